@@ -1,0 +1,88 @@
+#include "app/EmbeddedDefault.h"
+
+#include "platform/data/Data.h"
+#include "platform/localdb/LocalServer.h"
+#include "platform/settings/SiteSettings.h"
+#include "schema/YearDb.h"
+
+namespace app {
+
+QStringList embeddedDatabases() {
+    const settings::Site& s = settings::site();
+    return {s.startDatabase, "hos1718"};
+}
+
+EmbeddedDefault::EmbeddedDefault() = default;
+EmbeddedDefault::~EmbeddedDefault() = default;
+
+QString EmbeddedDefault::socketPath() const { return server_ ? server_->socketPath() : QString(); }
+
+bool EmbeddedDefault::start(const QString& dataDir, QString* error) {
+    settings::Site s = settings::site();
+    localdb::Options o;
+    o.dataDir = dataDir.isEmpty() ? localdb::Server::defaultDataDir() : dataDir;
+    o.runtimeDir = localdb::Server::defaultRuntimeDir() + "/" +
+                   QString::number(qHash(o.dataDir), 16);
+    o.password = s.password;
+    server_ = std::make_unique<localdb::Server>(o);
+    if (!server_->start(error)) return false;
+
+    s.server = "localhost";
+    s.socket = server_->socketPath();
+    settings::setSite(s);
+
+    try {
+        data::Connection c;
+        data::ConnectionParams p;
+        p.socket = s.socket;
+        p.user = s.user;
+        p.password = s.password;
+        c.Open(p);
+        QStringList existing;
+        data::Recordset rs = c.Query("SHOW DATABASES");
+        while (!rs.eof()) {
+            existing << rs.Fields(0).toString().toLower();
+            rs.MoveNext();
+        }
+        created_.clear();
+        for (const QString& db : embeddedDatabases()) {
+            const bool isNew = !existing.contains(db.toLower());
+            schema::createYearDatabase(c, db);  // also completes a database of an older build
+            if (isNew) {
+                schema::seedDefault(c);
+                created_ << db;
+            }
+        }
+        if (!existing.contains(s.archiveDatabase.toLower())) {
+            c.Execute("CREATE DATABASE IF NOT EXISTS `" + s.archiveDatabase + "`");
+            created_ << s.archiveDatabase;
+        }
+    } catch (const rt::RuntimeError& e) {
+        if (error) *error = "The embedded database could not be prepared: " + e.description();
+        return false;
+    }
+    return true;
+}
+
+void EmbeddedDefault::stopIfLast() {
+    if (!server_) return;
+    try {
+        data::Connection c;
+        data::ConnectionParams p;
+        p.socket = server_->socketPath();
+        p.user = settings::site().user;
+        p.password = settings::site().password;
+        c.Open(p);
+        data::Recordset rs = c.Query(
+            "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
+            "AND USER NOT IN ('system user','event_scheduler') AND COMMAND <> 'Daemon'");
+        const int others = rs.Fields(0).toInt();
+        c.Close();
+        if (others > 0) return;
+    } catch (const rt::RuntimeError&) {
+        return;
+    }
+    server_->stop();
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// The embedded default: when the site settings name no server, the program runs its own private
+// MariaDB server and keeps the start and year databases in a per-user data folder.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace localdb { class Server; }
+
+namespace app {
+
+// The databases a first run creates: the start database, the open year and the (empty) archived books.
+QStringList embeddedDatabases();
+
+class EmbeddedDefault {
+public:
+    EmbeddedDefault();
+    ~EmbeddedDefault();
+    // Starts (or finds) the private server, creates missing databases from the schema tool, seeds the
+    // new ones, and points the site settings at it. False with one clear message when it cannot.
+    bool start(const QString& dataDir, QString* error);
+    // Stops the server when no other instance of the program still uses it.
+    void stopIfLast();
+    QString socketPath() const;
+    QStringList createdDatabases() const { return created_; }
+
+private:
+    std::unique_ptr<localdb::Server> server_;
+    QStringList created_;
+};
+
+}  // namespace app

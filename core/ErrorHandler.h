@@ -1,0 +1,81 @@
+#pragma once
+// The three ways procedures handle their errors, as one mechanism:
+//   standard - an error row (SaveErrorLog), the cleaned description followed by " in procedure X of
+//              Form Y" (or "of Module Y"), a rollback when the procedure writes, then the procedure ends;
+//   short    - "Error n (description) in procedure X of Form Y", no row and no rollback;
+//   silent   - the procedure just ends (or, with resumeNext, one statement is skipped).
+// A procedure numbers its statements with at(10), at(20), ... so the row carries the line reached.
+//
+//   core::Proc p("DbConct", "BasicMod");
+//   p.run([&] { p.at(10); ...; p.at(20); ... });
+#include <QString>
+#include <exception>
+
+#include "platform/runtime/Error.h"
+
+namespace core {
+
+enum class OwnerKind { Form, Module };
+
+class Proc {
+public:
+    Proc(QString name, QString owner, OwnerKind kind = OwnerKind::Module)
+        : name_(std::move(name)), owner_(std::move(owner)), kind_(kind) {}
+
+    void at(int line) { line_ = line; }
+    int line() const { return line_; }
+    const QString& name() const { return name_; }
+    const QString& owner() const { return owner_; }
+    // " in procedure DbConct of Module BasicMod"
+    QString words() const;
+
+    template <class F> bool run(F&& body, bool rollback = true) {
+        try {
+            body();
+            return true;
+        } catch (const rt::RuntimeError& e) {
+            standard(e, rollback);
+        } catch (const std::exception& e) {
+            standard(rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())), rollback);
+        }
+        return false;
+    }
+    template <class F> bool runShort(F&& body) {
+        try {
+            body();
+            return true;
+        } catch (const rt::RuntimeError& e) {
+            shortMessage(e);
+        } catch (const std::exception& e) {
+            shortMessage(rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())));
+        }
+        return false;
+    }
+    template <class F> bool runSilent(F&& body) {
+        try {
+            body();
+            return true;
+        } catch (const std::exception&) {
+        }
+        return false;
+    }
+
+    void standard(const rt::RuntimeError& e, bool rollback);
+    void shortMessage(const rt::RuntimeError& e);
+
+private:
+    QString name_;
+    QString owner_;
+    OwnerKind kind_;
+    int line_ = 0;
+};
+
+// One statement whose failure is ignored, the rest of the procedure going on.
+template <class F> void resumeNext(F&& statement) {
+    try {
+        statement();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,32 @@
+#include "core/MYSQLANDSQL.h"
+
+#include "core/ErrorHandler.h"
+#include "core/Globals.h"
+
+namespace core {
+
+QString SqlCaseExpr(QString& expression) {
+    expression.remove('[').remove(']');
+    return "LCASE(" + expression + ")";
+}
+
+QString SqlIfNull(const QString& expression, short number, const QString& text) {
+    if (!text.isEmpty()) return "IFNULL(" + expression + "," + text + ")";
+    return "IFNULL(" + expression + "," + QString::number(number) + ")";
+}
+
+QString SqlRemoveSpecailCharacters(QString& text) {
+    QString result;
+    Proc p("SqlRemoveSpecailCharacters", "MYSQLANDSQL");
+    p.runShort([&] {
+        QString t = text;
+        t.replace("\\", "\\\\");
+        t.replace(",", "-");
+        t.replace("'", " ");
+        text = t;
+        result = t;
+    });
+    return result;
+}
+
+}  // namespace core

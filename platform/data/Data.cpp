@@ -1,0 +1,365 @@
+#include "platform/data/Data.h"
+
+#include <QAtomicInteger>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace data {
+
+namespace {
+
+QAtomicInteger<qint64> g_statements;
+
+const QString kClosedText = "Operation is not allowed when the object is closed.";
+
+bool isLostConnection(int code) {
+    // gone away, lost during query, killed, disconnected for inactivity
+    return code == 2006 || code == 2013 || code == 1927 || code == 4031;
+}
+
+int nativeNumber(const QSqlError& e) {
+    bool ok = false;
+    const int n = e.nativeErrorCode().toInt(&ok);
+    return ok ? n : -1;
+}
+
+QString describe(const QSqlError& e) {
+    QString t = e.databaseText();
+    if (t.isEmpty()) t = e.driverText();
+    return t;
+}
+
+}  // namespace
+
+qint64 statementCount() { return g_statements.loadRelaxed(); }
+
+ConnectionParams parseConnectionString(const QString& text) {
+    ConnectionParams p;
+    p.password.clear();
+    for (const QString& part : text.split(';', Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf('=');
+        if (eq < 0) continue;
+        const QString key = part.left(eq).trimmed().toLower();
+        const QString value = part.mid(eq + 1);
+        if (key == "database") p.database = value;
+        else if (key == "server") p.host = value;
+        else if (key == "port") p.port = value.toInt();
+        else if (key == "socket") p.socket = value;
+        else if (key == "uid" || key == "user") p.user = value;
+        else if (key == "pwd" || key == "password") p.password = value;
+    }
+    return p;
+}
+
+struct Connection::Result {
+    QStringList columns;
+    std::vector<QVariantList> rows;
+    int affected = 0;
+};
+
+Connection::Connection() : name_("conn-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+Connection::~Connection() {
+    closeDriver();
+    if (QSqlDatabase::contains(name_)) QSqlDatabase::removeDatabase(name_);
+}
+
+void Connection::Open(const QString& connectionString) { Open(parseConnectionString(connectionString)); }
+
+void Connection::Open(const ConnectionParams& params) {
+    Close();
+    params_ = params;
+    openDriver();
+}
+
+void Connection::openDriver() {
+    QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
+                                                    : QSqlDatabase::addDatabase("QMYSQL", name_);
+    db.setDatabaseName(params_.database);
+    db.setUserName(params_.user);
+    db.setPassword(params_.password);
+    QString options = "MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS=1";
+    if (!params_.socket.isEmpty()) {
+        options += ";UNIX_SOCKET=" + params_.socket;
+        db.setHostName("localhost");
+    } else {
+        db.setHostName(params_.host);
+        db.setPort(params_.port);
+    }
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        throw DbError(nativeNumber(e), describe(e));
+    }
+    open_ = true;
+    inTrans_ = false;
+    lostInTrans_ = false;
+    // The session the program's statements were written for: not strict (an insert may leave out a
+    // NOT NULL column), a key 0 stays 0, grouping as loose as the old server allowed.
+    QSqlQuery q(db);
+    const char* setup[] = {
+        "SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO,NO_ENGINE_SUBSTITUTION'",
+        "SET SESSION group_concat_max_len=1048576",
+        "SET NAMES utf8mb4 COLLATE utf8mb4_general_ci",
+    };
+    for (const char* s : setup) {
+        if (!q.exec(s)) {
+            const QSqlError e = q.lastError();
+            closeDriver();
+            throw DbError(nativeNumber(e), describe(e));
+        }
+    }
+}
+
+void Connection::closeDriver() {
+    if (QSqlDatabase::contains(name_)) {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (db.isOpen()) db.close();
+    }
+    open_ = false;
+    inTrans_ = false;
+}
+
+void Connection::Close() {
+    closeDriver();
+    lostInTrans_ = false;
+}
+
+Connection::Result Connection::runOnce(const QString& sql, const QVariantList& params, bool wantRows) {
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    g_statements.fetchAndAddRelaxed(1);
+    bool ok;
+    if (params.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        if (ok) {
+            for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+            ok = q.exec();
+        }
+    }
+    if (!ok) {
+        const QSqlError e = q.lastError();
+        throw DbError(nativeNumber(e), describe(e));
+    }
+    Result r;
+    r.affected = q.isSelect() ? 0 : q.numRowsAffected();
+    lastInsertId_ = q.lastInsertId();
+    if (wantRows && q.isSelect()) {
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i) r.columns << rec.fieldName(i);
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(rec.count());
+            for (int i = 0; i < rec.count(); ++i) row << q.value(i);
+            r.rows.push_back(std::move(row));
+        }
+    }
+    return r;
+}
+
+Connection::Result Connection::run(const QString& sql, const QVariantList& params, bool wantRows) {
+    if (!open_) throw DbError(ErrClosed, kClosedText);
+    if (lostInTrans_)
+        throw DbError(2013, "Lost connection to server during the transaction; it was rolled back");
+    try {
+        return runOnce(sql, params, wantRows);
+    } catch (const DbError& e) {
+        if (!isLostConnection(e.number())) throw;
+        if (inTrans_) {
+            // The server has already undone the transaction; nothing after this may pretend otherwise.
+            inTrans_ = false;
+            lostInTrans_ = true;
+            throw;
+        }
+        // Another workstation's connect kills idle sessions: reconnect once and try again.
+        closeDriver();
+        openDriver();
+        return runOnce(sql, params, wantRows);
+    }
+}
+
+int Connection::Execute(const QString& sql, const QVariantList& params) {
+    return run(sql, params, false).affected;
+}
+
+Recordset Connection::Query(const QString& sql, const QVariantList& params) {
+    Result r = run(sql, params, true);
+    Recordset rs;
+    rs.d_ = std::make_shared<Recordset::Data>();
+    rs.d_->open = true;
+    rs.d_->columns = std::move(r.columns);
+    rs.d_->rows = std::move(r.rows);
+    rs.d_->conn = this;
+    return rs;
+}
+
+void Connection::BeginTrans() {
+    if (lostInTrans_) lostInTrans_ = false;
+    run("START TRANSACTION", {}, false);
+    inTrans_ = true;
+}
+
+void Connection::CommitTrans() {
+    if (!inTrans_ && !lostInTrans_) throw DbError(-1, "No transaction is active.");
+    run("COMMIT", {}, false);
+    inTrans_ = false;
+}
+
+void Connection::RollbackTrans() {
+    if (lostInTrans_) {
+        lostInTrans_ = false;
+        return;
+    }
+    if (!inTrans_) throw DbError(-1, "No transaction is active.");
+    inTrans_ = false;
+    run("ROLLBACK", {}, false);
+}
+
+qint64 Connection::serverThreadId() {
+    Recordset rs = Query("SELECT CONNECTION_ID()");
+    return rs.Fields(0).toLongLong();
+}
+
+QString Connection::quoteLiteral(const QString& text) const {
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    QSqlField f("v", QMetaType(QMetaType::QString));
+    f.setValue(text);
+    return db.driver()->formatValue(f);
+}
+
+// ---- Recordset ----
+
+void Recordset::requireOpen() const {
+    if (!isOpen()) throw DbError(ErrClosed, kClosedText);
+}
+
+void Recordset::Open(const QString& sql, Connection& conn, const QVariantList& params) {
+    Close();
+    *this = conn.Query(sql, params);
+}
+
+void Recordset::OpenTable(const QString& table, Connection& conn) {
+    Open("SELECT * FROM " + table + " LIMIT 0", conn);
+    d_->table = table;
+}
+
+void Recordset::Close() {
+    if (d_) d_->open = false;
+    d_.reset();
+}
+
+bool Recordset::eof() const {
+    requireOpen();
+    return d_->pos >= int(d_->rows.size());
+}
+
+bool Recordset::bof() const {
+    requireOpen();
+    return d_->rows.empty() || d_->pos < 0;
+}
+
+void Recordset::MoveNext() {
+    requireOpen();
+    if (d_->pos >= int(d_->rows.size())) throw DbError(ErrNoCurrentRow, "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.");
+    ++d_->pos;
+}
+
+void Recordset::MovePrevious() {
+    requireOpen();
+    if (d_->pos < 0) throw DbError(ErrNoCurrentRow, "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.");
+    --d_->pos;
+}
+
+void Recordset::MoveFirst() { requireOpen(); d_->pos = 0; }
+void Recordset::MoveLast() { requireOpen(); d_->pos = std::max(0, int(d_->rows.size()) - 1); }
+int Recordset::RecordCount() const { requireOpen(); return int(d_->rows.size()); }
+
+int Recordset::AbsolutePosition() const {
+    requireOpen();
+    return (d_->pos >= 0 && d_->pos < int(d_->rows.size())) ? d_->pos + 1 : 0;
+}
+
+int Recordset::FieldCount() const { requireOpen(); return d_->columns.size(); }
+QString Recordset::FieldName(int index) const { requireOpen(); return d_->columns.value(index); }
+
+int Recordset::indexOf(const QString& name) const {
+    for (int i = 0; i < d_->columns.size(); ++i)
+        if (d_->columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+bool Recordset::hasField(const QString& name) const { return isOpen() && indexOf(name) >= 0; }
+
+QVariant Recordset::Fields(const QString& name) const {
+    requireOpen();
+    const int i = indexOf(name);
+    if (i < 0) throw DbError(ErrNoSuchField, "Item cannot be found in the collection corresponding to the requested name or ordinal.");
+    return Fields(i);
+}
+
+QVariant Recordset::Fields(int index) const {
+    requireOpen();
+    if (index < 0 || index >= d_->columns.size())
+        throw DbError(ErrNoSuchField, "Item cannot be found in the collection corresponding to the requested name or ordinal.");
+    if (d_->adding) {
+        const int k = d_->newNames.indexOf(d_->columns[index]);
+        return k >= 0 ? d_->newValues[k] : QVariant();
+    }
+    if (d_->pos < 0 || d_->pos >= int(d_->rows.size()))
+        throw DbError(ErrNoCurrentRow, "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.");
+    return d_->rows[d_->pos][index];
+}
+
+const QStringList& Recordset::columns() const { requireOpen(); return d_->columns; }
+const std::vector<QVariantList>& Recordset::rows() const { requireOpen(); return d_->rows; }
+
+void Recordset::AddNew() {
+    requireOpen();
+    if (d_->table.isEmpty()) throw DbError(-1, "The recordset was not opened on a table.");
+    d_->adding = true;
+    d_->newNames.clear();
+    d_->newValues.clear();
+}
+
+void Recordset::setField(const QString& name, const QVariant& value) {
+    requireOpen();
+    const int i = indexOf(name);
+    if (i < 0) throw DbError(ErrNoSuchField, "Item cannot be found in the collection corresponding to the requested name or ordinal.");
+    if (!d_->adding) throw DbError(ErrNoCurrentRow, "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.");
+    const QString col = d_->columns[i];
+    const int k = d_->newNames.indexOf(col);
+    if (k >= 0) d_->newValues[k] = value;
+    else {
+        d_->newNames << col;
+        d_->newValues << value;
+    }
+}
+
+void Recordset::Update() {
+    requireOpen();
+    if (!d_->adding) return;
+    QStringList cols, marks;
+    for (const QString& c : d_->newNames) {
+        cols << "`" + c + "`";
+        marks << "?";
+    }
+    const QString sql = "INSERT INTO " + d_->table + " (" + cols.join(',') + ") VALUES (" + marks.join(',') + ")";
+    d_->conn->Execute(sql, d_->newValues);
+    QVariantList row;
+    for (const QString& c : d_->columns) {
+        const int k = d_->newNames.indexOf(c);
+        row << (k >= 0 ? d_->newValues[k] : QVariant());
+    }
+    d_->rows.push_back(row);
+    d_->pos = int(d_->rows.size()) - 1;
+    d_->adding = false;
+}
+
+}  // namespace data

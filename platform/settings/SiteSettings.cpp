@@ -1,0 +1,67 @@
+#include "platform/settings/SiteSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace settings {
+
+namespace {
+Site& current() {
+    static Site s = load();
+    return s;
+}
+}  // namespace
+
+QString defaultWorkFolder() { return QDir::homePath() + "/.local/share/Tavk/SvcHost"; }
+QString defaultExportFolder() { return QDir::homePath() + "/"; }
+
+QString settingsPath() {
+    const QString env = qEnvironmentVariable("TAVK_SETTINGS");
+    if (!env.isEmpty()) return env;
+    const QString user = QDir::homePath() + "/.config/Tavk/site.ini";
+    if (QFileInfo::exists(user)) return user;
+    const QString system = "/etc/tavk/site.ini";
+    if (QFileInfo::exists(system)) return system;
+    return user;
+}
+
+Site load() { return load(settingsPath()); }
+
+Site load(const QString& path) {
+    Site s;
+    if (!QFileInfo::exists(path)) return s;
+    QSettings ini(path, QSettings::IniFormat);
+    auto str = [&](const char* key, QString& field) { field = ini.value(key, field).toString(); };
+    str("database/server", s.server);
+    s.port = ini.value("database/port", s.port).toInt();
+    str("database/socket", s.socket);
+    str("database/user", s.user);
+    str("database/password", s.password);
+    if (ini.contains("database/hosts")) {
+        const QVariant v = ini.value("database/hosts");
+        s.dbHosts = v.typeId() == QMetaType::QStringList ? v.toStringList()
+                                                         : v.toString().split(',', Qt::SkipEmptyParts);
+        for (QString& h : s.dbHosts) h = h.trimmed();
+    }
+    str("database/start_database", s.startDatabase);
+    str("database/archive_database", s.archiveDatabase);
+    str("folders/report_host", s.reportHost);
+    str("folders/report_share", s.reportShare);
+    str("folders/work_folder", s.workFolder);
+    str("folders/export_folder", s.exportFolder);
+    str("print/target", s.printTarget);
+    str("print/folder", s.printFolder);
+    str("print/printer", s.printerName);
+    str("embedded/data_dir", s.localDataDir);
+    str("maintenance/user", s.maintenanceUser);
+    str("maintenance/password", s.maintenancePassword);
+    str("workstation/date_format", s.dateFormat);
+    return s;
+}
+
+const Site& site() { return current(); }
+void setSite(const Site& s) { current() = s; }
+
+}  // namespace settings

@@ -1,0 +1,47 @@
+#pragma once
+// The site settings file: what the original fixed inside the program (server, credentials, host
+// names, folders) is read from an INI file so a site can set it. Path: $TAVK_SETTINGS, else the
+// per-user ~/.config/Tavk/site.ini, else /etc/tavk/site.ini. Missing keys keep the built-in values.
+#include <QString>
+#include <QStringList>
+
+namespace settings {
+
+QString defaultWorkFolder();    // ~/.local/share/Tavk/SvcHost
+QString defaultExportFolder();  // the home folder, with a trailing "/"
+
+struct Site {
+    // [database]
+    QString server;                 // empty: start the embedded private server
+    int port = 3306;
+    QString socket;                 // a Unix socket instead of server/port when set
+    QString user = "root";
+    QString password = "kublanex7142";  // the built-in server password, now a setting
+    QStringList dbHosts;            // computer names of the machines the server runs on
+    QString startDatabase = "HOS1011";
+    QString archiveDatabase = "fastav0708";
+    // [folders]
+    QString reportHost = "fileserver";  // host of the report share
+    QString reportShare;            // when set, replaces "\\host\Hospital_Reports\"
+    QString workFolder = defaultWorkFolder();      // local work folder, emptied at every main window
+    QString exportFolder = defaultExportFolder();  // spreadsheet exports; ends with a separator
+    // [print]
+    QString printTarget = "printer";  // "printer" or "folder"
+    QString printFolder;            // PDFs land here when the target is "folder"
+    QString printerName;            // empty: the system's default printer
+    // [embedded]
+    QString localDataDir;           // data folder of the embedded server; empty: per-user default
+    // [maintenance]
+    QString maintenanceUser = "Velkor";
+    QString maintenancePassword = "Kw";
+    // [workstation]
+    QString dateFormat = "dd/MM/yyyy";  // the workstation's short date format (Qt pattern)
+};
+
+QString settingsPath();        // the file that is (or would be) read
+Site load();                   // reads the file, or the built-in values when there is none
+Site load(const QString& path);
+const Site& site();            // the settings in force for this run
+void setSite(const Site& s);   // tests and start-up
+
+}  // namespace settings

@@ -1,0 +1,103 @@
+#include "platform/ui/FormRegistry.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+struct Entry {
+    FormRegistry::Factory factory;
+    bool modal = false;
+    QPointer<QWidget> instance;
+    QPointer<QMdiSubWindow> sub;
+};
+QMap<QString, Entry>& entries() {
+    static QMap<QString, Entry> m;
+    return m;
+}
+QPointer<QMdiArea>& area() {
+    static QPointer<QMdiArea> a;
+    return a;
+}
+}  // namespace
+
+void FormRegistry::add(const QString& name, Factory factory, bool modal) {
+    Entry& e = entries()[name];
+    e.factory = std::move(factory);
+    e.modal = modal;
+}
+
+bool FormRegistry::has(const QString& name) { return entries().contains(name); }
+bool FormRegistry::isModal(const QString& name) { return entries().value(name).modal; }
+QStringList FormRegistry::names() { return entries().keys(); }
+
+QWidget* FormRegistry::instance(const QString& name) {
+    auto it = entries().find(name);
+    return it == entries().end() ? nullptr : it->instance.data();
+}
+
+QStringList FormRegistry::openForms() {
+    QStringList l;
+    for (auto it = entries().begin(); it != entries().end(); ++it)
+        if (it->instance) l << it.key();
+    return l;
+}
+
+QWidget* FormRegistry::open(const QString& name) {
+    auto it = entries().find(name);
+    if (it == entries().end()) return nullptr;
+    Entry& e = *it;
+    if (e.instance) {
+        if (e.sub) {
+            e.sub->showNormal();
+            if (area()) area()->setActiveSubWindow(e.sub);
+        } else {
+            e.instance->show();
+            e.instance->raise();
+            e.instance->activateWindow();
+        }
+        return e.instance;
+    }
+    QWidget* w = e.factory();
+    if (!w) return nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (w->objectName().isEmpty()) w->setObjectName(name);
+    e.instance = w;
+    if (e.modal) {
+        if (auto* d = qobject_cast<QDialog*>(w)) {
+            d->setModal(true);
+            d->exec();
+        } else {
+            w->setWindowModality(Qt::ApplicationModal);
+            w->show();
+        }
+        return e.instance;
+    }
+    if (area()) {
+        e.sub = area()->addSubWindow(w);
+        e.sub->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        e.sub->show();
+    } else {
+        w->show();
+    }
+    return w;
+}
+
+void FormRegistry::closeAll() {
+    for (auto it = entries().begin(); it != entries().end(); ++it) {
+        if (it->sub) it->sub->close();
+        if (it->instance) it->instance->close();
+        if (it->instance) delete it->instance.data();
+    }
+}
+
+void FormRegistry::setMdiArea(QMdiArea* a) { area() = a; }
+QMdiArea* FormRegistry::mdiArea() { return area(); }
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+#include "schema/YearDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "platform/data/Data.h"
+
+static void initSchemaResources() { Q_INIT_RESOURCE(schema_files); }
+
+namespace schema {
+
+namespace {
+
+QStringList statementsOf(const QString& folder) {
+    initSchemaResources();
+    QStringList out;
+    QDir dir(folder);
+    const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        QString current;
+        for (const QString& raw : QString::fromUtf8(f.readAll()).split('\n')) {
+            const QString line = raw.trimmed();
+            if (line.startsWith("--") || line.isEmpty()) continue;
+            current += raw + '\n';
+            if (line.endsWith(';')) {
+                current = current.trimmed();
+                current.chop(1);
+                out << current;
+                current.clear();
+            }
+        }
+        if (!current.trimmed().isEmpty()) out << current.trimmed();
+    }
+    return out;
+}
+
+}  // namespace
+
+QStringList ddlStatements() { return statementsOf(":/schema/sql"); }
+
+void createYearDatabase(data::Connection& conn, const QString& database) {
+    static const QRegularExpression valid("^[A-Za-z0-9_]+$");
+    if (!valid.match(database).hasMatch()) throw data::DbError(-1, "Invalid database name: " + database);
+    conn.Execute("CREATE DATABASE IF NOT EXISTS `" + database +
+                 "` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
+    conn.Execute("USE `" + database + "`");
+    for (const QString& s : ddlStatements()) conn.Execute(s);
+}
+
+void seedDefault(data::Connection& conn) {
+    for (const QString& s : statementsOf(":/schema/seed")) conn.Execute(s);
+}
+
+}  // namespace schema

@@ -1,0 +1,2 @@
+-- First-run rows of the embedded default.
+-- No broadcast message and no closed store month: the program starts quietly.

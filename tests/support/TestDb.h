@@ -1,0 +1,21 @@
+#pragma once
+// What every database test needs: the test server's connection settings, a year database of its
+// own for the suite (made by the schema tool), and a few small helpers to read rows back.
+#include <QString>
+#include <QVariant>
+
+#include "platform/data/Data.h"
+
+namespace testdb {
+
+data::ConnectionParams serverParams(const QString& database = QString());
+QString suiteDatabase();   // this executable's own year database, created fresh at start
+// Opens core::MainConn on the suite database the way the program's connect does.
+void openMain();
+// Empties the given tables of the suite database.
+void truncate(const QStringList& tables);
+// The first column of the first row of a query on a connection of its own (NULL when no row).
+QVariant scalar(const QString& sql, const QVariantList& params = {});
+int count(const QString& table, const QString& where = QString(), const QVariantList& params = {});
+
+}  // namespace testdb
