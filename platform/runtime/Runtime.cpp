@@ -5,7 +5,6 @@
 #include <QTime>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -96,16 +95,26 @@ Kind kindOf(const QVariant& v)
 
 const QDate kSerialBase(1899, 12, 30);
 
+// A local date-time of a wall-clock date and time. A time that the local zone skips (a
+// daylight-saving gap) is taken as that many seconds after the gap began, as Qt's parser does.
+QDateTime localDateTime(const QDate& d, const QTime& t)
+{
+    QDateTime dt(d, t);
+    if (dt.isValid() || !d.isValid() || !t.isValid()) return dt;
+    const qint64 offset = QDateTime(d.addDays(-1), t).offsetFromUtc();
+    return QDateTime::fromMSecsSinceEpoch(QDateTime(d, t, Qt::UTC).toMSecsSinceEpoch() - offset * 1000);
+}
+
 QDateTime variantDate(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::QDate: {
         const QDate d = v.toDate();
-        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+        return d.isValid() ? localDateTime(d, QTime(0, 0)) : QDateTime();
     }
     case QMetaType::QTime: {
         const QTime t = v.toTime();
-        return t.isValid() ? QDateTime(kSerialBase, t) : QDateTime();
+        return t.isValid() ? localDateTime(kSerialBase, t) : QDateTime();
     }
     default: return v.toDateTime();
     }
@@ -128,7 +137,7 @@ QDateTime fromSerial(double serial)
         ms -= 86400000;
         days += serial < 0 ? -1 : 1;
     }
-    return QDateTime(kSerialBase.addDays(qint64(days)), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return localDateTime(kSerialBase.addDays(qint64(days)), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -247,7 +256,7 @@ bool decimalToDouble(const Decimal& d, double& out)
     return true;
 }
 
-// Reads digits [first, last) with a '.' at most once, into d; returns count of digits read.
+// Gathers the digits of a number as they are read (integer part, fraction, exponent).
 struct MantissaReader {
     Decimal d;
     int exponent = 0;
@@ -443,16 +452,30 @@ struct DatePattern {
     bool shortYear;
 };
 
-bool tryParse(const QString& s, const QString& pattern, bool shortYear, QDateTime& out)
+bool parseDatePart(const QString& text, const DatePattern& p, QDate& out)
 {
-    QDateTime dt = QDateTime::fromString(s, pattern);
-    if (!dt.isValid()) return false;
+    QDate d = QDate::fromString(text, p.pattern);
+    if (!d.isValid()) return false;
     // Two-digit years as the old run time: 00-29 are 2000-2029, 30-99 are 1930-1999.
-    if (shortYear && dt.date().year() < 1930) dt = dt.addYears(100);
-    out = dt;
+    if (p.shortYear && d.year() < 1930) d = d.addYears(100);
+    out = d;
     return true;
 }
 
+bool parseTimePart(const QString& text, QTime& out)
+{
+    for (const char* t : {"h:mm:ss", "h:mm", "h:mm:ss AP", "h:mm AP", "h:mm:ss.zzz"}) {
+        const QTime time = QTime::fromString(text, QLatin1String(t));
+        if (time.isValid()) {
+            out = time;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The date and the time are read apart and joined as a local date-time, so that a time in a
+// daylight-saving gap still reads (Qt's date-time parser rejects it).
 bool parseDateText(const QString& text, QDateTime& out)
 {
     const QString s = trimBlanks(text);
@@ -468,23 +491,32 @@ bool parseDateText(const QString& text, QDateTime& out)
     dates.push_back({QStringLiteral("d-MMM-yy"), true});
     dates.push_back({QStringLiteral("dddd, MMMM d, yyyy"), false});
 
-    static const std::array<const char*, 6> times = {
-        "", " h:mm:ss", " h:mm", " h:mm:ss AP", " h:mm AP", " h:mm:ss.zzz",
-    };
-    for (const DatePattern& d : dates) {
-        for (const char* t : times)
-            if (tryParse(s, d.pattern + QLatin1String(t), d.shortYear, out)) return true;
-    }
-    for (const char* t : {"yyyy-M-dTh:mm:ss", "yyyy-M-dTh:mm:ss.zzz", "yyyy-M-dTh:mm"})
-        if (tryParse(s, QLatin1String(t), false, out)) return true;
-
-    // A time alone is a time on the base date, as in the old run time.
-    for (const char* t : {"h:mm:ss", "h:mm", "h:mm:ss AP", "h:mm AP"}) {
-        const QTime time = QTime::fromString(s, QLatin1String(t));
-        if (time.isValid()) {
-            out = QDateTime(kSerialBase, time);
+    QDate date;
+    QTime time;
+    for (const DatePattern& p : dates) {
+        if (parseDatePart(s, p, date)) {
+            out = localDateTime(date, QTime(0, 0));
             return true;
         }
+        // A date, a blank, a time ("14:07", "2:07 PM"): the time starts at one of the last two blanks.
+        qsizetype cut = s.lastIndexOf(u' ');
+        for (int tries = 0; cut > 0 && tries < 2; ++tries, cut = s.lastIndexOf(u' ', cut - 1)) {
+            if (parseTimePart(s.mid(cut + 1), time) && parseDatePart(trimBlanks(s.left(cut)), p, date)) {
+                out = localDateTime(date, time);
+                return true;
+            }
+        }
+    }
+    const qsizetype t = s.indexOf(u'T');  // ISO 8601 "yyyy-MM-ddThh:mm:ss"
+    if (t > 0 && parseDatePart(s.left(t), {QStringLiteral("yyyy-M-d"), false}, date) &&
+        parseTimePart(s.mid(t + 1), time)) {
+        out = localDateTime(date, time);
+        return true;
+    }
+    // A time alone is a time on the base date, as in the old run time.
+    if (parseTimePart(s, time)) {
+        out = localDateTime(kSerialBase, time);
+        return true;
     }
     return false;
 }
