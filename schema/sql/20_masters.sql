@@ -55,3 +55,79 @@ CREATE TABLE IF NOT EXISTS b_servicetype (
   PRIMARY KEY (St_Id),
   KEY (St_Name)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The one-table masters. Keys are unique so that two workstations that read the same next key
+-- cannot both insert it; Dsable is never written by the forms, so it must default to 0.
+CREATE TABLE IF NOT EXISTS b_marketingofficers (
+  MO_ID INT NOT NULL,
+  MO_Name VARCHAR(100),
+  MO_FName VARCHAR(100),
+  MO_Adress VARCHAR(250),
+  MO_Phone1 VARCHAR(50),
+  MO_Cell VARCHAR(50),
+  Edate DATETIME,
+  Eby VARCHAR(50),
+  Dsable INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (MO_ID),
+  KEY (MO_Name)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS b_areas (
+  Ar_ID INT NOT NULL,
+  Ar_Name VARCHAR(100),
+  Edate DATETIME,
+  Eby VARCHAR(50),
+  Dsable INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (Ar_ID),
+  KEY (Ar_Name)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS b_disease (
+  D_ID INT NOT NULL,
+  D_Name VARCHAR(100),
+  Edate DATETIME,
+  Eby VARCHAR(50),
+  Dsable INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (D_ID),
+  KEY (D_Name)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS b_depts (
+  Dept_ID INT NOT NULL,
+  Dept_Name VARCHAR(100),
+  Edate DATETIME,
+  Eby VARCHAR(50),
+  Dsable INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (Dept_ID),
+  KEY (Dept_Name)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS b_specailization (
+  Sp_ID INT NOT NULL,
+  Sp_Name VARCHAR(100),
+  Edate DATETIME,
+  Eby VARCHAR(50),
+  Dsable INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (Sp_ID),
+  KEY (Sp_Name)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Doctors, named everywhere else by Dr_Name; the department is stored as its listed (upper-case) text.
+CREATE TABLE IF NOT EXISTS b_doctors (
+  Dr_Id INT NOT NULL,
+  Dr_Name VARCHAR(100),
+  Dr_Fname VARCHAR(100),
+  Dr_Adress VARCHAR(250),
+  Dr_Phone1 VARCHAR(50),
+  Dr_Phone2 VARCHAR(50),
+  Dr_Special VARCHAR(100),
+  Dr_Dept VARCHAR(100),
+  Dr_ConsltFee DOUBLE DEFAULT 0,
+  Dr_Comission DOUBLE DEFAULT 0,
+  Dr_Edate DATETIME,
+  Dr_Eby VARCHAR(50),
+  Dsable INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (Dr_Id),
+  KEY (Dr_Name),
+  KEY (Dr_Dept)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

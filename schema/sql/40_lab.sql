@@ -41,7 +41,8 @@ CREATE TABLE IF NOT EXISTS lab_grptst (
 CREATE TABLE IF NOT EXISTS LAB_SAMPLES (
   Testd VARCHAR(200),
   sWard VARCHAR(100),
-  KEY (Testd)
+  KEY (Testd),
+  KEY (sWard)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Result lines of a laboratory report; the service name is kept three times.
