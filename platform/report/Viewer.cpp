@@ -127,6 +127,8 @@ void ReportViewer::viewReport() {
             pages_ = doc_->layout();
         } catch (const rt::RuntimeError& e) {
             ui::MsgBox(e.description(), ui::vbCritical);
+        } catch (const std::exception& e) {
+            ui::MsgBox(QString::fromLocal8Bit(e.what()), ui::vbCritical);
         }
     }
     showPage(1);
@@ -186,6 +188,9 @@ bool ReportViewer::printReport() {
     } catch (const rt::RuntimeError& e) {
         ui::MsgBox(e.description(), ui::vbCritical);
         return false;
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromLocal8Bit(e.what()), ui::vbCritical);
+        return false;
     }
 }
 
@@ -200,6 +205,9 @@ bool ReportViewer::exportReport() {
         return true;
     } catch (const rt::RuntimeError& e) {
         ui::MsgBox(e.description(), ui::vbCritical);
+        return false;
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromLocal8Bit(e.what()), ui::vbCritical);
         return false;
     }
 }

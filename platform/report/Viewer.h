@@ -3,7 +3,8 @@
 // 110 percent among others, page width and whole page), and print and export buttons that the
 // caller shows or hides (rights decide them). Controls carry object names for form drivers:
 // "firstPage", "previousPage", "nextPage", "lastPage", "pageLabel", "zoomBox", "printButton",
-// "exportButton".
+// "exportButton". It keeps the laid-out pages of the document it shows; errors of layout, print
+// and export are shown through the message box service, never thrown out of a button.
 #include <QDialog>
 #include <QList>
 #include <QWidget>

@@ -54,8 +54,9 @@ void expectValidPdf(const QString& path, int pages) {
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(pdfPageCount(pdf), pages);
-    // Text is set in an embedded font, not drawn as pictures.
+    // Text is set in an embedded font with its character map, so readers can extract it.
     EXPECT_TRUE(pdf.contains("/FontFile2") || pdf.contains("/FontFile"));
+    EXPECT_TRUE(pdf.contains("/ToUnicode"));
     EXPECT_FALSE(pdf.contains("/Subtype /Image"));
 }
 
