@@ -5,6 +5,7 @@
 #include "app/EmbeddedDefault.h"
 #include "core/BasicMod.h"
 #include "core/Globals.h"
+#include "platform/report/Output.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
@@ -17,6 +18,15 @@ int main(int argc, char** argv) {
 
     settings::setSite(settings::load());
     rt::setWorkstationDateFormat(settings::site().dateFormat);
+    {
+        const settings::Site& s = settings::site();
+        report::PrintTarget target;
+        target.kind = s.printTarget.compare("folder", Qt::CaseInsensitive) == 0 ? report::PrintTarget::Folder
+                                                                              : report::PrintTarget::Printer;
+        target.folder = s.printFolder;
+        target.printerName = s.printerName;
+        report::setPrintTarget(target);
+    }
 
     app::EmbeddedDefault embedded;
     const bool useEmbedded = settings::site().server.isEmpty() && settings::site().socket.isEmpty();

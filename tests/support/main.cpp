@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/report/Output.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, registry.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, registry.path());
     ui::script::enable();
+    QTemporaryDir spool;  // every printed copy lands here as a PDF
+    report::PrintTarget target;
+    target.kind = report::PrintTarget::Folder;
+    target.folder = spool.path();
+    report::setPrintTarget(target);
 
     settings::Site s;
     s.server = "localhost";
