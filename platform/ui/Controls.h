@@ -1,0 +1,127 @@
+#pragma once
+// The small controls of the entry forms and the helpers that give them the old controls' semantics:
+// the styled button, a text box with MaxLength/Locked, the date box standing for the date picker,
+// list selection by text (ListIndex: -1 is no choice), check box values 0/1, control-array names,
+// centring a form and its content frame, and scrolling a grid or list one line down.
+#include <QDateEdit>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVariant>
+
+class QAbstractButton;
+class QComboBox;
+class QListWidget;
+
+namespace ui {
+
+struct Scheme;
+
+// ---- Control arrays -------------------------------------------------------------------------
+// A member of a control array is named "<array>(<index>)", e.g. "AMButton(1)", and carries its index
+// in the property "Index".
+QString arrayName(const QString& array, int index);
+int arrayIndex(const QObject* member);  // -1 when the object is no array member
+
+// ---- Buttons --------------------------------------------------------------------------------
+// The button control of the forms. SetScheme (Scheme.h) styles every AMButton of a form; plain
+// QPushButtons stay as they are.
+class AMButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit AMButton(const QString& caption = QString(), QWidget* parent = nullptr);
+    void applyScheme(const Scheme& s);  // back and caption colours (the same under the mouse), hand pointer
+};
+
+// ---- Text box -------------------------------------------------------------------------------
+// A one-line text box with the old property names. MaxLength 0 means no limit; Locked keeps the
+// text readable and selectable but not typed into. Change fires on every change of the text, also
+// when the program sets it (the old Change event did the same).
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    int MaxLength() const;
+    void setMaxLength(int n);
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool on) { setReadOnly(on); }
+signals:
+    void Change();
+};
+
+// ---- Date box -------------------------------------------------------------------------------
+// Stands for the date picker. Value() is the date together with the time of day it was given (the
+// display shows the date only unless the format has time sections); the time is kept when the user
+// changes the date. With CheckBox on the box may be empty: Value() is then a null QVariant. An empty
+// box shows nothing; clicking into it or typing a digit or an arrow key fills in today, Delete or
+// Backspace on a fully selected box empties it.
+class DateBox : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+
+    QVariant Value() const;              // QDateTime, or null while empty
+    void setValue(const QVariant& v);    // QDate, QDateTime, a date text (workstation or ISO) or null
+    QDateTime dateTimeValue() const;     // invalid while empty
+    bool isEmpty() const;
+    void setEmpty();                     // only with CheckBox on; otherwise throws (invalid property value)
+
+    bool CheckBox() const { return checkBox_; }
+    void setCheckBox(bool on);
+
+    // The display format in the picker's letters (d dd ddd dddd M MM MMM MMMM yy yyyy h hh H HH m mm
+    // s ss tt); "dd/MM/yyyy" unless set.
+    QString CustomFormat() const { return customFormat_; }
+    void setCustomFormat(const QString& fmt);
+
+signals:
+    void Change();  // the value changed, by the user or the program (to empty included)
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void stepBy(int steps) override;
+
+private:
+    void fillToday();
+    void setDisplayEmpty(bool empty);
+    QDate emptyMark() const;
+    QTime time_;
+    bool checkBox_ = false;
+    bool empty_ = false;
+    bool quiet_ = false;
+    QString customFormat_;
+};
+
+// ---- Lists ----------------------------------------------------------------------------------
+// Pick-only and editable combo boxes and list boxes. The comparisons of texts ignore case by default,
+// as the old lists found their entries.
+void AddItems(QComboBox* c, const QStringList& items);
+int FindItem(const QComboBox* c, const QString& text, bool matchCase = false);  // -1 when absent
+int ListIndex(const QComboBox* c);                                              // -1: no choice
+void setListIndex(QComboBox* c, int index);  // -1 clears the choice; other values out of range throw
+// Putting a text into a list: a pick-only list selects the entry of that text and, when there is
+// none, stays as it was (returns false); an editable list shows the text and selects the entry of
+// that text if there is one (no choice otherwise).
+bool SelectText(QComboBox* c, const QString& text);
+QString ComboText(const QComboBox* c);  // the shown text ("" with no choice in a pick-only list)
+
+void AddItems(QListWidget* l, const QStringList& items);
+int FindItem(const QListWidget* l, const QString& text, bool matchCase = false);
+int ListIndex(const QListWidget* l);
+void setListIndex(QListWidget* l, int index);
+
+// ---- Check boxes ----------------------------------------------------------------------------
+int CheckValue(const QAbstractButton* b);  // 0 unticked, 1 ticked, 2 greyed (tristate check boxes)
+void setCheckValue(QAbstractButton* b, int value);  // values other than 0, 1, 2 throw
+
+// ---- Layout helpers -------------------------------------------------------------------------
+// CenterForm: a window that is not maximised is put in the middle of its screen (an MDI child in the
+// middle of its area); `frame`, when given, in the middle of its parent. Either part is skipped where
+// it cannot move (a maximised form stays where it is). Sizes larger than the room give position 0.
+void centerForm(QWidget* form, QWidget* frame = nullptr);
+// ScrollDown: scrolls a grid, list or any scroll area one line down.
+void scrollLineDown(QWidget* w);
+
+}  // namespace ui

@@ -1,0 +1,119 @@
+#include "platform/ui/FirstGenForm.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "platform/ui/Controls.h"
+
+namespace ui {
+
+FirstGenForm::FirstGenForm(QWidget* parent, int buttons) : FormBase(parent) {
+    setEnterMovesFocus(true);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    txtFomCaption = new QLineEdit(this);
+    txtFomCaption->setObjectName(QStringLiteral("txtFomCaption"));
+    txtFomCaption->setReadOnly(true);
+    txtFomCaption->setFocusPolicy(Qt::NoFocus);
+    txtFomCaption->setAlignment(Qt::AlignCenter);
+    txtFomCaption->setFrame(false);
+    QFont f = txtFomCaption->font();
+    f.setPointSize(18);
+    f.setWeight(QFont::Black);
+    txtFomCaption->setFont(f);
+    txtFomCaption->setStyleSheet(QStringLiteral("QLineEdit { background-color: #000080; color: #ffffff; }"));
+    outer->addWidget(txtFomCaption);
+
+    frameHost_ = new QWidget(this);
+    frameHost_->setObjectName(QStringLiteral("frameHost"));
+    outer->addWidget(frameHost_, 1);
+    frameHost_->installEventFilter(this);
+
+    Frame1 = new QFrame(frameHost_);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Frame1->setAutoFillBackground(true);
+    QPalette pal = Frame1->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    Frame1->setPalette(pal);
+    Frame1->installEventFilter(this);
+
+    auto* frameLayout = new QVBoxLayout(Frame1);
+    body_ = new QWidget(Frame1);
+    body_->setObjectName(QStringLiteral("body"));
+    frameLayout->addWidget(body_, 1);
+    buttonRow_ = new QHBoxLayout();
+    buttonRow_->addStretch(1);
+    frameLayout->addLayout(buttonRow_);
+
+    if (buttons & SaveButton) {
+        cmdSAVE = new AMButton(QString(), Frame1);
+        cmdSAVE->setObjectName(QStringLiteral("cmdSAVE"));
+        buttonRow_->addWidget(cmdSAVE);
+        setSaveButton(cmdSAVE, QStringLiteral("&Save"));
+        connect(cmdSAVE, &QPushButton::clicked, this, guarded([this] { cmdSAVE_Click(); }));
+    }
+    if (buttons & ClearButton) {
+        cmdClear = new AMButton(QStringLiteral("&Clear"), Frame1);
+        cmdClear->setObjectName(QStringLiteral("cmdClear"));
+        buttonRow_->addWidget(cmdClear);
+        connect(cmdClear, &QPushButton::clicked, this, guarded([this] { cmdClear_Click(); }));
+    }
+    if (buttons & ExitButton) {
+        cmdExit = new AMButton(QStringLiteral("E&xit"), Frame1);
+        cmdExit->setObjectName(QStringLiteral("cmdExit"));
+        buttonRow_->addWidget(cmdExit);
+        connect(cmdExit, &QPushButton::clicked, this, guarded([this] { cmdExit_Click(); }));
+    }
+}
+
+QWidget* FirstGenForm::contentFrame() const { return Frame1; }
+
+void FirstGenForm::setCaption(const QString& text) {
+    FormBase::setCaption(text);
+    txtFomCaption->setText(text);
+}
+
+void FirstGenForm::Form_Activate() {
+    raise();
+    Maximize();
+    fitFrame();
+    CenterForm();
+}
+
+void FirstGenForm::setFrameFill(bool on) {
+    frameFill_ = on;
+    fitFrame();
+}
+
+void FirstGenForm::fitFrame() {
+    const QSize room = frameHost_->size();
+    QSize size;
+    if (frameFill_) {
+        size = room;
+    } else {
+        size = Frame1->sizeHint().expandedTo(Frame1->minimumSizeHint());
+        size = size.boundedTo(room).expandedTo(Frame1->minimumSizeHint());
+    }
+    if (Frame1->size() != size) Frame1->resize(size);
+    centerForm(nullptr, Frame1);
+}
+
+bool FirstGenForm::eventFilter(QObject* obj, QEvent* ev) {
+    if ((obj == Frame1 && ev->type() == QEvent::LayoutRequest) || (obj == frameHost_ && ev->type() == QEvent::Resize))
+        fitFrame();
+    return FormBase::eventFilter(obj, ev);
+}
+
+void FirstGenForm::resizeEvent(QResizeEvent* e) {
+    FormBase::resizeEvent(e);
+    fitFrame();
+}
+
+}  // namespace ui

@@ -1,0 +1,423 @@
+#include "platform/ui/FlexGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Controls.h"
+
+namespace ui {
+
+namespace {
+constexpr int kSubscript = 381;
+constexpr int kInvalidRow = 30009;
+constexpr int kInvalidCol = 30010;
+constexpr int kInvalidProperty = 380;
+
+[[noreturn]] void fail(int number) {
+    switch (number) {
+    case kSubscript: throw rt::RuntimeError(number, QStringLiteral("Subscript out of range"));
+    case kInvalidRow: throw rt::RuntimeError(number, QStringLiteral("Invalid Row value"));
+    case kInvalidCol: throw rt::RuntimeError(number, QStringLiteral("Invalid Col value"));
+    default: throw rt::RuntimeError(kInvalidProperty, QStringLiteral("Invalid property value"));
+    }
+}
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(verticalHeader()->minimumSectionSize() + 6);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    // The old grid's defaults: one heading row and one data row, two columns.
+    setCols(2);
+    setRows(2);
+
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { emit Click(); });
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int, int col, int, int) {
+        if (col >= 0) noCurrentCol_ = col;
+        emit RowColChange();
+    });
+}
+
+// ---- size ----
+
+int FlexGrid::Rows() const { return rowCount() + fixedRows_; }
+
+void FlexGrid::setRows(int n) {
+    if (n < 0) fail(kInvalidProperty);
+    if (n < fixedRows_) setFixedRows(n);
+    const int before = rowCount();
+    setRowCount(n - fixedRows_);
+    if (rowCount() > before && currentRow() < 0)
+        setCurrentCell(0, std::min(noCurrentCol_, std::max(0, columnCount() - 1)));
+    markMergeDirty();
+}
+
+int FlexGrid::Cols() const { return columnCount(); }
+
+void FlexGrid::setCols(int n) {
+    if (n < 0) fail(kInvalidProperty);
+    const int before = columnCount();
+    setColumnCount(n);
+    widths_.resize(n);
+    alignments_.resize(n);
+    mergeCols_.resize(n);
+    for (int c = before; c < n; ++c) {
+        widths_[c] = -1;
+        alignments_[c] = flexAlignGeneral;
+        mergeCols_[c] = false;
+        auto* h = new QTableWidgetItem();  // an empty heading, not Qt's column number
+        styleItem(h, c, true);
+        setHorizontalHeaderItem(c, h);
+        setColumnHidden(c, false);
+    }
+    if (noCurrentCol_ >= n) noCurrentCol_ = std::max(0, n - 1);
+    markMergeDirty();
+}
+
+void FlexGrid::setFixedRows(int n) {
+    if (n < 0 || n > 1) fail(kInvalidProperty);
+    if (n == fixedRows_) return;
+    if (n == 0) {
+        // the heading row becomes the first data row
+        insertRow(0);
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* h = horizontalHeaderItem(c);
+            auto* it = new QTableWidgetItem(h ? h->text() : QString());
+            styleItem(it, c, false);
+            setItem(0, c, it);
+            if (h) h->setText(QString());
+        }
+        horizontalHeader()->hide();
+    } else {
+        // the first data row becomes the heading row
+        if (rowCount() == 0) insertRow(0);
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = item(0, c);
+            QTableWidgetItem* h = horizontalHeaderItem(c);
+            if (!h) {
+                h = new QTableWidgetItem();
+                setHorizontalHeaderItem(c, h);
+            }
+            h->setText(it ? it->text() : QString());
+            styleItem(h, c, true);
+        }
+        removeRow(0);
+        horizontalHeader()->show();
+    }
+    fixedRows_ = n;
+    markMergeDirty();
+}
+
+// ---- cells ----
+
+void FlexGrid::checkCell(int row, int col) const {
+    if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) fail(kSubscript);
+}
+
+const QTableWidgetItem* FlexGrid::cell(int row, int col) const {
+    if (row < fixedRows_) return horizontalHeaderItem(col);
+    return item(row - fixedRows_, col);
+}
+
+QTableWidgetItem* FlexGrid::cell(int row, int col, bool create) {
+    const bool heading = row < fixedRows_;
+    QTableWidgetItem* it = heading ? horizontalHeaderItem(col) : item(row - fixedRows_, col);
+    if (!it && create) {
+        it = new QTableWidgetItem();
+        styleItem(it, col, heading);
+        if (heading) setHorizontalHeaderItem(col, it);
+        else setItem(row - fixedRows_, col, it);
+    }
+    return it;
+}
+
+void FlexGrid::styleItem(QTableWidgetItem* it, int col, bool heading) const {
+    if (!heading) it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    it->setTextAlignment(qtAlignment(col, it->text()));
+}
+
+Qt::Alignment FlexGrid::qtAlignment(int col, const QString& text) const {
+    const int a = col >= 0 && col < alignments_.size() ? alignments_[col] : int(flexAlignGeneral);
+    if (a == flexAlignGeneral) {
+        const bool number = !text.trimmed().isEmpty() && rt::IsNumeric(text);
+        return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+    static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return horizontal[a / 3] | vertical[a % 3];
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+    checkCell(row, col);
+    const QTableWidgetItem* it = cell(row, col);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+    checkCell(row, col);
+    QTableWidgetItem* it = cell(row, col, true);
+    it->setText(text);
+    if (alignments_[col] == flexAlignGeneral) it->setTextAlignment(qtAlignment(col, text));
+    if (mergeCols_[col]) markMergeDirty();
+}
+
+QString FlexGrid::Text() const { return TextMatrix(Row(), Col()); }
+void FlexGrid::setText(const QString& text) { setTextMatrix(Row(), Col(), text); }
+
+void FlexGrid::AddItem(const QString& tabSeparated, int index) {
+    if (index == -1) index = Rows();
+    if (index < fixedRows_ || index > Rows()) fail(kInvalidRow);
+    insertRow(index - fixedRows_);
+    const QStringList parts = tabSeparated.split(QLatin1Char('\t'));
+    for (int c = 0; c < parts.size() && c < Cols(); ++c) setTextMatrix(index, c, parts[c]);
+    if (currentRow() < 0) setCurrentCell(0, std::min(noCurrentCol_, std::max(0, columnCount() - 1)));
+    markMergeDirty();
+}
+
+void FlexGrid::RemoveItem(int row) {
+    if (row < fixedRows_ || row >= Rows()) fail(kInvalidRow);
+    removeRow(row - fixedRows_);
+    markMergeDirty();
+}
+
+void FlexGrid::Clear() {
+    clearContents();
+    for (int c = 0; c < columnCount(); ++c) {
+        if (QTableWidgetItem* h = horizontalHeaderItem(c)) {
+            h->setText(QString());
+            h->setBackground(QBrush());
+            h->setForeground(QBrush());
+        }
+    }
+    markMergeDirty();
+}
+
+// ---- current cell ----
+
+int FlexGrid::Row() const {
+    const int r = currentRow();
+    return r < 0 ? 0 : r + fixedRows_;
+}
+
+void FlexGrid::setRow(int row) {
+    if (row < 0 || row >= Rows()) fail(kInvalidRow);
+    if (row < fixedRows_) {
+        setCurrentIndex(QModelIndex());
+        return;
+    }
+    setCurrentCell(row - fixedRows_, Col());
+}
+
+int FlexGrid::Col() const {
+    const int c = currentColumn();
+    return c < 0 ? noCurrentCol_ : c;
+}
+
+void FlexGrid::setCol(int col) {
+    if (col < 0 || col >= Cols()) fail(kInvalidCol);
+    noCurrentCol_ = col;
+    if (currentRow() >= 0) setCurrentCell(currentRow(), col);
+}
+
+int FlexGrid::TopRow() const {
+    if (rowCount() == 0) return fixedRows_;
+    return verticalScrollBar()->value() + fixedRows_;
+}
+
+void FlexGrid::setTopRow(int row) {
+    if (row < fixedRows_ || row >= Rows()) fail(kInvalidRow);
+    verticalScrollBar()->setValue(row - fixedRows_);
+}
+
+void FlexGrid::ScrollDown() { scrollLineDown(this); }
+
+// ---- columns ----
+
+int FlexGrid::ColWidth(int col) const {
+    if (col < 0 || col >= Cols()) fail(kSubscript);
+    if (widths_[col] >= 0) return widths_[col];
+    return static_cast<int>(std::lround(horizontalHeader()->defaultSectionSize() * 1440.0 / logicalDpiX()));
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+    if (col < 0 || col >= Cols()) fail(kSubscript);
+    if (twips < 0) fail(kInvalidProperty);
+    widths_[col] = twips;
+    applyWidth(col);
+}
+
+void FlexGrid::applyWidth(int col) {
+    const int twips = widths_[col];
+    if (twips == 0) {
+        setColumnHidden(col, true);
+        return;
+    }
+    setColumnHidden(col, false);
+    if (twips > 0) setColumnWidth(col, std::max(1, static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0))));
+}
+
+int FlexGrid::ColAlignment(int col) const {
+    if (col < 0 || col >= Cols()) fail(kSubscript);
+    return alignments_[col];
+}
+
+void FlexGrid::setColAlignment(int col, int alignment) {
+    if (col < 0 || col >= Cols()) fail(kSubscript);
+    if (alignment < 0 || alignment > flexAlignGeneral) fail(kInvalidProperty);
+    alignments_[col] = alignment;
+    if (QTableWidgetItem* h = horizontalHeaderItem(col)) h->setTextAlignment(qtAlignment(col, h->text()));
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* it = item(r, col)) it->setTextAlignment(qtAlignment(col, it->text()));
+}
+
+// ---- merging ----
+
+void FlexGrid::setMergeCells(int mode) {
+    if (mode < flexMergeNever || mode > flexMergeRestrictAll) fail(kInvalidProperty);
+    mergeMode_ = mode;
+    mergeDirty_ = true;
+    applyMerges();
+}
+
+bool FlexGrid::MergeCol(int col) const {
+    if (col < 0 || col >= Cols()) fail(kSubscript);
+    return mergeCols_[col];
+}
+
+void FlexGrid::setMergeCol(int col, bool on) {
+    if (col < 0 || col >= Cols()) fail(kSubscript);
+    mergeCols_[col] = on;
+    mergeDirty_ = true;
+    applyMerges();
+}
+
+void FlexGrid::markMergeDirty() {
+    mergeDirty_ = true;
+    if (mergeQueued_) return;
+    mergeQueued_ = true;
+    // Merged cells are laid out once after a burst of changes, not at every cell.
+    QTimer::singleShot(0, this, [this] {
+        mergeQueued_ = false;
+        if (mergeDirty_) applyMerges();
+    });
+}
+
+void FlexGrid::applyMerges() const {
+    auto* self = const_cast<FlexGrid*>(this);
+    mergeDirty_ = false;
+    self->clearSpans();
+    spans_.clear();
+    if (mergeMode_ == flexMergeNever) return;
+    const bool restrict = mergeMode_ == flexMergeRestrictColumns || mergeMode_ == flexMergeRestrictAll;
+    const int n = rowCount();
+    // breaks[i]: view rows i - 1 and i are apart in every merge column seen so far (restricted mode)
+    std::vector<char> leftBreaks(n, 0);
+    for (int c = 0; c < columnCount(); ++c) {
+        if (!mergeCols_[c]) continue;
+        std::vector<char> breaks(n, 1);
+        for (int i = 1; i < n; ++i) {
+            const QTableWidgetItem* a = item(i - 1, c);
+            const QTableWidgetItem* b = item(i, c);
+            const QString ta = a ? a->text() : QString();
+            const QString tb = b ? b->text() : QString();
+            breaks[i] = (ta != tb || tb.isEmpty() || (restrict && leftBreaks[i])) ? 1 : 0;
+        }
+        std::vector<int>& shown = spans_[c];
+        shown.assign(n, 1);
+        int start = 0;
+        for (int i = 1; i <= n; ++i) {
+            if (i == n || breaks[i]) {
+                if (i - start > 1) {
+                    self->setSpan(start, c, i - start, 1);
+                    shown[start] = i - start;
+                    for (int k = start + 1; k < i; ++k) shown[k] = 0;
+                }
+                start = i;
+            }
+        }
+        if (restrict) leftBreaks = breaks;
+    }
+}
+
+int FlexGrid::mergedRowSpan(int row, int col) const {
+    checkCell(row, col);
+    if (mergeDirty_) applyMerges();
+    if (row < fixedRows_) return 1;
+    const auto it = spans_.constFind(col);
+    if (it == spans_.constEnd()) return 1;
+    const int vr = row - fixedRows_;
+    return vr < int(it->size()) ? (*it)[vr] : 1;
+}
+
+// ---- colours ----
+
+QColor FlexGrid::CellBackColor(int row, int col) const {
+    checkCell(row, col);
+    const QTableWidgetItem* it = cell(row, col);
+    if (it && it->background().style() != Qt::NoBrush) return it->background().color();
+    return palette().color(row < fixedRows_ ? QPalette::Button : QPalette::Base);
+}
+
+void FlexGrid::setCellBackColor(int row, int col, const QColor& c) {
+    checkCell(row, col);
+    cell(row, col, true)->setBackground(c);
+}
+
+QColor FlexGrid::CellForeColor(int row, int col) const {
+    checkCell(row, col);
+    const QTableWidgetItem* it = cell(row, col);
+    if (it && it->foreground().style() != Qt::NoBrush) return it->foreground().color();
+    return palette().color(QPalette::Text);
+}
+
+void FlexGrid::setCellForeColor(int row, int col, const QColor& c) {
+    checkCell(row, col);
+    cell(row, col, true)->setForeground(c);
+}
+
+void FlexGrid::ColorRows(const QColor& odd, const QColor& even) {
+    for (int r = fixedRows_; r < Rows(); ++r) {
+        const QColor& c = ((r - fixedRows_ + 1) % 2 == 1) ? odd : even;
+        for (int col = 0; col < Cols(); ++col) cell(r, col, true)->setBackground(c);
+    }
+}
+
+// ---- events ----
+
+void FlexGrid::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        emit EnterPressed();
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e) {
+    // A click below the last row keeps the current cell, as the old grid did.
+    if (!indexAt(e->position().toPoint()).isValid()) {
+        e->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(e);
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (indexAt(e->position().toPoint()).isValid()) QTableWidget::mouseDoubleClickEvent(e);
+    else e->accept();
+    emit DblClick();
+}
+
+}  // namespace ui

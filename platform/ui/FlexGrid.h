@@ -1,0 +1,146 @@
+#pragma once
+// The grid of the entry forms, with the calls of the old flex grid so that grid code reads as the
+// forms were written: TextMatrix, Rows, Cols, Row, Col, ColWidth (twips), ColAlignment, MergeCells /
+// MergeCol, AddItem, RemoveItem, Clear, TopRow, CellBackColor.
+//
+// Rows and columns are numbered from 0. With FixedRows 1 (the default) row 0 is the fixed heading row,
+// shown as the grid's header, which stays in sight while the rows scroll; data rows are 1 to Rows - 1.
+// With FixedRows 0 every row is a data row. Rows and Cols count the heading row and every column,
+// hidden ones included. All cells hold text; the grid is read-only to the user.
+//
+// Errors, raised as rt::RuntimeError with the old numbers: a cell outside the grid 381 "Subscript out
+// of range"; Row outside the rows 30009 "Invalid Row value"; Col outside the columns 30010 "Invalid Col
+// value"; RemoveItem of the heading row or of a row that does not exist 30009; a negative size or an
+// unknown setting 380 "Invalid property value". Unlike the old grid, RemoveItem may remove the last
+// data row: a grid with one line can be emptied line by line.
+//
+// Row and Col are the current cell: a click or the arrow keys move it, the program may set it. Row is
+// 0 while no data row is current (an empty grid, or the heading row set by the program). Selection is
+// by row: the current row is the selected row, so RowSel equals Row.
+//
+// Signals: Click (a data cell was clicked; Row and Col are that cell), DblClick (a double-click
+// anywhere in the grid's cells area, Row unchanged when it hits no cell), EnterPressed (Enter or the
+// keypad Enter while the grid has the focus), RowColChange (the current cell moved).
+#include <QColor>
+#include <QHash>
+#include <QTableWidget>
+#include <QVariant>
+#include <QVector>
+#include <vector>
+
+namespace ui {
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    enum Alignment {
+        flexAlignLeftTop = 0, flexAlignLeftCenter = 1, flexAlignLeftBottom = 2,
+        flexAlignCenterTop = 3, flexAlignCenterCenter = 4, flexAlignCenterBottom = 5,
+        flexAlignRightTop = 6, flexAlignRightCenter = 7, flexAlignRightBottom = 8,
+        flexAlignGeneral = 9,  // text left, numbers right, vertically centred
+    };
+    // Merging shows equal neighbouring cells of a merge column (MergeCol) as one cell; the cells keep
+    // their own texts (TextMatrix is unchanged). Only data rows merge, empty cells never do, and the
+    // merge follows every change of the texts. RestrictColumns (and RestrictAll): two cells merge
+    // only where the cells of every merge column to their left merge as well, so a sub-heading merges
+    // within its heading only. Free and RestrictRows merge each merge column on its own.
+    enum MergeMode {
+        flexMergeNever = 0, flexMergeFree = 1, flexMergeRestrictRows = 2,
+        flexMergeRestrictColumns = 3, flexMergeRestrictAll = 4,
+    };
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    // ---- size ----
+    int Rows() const;
+    void setRows(int n);  // keeps the rows up to n, adds empty rows; n below FixedRows lowers FixedRows
+    int Cols() const;
+    void setCols(int n);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int n);  // 0 or 1
+
+    // ---- cells ----
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    QString Text() const;  // the current cell's text
+    void setText(const QString& text);
+    // Adds a row at the end, or before row `index`, with the tab-separated texts in its columns from 0.
+    void AddItem(const QString& tabSeparated, int index = -1);
+    void RemoveItem(int row);
+    // Empties every cell, the heading row included, and drops cell colours; rows and columns stay.
+    void Clear();
+
+    // ---- current cell ----
+    int Row() const;
+    void setRow(int row);
+    int Col() const;
+    void setCol(int col);
+    int RowSel() const { return Row(); }
+    int TopRow() const;  // first data row in sight
+    void setTopRow(int row);
+    void ScrollDown();   // one line down, as the old window message did
+
+    // ---- columns ----
+    // Width in twips (1440 to the inch, 15 to a pixel on a 96 dpi screen); 0 hides the column, whose
+    // cells keep their texts. A column whose width was never set reports the default width.
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);  // applies to the column's cells, heading included
+
+    // ---- merging ----
+    int MergeCells() const { return mergeMode_; }
+    void setMergeCells(int mode);
+    bool MergeCol(int col) const;
+    void setMergeCol(int col, bool on);
+    // How many rows the cell at (row, col) covers as shown: 1 for a cell on its own, n for the first
+    // cell of n merged cells, 0 for a cell hidden under the one above it.
+    int mergedRowSpan(int row, int col) const;
+
+    // ---- colours ----
+    QColor CellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, const QColor& c);
+    QColor CellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor& c);
+    // Colours the data rows in bands: rows 1, 3, 5 ... `odd`, rows 2, 4, 6 ... `even`.
+    void ColorRows(const QColor& odd, const QColor& even);
+
+    // ---- misc ----
+    void setRedraw(bool on) { setUpdatesEnabled(on); }
+    QVariant Tag() const { return tag_; }
+    void setTag(const QVariant& v) { tag_ = v; }
+
+signals:
+    void Click();
+    void DblClick();
+    void EnterPressed();
+    void RowColChange();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QTableWidgetItem* cell(int row, int col, bool create);
+    const QTableWidgetItem* cell(int row, int col) const;
+    void checkCell(int row, int col) const;
+    void styleItem(QTableWidgetItem* it, int col, bool heading) const;
+    Qt::Alignment qtAlignment(int col, const QString& text) const;
+    void applyWidth(int col);
+    void markMergeDirty();
+    void applyMerges() const;
+
+    int fixedRows_ = 1;
+    int mergeMode_ = flexMergeNever;
+    QVector<int> widths_;      // twips, -1 = never set
+    QVector<int> alignments_;
+    QVector<bool> mergeCols_;
+    mutable QHash<int, std::vector<int>> spans_;  // merge column -> shown span per data row
+    mutable bool mergeDirty_ = false;
+    mutable bool mergeQueued_ = false;
+    int noCurrentCol_ = 0;     // Col while no data row is current
+    QVariant tag_;
+};
+
+}  // namespace ui

@@ -1,0 +1,215 @@
+#pragma once
+// Drives a form the way a user does, for the tests: controls are found by objectName, text is typed
+// into them, Enter and Esc are pressed in them, buttons clicked, list entries picked by their text,
+// grid rows clicked. A control that is missing, hidden, disabled or of the wrong kind is an error
+// (std::runtime_error naming the control), since a user could not use it either.
+//
+//   using namespace ui::drive;
+//   type(&form, "txtDName", "Malaria");
+//   click(&form, "cmdSAVE");
+//   pick(&form, "CmbSrvType", "LABORATORY");
+//   dblClickRow(form.FGrid, 1);
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <stdexcept>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+
+namespace ui::drive {
+
+[[noreturn]] inline void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+
+// The control named `name` under root (root itself when it has that name), or nullptr.
+template <class T = QWidget>
+T* find(QWidget* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name)
+        if (auto* self = qobject_cast<T*>(root)) return self;
+    return root->findChild<T*>(name);
+}
+
+// As find, but a missing control is an error.
+template <class T = QWidget>
+T* need(QWidget* root, const QString& name) {
+    T* w = find<T>(root, name);
+    if (!w) {
+        if (find<QWidget>(root, name)) fail(QStringLiteral("control %1 is not of the expected kind").arg(name));
+        fail(QStringLiteral("no control named %1").arg(name));
+    }
+    return w;
+}
+
+// A control a user can reach: shown (when its form is shown) and enabled.
+inline void requireUsable(QWidget* w, const QString& name) {
+    if (w->window()->isVisible() && !w->isVisible()) fail(QStringLiteral("control %1 is hidden").arg(name));
+    if (!w->isEnabled()) fail(QStringLiteral("control %1 is disabled").arg(name));
+}
+
+inline void sendKey(QWidget* w, int key, const QString& text = QString(),
+                    Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+
+inline void focus(QWidget* w) {
+    w->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+}
+
+// Replaces the text of a text box, editable list, multi-line box or date box as typing would: the
+// control gets the focus, its text is selected and the new text typed over it (a typed change fires
+// the same signals as a user's). A locked (read-only) box cannot be typed into.
+inline void type(QWidget* root, const QString& name, const QString& text) {
+    QWidget* w = need<QWidget>(root, name);
+    requireUsable(w, name);
+    focus(w);
+    if (auto* d = qobject_cast<DateBox*>(w)) {
+        d->setValue(text.isEmpty() ? QVariant() : QVariant(text));
+        return;
+    }
+    QLineEdit* le = qobject_cast<QLineEdit*>(w);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (!c->isEditable()) fail(QStringLiteral("list %1 takes no typing; pick an entry").arg(name));
+        le = c->lineEdit();
+    }
+    if (le) {
+        if (le->isReadOnly()) fail(QStringLiteral("text box %1 is locked").arg(name));
+        le->selectAll();
+        if (text.isEmpty()) le->del();
+        else le->insert(text);
+        return;
+    }
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        if (p->isReadOnly()) fail(QStringLiteral("text box %1 is locked").arg(name));
+        p->selectAll();
+        p->insertPlainText(text);
+        return;
+    }
+    if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        if (t->isReadOnly()) fail(QStringLiteral("text box %1 is locked").arg(name));
+        t->selectAll();
+        t->insertPlainText(text);
+        return;
+    }
+    fail(QStringLiteral("control %1 takes no text").arg(name));
+}
+
+// Presses a key in a control (it gets the focus first), e.g. Qt::Key_Return.
+inline void press(QWidget* root, const QString& name, int key) {
+    QWidget* w = need<QWidget>(root, name);
+    focus(w);
+    QString text;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) text = QStringLiteral("\r");
+    else if (key == Qt::Key_Escape) text = QString(QChar(27));
+    sendKey(w, key, text);
+}
+inline void pressEnter(QWidget* root, const QString& name) { press(root, name, Qt::Key_Return); }
+inline void pressEsc(QWidget* root, const QString& name) { press(root, name, Qt::Key_Escape); }
+
+// Clicks a button (push button, check box, option button).
+inline void click(QWidget* root, const QString& name) {
+    auto* b = need<QAbstractButton>(root, name);
+    requireUsable(b, name);
+    b->click();
+}
+
+// Picks the entry of that text (case ignored) in a list; an absent entry is an error.
+inline void pick(QWidget* root, const QString& name, const QString& text) {
+    QWidget* w = need<QWidget>(root, name);
+    requireUsable(w, name);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const int i = FindItem(c, text);
+        if (i < 0) fail(QStringLiteral("list %1 has no entry %2").arg(name, text));
+        focus(c);
+        c->setCurrentIndex(i);
+        emit c->activated(i);  // a user's pick, as the old Click event
+        emit c->textActivated(c->itemText(i));
+        return;
+    }
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        const int i = FindItem(l, text);
+        if (i < 0) fail(QStringLiteral("list %1 has no entry %2").arg(name, text));
+        focus(l);
+        l->setCurrentRow(i);
+        emit l->itemClicked(l->item(i));
+        return;
+    }
+    fail(QStringLiteral("control %1 is no list").arg(name));
+}
+
+// Ticks or unticks a check box by clicking it when needed.
+inline void tick(QWidget* root, const QString& name, bool on = true) {
+    auto* b = need<QAbstractButton>(root, name);
+    requireUsable(b, name);
+    if (b->isChecked() != on) b->click();
+}
+
+// The text a control shows: text boxes, lists, labels, buttons, date boxes (workstation format).
+inline QString text(QWidget* root, const QString& name) {
+    QWidget* w = need<QWidget>(root, name);
+    if (auto* le = qobject_cast<QLineEdit*>(w)) return le->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return ComboText(c);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* d = qobject_cast<QDateTimeEdit*>(w)) return d->text();
+    const QVariant v = w->property("text");
+    return v.isValid() ? v.toString() : QString();
+}
+
+// ---- grids ----
+
+namespace detail {
+inline QPoint cellCentre(FlexGrid* g, int row) {
+    if (row < g->FixedRows() || row >= g->Rows()) fail(QStringLiteral("grid %1 has no row %2").arg(g->objectName()).arg(row));
+    int col = 0;
+    while (col < g->Cols() && g->isColumnHidden(col)) ++col;
+    if (col >= g->Cols()) fail(QStringLiteral("grid %1 shows no column").arg(g->objectName()));
+    const QModelIndex idx = g->model()->index(row - g->FixedRows(), col);
+    g->scrollTo(idx);
+    return g->visualRect(idx).center();
+}
+inline void mouse(QWidget* w, QEvent::Type type, QPoint pos) {
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+}  // namespace detail
+
+// Clicks a data row of a grid with the mouse (the grid must be shown).
+inline void clickRow(FlexGrid* g, int row) {
+    if (!g->isVisible()) fail(QStringLiteral("grid %1 is not shown").arg(g->objectName()));
+    const QPoint p = detail::cellCentre(g, row);
+    detail::mouse(g->viewport(), QEvent::MouseButtonPress, p);
+    detail::mouse(g->viewport(), QEvent::MouseButtonRelease, p);
+}
+
+// Double-clicks a data row of a grid with the mouse (the grid must be shown).
+inline void dblClickRow(FlexGrid* g, int row) {
+    clickRow(g, row);
+    const QPoint p = detail::cellCentre(g, row);
+    detail::mouse(g->viewport(), QEvent::MouseButtonDblClick, p);
+    detail::mouse(g->viewport(), QEvent::MouseButtonRelease, p);
+}
+
+// Double-clicks the grid's empty area below its rows (or anywhere when it has no row).
+inline void dblClickEmpty(FlexGrid* g) {
+    if (!g->isVisible()) fail(QStringLiteral("grid %1 is not shown").arg(g->objectName()));
+    const QPoint p(2, g->viewport()->height() - 2);
+    detail::mouse(g->viewport(), QEvent::MouseButtonPress, p);
+    detail::mouse(g->viewport(), QEvent::MouseButtonRelease, p);
+    detail::mouse(g->viewport(), QEvent::MouseButtonDblClick, p);
+    detail::mouse(g->viewport(), QEvent::MouseButtonRelease, p);
+}
+
+}  // namespace ui::drive

@@ -1,0 +1,93 @@
+#include "platform/ui/SecondGenForm.h"
+
+#include <QBoxLayout>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QTimer>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Scheme.h"
+
+namespace ui {
+
+SecondGenForm::SecondGenForm(QWidget* parent) : FormBase(parent) {
+    setCloseOnEsc(true);
+    setKeyPreview(true);
+    setEnterMovesFocus(false);
+
+    auto* outer = new QVBoxLayout(this);
+    body_ = new QWidget(this);
+    body_->setObjectName(QStringLiteral("body"));
+    outer->addWidget(body_, 1);
+    buttonRow_ = new QHBoxLayout();
+    buttonRow_->addStretch(1);
+    outer->addLayout(buttonRow_);
+}
+
+AMButton* SecondGenForm::addButton(int index, const QString& caption, QBoxLayout* into) {
+    if (AMButton* old = buttons_.value(index)) delete old;
+    auto* b = new AMButton(caption, this);
+    b->setObjectName(arrayName(QStringLiteral("AMButton"), index));
+    b->setProperty("Index", index);
+    (into ? into : static_cast<QBoxLayout*>(buttonRow_))->addWidget(b);
+    buttons_.insert(index, b);
+    connect(b, &QPushButton::clicked, this, guarded([this, index] { AMButton_Click(index); }));
+    connect(b, &QObject::destroyed, this, [this, index, b] {
+        if (buttons_.value(index) == b) buttons_.remove(index);
+    });
+    if (index == 1) setSaveButton(b, caption);
+    if (isLoaded()) {
+        b->installEventFilter(this);
+        b->applyScheme(scheme());
+    }
+    return b;
+}
+
+AMButton* SecondGenForm::button(int index) const { return buttons_.value(index); }
+
+void SecondGenForm::AMButton_Click(int Index) {
+    switch (Index) {
+    case 0: Clear(); break;
+    case 1: SaveValues(); break;
+    case 2: Unload(); break;
+    default: break;
+    }
+}
+
+void SecondGenForm::setGradient(bool on) {
+    gradient_ = on;
+    background_ = QPixmap();
+    update();
+}
+
+void SecondGenForm::afterLoad() { SetScheme(); }
+
+void SecondGenForm::onShownInMdi(QMdiSubWindow* sub) {
+    // The frame keeps the form maximised: whatever changes its window state, it ends maximised again.
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates, Qt::WindowStates now) {
+        if (!keepMaximised_ || (now & Qt::WindowMaximized)) return;
+        QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+    });
+    if (keepMaximised_) QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+}
+
+void SecondGenForm::resizeEvent(QResizeEvent* e) {
+    background_ = QPixmap();  // painted afresh at the new size
+    FormBase::resizeEvent(e);
+}
+
+void SecondGenForm::paintEvent(QPaintEvent* e) {
+    if (!gradient_) {
+        FormBase::paintEvent(e);
+        return;
+    }
+    if (background_.size() != size() && width() > 0 && height() > 0) {
+        background_ = QPixmap(size());
+        QPainter bp(&background_);
+        paintGradient(bp, width(), height(), logicalDpiY() / 25.4, scheme());
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, background_);
+}
+
+}  // namespace ui
