@@ -58,6 +58,7 @@ Site load(const QString& path) {
     str("maintenance/user", s.maintenanceUser);
     str("maintenance/password", s.maintenancePassword);
     str("workstation/date_format", s.dateFormat);
+    str("update/url", s.updateUrl);
     return s;
 }
 

@@ -36,6 +36,8 @@ struct Site {
     QString maintenancePassword = "Kw";
     // [workstation]
     QString dateFormat = "dd/MM/yyyy";  // the workstation's short date format (Qt pattern)
+    // [update]
+    QString updateUrl;              // http(s) address of the new program file; empty: no update offered
 };
 
 QString settingsPath();        // the file that is (or would be) read

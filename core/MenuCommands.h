@@ -1,0 +1,45 @@
+#pragma once
+// The main window's commands: the menu tree of MenuTable built on a window, and the dispatcher that
+// runs a command by control name through its guards (the workstation's service right, the item's own
+// Enabled state) before it opens the command's form through the form registry. Menu items and toolbar
+// buttons both come here, so a button whose menu item is disabled gets that command's refusal.
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QWidget;
+
+namespace core {
+
+// Adds the table's menus to the window's menu bar: one QMenu per top menu and sub-menu, one QAction
+// per command and separator, each named by its control name (the QMenu and its menuAction both), with
+// the caption, shortcut, visibility and designed Enabled state of its row. Choosing an item runs
+// runMenuCommand(window, control).
+void buildMenusFromTable(QMainWindow* window);
+
+// The menu item (action) of a control name on the window, or nullptr.
+QAction* menuItem(QWidget* window, const QString& control);
+
+// The workstation's service right for a service (a menu caption, compared exactly): true when a row
+// of login_system_rights for WorkstationID and the caption has a non-zero SrNo; otherwise it shows
+// the refusal (title "Norvex") and answers false. A failed lookup refuses too.
+bool ChkServiceRight(const QString& caption);
+bool ChkServiceRight(const QAction* item);
+
+// Runs the command of a control name as choosing its item would: guards in order (service right, then
+// the item's Enabled state), then the form's opening style or the window action. Forms are opened by
+// name through ui::FormRegistry; a form not registered shows one message naming it. Forms opened with
+// a Clear step must offer Clear() as a slot or Q_INVOKABLE.
+void runMenuCommand(QMainWindow* window, const QString& control);
+
+// The message shown for a command whose form is not in this build.
+QString formNotAvailableText(const QString& form);
+
+namespace menuhooks {
+// What "Exit" does after Yes: ends the event loop at once, without the main window's closing steps.
+// Tests replace it.
+extern std::function<void()> endProgram;
+}  // namespace menuhooks
+
+}  // namespace core
