@@ -22,6 +22,7 @@
 //
 // Hooks whose arguments differ on a form (FndNavMain with two keys, ShowRpt with ids) are declared by
 // that form with its own arguments; the ones here serve the common callers.
+#include <QAbstractButton>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -31,7 +32,6 @@
 #include <exception>
 #include <functional>
 
-class QAbstractButton;
 class QHBoxLayout;
 class QMdiSubWindow;
 
