@@ -5,7 +5,15 @@ CREATE TABLE IF NOT EXISTS items (
   itmID INT NOT NULL AUTO_INCREMENT,
   ItemName VARCHAR(200),
   Dsable INT DEFAULT 0,
-  PRIMARY KEY (itmID)
+  Item_Code INT,
+  Item_Name VARCHAR(200),
+  Item_Unit VARCHAR(50),
+  Pur_Price DOUBLE,
+  Item_DiscPrice DOUBLE,
+  Item_OpStock DOUBLE,
+  Item_CurStock DOUBLE DEFAULT 0,
+  PRIMARY KEY (itmID),
+  KEY (Item_Name)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Parties of the stores; departments and wards are the rows of type 'Dept', named by CName in the
@@ -22,10 +30,67 @@ CREATE TABLE IF NOT EXISTS str_clients (
   KEY (CName)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Store transaction headers: the department and the party by their names.
+-- Store transaction headers: the department and the party by their names. TMN, the document key,
+-- is numbered as the maximum plus one; unique so two saves cannot share one.
 CREATE TABLE IF NOT EXISTS STR_Transcations (
+  TMN INT,
+  Strtyp VARCHAR(100),
   ForDept VARCHAR(100),
   Supplier VARCHAR(100),
+  UNIQUE KEY (TMN),
+  KEY (Strtyp),
   KEY (ForDept),
   KEY (Supplier)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Store document lines; IOT: I into stock, O out of stock, N not counted.
+CREATE TABLE IF NOT EXISTS str_transcations_detail (
+  MnTrans INT,
+  Code VARCHAR(50),
+  AcpQty DOUBLE,
+  IOT VARCHAR(1),
+  KEY (MnTrans),
+  KEY (Code, IOT)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Every store document line with its header (the two tables share no column name).
+CREATE OR REPLACE VIEW v_str_transcations AS
+  SELECT h.*, d.* FROM STR_Transcations h INNER JOIN str_transcations_detail d ON h.TMN = d.MnTrans;
+
+-- Main items of the general store. SrNO is numbered as the maximum plus one, hence unique.
+CREATE TABLE IF NOT EXISTS str_mianitems (
+  SrNO INT NOT NULL,
+  Code VARCHAR(50),
+  STRType VARCHAR(100),
+  typ VARCHAR(50),
+  AssestCatagory VARCHAR(200),
+  AssestClass VARCHAR(200),
+  AssestType VARCHAR(200),
+  dsable INT DEFAULT 0,
+  PRIMARY KEY (SrNO),
+  KEY (Code, STRType)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Items as held by each store; PrcStk is recounted from the store's lines. srno is numbered as the
+-- maximum plus one over all stores, hence unique.
+CREATE TABLE IF NOT EXISTS str_subitems (
+  srno INT NOT NULL,
+  ItmCod VARCHAR(50),
+  ItmDES VARCHAR(250),
+  StRType VARCHAR(100),
+  PrcStk DOUBLE DEFAULT 0,
+  PurchaseRate DOUBLE DEFAULT 0,
+  ItmType VARCHAR(100),
+  SaleRate DOUBLE DEFAULT 0,
+  Dsable INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (srno),
+  KEY (ItmCod, StRType),
+  KEY (ItmDES)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Item types of the stores, by name (Hname, as str_subitems.ItmType names it) and store.
+CREATE TABLE IF NOT EXISTS str_itemtypes (
+  Hname VARCHAR(100),
+  STRType VARCHAR(100),
+  KEY (Hname)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,0 +1,11 @@
+#pragma once
+// Amounts in words, Indian style (hundred, thousand, lakh, crore), for vouchers, receipts and challans.
+#include <QString>
+
+namespace core {
+
+// "Rs. One Hundred Five Only", "Rs. Zero and Fifty  paise Only". The amount is taken to the nearest
+// paisa first. Outside 0.00..999999999.99 a message is shown and the result is empty.
+QString NumToWords(double amount);
+
+}  // namespace core
