@@ -1,0 +1,6 @@
+#include "admin/frmProcessList.h"
+#include "platform/ui/FormRegistry.h"
+
+void register_admin_forms() {
+    ui::FormRegistry::add("frmProcessList", [] { return new frmProcessList; }, /*modal=*/true);
+}

@@ -1,0 +1,311 @@
+#include "admin/frmProcessList.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/BasicMod.h"
+#include "core/ErrorHandler.h"
+#include "core/Globals.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/MsgBox.h"
+
+using core::MainConn;
+using core::MainRs;
+using core::OwnerKind;
+using core::Proc;
+
+namespace {
+
+const QString kForm = "frmProcessList";
+constexpr double kCleanLimit = 200;  // seconds in the current state; the connect's own limit is 300
+constexpr int kUnknownThread = 1094;
+
+// Widths of the old grid in twips, shown at 15 twips a pixel.
+struct GridColumn {
+    const char* heading;
+    int twips;
+    Qt::Alignment align;
+};
+const GridColumn kColumns[] = {
+    {"Sr #", 500, Qt::AlignCenter},
+    {"ID", 1000, Qt::AlignLeft | Qt::AlignVCenter},
+    {"Command", 2000, Qt::AlignLeft | Qt::AlignVCenter},
+    {"Time", 1000, Qt::AlignLeft | Qt::AlignTop},
+    {"State", 2000, Qt::AlignLeft | Qt::AlignTop},
+    {"Info", 4000, Qt::AlignLeft | Qt::AlignTop},
+};
+
+QString cellText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+const char* kWrongComents =
+    " FROM lab_reportsmain INNER JOIN lab_reportdetail ON lab_reportsmain.ReportID = lab_reportdetail.ReportID"
+    " Where lab_reportdetail.ServceName <> 'URINE C/E'"
+    " and lab_reportdetail.RemarksTest<> ''"
+    " AND"
+    " lab_reportsmain.Notes like '%significant in uncentrifuged urine%'";
+
+}  // namespace
+
+frmProcessList::frmProcessList(QWidget* parent) : QDialog(parent) {
+    setObjectName(kForm);
+    setWindowTitle("PROCESS LIST");
+
+    FGrid = new QTableWidget(this);
+    FGrid->setObjectName("FGrid");
+    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->verticalHeader()->hide();
+    lblTotal = new QLabel(this);
+    lblTotal->setObjectName("lblTotal");
+
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Command1 = button("Command1", "CLEAN");
+    Command2 = button("Command2", "Coment Update");
+    Command3 = button("Command3", "Load Wrong Coments");
+    Command5 = button("Command5", "Heading Update");
+    Command6 = button("Command6", "Lab Det Update LabNo");
+    Command7 = button("Command7", "Temp Update");
+    connect(Command1, &QPushButton::clicked, this, &frmProcessList::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmProcessList::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmProcessList::Command3_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmProcessList::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmProcessList::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmProcessList::Command7_Click);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7}) buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(lblTotal);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FGrid);
+    layout->addLayout(buttons);
+
+    int width = 40;
+    for (const GridColumn& c : kColumns) width += c.twips / 15;
+    resize(width, 480);
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+
+    LoadProcessList();
+}
+
+void frmProcessList::GridHead() {
+    listsProcesses_ = false;
+    lblTotal->setText("");
+    FGrid->clear();
+    FGrid->setRowCount(0);
+    FGrid->setColumnCount(int(std::size(kColumns)));
+    QStringList headings;
+    for (const GridColumn& c : kColumns) headings << c.heading;
+    FGrid->setHorizontalHeaderLabels(headings);
+    for (int i = 0; i < int(std::size(kColumns)); ++i) FGrid->setColumnWidth(i, kColumns[i].twips / 15);
+}
+
+void frmProcessList::addRow(const QStringList& cells) {
+    const int row = FGrid->rowCount();
+    FGrid->insertRow(row);
+    for (int col = 0; col < FGrid->columnCount(); ++col) {
+        auto* item = new QTableWidgetItem(cells.value(col));
+        item->setTextAlignment(kColumns[col].align);
+        FGrid->setItem(row, col, item);
+    }
+}
+
+void frmProcessList::LoadProcessList() {
+    Proc p("LoadProcessList", kForm, OwnerKind::Form);
+    p.run(
+        [&] {
+            p.at(10);
+            GridHead();
+            p.at(20);
+            if (MainRs.isOpen()) MainRs.Close();
+            MainRs.Open("SHOW PROCESSLIST", MainConn);
+            p.at(30);
+            while (!MainRs.eof()) {
+                const qlonglong id = MainRs.Fields("Id").toLongLong();
+                QString time = cellText(MainRs.Fields("Time"));
+                if (core::testhooks::processTime) time = QString::number(core::testhooks::processTime(id, rt::Val(time)));
+                // The first process is numbered 1: the grid's rows so far, counting the heading row.
+                addRow({QString::number(FGrid->rowCount() + 1), QString::number(id), cellText(MainRs.Fields("Command")),
+                        time, cellText(MainRs.Fields("State")), cellText(MainRs.Fields("Info"))});
+                MainRs.MoveNext();
+            }
+            p.at(40);
+            MainRs.Close();
+            lblTotal->setText(QString::number(FGrid->rowCount()));
+            listsProcesses_ = true;
+        },
+        /*rollback=*/false);
+}
+
+void frmProcessList::Command1_Click() {
+    // The comment list has report numbers where process ids stand: never kill from it.
+    if (!listsProcesses_) LoadProcessList();
+    if (!listsProcesses_) return;
+    Proc p("Command1_Click", kForm, OwnerKind::Form);
+    const bool done = p.run(
+        [&] {
+            p.at(20);
+            const int rows = FGrid->rowCount();
+            p.at(30);
+            for (int row = 0; row < rows; ++row) {
+                p.at(40);
+                const QTableWidgetItem* time = FGrid->item(row, 3);
+                if (rt::Val(time ? time->text() : QString()) <= kCleanLimit) continue;
+                p.at(50);
+                const QTableWidgetItem* idItem = FGrid->item(row, 1);
+                bool numeric = false;
+                const qlonglong id = idItem ? idItem->text().toLongLong(&numeric) : 0;
+                if (!numeric) continue;
+                try {
+                    MainConn.Execute("KILL " + QString::number(id));
+                } catch (const data::DbError& e) {
+                    // Ended since the list was read: it is gone, which is what was wanted, and the
+                    // remaining processes must still be cleaned.
+                    if (e.number() != kUnknownThread) throw;
+                }
+                p.at(70);
+            }
+            p.at(80);
+        },
+        /*rollback=*/false);
+    if (!done) return;
+    ui::MsgBox("Cleaning is Commpeted", ui::vbInformation, "Velkor");
+    LoadProcessList();
+}
+
+bool frmProcessList::confirm(const QString& caption) {
+    return ui::MsgBox("Are You sure to run " + caption + " ?", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                      caption) == ui::vbYes;
+}
+
+void frmProcessList::Command2_Click() {
+    if (!confirm(Command2->text())) return;
+    Proc p("Command2_Click", kForm, OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        MainConn.BeginTrans();
+        p.at(20);
+        MainConn.Execute(" Update lab_reportsmain INNER JOIN lab_reportdetail ON lab_reportsmain.ReportID = "
+                         "lab_reportdetail.ReportID"
+                         " SET lab_reportdetail.RemarksTest = '' ,lab_reportsmain.Notes =''"
+                         " Where lab_reportdetail.ServceName <> 'URINE C/E'"
+                         " and lab_reportdetail.RemarksTest<> ''"
+                         " AND"
+                         " lab_reportsmain.Notes like '%significant in uncentrifuged urine%'");
+        p.at(30);
+        MainConn.Execute(" UPDATE lab_reportDetail SET RemarksTest =''"
+                         " Where"
+                         " lab_reportdetail.ServceName <> 'URINE C/E'"
+                         " and lab_reportdetail.RemarksTest  like '%significant in uncentrifuged urine%'");
+        p.at(40);
+        MainConn.CommitTrans();
+        p.at(50);
+        core::cEvent("Coments Clearace Done");
+        p.at(60);
+        ui::MsgBox("Done", ui::vbOKOnly);
+    });
+}
+
+void frmProcessList::Command3_Click() {
+    Proc p("Command3_Click", kForm, OwnerKind::Form);
+    p.run(
+        [&] {
+            p.at(10);
+            GridHead();
+            p.at(20);
+            if (MainRs.isOpen()) MainRs.Close();
+            MainRs.Open(QString("SELECT lab_reportdetail.RemarksTest, lab_reportdetail.ServceName, lab_reportsmain.Notes,"
+                                " lab_reportsmain.LabNo, lab_reportsmain.ReportID") +
+                            kWrongComents,
+                        MainConn);
+            p.at(30);
+            while (!MainRs.eof()) {
+                addRow({QString::number(FGrid->rowCount() + 1), cellText(MainRs.Fields("ReportID")),
+                        cellText(MainRs.Fields("ServceName")), cellText(MainRs.Fields("LabNo"))});
+                MainRs.MoveNext();
+            }
+            p.at(40);
+            MainRs.Close();
+            ui::MsgBox("Loaded", ui::vbOKOnly);
+        },
+        /*rollback=*/false);
+}
+
+void frmProcessList::Command5_Click() {
+    if (!confirm(Command5->text())) return;
+    Proc p("Command5_Click", kForm, OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        MainConn.BeginTrans();
+        p.at(20);
+        MainConn.Execute(" update lab_reportdetail set Heading = '' where Heading is null");
+        p.at(30);
+        MainConn.CommitTrans();
+        p.at(40);
+        core::cEvent("Heading Update");
+        p.at(50);
+        ui::MsgBox("Done", ui::vbOKOnly);
+    });
+}
+
+void frmProcessList::Command6_Click() {
+    if (!confirm(Command6->text())) return;
+    Proc p("Command6_Click", kForm, OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        MainConn.BeginTrans();
+        p.at(20);
+        const QString reports = cellText(MainConn.Query("SELECT COUNT(*) FROM lab_reportsmain").Fields(0));
+        p.at(30);
+        // One statement for every report: each line takes the laboratory and voucher numbers of its
+        // report (NULL where the report has none), without a round trip per report.
+        MainConn.Execute("UPDATE lab_reportdetail INNER JOIN lab_reportsmain ON lab_reportsmain.ReportID = "
+                         "lab_reportdetail.ReportID"
+                         " SET lab_reportdetail.LabNoLD = lab_reportsmain.LabNo, lab_reportdetail.vid = "
+                         "lab_reportsmain.BillNo");
+        p.at(40);
+        MainConn.CommitTrans();
+        p.at(50);
+        lblTotal->setText(reports);
+        ui::MsgBox("Completed", ui::vbOKOnly);
+    });
+}
+
+void frmProcessList::Command7_Click() {
+    if (!confirm(Command7->text())) return;
+    Proc p("Command7_Click", kForm, OwnerKind::Form);
+    p.run([&] {
+        const char* statements[] = {
+            "UPDATE b_service set TestGroup = 'ROUTINE CHEMISTRY' WHERE S_Name = 'ELECTROLYTES'",
+            "UPDATE b_service set SubGroup = '1' WHERE  S_Name = 'BLEEDING TIME'",
+            "UPDATE b_service set SubGroup = '1' WHERE  S_Name = 'CLOTTING TIME'",
+            "UPDATE b_service set SubGroup = '2' WHERE  S_Name = 'PT/INR'",
+            "UPDATE b_service set SubGroup = '2' WHERE  S_Name = 'APTT'",
+        };
+        p.at(10);
+        MainConn.BeginTrans();
+        int line = 20;
+        for (const char* s : statements) {
+            p.at(line);
+            const QString sql = s;
+            p.at(line + 10);
+            MainConn.Execute(sql);
+            line += 20;
+        }
+        p.at(115);
+        MainConn.CommitTrans();
+        p.at(120);
+        core::cEvent("sub group : BLEEDING TIME = 1  : PT/INR = 2 ");
+    });
+}
