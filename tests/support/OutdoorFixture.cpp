@@ -1,0 +1,87 @@
+#include "tests/support/OutdoorFixture.h"
+
+#include "core/Globals.h"
+#include "platform/data/Data.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/support/TestDb.h"
+
+namespace outdoorfx {
+
+namespace {
+
+const QStringList kMasters = {"b_servicetype", "b_service",          "b_depts",   "b_doctors",
+                              "b_areas",       "b_marketingofficers", "b_disease", "str_clients"};
+
+data::Connection& side() {
+    static data::Connection* c = nullptr;
+    if (!c) {
+        c = new data::Connection;
+        c->Open(testdb::serverParams(testdb::suiteDatabase()));
+    }
+    return *c;
+}
+
+}  // namespace
+
+QStringList outdoorTables() {
+    return {"Patient_Information", "vouchermaster", "voucherdetail", "PateintHistory", "loginprofile", "ErrorLog"};
+}
+
+void resetTables() {
+    testdb::truncate(outdoorTables() + kMasters);
+    loadMasters();
+}
+
+void loadMasters() {
+    // A disabled row next to each enabled one, so a list that forgets Dsable shows it.
+    sideExec("INSERT INTO b_servicetype (St_Id, St_Name, Dsable) VALUES (1,'EXAMINATION FEE',0),"
+             "(2,'DENTAL',0),(3,'LABORATORY',0),(4,'SENT OUT LABORATORY ',0),(5,'RADIOLOGY',0),"
+             "(6,'MEDICINE',0),(7,'EXAMINATION FEE',1)");
+    sideExec("INSERT INTO b_service (S_ID, S_Name, S_charges, SrvType, SrvCat, Dsable) VALUES "
+             "(1,?,?,'EXAMINATION FEE','Outdoor',0),(2,?,0,'EXAMINATION FEE','Outdoor',0),"
+             "(3,?,200,'DENTAL','Outdoor',0),(4,'Old Checkup',90,'EXAMINATION FEE','Outdoor',1),"
+             "(5,'CBC',400,'LABORATORY','Outdoor',0)",
+             {kFeeService, kFeeCharge, kFreeService, kDentalService});
+    sideExec("INSERT INTO b_depts (Dept_ID, Dept_Name, Dsable) VALUES (1,?,0),(2,?,0),(3,'Closed Clinic',1)",
+             {kGeneralDept, kDentalDept});
+    sideExec("INSERT INTO b_doctors (Dr_Id, Dr_Name, Dr_Dept, Dr_ConsltFee, Dr_Comission, Dsable) VALUES "
+             "(1,'Dr. Amna Khan','GENERAL MEDICINE',300,10,0),(2,'Dr. Bilal Shah','GENERAL MEDICINE',250,0,0),"
+             "(3,'Dr. Sana Mir','DENTAL DEPARTMENT',200,5,0),(4,'Dr. Retired','GENERAL MEDICINE',100,0,1)");
+    sideExec("INSERT INTO b_areas (Ar_ID, Ar_Name, Dsable) VALUES (1,'City',0),(2,'Cantt',0),(3,'Old Town',1)");
+    sideExec("INSERT INTO b_marketingofficers (MO_ID, MO_Name, Dsable) VALUES "
+             "(1,'NON',0),(2,'Asif Raza',0),(3,'Left Officer',1)");
+    sideExec("INSERT INTO b_disease (D_ID, D_Name, Dsable) VALUES (1,'None',0),(2,'Fever',0)");
+    sideExec("INSERT INTO str_clients (SrNo, CName, ClntType, STRType, Dsable) VALUES "
+             "(1,'OPD Ward','Dept','Hospital',0),(2,'Medical Ward','Dept','Hospital',0),"
+             "(3,'Supplier Co','Supplier','Hospital',0)");
+}
+
+void signIn(const Login& login) {
+    core::CurUser = login.user;
+    core::UserDept = login.dept;
+    core::RightVcBilled = login.billed;
+    core::RightVcCash = login.cash;
+    core::RightVcBilledMultiple = login.billedMultiple;
+    core::YearOpen = login.yearOpen;
+    core::CurFYear = login.year;
+    core::CurLoginTo = "HOSPITAL";
+    core::SessionLogID = 7;
+    core::CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+}
+
+void sideExec(const QString& sql, const QVariantList& params) { side().Execute(sql, params); }
+
+QDateTime serverNow() { return testdb::scalar("SELECT NOW()").toDateTime(); }
+
+void OutdoorTest::SetUp() {
+    core::resetSession();
+    testdb::openMain();
+    core::CurDbName = testdb::suiteDatabase();
+    resetTables();
+    signIn();
+    ui::script::clear();
+}
+
+void OutdoorTest::TearDown() { ui::script::clear(); }
+
+}  // namespace outdoorfx
