@@ -1,6 +1,5 @@
 #include "schema/SchemaTools.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 #include <vector>
@@ -11,10 +10,6 @@
 #include "platform/ui/MsgBox.h"
 
 namespace schema {
-
-namespace testhooks {
-std::function<void(int)> endProgram;
-}
 
 namespace {
 
@@ -490,15 +485,6 @@ bool MaintainYearDatabase() {
                "Log in for maintenance again once the cause is mended.",
                ui::vbExclamation, "Norvex");
     return false;
-}
-
-void MaintenanceLogin() {
-    const int code = MaintainYearDatabase() ? 0 : 1;
-    if (testhooks::endProgram) {
-        testhooks::endProgram(code);
-        return;
-    }
-    QCoreApplication::exit(code);
 }
 
 }  // namespace schema

@@ -8,7 +8,6 @@
 // its own failure in a message box; the procedures below return false when any of their steps failed,
 // so the maintenance login never reports an update that did not happen.
 #include <QString>
-#include <functional>
 
 namespace schema {
 
@@ -61,15 +60,7 @@ bool CreateTable_ac_led_master_Serail();
 // The maintenance login's work on the year database just connected: the assessment table when it is
 // missing (so the upgrade list can extend it in the same run), UpgradeDbColumns, CreateDatabase, then
 // one notice: "Database is Updated" (information, title "Norvex") when every step succeeded, otherwise
-// a warning that the update is incomplete. Returns true when updated.
+// a warning that the update is incomplete. Returns true when updated; the login then ends the program.
 bool MaintainYearDatabase();
-// MaintainYearDatabase and then the end of the program (exit code 0 when updated, 1 otherwise). The
-// caller returns at once: the program ends when control is back in the event loop.
-void MaintenanceLogin();
-
-namespace testhooks {
-// When set, called instead of ending the program at the end of MaintenanceLogin.
-extern std::function<void(int exitCode)> endProgram;
-}  // namespace testhooks
 
 }  // namespace schema

@@ -240,7 +240,6 @@ protected:
         ui::script::clear();
     }
     void TearDown() override {
-        schema::testhooks::endProgram = nullptr;
         core::MainConn.Close();
         ui::script::clear();
     }
@@ -477,11 +476,7 @@ TEST_F(SchemaTest, MaintenanceLoginBringsAnOlderDatabaseUpToDateInOneRun) {
     const QString db = freshDatabase("login");
     createOlderTables(db);
     useDatabase(db);
-    int exitCode = -1;
-    schema::testhooks::endProgram = [&](int code) { exitCode = code; };
-
-    schema::MaintenanceLogin();
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(schema::MaintainYearDatabase());
     ASSERT_EQ(ui::script::shown().size(), 1u) << ui::script::texts().join("\n").toStdString();
     EXPECT_EQ(ui::script::shown()[0].text, "Database is Updated");
     EXPECT_EQ(ui::script::shown()[0].title, "Norvex");
@@ -498,10 +493,9 @@ TEST_F(SchemaTest, MaintenanceLoginBringsAnOlderDatabaseUpToDateInOneRun) {
     // Again: one question per table and column, nothing sent, nothing changed, the same notice.
     ui::script::clear();
     const QStringList before = snapshot(db);
-    EXPECT_EQ(statementsDuring([] { schema::MaintenanceLogin(); }), 1 + 94 + 19 + 20);
+    EXPECT_EQ(statementsDuring([] { EXPECT_TRUE(schema::MaintainYearDatabase()); }), 1 + 94 + 19 + 20);
     EXPECT_EQ(snapshot(db), before);
     EXPECT_EQ(ui::script::texts(), QStringList{"Database is Updated"});
-    EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(SchemaTest, CreationOnAnEmptyDatabaseThenNothingOnTheSecondRun) {
