@@ -1,6 +1,5 @@
 #include "core/BasicModUtils.h"
 
-#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -8,7 +7,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
-#include <QScrollBar>
 #include <QWidget>
 
 #include "core/ErrorHandler.h"
@@ -17,6 +15,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
 namespace core {
@@ -94,8 +93,7 @@ short ChkCurrentTime() {
 
 void ScrollDown(QWidget* control) {
     if (!control) throw rt::RuntimeError(91, "Object variable or With block variable not set");
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
-        area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ui::scrollLineDown(control);
 }
 
 double SplitDiscount(short amount, short count) {

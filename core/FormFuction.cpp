@@ -518,7 +518,7 @@ bool FndFixItemDetail(qint64 serial, const QString& code, const QString& store) 
 // ---- Laboratory report query ----
 
 QString GenLabRptQry(const QString& conditions) {
-    static const char* const pieces[] = {
+    static const char* const fragments[] = {
         " M.LabNo, M.BillNo, M.InOutDoor, M.Edate as EdateReportMain, M.Eby as EbyReportMain, M.Status, M.Source, M.Notes ",
         " ,D.Test, D.PartHead, D.Particular, D.Results, D.Male, D.Female, D.CombID, D.TestID, D.ServicID, D.ServceName, D.PartHeadNo, D.UNITS, D.SUPERSCRIPT, D.RefValID, D.LowVal, D.HighVal ",
         " ,P.P_RegID , P.P_Name, P.WSD, P.P_Sof, P.P_NID, P.P_Age, P.P_AgeCal, P.P_Sex, P.P_Adress, P.P_Phone, P.P_Area, P.P_RegDate, P.Eby ",
@@ -555,7 +555,7 @@ QString GenLabRptQry(const QString& conditions) {
         " AND IFNULL(D.Results,'') <> ''",
     };
     QString sql = " SELECT \r\n";
-    for (const char* piece : pieces) sql += QString::fromLatin1(piece) + "\r\n";
+    for (const char* fragment : fragments) sql += QString::fromLatin1(fragment) + "\r\n";
     return sql + " " + conditions;
 }
 
