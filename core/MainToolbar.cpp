@@ -29,11 +29,13 @@ const std::vector<ToolbarButton>& toolbarButtons() {
 }
 
 void buildToolbar(QMainWindow* window) {
+    // A window that designs its own strip also decides when it shows.
     QToolBar* strip = window->findChild<QToolBar*>("Picture1");
     if (!strip) {
         strip = new QToolBar(window);
         strip->setObjectName("Picture1");
         window->addToolBar(Qt::TopToolBarArea, strip);
+        strip->show();
     }
     strip->setMovable(false);
     strip->setFloatable(false);
@@ -68,7 +70,6 @@ void buildToolbar(QMainWindow* window) {
         year->setAlignment(Qt::AlignCenter);
         strip->addWidget(year);
     }
-    strip->show();
 }
 
 void ToolBaR_Click(QMainWindow* window) {

@@ -18,6 +18,7 @@ const std::vector<ToolbarButton>& toolbarButtons();
 
 // Adds the strip "Picture1" (a QToolBar; an existing one of that name is reused) with the buttons
 // AMButton_0 .. AMButton_10, the idle button "AMButton5" and the label "lblYear" (kept when present).
+// A new strip is shown; an existing one keeps its visibility.
 // Buttons are never disabled by the menu rights: a click runs the command's guards.
 void buildToolbar(QMainWindow* window);
 
