@@ -55,3 +55,20 @@ CREATE TABLE IF NOT EXISTS messages (
 CREATE TABLE IF NOT EXISTS str_monthclosing (
   CloseMonth DATE
 ) ENGINE=InnoDB;
+
+-- Colour schemes, written outside the program; the main window takes the login's default
+-- "FormColor" row. Colours are kept as the texts they were filled with.
+CREATE TABLE IF NOT EXISTS ColorScheme (
+  AutoID INT NOT NULL AUTO_INCREMENT,
+  SchemeName VARCHAR(100),
+  sType VARCHAR(20),
+  Color1 VARCHAR(10),
+  Color2 VARCHAR(10),
+  Color3 VARCHAR(10),
+  Color4 VARCHAR(10),
+  Color5 VARCHAR(10),
+  Color6 VARCHAR(10),
+  DefaultScheme INT NOT NULL DEFAULT 0,
+  Eby VARCHAR(50),
+  KEY (AutoID)
+) ENGINE=InnoDB;

@@ -1,0 +1,367 @@
+#include "core/MDIForm1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "core/BasicMod.h"
+#include "core/BasicModUtils.h"
+#include "core/ColorScheme.h"
+#include "core/ErrorHandler.h"
+#include "core/Globals.h"
+#include "core/MainMenus.h"
+#include "core/MenuRights.h"
+#include "core/Messages.h"
+#include "core/WindowHelpers.h"
+#include "platform/settings/SiteSettings.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Scheme.h"
+
+namespace {
+
+QPointer<MDIForm1>& theWindow() {
+    static QPointer<MDIForm1> w;
+    return w;
+}
+
+// The frame's background: the designed colour with the site's picture, or a plain colour.
+class Backdrop : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+    QColor color = MDIForm1::designedBackground();
+    bool picture = true;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(viewport());
+        p.fillRect(viewport()->rect(), color);
+        if (picture) {
+            const QRect r = viewport()->rect();
+            QColor ink = color.lighter(135);
+            p.setPen(ink);
+            QFont f = font();
+            f.setBold(true);
+            f.setPointSize(qMax(18, r.height() / 14));
+            p.setFont(f);
+            p.drawText(r.adjusted(0, 0, 0, -r.height() / 6), Qt::AlignCenter, "DALMOR TRUST");
+            f.setPointSize(qMax(10, r.height() / 30));
+            p.setFont(f);
+            p.drawText(r.adjusted(0, r.height() / 6, 0, 0), Qt::AlignCenter, "Dalmor Medical City Hospital");
+        }
+        p.end();
+        QMdiArea::paintEvent(e);
+    }
+};
+
+// The background of past years: the label chooses the colour with and without "Discounted Load".
+struct PastYear {
+    const char* label;
+    std::optional<QColor> discounted;
+    std::optional<QColor> otherwise;
+};
+const PastYear kPastYears[] = {
+    {"2009-2010", std::nullopt, std::nullopt},
+    {"2011-2012", QColor(0, 0, 0), QColor(0, 0, 0)},
+    {"2012-2013", QColor(128, 0, 0), QColor(255, 255, 255)},
+    {"2013-2014", QColor(128, 0, 0), QColor(0, 0, 255)},
+    {"2014-2015", QColor(0, 0, 255), QColor(255, 128, 255)},
+    {"2015-2016", QColor(0, 255, 255), QColor(0, 128, 128)},
+    {"2016-2017", QColor(255, 128, 255), QColor(128, 64, 64)},
+};
+
+QString timeOfDay() {
+    QString fmt = QLocale::system().timeFormat(QLocale::LongFormat);
+    fmt.remove(QRegularExpression("\\s*t+"));
+    return QLocale::system().toString(QTime::currentTime(), fmt);
+}
+
+}  // namespace
+
+MDIForm1* MDIForm1::instance() { return theWindow().data(); }
+
+MDIForm1* MDIForm1::Show() {
+    MDIForm1* w = theWindow().data();
+    if (!w) {
+        w = new MDIForm1;
+        theWindow() = w;
+        w->MDIForm_Load();
+        w->showMaximized();
+    } else {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    return w;
+}
+
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("MDIForm1");
+    setWindowTitle("Norvex");
+    resize(1200, 760);
+
+    picture1_ = new QToolBar("Picture1", this);
+    picture1_->setObjectName("Picture1");
+    picture1_->setMovable(false);
+    picture1_->setFloatable(false);
+    auto* spacer = new QWidget(picture1_);
+    spacer->setObjectName("Picture1Spacer");
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    picture1_->addWidget(spacer);
+    lblYear_ = new QLabel(picture1_);
+    lblYear_->setObjectName("lblYear");
+    lblYear_->setAlignment(Qt::AlignCenter);
+    QFont yf = lblYear_->font();
+    yf.setBold(true);
+    lblYear_->setFont(yf);
+    lblYear_->setContentsMargins(8, 0, 24, 0);
+    picture1_->addWidget(lblYear_);
+    picture1_->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, picture1_);
+
+    auto* central = new QWidget(this);
+    auto* v = new QVBoxLayout(central);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    picture2_ = new QFrame(central);
+    picture2_->setObjectName("Picture2");
+    picture2_->setFrameShape(QFrame::StyledPanel);
+    picture2_->setAutoFillBackground(true);
+    QPalette pal = picture2_->palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 192));
+    picture2_->setPalette(pal);
+    auto* h = new QHBoxLayout(picture2_);
+    h->setContentsMargins(8, 2, 8, 2);
+    label1_ = new QLabel(picture2_);
+    label1_->setObjectName("Label1");
+    QFont mf = label1_->font();
+    mf.setBold(true);
+    mf.setPointSize(mf.pointSize() + 4);
+    label1_->setFont(mf);
+    QPalette lp = label1_->palette();
+    lp.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    label1_->setPalette(lp);
+    label1_->setMinimumHeight(28);
+    h->addWidget(label1_);
+    h->addStretch();
+    v->addWidget(picture2_);
+    auto* area = new Backdrop(central);
+    area->setObjectName("MDIClient");
+    mdi_ = area;
+    v->addWidget(mdi_, 1);
+    setCentralWidget(central);
+    ui::FormRegistry::setMdiArea(mdi_);
+
+    statusBar()->setObjectName("Stbar");
+    const int widths[] = {140, 220, 190, 60, 60, 40};
+    for (int i = 0; i < 6; ++i) {
+        auto* l = new QLabel(statusBar());
+        l->setObjectName(QString("Stbar_Panel%1").arg(i + 1));
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(widths[i]);
+        statusBar()->addPermanentWidget(l, i == 1 ? 1 : 0);
+        panels_.append(l);
+    }
+    setPanel(4, "CAPS");
+    setPanel(5, "NUM");
+    setPanel(6, "-");
+
+    buildMainMenus(this);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer1");
+    timer_->setInterval(60);
+    connect(timer_, &QTimer::timeout, this, &MDIForm1::Timer1_Timer);
+}
+
+MDIForm1::~MDIForm1() {
+    if (ui::FormRegistry::mdiArea() == mdi_) ui::FormRegistry::setMdiArea(nullptr);
+}
+
+void MDIForm1::setPanel(int panel, const QString& text) {
+    if (panel >= 1 && panel <= panels_.size()) panels_[panel - 1]->setText(text);
+}
+
+QString MDIForm1::panelText(int panel) const {
+    return panel >= 1 && panel <= panels_.size() ? panels_[panel - 1]->text() : QString();
+}
+
+QString MDIForm1::marqueeText() const { return label1_->text(); }
+
+void MDIForm1::applyBackground() {
+    auto* area = static_cast<Backdrop*>(mdi_);
+    area->color = bgColor_;
+    area->picture = bgPicture_;
+    area->viewport()->update();
+}
+
+void MDIForm1::placeYearLabel() {
+    // The year label stays at the right end of the strip, whatever buttons were added to it.
+    const QList<QAction*> acts = picture1_->actions();
+    QAction* label = nullptr;
+    QAction* spacer = nullptr;
+    for (QAction* a : acts) {
+        QWidget* w = picture1_->widgetForAction(a);
+        if (w == lblYear_) label = a;
+        if (w && w->objectName() == "Picture1Spacer") spacer = a;
+    }
+    if (!label || acts.isEmpty() || acts.last() == label) return;
+    if (spacer) {
+        picture1_->removeAction(spacer);
+        picture1_->addAction(spacer);
+    }
+    picture1_->removeAction(label);
+    picture1_->addAction(label);
+}
+
+void MDIForm1::MDIForm_Load() {
+    using namespace core;
+    Proc p("MDIForm_Load", "MDIForm1", OwnerKind::Form);
+    p.runShort([&] {
+        EmptyFolder(WorkFolder);
+        setPanel(1, CurUser.toUpper());
+        setPanel(2, "Date " + CurDateTime);
+        setPanel(3, "Login at : " + timeOfDay());
+        marqueeSource_ = CurLoginTo;
+        marqueeShown_.clear();
+        marqueePos_ = 0;
+        marqueeTicks_ = 0;
+        DisablAllMenu();
+        LoadRights();
+        resumeNext([&] { core::setEnabled(findMenuControl(this, "mnuExit"), true); });
+        cEvent("Main Form Loaded");
+        broadcastTickCount_ = 0;
+        if (DbServer.toUpper() == "LOCALHOST")
+            lblYear_->setText("Local\n" + CurFYear);
+        else
+            lblYear_->setText(CurUser + "\n" + CurFYear);
+        for (const PastYear& y : kPastYears) {
+            if (CurFYear != QLatin1String(y.label)) continue;
+            bgPicture_ = false;
+            const std::optional<QColor>& c = DiscountedLoad == 1 ? y.discounted : y.otherwise;
+            if (c) bgColor_ = *c;
+        }
+        applyBackground();
+        picture1_->setVisible(true);
+        placeYearLabel();
+        LoadColorScheme();
+        SetSchemeMDI();
+    });
+    timer_->start();
+}
+
+void MDIForm1::DisablAllMenu() { core::DisablAllMenu(this, core::CurUser); }
+
+void MDIForm1::LoadRights() { core::LoadRights(this, core::CurUser); }
+
+void MDIForm1::SetSchemeMDI() {
+    using namespace core;
+    ui::SetScheme(this);  // the kit's own buttons
+    const QColor back = WinColor(BtnBackColor);
+    const QColor fore = WinColor(BtnForeColor);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (!b->objectName().startsWith("AMButton")) continue;
+        if (!b->inherits("ui::AMButton"))
+            b->setStyleSheet(QString("QAbstractButton { background-color: %1; color: %2; }"
+                                     "QAbstractButton:hover { background-color: %1; color: %2; }")
+                                 .arg(back.name(), fore.name()));
+        b->setCursor(BtnHandPointer == "1" ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        b->setProperty("BackColor", BtnBackColor);
+        b->setProperty("BackOver", BtnBackColor);
+        b->setProperty("ForeColor", BtnForeColor);
+        b->setProperty("ForeOver", BtnForeColor);
+        b->setProperty("ButtonType", BtnType);
+        b->setProperty("HandPointer", BtnHandPointer);
+        b->setProperty("SpecialEffect", BtnSpecialEffect);
+    }
+}
+
+void MDIForm1::Timer1_Timer() {
+    using namespace core;
+    Proc p("Timer1_Timer", "MDIForm1", OwnerKind::Form);
+    p.runSilent([&] {
+        if (marqueeShown_.size() == marqueeSource_.size()) {
+            if (marqueeTicks_ == marqueeSource_.size() + 50) {
+                marqueePos_ = 0;
+                marqueeShown_ = "A";
+                marqueeTicks_ = 0;
+            }
+        } else {
+            marqueeShown_ = marqueeSource_.left(marqueePos_);
+            label1_->setText(marqueeShown_);
+            marqueePos_ = marqueePos_ + 1;
+        }
+        marqueeTicks_ = short(marqueeTicks_ + 1);
+
+        const QDateTime now = QDateTime::currentDateTime();
+        CurDateTime = now.toString("yyyy-MM-dd hh:mm:ss");
+
+        // A folder whose serial cannot be read leaves the serial out; the tick goes on.
+        QString serial;
+        resumeNext([&] { serial = FndDriveSerial("D"); });
+        setWindowTitle("Dalmor Medical City Hospital - " + CurLoginTo + "   ***  " + CurFYear + "   *** " +
+                       "           " + QLocale::system().toString(now, "dd-MMM-yyyy hh:mm:ss") + "       " + serial);
+
+        setPanel(2, "Date " + CurDateTime);
+
+        if (broadcastTickCount_ == BroadcastTicks) {
+            ShowBroadcastMsg();
+            broadcastTickCount_ = 0;
+        }
+        broadcastTickCount_ = broadcastTickCount_ + 1;
+        if (broadcastTickCount_ > BroadcastTicks) broadcastTickCount_ = 0;
+    });
+}
+
+void MDIForm1::ExitCommand() {
+    if (core::MsgExit() == 1) close();
+}
+
+void MDIForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) placeYearLabel();
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeYearLabel();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    using namespace core;
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    closing_ = true;
+    timer_->stop();
+    Proc p("MDIForm_Unload", "MDIForm1", OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        cEvent("END Session");
+        p.at(20);
+        MainConn.Execute("update login set LoginOn= '-' where LoginName=?", {CurUser});
+        p.at(30);
+        PurgeTempFiles();
+        p.at(40);
+        MainRs.Close();
+        MainConn.Close();
+        p.at(50);
+        UnloadAllForms("MDIForm1");
+    }, false);
+    event->accept();
+    EndProgram();
+}

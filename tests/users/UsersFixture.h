@@ -1,0 +1,88 @@
+#pragma once
+// What the login and password tests share: a clean users schema in the suite's database, the year
+// databases of the login mapped onto it, the end of the program observed instead of done, a private
+// work folder, and helpers that fill the login form as a user would.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "core/BasicMod.h"
+#include "core/Globals.h"
+#include "core/MDIForm1.h"
+#include "core/WindowHelpers.h"
+#include "platform/settings/Registry.h"
+#include "platform/settings/SiteSettings.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/support/TestDb.h"
+#include "users/A_LogForm.h"
+#include "users/FinancialYears.h"
+#include "users/StoredPassword.h"
+
+class UsersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = settings::site();
+        settings::Site s = saved;
+        s.archiveDatabase = testdb::suiteDatabase();
+        s.workFolder = work.path();
+        settings::setSite(s);
+        core::resetSession();
+        testdb::openMain();
+        testdb::truncate({"login", "loginto", "logintovrfy", "LoginRights", "loginrightspr", "loginprofile",
+                          "mislenousN", "ColorScheme", "messages", "ErrorLog"});
+        settings::DeleteSetting("Tavk", "Users");
+        users::testhooks::yearDatabase = [](const QString&) { return testdb::suiteDatabase(); };
+        core::testhooks::endProgram = [this](int code) { endCodes.push_back(code); };
+        ui::script::clear();
+        venue(1, "Hospital");
+        venue(2, "College");
+        venue(3, "Old Wing", 1);
+    }
+    void TearDown() override {
+        delete MDIForm1::instance();
+        users::testhooks::yearDatabase = nullptr;
+        core::testhooks::endProgram = nullptr;
+        settings::setSite(saved);
+        ui::script::clear();
+    }
+
+    static void exec(const QString& sql, const QVariantList& params = {}) {
+        data::Connection c;
+        c.Open(testdb::serverParams(testdb::suiteDatabase()));
+        c.Execute(sql, params);
+    }
+    static void venue(int id, const QString& name, int disabled = 0) {
+        exec("insert into loginto(VnuID,vENU,Dsable) values(?,?,?)", {id, name, disabled});
+    }
+    // A login row with its stored password as given, allowed at the venues named.
+    static void addLogin(const QString& name, const QVariant& storedPwd, const QStringList& venues,
+                         const QString& dept = QString(), const QVariant& storedPwd2 = QVariant()) {
+        const int id = 1000 + testdb::count("login");
+        exec("insert into login(Logid,LoginName,Pwd,Pwd2,dept,LoginOn) values(?,?,?,?,?,'-')",
+             {id, name, storedPwd, storedPwd2, dept.isEmpty() ? QVariant() : QVariant(dept)});
+        for (const QString& v : venues) exec("insert into logintovrfy(LoginName,LoginTo) values(?,?)", {name, v});
+    }
+
+    // A login form filled as a user would, Login pressed.
+    std::unique_ptr<A_LogForm> login(const QString& name, const QString& password, const QString& venue,
+                                     const QString& year = "2017-2018") {
+        if (!core::MainConn.isOpen()) testdb::openMain();
+        auto form = std::make_unique<A_LogForm>();
+        form->txtUsername->setText(name);
+        form->txtPassword->setText(password);
+        form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText(venue));
+        form->CmbFinanYear->setCurrentIndex(form->CmbFinanYear->findText(year));
+        ui::script::clear();
+        form->CmdLogin->click();
+        return form;
+    }
+
+    settings::Site saved;
+    QTemporaryDir work;
+    std::vector<int> endCodes;
+};

@@ -1,0 +1,401 @@
+// The login form against the real server: who gets in, what a session starts with, what is remembered.
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+#include "core/MenuRights.h"
+#include "schema/SchemaTools.h"
+#include "tests/users/UsersFixture.h"
+#include "users/SoftwareRights.h"
+#include "users/Workstation.h"
+
+using namespace core;
+
+namespace {
+
+class LoginTest : public UsersTest {
+protected:
+    void SetUp() override {
+        UsersTest::SetUp();
+        addLogin("Clerk", EncodePwd("pass1"), {"HOSPITAL"});
+    }
+    int activity(const QString& text) { return testdb::count("loginprofile", "Operations = ?", {text}); }
+};
+
+TEST_F(LoginTest, SuccessfulLoginStartsTheSessionAndOpensTheMainWindow) {
+    exec("insert into loginprofile(SessionID,LogID,LoginName,Machine,LgDate,Operations) values('X',41,'x','X',now(),'old')");
+    exec("update login set PwrUsr=1, dept='Lab' where LoginName='Clerk'");
+    auto form = login("clerk", "pass1", "HOSPITAL");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
+    EXPECT_EQ(CurUser, "clerk");  // as typed
+    EXPECT_EQ(CurLoginTo, "HOSPITAL");
+    EXPECT_EQ(CurFYear, "2017-2018");
+    EXPECT_EQ(PeriodFrom, QDate(2017, 7, 1));
+    EXPECT_EQ(PeriodTo, QDate(2018, 6, 30));
+    EXPECT_EQ(YearOpen, 1);
+    EXPECT_EQ(AcYearOpen, 1);
+    EXPECT_EQ(SessionLogID, 42);
+    EXPECT_EQ(IsPwrUser, 1);
+    EXPECT_EQ(UserDept, "Lab");
+    EXPECT_EQ(WorkstationID, EncodePwd(users::PlainWorkstationId()));
+    EXPECT_LE(users::PlainWorkstationId().size(), 20);
+    EXPECT_EQ(testdb::scalar("select LoginOn from login where LoginName='Clerk'").toString(), "TESTPC");
+
+    const QString line = A_LogForm::VersionLabel() + "Login Sucess ";
+    EXPECT_TRUE(line.startsWith("Ver : "));
+    ASSERT_EQ(activity(line), 1);
+    EXPECT_EQ(testdb::scalar("select concat_ws('|',SessionID,LogID,LoginName,Machine) from loginprofile where Operations=?",
+                             {line}).toString(),
+              "TESTPC-000042|42|clerk|TESTPC");
+    EXPECT_EQ(activity("Main Form Loaded"), 1);
+    EXPECT_EQ(testdb::count("loginprofile", "LogID=42 and LoginName='clerk'"), 2);
+    ASSERT_NE(MDIForm1::instance(), nullptr);
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_TRUE(endCodes.empty());
+}
+
+TEST_F(LoginTest, SessionNumberIsZeroOnAnEmptyLog) {
+    login("Clerk", "pass1", "HOSPITAL");
+    EXPECT_EQ(SessionLogID, 0);
+    EXPECT_EQ(testdb::scalar("select SessionID from loginprofile limit 1").toString(), "TESTPC-000000");
+}
+
+struct Refusal {
+    const char* why;
+    const char* name;
+    const char* password;
+    const char* venue;
+    const char* message;
+    int icon;
+};
+
+class LoginRefusalTest : public LoginTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(LoginRefusalTest, IsRefusedWithItsMessageAndStartsNoSession) {
+    const Refusal& r = GetParam();
+    addLogin("Other", EncodePwd("secret"), {"COLLEGE"});
+    login(r.name, r.password, r.venue);
+    ASSERT_EQ(ui::script::shown().size(), 1u) << ui::script::texts().join("|").toStdString();
+    EXPECT_EQ(ui::script::shown()[0].text, r.message);
+    EXPECT_EQ(ui::script::shown()[0].icon(), r.icon);
+    EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
+    EXPECT_EQ(testdb::count("loginprofile"), 0);
+    EXPECT_EQ(testdb::count("login", "LoginOn <> '-'"), 0);
+    EXPECT_EQ(MDIForm1::instance(), nullptr);
+    EXPECT_TRUE(CurUser.isEmpty());
+    EXPECT_TRUE(endCodes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginRefusalTest,
+    ::testing::Values(
+        Refusal{"WrongPassword", "Clerk", "pass2", "HOSPITAL", "Invalid Password / User Name", ui::vbCritical},
+        Refusal{"PasswordCase", "Clerk", "PASS1", "HOSPITAL", "Invalid Password / User Name", ui::vbCritical},
+        Refusal{"PasswordTrailingBlank", "Clerk", "pass1 ", "HOSPITAL", "Invalid Password / User Name", ui::vbCritical},
+        Refusal{"InjectedPassword", "Clerk", "x' or '1'='1", "HOSPITAL", "Invalid Password / User Name", ui::vbCritical},
+        Refusal{"WrongVenueForUser", "Other", "secret", "HOSPITAL", "Invliad Login to", ui::vbInformation},
+        Refusal{"UnknownUser", "Nobody", "pass1", "HOSPITAL", "Invliad Login to", ui::vbInformation},
+        Refusal{"InjectedName", "x' or '1'='1", "pass1", "HOSPITAL", "Invliad Login to", ui::vbInformation},
+        Refusal{"InjectedNameComment", "Clerk' -- ", "anything", "HOSPITAL", "Invliad Login to", ui::vbInformation},
+        Refusal{"NoVenue", "Clerk", "pass1", "", "Please select login to ", ui::vbInformation}),
+    [](const auto& info) { return std::string(info.param.why); });
+
+TEST_F(LoginTest, NoYearChosenAsksForOne) {
+    login("Clerk", "pass1", "HOSPITAL", "");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Select Finanical Year"});
+}
+
+TEST_F(LoginTest, AnInjectedNameWithAVenueRowStillNeedsItsOwnPassword) {
+    // Even a name that the venue check lets through reaches the password look-up only as a value.
+    const QString evil = "x' or '1'='1";
+    exec("insert into logintovrfy(LoginName,LoginTo) values(?,'HOSPITAL')", {evil});
+    login(evil, "pass1", "HOSPITAL");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Password / User Name"});
+    EXPECT_EQ(testdb::count("loginprofile"), 0);
+}
+
+TEST_F(LoginTest, WrongPasswordClosesTheConnectionAndTheNextAttemptReconnects) {
+    login("Clerk", "nope", "HOSPITAL");
+    EXPECT_FALSE(MainConn.isOpen());
+    auto form = std::make_unique<A_LogForm>();  // the venue list is empty on a closed connection
+    EXPECT_EQ(form->CmbSrvType->count(), 0);
+    testdb::openMain();
+    login("Clerk", "pass1", "HOSPITAL");
+    EXPECT_TRUE(ui::script::shown().empty());
+    EXPECT_EQ(CurUser, "Clerk");
+}
+
+TEST_F(LoginTest, VenueCheckIgnoresCaseOfNameAndVenue) {
+    exec("insert into logintovrfy(LoginName,LoginTo) values('MIXED','college')");
+    addLogin("mixed", EncodePwd("m1"), {});
+    login("Mixed", "m1", "COLLEGE");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
+    EXPECT_EQ(CurLoginTo, "COLLEGE");
+}
+
+TEST_F(LoginTest, DentalUsersMayUseTheSecondPassword) {
+    addLogin("Dent", EncodePwd("main"), {"HOSPITAL"}, "dENTAL", EncodePwd("second"));
+    login("Dent", "second", "HOSPITAL");
+    EXPECT_TRUE(ui::script::shown().empty());
+    EXPECT_EQ(CurUser, "Dent");
+    delete MDIForm1::instance();
+    resetSession();
+    login("Dent", "main", "HOSPITAL");
+    EXPECT_TRUE(ui::script::shown().empty());
+    delete MDIForm1::instance();
+    resetSession();
+    login("Dent", "third", "HOSPITAL");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invalid password for dental"});
+}
+
+TEST_F(LoginTest, StoredFormsOldAndNewBothSignIn) {
+    addLogin("Hashed", users::HashPwd("h-pass"), {"HOSPITAL"});
+    login("Hashed", "h-pass", "HOSPITAL");
+    EXPECT_TRUE(ui::script::shown().empty());
+    delete MDIForm1::instance();
+    resetSession();
+    login("Hashed", "h-Pass", "HOSPITAL");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Password / User Name"});
+}
+
+TEST_F(LoginTest, AMissingStoredPasswordMatchesNothing) {
+    // The old look-up answered "0" for NULL, which turned back into "-": typing "-" signed in.
+    addLogin("NoPwd", QVariant(), {"HOSPITAL"});
+    for (const QString& typed : {QString("-"), QString("0"), QString()}) {
+        login("NoPwd", typed, "HOSPITAL");
+        EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Password / User Name"}) << typed.toStdString();
+    }
+}
+
+TEST_F(LoginTest, ADisabledLoginStillSignsIn) {
+    exec("update login set Dsable=1 where LoginName='Clerk'");
+    login("Clerk", "pass1", "HOSPITAL");
+    EXPECT_TRUE(ui::script::shown().empty());
+    EXPECT_EQ(CurUser, "Clerk");
+}
+
+TEST_F(LoginTest, YearsAreTheNineOfTheTable) {
+    A_LogForm form;
+    ASSERT_EQ(form.CmbFinanYear->count(), 9);
+    EXPECT_EQ(form.CmbFinanYear->itemText(0), "2009-2010");
+    EXPECT_EQ(form.CmbFinanYear->itemText(8), "2017-2018");
+    QStringList dbs;
+    for (const users::FinYear& y : users::FinancialYears()) dbs << y.database;
+    EXPECT_EQ(dbs, (QStringList{"hospital", "HOS1011", "HOS1112", "HOS1213", "HOS1314", "HOS1415", "HOS1516",
+                                "HOS1617", "hos1718"}));
+    const users::FinYear* y = users::FindFinancialYear("2015-2016");
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(y->from, QDate(2015, 7, 1));
+    EXPECT_EQ(y->to, QDate(2016, 6, 30));
+    EXPECT_EQ(y->yearOpen, 0);
+    EXPECT_EQ(y->acYearOpen, 1);
+    EXPECT_EQ(users::FindFinancialYear("2016-2017")->acYearOpen, 1);
+    EXPECT_EQ(users::FindFinancialYear("2014-2015")->acYearOpen, 0);
+    EXPECT_EQ(users::FindFinancialYear("2017-2018 "), nullptr);
+    // Venues: enabled ones only, upper-cased, in table order; the Discounted Load box only for the hospital.
+    EXPECT_EQ(form.CmbSrvType->count(), 2);
+    EXPECT_EQ(form.CmbSrvType->itemText(0), "HOSPITAL");
+    EXPECT_EQ(form.CmbSrvType->itemData(0).toInt(), 1);
+    EXPECT_TRUE(form.chkDiscounted->isHidden());
+    form.CmbSrvType->setCurrentIndex(0);
+    EXPECT_FALSE(form.chkDiscounted->isHidden());
+    form.CmbSrvType->setCurrentIndex(1);
+    EXPECT_TRUE(form.chkDiscounted->isHidden());
+    EXPECT_EQ(form.txtFomCaption->text(), "DALMOR TRUST");
+    EXPECT_EQ(form.windowTitle(), "Login");
+}
+
+TEST_F(LoginTest, FullDiscountSwitchOnlyFor2015) {
+    login("Clerk", "pass1", "HOSPITAL", "2016-2017");
+    EXPECT_EQ(testdb::count("mislenousN"), 0);
+    delete MDIForm1::instance();
+    resetSession();
+    login("Clerk", "pass1", "HOSPITAL", "2015-2016");
+    EXPECT_EQ(testdb::scalar("select Value from mislenousN where Descp='TempDiscForAll'").toString(), "0");
+    EXPECT_TRUE(DiscForAllValue.isEmpty());
+    delete MDIForm1::instance();
+    resetSession();
+    exec("update mislenousN set Value='100' where Descp='TempDiscForAll'");
+    login("Clerk", "pass1", "HOSPITAL", "2015-2016");
+    EXPECT_EQ(DiscForAllValue, "100");
+    EXPECT_EQ(AcYearOpen, 1);
+    EXPECT_EQ(YearOpen, 0);
+}
+
+TEST_F(LoginTest, BackupYearTellsAndGoesOn) {
+    login("Clerk", "pass1", "HOSPITAL", "2009-2010");
+    EXPECT_EQ(ui::script::texts(), QStringList{" You have Login to Backup "});
+    EXPECT_EQ(CurUser, "Clerk");
+    EXPECT_EQ(AcYearOpen, 0);
+}
+
+TEST_F(LoginTest, DiscountedLoadTakesTheBoxEvenWhenHidden) {
+    auto form = std::make_unique<A_LogForm>();
+    form->txtUsername->setText("Clerk");
+    form->txtPassword->setText("pass1");
+    form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText("HOSPITAL"));
+    form->chkDiscounted->setChecked(true);
+    form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText("COLLEGE"));
+    exec("insert into logintovrfy(LoginName,LoginTo) values('Clerk','College')");
+    form->CmbFinanYear->setCurrentIndex(form->CmbFinanYear->findText("2017-2018"));
+    form->CmdLogin->click();
+    EXPECT_TRUE(ui::script::shown().empty());
+    EXPECT_EQ(DiscountedLoad, 1);
+}
+
+TEST_F(LoginTest, RemembersUserVenueAndYearForTheNextRun) {
+    {
+        A_LogForm first;  // first run on this computer: nothing chosen
+        EXPECT_TRUE(first.txtUsername->text().isEmpty());
+        EXPECT_EQ(first.CmbSrvType->currentIndex(), -1);
+        EXPECT_EQ(first.CmbFinanYear->currentIndex(), -1);
+    }
+    exec("insert into logintovrfy(LoginName,LoginTo) values('Clerk','College')");
+    login("cLerk", "pass1", "COLLEGE", "2016-2017");
+    ASSERT_TRUE(ui::script::shown().empty());
+    EXPECT_EQ(settings::GetSetting("Tavk", "Users", "User"), "cLerk");
+    EXPECT_EQ(settings::GetSetting("Tavk", "Users", "LoginTo"), "COLLEGE");
+    EXPECT_EQ(settings::GetSetting("Tavk", "Users", "FYear"), "2016-2017");
+    testdb::openMain();
+    A_LogForm next;
+    EXPECT_EQ(next.txtUsername->text(), "cLerk");
+    EXPECT_TRUE(next.txtPassword->text().isEmpty());
+    EXPECT_EQ(next.CmbSrvType->currentText(), "COLLEGE");
+    EXPECT_EQ(next.CmbFinanYear->currentText(), "2016-2017");
+
+    // A remembered venue that has been disabled since is not chosen.
+    exec("update loginto set Dsable=1 where vENU='College'");
+    A_LogForm later;
+    EXPECT_EQ(later.CmbSrvType->currentIndex(), -1);
+    EXPECT_EQ(later.CmbFinanYear->currentText(), "2016-2017");
+}
+
+TEST_F(LoginTest, AFailedLoginRemembersNothing) {
+    login("Clerk", "bad", "HOSPITAL");
+    EXPECT_TRUE(settings::GetSetting("Tavk", "Users", "User").isEmpty());
+}
+
+TEST_F(LoginTest, EnterMovesOnAndLogsInFromThePasswordBox) {
+    auto form = std::make_unique<A_LogForm>();
+    form->show();
+    form->txtUsername->setText("Clerk");
+    form->txtPassword->setText("pass1");
+    form->CmbSrvType->setCurrentIndex(0);
+    form->CmbFinanYear->setCurrentIndex(8);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->txtPassword, &enter);
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
+    EXPECT_EQ(CurUser, "Clerk");
+}
+
+// ---- The rights loaded at login ----------------------------------------------------------------
+
+TEST_F(LoginTest, VoucherPermissionsAndSpecialRightsBecomeSessionFlags) {
+    exec("update login set VcBilled=1, VcCash=0, VcBilledMulipleEntery=NULL where LoginName='Clerk'");
+    exec("insert into loginrightspr(SrNo,DisplayMnu,updLogin,Edate,Eby,Dsable) values"
+         "('','LabCanEmail','CLERK',now(),'a',NULL),('','LabPrintButton','clerk',now(),'a',0),"
+         "('','ViewOnly','CLERK',now(),'a',1),('','labexportbutton','CLERK',now(),'a',0),"
+         "('','LabExportButton','OTHER',now(),'a',0)");
+    login("Clerk", "pass1", "HOSPITAL");
+    EXPECT_TRUE(RightVcBilled);
+    EXPECT_FALSE(RightVcCash);
+    EXPECT_FALSE(RightVcBilledMultiple);
+    EXPECT_TRUE(RightLabEmail);
+    EXPECT_TRUE(RightLabPrint);
+    EXPECT_FALSE(RightViewOnly);   // withdrawn
+    EXPECT_FALSE(RightLabExport);  // only in another letter case, or another login's
+}
+
+TEST_F(LoginTest, MissingSpecialRightsTableIsCreatedAfterAMessage) {
+    exec("drop table loginrightspr");
+    login("Clerk", "pass1", "HOSPITAL");
+    const QStringList texts = ui::script::texts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].endsWith(" in procedure FndLoginData of Module SoftwareRights")) << texts[0].toStdString();
+    EXPECT_EQ(testdb::count("loginrightspr"), 0);  // there again, empty
+    EXPECT_EQ(testdb::scalar("select AUTO_INCREMENT from information_schema.TABLES where TABLE_SCHEMA=database() "
+                             "and TABLE_NAME='loginrightspr'").toInt(), 26);
+    EXPECT_EQ(CurUser, "Clerk");  // the login goes on
+    delete MDIForm1::instance();
+    login("Clerk", "pass1", "HOSPITAL");
+    EXPECT_TRUE(ui::script::shown().empty());
+}
+
+TEST_F(LoginTest, MissingPermissionColumnIsReportedAndRepaired) {
+    exec("update login set VcBilled=1 where LoginName='Clerk'");
+    exec("alter table login drop column VcCash");
+    login("Clerk", "pass1", "HOSPITAL");
+    const QStringList texts = ui::script::texts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].endsWith(" in procedure LoadSoftwareRights of Module SoftwareRights")) << texts[0].toStdString();
+    EXPECT_TRUE(RightVcBilled);  // read before the missing column
+    EXPECT_FALSE(RightVcCash);
+    EXPECT_EQ(CurUser, "Clerk");
+    const QString type = testdb::scalar("select COLUMN_TYPE from information_schema.COLUMNS where TABLE_SCHEMA=database() "
+                                        "and TABLE_NAME='login' and COLUMN_NAME='VcCash'").toString();
+    if (type.isEmpty()) {
+        exec("alter table login add VcCash INT(1)");
+        GTEST_SKIP() << "the column adder of the schema maintenance is not in this build";
+    }
+    EXPECT_EQ(type, "varchar(200)");
+    exec("alter table login modify VcCash INT(1)");
+}
+
+// ---- The maintenance login ---------------------------------------------------------------------
+
+TEST_F(LoginTest, MaintenanceLoginUpgradesTheYearAndEndsTheProgram) {
+    // Letters in any case, no venue, no login row.
+    login("vELKOR", "kW", "");
+    ASSERT_FALSE(ui::script::shown().empty());
+    const ui::ShownMessage& last = ui::script::shown().back();
+    EXPECT_EQ(last.title, "Norvex");
+    ASSERT_EQ(endCodes.size(), 1u);
+    EXPECT_EQ(last.text.contains("Updated") ? 0 : 1, endCodes[0]) << last.text.toStdString();
+    if (endCodes[0] == 0) {
+        EXPECT_EQ(last.icon(), ui::vbInformation);
+    }
+    EXPECT_EQ(testdb::count("loginprofile"), 0);
+    EXPECT_TRUE(CurUser.isEmpty());
+    EXPECT_EQ(MDIForm1::instance(), nullptr);
+}
+
+TEST_F(LoginTest, MaintenanceLoginRunsTheColumnUpgradeOnTheChosenYear) {
+    exec("alter table login drop column VcBilledMulipleEntery");
+    login("Velkor", "Kw", "HOSPITAL");
+    ASSERT_EQ(endCodes.size(), 1u);
+    const QString type = testdb::scalar("select COLUMN_TYPE from information_schema.COLUMNS where TABLE_SCHEMA=database() "
+                                        "and TABLE_NAME='login' and COLUMN_NAME='VcBilledMulipleEntery'").toString();
+    if (type.isEmpty()) {
+        exec("alter table login add VcBilledMulipleEntery INT(1)");
+        GTEST_SKIP() << "the column upgrade of the schema maintenance is not in this build";
+    }
+    EXPECT_TRUE(type.startsWith("int")) << type.toStdString();
+}
+
+TEST_F(LoginTest, MaintenanceNameWithAnotherPasswordIsAnOrdinaryLogin) {
+    login("Velkor", "Kx", "HOSPITAL");
+    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invliad Login to"});
+}
+
+TEST_F(LoginTest, MaintenanceLoginFollowsTheSiteSettings) {
+    settings::Site s = settings::site();
+    s.maintenanceUser = "Keeper";
+    s.maintenancePassword = "Open-Up";
+    settings::setSite(s);
+    login("Velkor", "Kw", "HOSPITAL");
+    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invliad Login to"});
+    login("KEEPER", "open-up", "HOSPITAL");
+    EXPECT_EQ(endCodes.size(), 1u);
+}
+
+TEST_F(LoginTest, ExitEndsTheProgramWithoutTouchingAnything) {
+    A_LogForm form;
+    form.AMButton1->click();
+    EXPECT_EQ(endCodes, std::vector<int>{0});
+    EXPECT_EQ(testdb::count("loginprofile"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+#include "users/A_LogForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/BasicMod.h"
+#include "core/BasicModUtils.h"
+#include "core/ErrorHandler.h"
+#include "core/FormFuction.h"
+#include "core/Globals.h"
+#include "core/MDIForm1.h"
+#include "core/WindowHelpers.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/settings/Registry.h"
+#include "platform/settings/SiteSettings.h"
+#include "platform/system/System.h"
+#include "platform/ui/MsgBox.h"
+#include "schema/SchemaTools.h"
+#include "users/FinancialYears.h"
+#include "users/SoftwareRights.h"
+#include "users/StoredPassword.h"
+#include "users/Workstation.h"
+
+namespace {
+
+const char* kApp = "Tavk";
+const char* kSection = "Users";
+
+// The login stops here: the message has been shown, the form stays as the user left it.
+struct Stop {};
+
+void info(const QString& text) { ui::MsgBox(text, ui::vbInformation | ui::vbOKOnly, "Velkor"); }
+
+}  // namespace
+
+QString A_LogForm::VersionLabel() { return "Ver : " + core::FndVersion(); }
+
+A_LogForm::A_LogForm(QWidget* parent) : QWidget(parent) {
+    setObjectName("A_LogForm");
+    setWindowTitle("Login");
+    setAttribute(Qt::WA_QuitOnClose, true);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 12, 12, 12);
+
+    auto* header = new QFrame(this);
+    header->setObjectName("FrameHeader");
+    header->setFrameShape(QFrame::StyledPanel);
+    auto* hl = new QVBoxLayout(header);
+    txtFomCaption = new QLineEdit(header);
+    txtFomCaption->setObjectName("txtFomCaption");
+    txtFomCaption->setReadOnly(true);
+    txtFomCaption->setAlignment(Qt::AlignCenter);
+    txtFomCaption->setFocusPolicy(Qt::NoFocus);
+    QFont hf = txtFomCaption->font();
+    hf.setBold(true);
+    hf.setPointSize(hf.pointSize() + 8);
+    txtFomCaption->setFont(hf);
+    txtFomCaption->setStyleSheet("QLineEdit { color: #800000; background: #fffff0; }");
+    hl->addWidget(txtFomCaption);
+    outer->addWidget(header);
+
+    auto* body = new QFrame(this);
+    body->setObjectName("FrameLogin");
+    body->setFrameShape(QFrame::StyledPanel);
+    auto* g = new QGridLayout(body);
+    auto label = [&](const QString& text, int row) {
+        auto* l = new QLabel(text, body);
+        g->addWidget(l, row, 0);
+        return l;
+    };
+    label("Login Name", 0);
+    txtUsername = new QLineEdit(body);
+    txtUsername->setObjectName("txtUsername");
+    g->addWidget(txtUsername, 0, 1);
+    label("Password", 1);
+    txtPassword = new QLineEdit(body);
+    txtPassword->setObjectName("txtPassword");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setStyleSheet("QLineEdit { lineedit-password-character: 43; }");  // "+"
+    g->addWidget(txtPassword, 1, 1);
+    label("Login To", 2);
+    CmbSrvType = new QComboBox(body);
+    CmbSrvType->setObjectName("CmbSrvType");
+    CmbSrvType->setEditable(false);
+    g->addWidget(CmbSrvType, 2, 1);
+    label("Period", 3);
+    CmbFinanYear = new QComboBox(body);
+    CmbFinanYear->setObjectName("CmbFinanYear");
+    CmbFinanYear->setEditable(false);
+    g->addWidget(CmbFinanYear, 3, 1);
+    chkDiscounted = new QCheckBox("Discounted Load", body);
+    chkDiscounted->setObjectName("chkDiscounted");
+    g->addWidget(chkDiscounted, 4, 1);
+    auto* buttons = new QHBoxLayout;
+    CmdLogin = new QPushButton("&Login", body);
+    CmdLogin->setObjectName("CmdLogin");
+    CmdLogin->setDefault(false);
+    CmdLogin->setAutoDefault(false);
+    AMButton1 = new QPushButton("E&xit", body);
+    AMButton1->setObjectName("AMButton1");
+    AMButton1->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(CmdLogin);
+    buttons->addWidget(AMButton1);
+    g->addLayout(buttons, 5, 0, 1, 2);
+    g->setColumnStretch(1, 1);
+    g->setColumnMinimumWidth(1, 240);
+    outer->addWidget(body);
+
+    auto* about = new QFrame(this);
+    about->setObjectName("FrameCredits");
+    about->setFrameShape(QFrame::StyledPanel);
+    auto* al = new QVBoxLayout(about);
+    auto* site = new QLabel("Dalmor Medical City Hospital", about);
+    site->setObjectName("lblSite");
+    site->setAlignment(Qt::AlignCenter);
+    auto* program = new QLabel("Hospital Information System", about);
+    program->setObjectName("lblProgram");
+    program->setAlignment(Qt::AlignCenter);
+    al->addWidget(site);
+    al->addWidget(program);
+    outer->addWidget(about);
+
+    auto* verFrame = new QFrame(this);
+    verFrame->setObjectName("FrameVersion");
+    auto* vl = new QHBoxLayout(verFrame);
+    vl->setContentsMargins(0, 0, 0, 0);
+    lblver = new QLabel(verFrame);
+    lblver->setObjectName("lblver");
+    vl->addStretch();
+    vl->addWidget(lblver);
+    outer->addWidget(verFrame);
+
+    setTabOrder(txtUsername, txtPassword);
+    setTabOrder(txtPassword, CmbSrvType);
+    setTabOrder(CmbSrvType, CmbFinanYear);
+    setTabOrder(CmbFinanYear, chkDiscounted);
+
+    for (QObject* o : {static_cast<QObject*>(txtUsername), static_cast<QObject*>(txtPassword),
+                       static_cast<QObject*>(CmbSrvType), static_cast<QObject*>(CmbFinanYear),
+                       static_cast<QObject*>(header), static_cast<QObject*>(verFrame), static_cast<QObject*>(about)})
+        o->installEventFilter(this);
+
+    connect(CmdLogin, &QPushButton::clicked, this, &A_LogForm::CmdLogin_Click);
+    connect(AMButton1, &QPushButton::clicked, this, [] { core::EndProgram(); });
+    connect(CmbSrvType, &QComboBox::currentIndexChanged, this, [this] { DiscLoad(); });
+    connect(CmbSrvType, &QComboBox::activated, this, [this] { DiscLoad(); });
+
+    Form_Load();
+}
+
+void A_LogForm::Form_Load() {
+    adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    Clear();
+    txtFomCaption->setText("DALMOR TRUST");
+    lblver->setText(VersionLabel());
+    core::PurgeTempFiles();
+    core::resumeNext([&] { txtUsername->setText(settings::GetSetting(kApp, kSection, "User")); });
+    core::resumeNext([&] {
+        const int i = CmbSrvType->findText(settings::GetSetting(kApp, kSection, "LoginTo"), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (i >= 0) CmbSrvType->setCurrentIndex(i);
+    });
+    core::resumeNext([&] {
+        const int i = CmbFinanYear->findText(settings::GetSetting(kApp, kSection, "FYear"), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (i >= 0) CmbFinanYear->setCurrentIndex(i);
+    });
+}
+
+void A_LogForm::Clear() {
+    txtUsername->clear();
+    txtPassword->clear();
+    CmbFinanYear->clear();
+    for (const users::FinYear& y : users::FinancialYears()) CmbFinanYear->addItem(y.label);
+    CmbFinanYear->setCurrentIndex(-1);
+    DiscLoad();
+    // The venues of the database open now (the start database), upper-cased.
+    core::FillCombo(this, "CmbSrvType", "loginto", "vENU", 0, " where Dsable= 0");
+    CmbSrvType->setCurrentIndex(-1);
+}
+
+void A_LogForm::DiscLoad() {
+    core::Proc p("DiscLoad", "A_LogForm", core::OwnerKind::Form);
+    p.runShort([&] {
+        chkDiscounted->setVisible(false);
+        if (CmbSrvType->currentText().toUpper() == QString("Hospital").toUpper()) chkDiscounted->setVisible(true);
+    });
+}
+
+short A_LogForm::ChkLoginTo() {
+    short result = 0;
+    try {
+        if (core::MainRs.isOpen()) core::MainRs.Close();
+        core::MainRs.Open("select * from logintovrfy where ucase(LoginName) =? and ucase(LoginTo) =?", core::MainConn,
+                          {txtUsername->text().toUpper(), CmbSrvType->currentText().toUpper()});
+        if (!core::MainRs.eof()) result = 1;
+        core::MainRs.Close();
+    } catch (const rt::RuntimeError& e) {
+        ui::MsgBox(e.description());
+    }
+    return result;
+}
+
+void A_LogForm::CmdLogin_Click() {
+    try {
+        login();
+    } catch (const Stop&) {
+    } catch (const rt::RuntimeError& e) {
+        ui::MsgBox(e.description());
+    }
+}
+
+void A_LogForm::login() {
+    using namespace core;
+    const QString name = txtUsername->text();
+    const QString typed = txtPassword->text();
+    const QString year = CmbFinanYear->currentText();
+
+    if (year.isEmpty()) {
+        info("Select Finanical Year");
+        throw Stop{};
+    }
+    YearOpen = 0;
+    AcYearOpen = 0;
+    const users::FinYear* y = users::FindFinancialYear(year);
+    if (!y) {
+        info("Not a valid DB");
+        throw Stop{};
+    }
+    DbConct(users::testhooks::yearDatabase ? users::testhooks::yearDatabase(y->database) : y->database);
+    // DbConct has told the user why; nothing below can work without the year's database.
+    if (!MainConn.isOpen()) throw Stop{};
+    CurFYear = y->label;
+    PeriodFrom = y->from;
+    PeriodTo = y->to;
+    YearOpen = y->yearOpen;
+    AcYearOpen = y->acYearOpen;
+    if (y->label == "2015-2016") {
+        if (MainRs.isOpen()) MainRs.Close();
+        MainRs.Open("select * from mislenousN where Descp ='TempDiscForAll'", MainConn);
+        if (!MainRs.eof()) {
+            const QVariant v = MainRs.Fields("Value");
+            if (v.isNull()) rt::raise(rt::err::InvalidUseOfNull);
+            DiscForAllValue = rt::CStr(rt::Val(v.toString()));
+        } else {
+            MainConn.Execute("Insert into mislenousN (Descp,Value) Values ('TempDiscForAll','0')");
+        }
+        MainRs.Close();
+    }
+    if (y->label == "2009-2010") info(" You have Login to Backup ");
+
+    // The maintenance login: the site's maintenance name and password, letters compared without case.
+    const settings::Site& site = settings::site();
+    if (name.toUpper() == site.maintenanceUser.toUpper() && typed.toUpper() == site.maintenancePassword.toUpper()) {
+        const bool updated = schema::MaintainYearDatabase();
+        EndProgram(updated ? 0 : 1);
+        throw Stop{};
+    }
+
+    SessionLogID = FndMaxValue("LogID", "loginprofile", "") + 1;
+    IsPwrUser = 0;
+    if (CmbSrvType->currentIndex() < 0 || CmbSrvType->currentText().isEmpty()) {
+        info("Please select login to ");
+        throw Stop{};
+    }
+    CurLoginTo = CmbSrvType->currentText();
+    if (ChkLoginTo() != 1) {
+        info("Invliad Login to");
+        throw Stop{};
+    }
+
+    // The stored passwords of the first login row of that name; no row or NULL matches nothing.
+    QVariant pwd, pwd2, dept;
+    {
+        data::Recordset rs;
+        rs.Open("select Pwd, Pwd2, dept from login where LoginName=?", MainConn, {name});
+        if (!rs.eof()) {
+            pwd = rs.Fields("Pwd");
+            pwd2 = rs.Fields("Pwd2");
+            dept = rs.Fields("dept");
+        }
+    }
+    if (!users::PwdMatches(pwd, typed)) {
+        if (!dept.isNull() && dept.toString().toUpper() == QString("Dental").toUpper()) {
+            if (!users::PwdMatches(pwd2, typed)) {
+                info("Invalid password for dental");
+                throw Stop{};
+            }
+        } else {
+            if (MainRs.isOpen()) MainRs.Close();
+            if (MainConn.isOpen()) MainConn.Close();
+            ui::MsgBox("Invalid Password / User Name", ui::vbCritical | ui::vbOKOnly, "Velkor");
+            txtUsername->setFocus();
+            throw Stop{};
+        }
+    }
+
+    WorkstationID = EncodePwd(users::PlainWorkstationId());
+    CurUser = name;
+    DiscountedLoad = chkDiscounted->isChecked() ? 1 : 0;
+    IsPwrUser = short(rt::CInt(FndValue("PwrUsr", "login", " where LoginName=?", {name})));
+    users::LoadSoftwareRights();
+    UserDept = FndValue("dept", "login", " where LoginName=?", {name});
+    MainConn.Execute("update login set LoginOn=? where LoginName=?", {FndComputerName(), name});
+    settings::SaveSetting(kApp, kSection, "User", CurUser);
+    settings::SaveSetting(kApp, kSection, "LoginTo", CmbSrvType->currentText());
+    settings::SaveSetting(kApp, kSection, "FYear", CmbFinanYear->currentText());
+    // Hidden first and closed once the main window shows, so the program never runs windowless.
+    hide();
+    cEvent(lblver->text() + "Login Sucess ");
+    MDIForm1::Show();
+    close();
+}
+
+bool A_LogForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == txtUsername) {
+                txtPassword->setFocus();
+                return true;
+            }
+            if (watched == txtPassword) {
+                CmbSrvType->setFocus();
+                CmdLogin->click();
+                return true;
+            }
+            if (watched == CmbSrvType) {
+                CmbFinanYear->setFocus();
+                return true;
+            }
+            if (watched == CmbFinanYear) {
+                CmdLogin->setFocus();
+                CmdLogin->click();
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QFrame*>(watched)) {
+        core::EndProgram();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void A_LogForm::mouseDoubleClickEvent(QMouseEvent* event) {
+    QWidget::mouseDoubleClickEvent(event);
+    core::PurgeTempFiles();
+    core::EndProgram();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Change of the signed-in login's own password (modal, from File > Change Password).
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+class L_ChangePassword : public QDialog {
+    Q_OBJECT
+public:
+    explicit L_ChangePassword(QWidget* parent = nullptr);
+
+    void Clear();
+    // True when one of the three password boxes is empty (after its message).
+    bool ChkBlankFields();
+    void CmdSave_Click();
+    void cmdClear_Click();
+    void cmdExit_Click();
+
+    QLineEdit* txtFomCaption = nullptr;
+    QLineEdit* txtUsrName = nullptr;
+    QLineEdit* txtCurPass = nullptr;
+    QLineEdit* txtNewPass = nullptr;
+    QLineEdit* txtConfPass = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdExit = nullptr;
+};

@@ -1,0 +1,86 @@
+#include "users/SoftwareRights.h"
+
+#include "core/Globals.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/MsgBox.h"
+#include "schema/SchemaTools.h"
+
+namespace users {
+
+namespace {
+
+constexpr int kNoSuchTable = 1146;  // the server's "Table ... doesn't exist"
+
+// A permission column's value as the old run time read it: joined to "" and taken as a number.
+bool granted(const QVariant& v) { return rt::Val(v.isNull() ? QString() : v.toString()) != 0; }
+
+}  // namespace
+
+QString SpecialRightsTableText() {
+    return " CREATE TABLE `loginrightspr` (\n"
+           "  `SrNo` varchar(10) NOT NULL,\n"
+           "  `DisplayMnu` varchar(20) NOT NULL,\n"
+           "  `updLogin` varchar(220) NOT NULL,\n"
+           "  `Edate` datetime NOT NULL,\n"
+           "  `Eby` varchar(10) NOT NULL,\n"
+           "  `AutoID` int(10) NOT NULL auto_increment,\n"
+           "  `Dsable` int(2) default NULL,\n"
+           "  PRIMARY KEY  (`AutoID`)\n"
+           "  ) ENGINE=InnoDB AUTO_INCREMENT=26 DEFAULT CHARSET=latin1;";
+}
+
+void LoadSoftwareRights() {
+    using core::MainRs;
+    try {
+        if (MainRs.isOpen()) MainRs.Close();
+        MainRs.Open("SELECT * FROM login WHERE LoginName =?", core::MainConn, {core::CurUser});
+        if (!MainRs.eof()) {
+            core::RightVcBilled = granted(MainRs.Fields("VcBilled"));
+            core::RightVcCash = granted(MainRs.Fields("VcCash"));
+            core::RightVcBilledMultiple = granted(MainRs.Fields("VcBilledMulipleEntery"));
+        }
+        MainRs.Close();
+        FndLoginData(core::CurUser);
+    } catch (const rt::RuntimeError& e) {
+        if (MainRs.isOpen()) MainRs.Close();
+        if (e.number() == data::ErrNoSuchField) {
+            const QString type = core::IsSqlServer == 1 ? "nVarchar(200)" : "Varchar(200)";
+            for (const char* column : {"VcBilled", "VcCash", "VcBilledMulipleEntery"}) {
+                try {
+                    schema::AddColumnIfMissing("login", column, type);
+                } catch (const rt::RuntimeError&) {
+                }
+            }
+        }
+        ui::MsgBox(e.description() + " in procedure LoadSoftwareRights of Module SoftwareRights");
+    }
+}
+
+void FndLoginData(const QString& loginName) {
+    using core::MainRs;
+    core::RightLabExport = false;
+    core::RightLabEmail = false;
+    core::RightLabPrint = false;
+    core::RightViewOnly = false;
+    try {
+        if (MainRs.isOpen()) MainRs.Close();
+        MainRs.Open("SELECT * FrOM loginrightSPR WHERE IFNULL(Dsable,0) = 0 AND updLogin = ?", core::MainConn,
+                    {loginName});
+        while (!MainRs.eof()) {
+            const QString key = MainRs.Fields("DisplayMnu").toString();
+            if (key == "LabCanEmail") core::RightLabEmail = true;
+            if (key == "LabExportButton") core::RightLabExport = true;
+            if (key == "LabPrintButton") core::RightLabPrint = true;
+            if (key == "ViewOnly") core::RightViewOnly = true;
+            MainRs.MoveNext();
+        }
+        MainRs.Close();
+    } catch (const rt::RuntimeError& e) {
+        if (MainRs.isOpen()) MainRs.Close();
+        // A failure of the creation itself goes to the caller, which reports it as its own.
+        if (e.number() == kNoSuchTable) core::MainConn.Execute(SpecialRightsTableText());
+        ui::MsgBox(e.description() + " in procedure FndLoginData of Module SoftwareRights");
+    }
+}
+
+}  // namespace users
