@@ -75,13 +75,14 @@ public:
     QString CustomFormat() const { return customFormat_; }
     void setCustomFormat(const QString& fmt);
 
+    void stepBy(int steps) override;  // the arrows: on an empty box they fill in today
+
 signals:
     void Change();  // the value changed, by the user or the program (to empty included)
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void stepBy(int steps) override;
 
 private:
     void fillToday();

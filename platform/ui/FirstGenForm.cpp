@@ -82,7 +82,7 @@ void FirstGenForm::setCaption(const QString& text) {
 
 void FirstGenForm::Form_Activate() {
     raise();
-    Maximize();
+    if (mdiWindow()) Maximize();  // inside the main window; a window of its own keeps its size
     fitFrame();
     CenterForm();
 }

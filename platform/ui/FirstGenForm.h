@@ -8,7 +8,8 @@
 // makeGrid() (FGrid). The buttons call the protected virtuals cmdSAVE_Click (default SaveValues),
 // cmdClear_Click (default Clear) and cmdExit_Click (default Unload, without asking: a form whose
 // exit asks overrides it and calls the shared MsgExit first). Form_Activate by default brings the form
-// to the front, maximises it inside the main window and centres it and its frame (CenterForm).
+// to the front, maximises it when it is a window of the main window's MDI area, and centres it and
+// its frame (CenterForm).
 //
 //   class B_Disease : public ui::FirstGenForm {
 //   public:

@@ -141,9 +141,13 @@ void FormBase::setEnterOrder(const QList<QWidget*>& fields) {
 
 void FormBase::onEnter(QWidget* control, std::function<void()> fn) {
     if (!control) return;
-    if (!enterHandlers_.contains(control))
-        connect(control, &QObject::destroyed, this, [this, control] { enterHandlers_.remove(control); });
-    enterHandlers_.insert(control, std::move(fn));
+    for (auto& h : enterHandlers_) {
+        if (h.first == control) {
+            h.second = std::move(fn);
+            return;
+        }
+    }
+    enterHandlers_.append({QPointer<QWidget>(control), std::move(fn)});
     control->installEventFilter(this);
 }
 
@@ -212,11 +216,12 @@ bool FormBase::handleKey(QWidget* w, QKeyEvent* ke) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     if (ke->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return false;  // Shift+Enter etc.
 
-    auto h = enterHandlers_.constFind(w);
-    if (h != enterHandlers_.constEnd()) {
-        const std::function<void()> fn = h.value();  // a copy: the handler may replace itself
-        run(fn);
-        return true;
+    for (const auto& h : enterHandlers_) {
+        if (h.first == w) {
+            const std::function<void()> fn = h.second;  // a copy: the handler may replace itself
+            run(fn);
+            return true;
+        }
     }
     if (auto* b = qobject_cast<QAbstractButton*>(w);
         b && !qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) {

@@ -151,7 +151,7 @@ private:
     QString newCaption_;
     QString updateCaption_ = QStringLiteral("Update");
     QList<QPointer<QWidget>> enterOrder_;
-    QHash<QWidget*, std::function<void()>> enterHandlers_;
+    QList<QPair<QPointer<QWidget>, std::function<void()>>> enterHandlers_;
 };
 
 }  // namespace ui

@@ -57,8 +57,8 @@ void paintGradient(QPainter& p, int width, int height, double pixelsPerMm, const
         const double top = i == 0 ? 0.0 : i * pixelsPerMm - halfPen;
         // the next line paints over the rest of this one; the last one also fills the bottom edge
         const double bottom = i == lines ? height : (i + 1) * pixelsPerMm - halfPen;
-        const int y0 = static_cast<int>(std::floor(top));
-        const int y1 = static_cast<int>(std::ceil(bottom));
+        const int y0 = static_cast<int>(std::lround(top));
+        const int y1 = i == lines ? height : static_cast<int>(std::lround(bottom));
         if (y1 > y0) p.fillRect(0, y0, width, y1 - y0, gradientColor(s, i, heightMm));
     }
 }

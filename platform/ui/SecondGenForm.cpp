@@ -25,16 +25,13 @@ SecondGenForm::SecondGenForm(QWidget* parent) : FormBase(parent) {
 }
 
 AMButton* SecondGenForm::addButton(int index, const QString& caption, QBoxLayout* into) {
-    if (AMButton* old = buttons_.value(index)) delete old;
+    if (AMButton* old = buttons_.value(index)) delete old;  // a member replaced
     auto* b = new AMButton(caption, this);
     b->setObjectName(arrayName(QStringLiteral("AMButton"), index));
     b->setProperty("Index", index);
     (into ? into : static_cast<QBoxLayout*>(buttonRow_))->addWidget(b);
     buttons_.insert(index, b);
     connect(b, &QPushButton::clicked, this, guarded([this, index] { AMButton_Click(index); }));
-    connect(b, &QObject::destroyed, this, [this, index, b] {
-        if (buttons_.value(index) == b) buttons_.remove(index);
-    });
     if (index == 1) setSaveButton(b, caption);
     if (isLoaded()) {
         b->installEventFilter(this);
@@ -43,7 +40,14 @@ AMButton* SecondGenForm::addButton(int index, const QString& caption, QBoxLayout
     return b;
 }
 
-AMButton* SecondGenForm::button(int index) const { return buttons_.value(index); }
+AMButton* SecondGenForm::button(int index) const { return buttons_.value(index).data(); }
+
+QList<int> SecondGenForm::buttonIndexes() const {
+    QList<int> l;
+    for (auto it = buttons_.begin(); it != buttons_.end(); ++it)
+        if (it.value()) l << it.key();
+    return l;
+}
 
 void SecondGenForm::AMButton_Click(int Index) {
     switch (Index) {

@@ -39,7 +39,7 @@ public:
     // A member of the button array; `into` is the layout it goes into (the button row when none).
     AMButton* addButton(int index, const QString& caption, QBoxLayout* into = nullptr);
     AMButton* button(int index) const;  // nullptr when the array has no such member
-    QList<int> buttonIndexes() const { return buttons_.keys(); }
+    QList<int> buttonIndexes() const;
 
     void setGradient(bool on);
     bool gradient() const { return gradient_; }
@@ -55,7 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    QMap<int, AMButton*> buttons_;
+    QMap<int, QPointer<AMButton>> buttons_;
     QPixmap background_;
     bool gradient_ = true;
     bool keepMaximised_ = true;

@@ -1,0 +1,317 @@
+// The grid behind every list of the entry forms: the old flex grid's calls and numbering, merged
+// cells, widths in twips, and the mouse and key signals the forms react to.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "platform/runtime/Error.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormDriver.h"
+
+using ui::FlexGrid;
+
+namespace {
+
+int errorNumber(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const rt::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// The heading a form writes before filling: one fixed row, `cols` columns.
+void gridHead(FlexGrid& g, const QStringList& headings) {
+    g.Clear();
+    g.setRows(1);
+    g.setCols(headings.size());
+    for (int c = 0; c < headings.size(); ++c) g.setTextMatrix(0, c, headings[c]);
+}
+
+void addLine(FlexGrid& g, const QStringList& cells) {
+    g.setRows(g.Rows() + 1);
+    for (int c = 0; c < cells.size(); ++c) g.setTextMatrix(g.Rows() - 1, c, cells[c]);
+}
+
+QStringList column(FlexGrid& g, int col) {
+    QStringList l;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) l << g.TextMatrix(r, col);
+    return l;
+}
+
+}  // namespace
+
+TEST(FlexGrid, HeadingRowIsRowZeroAndDataStartsAtOne) {
+    FlexGrid g;
+    EXPECT_EQ(g.Rows(), 2);  // the old control's defaults
+    EXPECT_EQ(g.Cols(), 2);
+
+    gridHead(g, {"Sr #", "Service", "Rate"});
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(g.rowCount(), 0) << "the heading is not a data row";
+    EXPECT_EQ(g.Row(), 0) << "no data row is current in a grid of headings only";
+    EXPECT_EQ(g.TextMatrix(0, 1), "Service");
+    EXPECT_EQ(g.horizontalHeaderItem(1)->text(), "Service") << "row 0 is shown as the fixed header";
+
+    addLine(g, {"1", "CBC", "500"});
+    addLine(g, {"2", "ESR", "150"});
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(2, 1), "ESR");
+    EXPECT_EQ(g.Row(), 1) << "the first data row becomes current as the old grid did";
+
+    // growing keeps the lines, shrinking drops the last ones
+    g.setRows(5);
+    EXPECT_EQ(g.TextMatrix(4, 1), "");
+    EXPECT_EQ(g.TextMatrix(1, 1), "CBC");
+    g.setRows(2);
+    EXPECT_EQ(column(g, 1), QStringList({"CBC"}));
+
+    // columns added later have an empty heading, not Qt's column numbers
+    g.setCols(4);
+    EXPECT_EQ(g.TextMatrix(0, 3), "");
+    EXPECT_EQ(g.horizontalHeaderItem(3)->text(), "");
+}
+
+TEST(FlexGrid, WithoutFixedRowEveryRowIsData) {
+    FlexGrid g;
+    gridHead(g, {"Token", "Service"});
+    addLine(g, {"TKN-1", "CBC"});
+    g.setFixedRows(0);
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(0, 0), "Token") << "the former heading is the first data row";
+    EXPECT_EQ(g.TextMatrix(1, 1), "CBC");
+    EXPECT_TRUE(g.horizontalHeader()->isHidden());
+    g.setFixedRows(1);
+    EXPECT_EQ(g.TextMatrix(0, 0), "Token");
+    EXPECT_EQ(g.Rows(), 2);
+}
+
+TEST(FlexGrid, OutOfRangeRaisesTheOldErrors) {
+    FlexGrid g;
+    gridHead(g, {"A", "B"});
+    addLine(g, {"1", "x"});
+    struct Case {
+        const char* what;
+        std::function<void()> fn;
+        int number;
+    } cases[] = {
+        {"read past the last row", [&] { (void)g.TextMatrix(2, 0); }, 381},
+        {"write past the last column", [&] { g.setTextMatrix(1, 2, "x"); }, 381},
+        {"negative cell", [&] { (void)g.TextMatrix(-1, 0); }, 381},
+        {"Row past the rows", [&] { g.setRow(2); }, 30009},
+        {"Col past the columns", [&] { g.setCol(2); }, 30010},
+        {"remove the heading row", [&] { g.RemoveItem(0); }, 30009},
+        {"remove a missing row", [&] { g.RemoveItem(2); }, 30009},
+        {"add before a missing row", [&] { g.AddItem("x", 5); }, 30009},
+        {"unknown alignment", [&] { g.setColAlignment(0, 10); }, 380},
+        {"unknown merge mode", [&] { g.setMergeCells(5); }, 380},
+        {"negative width", [&] { g.setColWidth(0, -1); }, 380},
+    };
+    for (const Case& c : cases) EXPECT_EQ(errorNumber(c.fn), c.number) << c.what;
+    EXPECT_EQ(g.Rows(), 2) << "a refused call changes nothing";
+    EXPECT_EQ(g.TextMatrix(1, 1), "x");
+}
+
+TEST(FlexGrid, AddItemAndRemoveItem) {
+    FlexGrid g;
+    gridHead(g, {"Sr #", "Service", "Rate"});
+    g.AddItem("1\tCBC\t500");
+    g.AddItem("2\tESR");            // fewer texts leave the rest empty
+    g.AddItem("0\tLFT\t900\textra", 1);  // before row 1; texts beyond the columns are dropped
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(column(g, 1), QStringList({"LFT", "CBC", "ESR"}));
+    EXPECT_EQ(g.TextMatrix(3, 2), "");
+    EXPECT_EQ(g.TextMatrix(1, 2), "900");
+
+    g.RemoveItem(2);  // CBC
+    EXPECT_EQ(column(g, 1), QStringList({"LFT", "ESR"}));
+    // the last lines can go too: a grid of one line is emptied line by line
+    g.RemoveItem(2);
+    g.RemoveItem(1);
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(g.TextMatrix(0, 1), "Service") << "the heading stays";
+    EXPECT_EQ(g.Row(), 0);
+}
+
+TEST(FlexGrid, ClearEmptiesEveryCellAndKeepsTheSize) {
+    FlexGrid g;
+    gridHead(g, {"A", "B"});
+    addLine(g, {"1", "x"});
+    g.setCellBackColor(1, 1, Qt::red);
+    g.Clear();
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.Cols(), 2);
+    EXPECT_EQ(g.TextMatrix(0, 0), "");
+    EXPECT_EQ(g.TextMatrix(1, 1), "");
+    EXPECT_NE(g.CellBackColor(1, 1), QColor(Qt::red));
+}
+
+TEST(FlexGrid, CurrentCellFollowsTheProgram) {
+    FlexGrid g;
+    gridHead(g, {"A", "B", "C"});
+    for (int i = 1; i <= 3; ++i) addLine(g, {QString::number(i), "b", "c"});
+    g.setRow(3);
+    g.setCol(2);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.RowSel(), 3);
+    EXPECT_EQ(g.Col(), 2);
+    g.setText("new");
+    EXPECT_EQ(g.TextMatrix(3, 2), "new");
+    g.setRow(0);  // the heading row: no data row current, the column is kept
+    EXPECT_EQ(g.Row(), 0);
+    EXPECT_EQ(g.Col(), 2);
+}
+
+TEST(FlexGrid, MergesEqualNeighboursOfMergeColumns) {
+    // Types and groups as a service list shows them: type merges by itself (Free) or restricts the
+    // group column to its own type (RestrictColumns).
+    const QList<QStringList> lines = {
+        {"LAB", "Blood"}, {"LAB", "Blood"}, {"LAB", "Urine"}, {"XRAY", "Urine"}, {"XRAY", "Urine"}, {"", ""}, {"", ""},
+    };
+    struct Case {
+        int mode;
+        QList<int> typeSpans;
+        QList<int> groupSpans;
+    } cases[] = {
+        {FlexGrid::flexMergeNever, {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1}},
+        {FlexGrid::flexMergeFree, {3, 0, 0, 2, 0, 1, 1}, {2, 0, 3, 0, 0, 1, 1}},
+        {FlexGrid::flexMergeRestrictColumns, {3, 0, 0, 2, 0, 1, 1}, {2, 0, 1, 2, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        FlexGrid g;
+        gridHead(g, {"Type", "Group"});
+        for (const QStringList& l : lines) addLine(g, l);
+        g.setMergeCells(c.mode);
+        g.setMergeCol(0, true);
+        g.setMergeCol(1, true);
+        QList<int> type, group;
+        for (int r = 1; r < g.Rows(); ++r) {
+            type << g.mergedRowSpan(r, 0);
+            group << g.mergedRowSpan(r, 1);
+        }
+        EXPECT_EQ(type, c.typeSpans) << "mode " << c.mode;
+        EXPECT_EQ(group, c.groupSpans) << "mode " << c.mode;
+        EXPECT_EQ(g.TextMatrix(2, 0), "LAB") << "a merged cell keeps its own text";
+        EXPECT_EQ(g.mergedRowSpan(0, 0), 1) << "the heading never merges";
+    }
+}
+
+TEST(FlexGrid, MergeFollowsChangesOfTheTexts) {
+    FlexGrid g;
+    gridHead(g, {"Sr #", "Type"});
+    g.setMergeCells(FlexGrid::flexMergeFree);
+    g.setMergeCol(1, true);
+    addLine(g, {"1", "LAB"});
+    addLine(g, {"2", "LAB"});
+    EXPECT_EQ(g.mergedRowSpan(1, 1), 2);
+    EXPECT_EQ(g.mergedRowSpan(1, 0), 1) << "only merge columns merge";
+    QApplication::processEvents();
+    EXPECT_EQ(g.rowSpan(0, 1), 2) << "the view shows the merged cell";
+
+    g.setTextMatrix(2, 1, "XRAY");
+    EXPECT_EQ(g.mergedRowSpan(1, 1), 1);
+    g.AddItem("3\tXRAY");
+    EXPECT_EQ(g.mergedRowSpan(2, 1), 2);
+    g.RemoveItem(2);
+    EXPECT_EQ(g.mergedRowSpan(2, 1), 1);
+    g.setMergeCol(1, false);
+    g.AddItem("4\tXRAY");
+    EXPECT_EQ(g.mergedRowSpan(2, 1), 1);
+}
+
+TEST(FlexGrid, WidthsInTwipsAndHiddenColumns) {
+    FlexGrid g;
+    gridHead(g, {"Sr #", "ID", "Service"});
+    addLine(g, {"1", "1000", "CBC"});
+    g.setColWidth(0, 600);
+    g.setColWidth(1, 0);
+    g.setColWidth(2, 3000);
+    EXPECT_EQ(g.ColWidth(0), 600);
+    EXPECT_EQ(g.ColWidth(2), 3000);
+    EXPECT_EQ(g.columnWidth(2), qRound(3000 * g.logicalDpiX() / 1440.0));
+    EXPECT_TRUE(g.isColumnHidden(1));
+    EXPECT_EQ(g.TextMatrix(1, 1), "1000") << "a hidden column keeps its cells";
+    g.setColWidth(1, 700);
+    EXPECT_FALSE(g.isColumnHidden(1));
+}
+
+TEST(FlexGrid, AlignmentOfColumns) {
+    FlexGrid g;
+    gridHead(g, {"Sr #", "Service", "Rate", "Amount"});
+    g.setColAlignment(0, FlexGrid::flexAlignCenterCenter);
+    g.setColAlignment(1, FlexGrid::flexAlignLeftCenter);
+    g.setColAlignment(2, FlexGrid::flexAlignRightTop);
+    addLine(g, {"1", "CBC", "500", "1500"});
+    addLine(g, {"2", "ESR", "150", "n/a"});
+    EXPECT_EQ(g.item(0, 0)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    EXPECT_EQ(g.item(0, 1)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(g.item(0, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignTop));
+    // general: numbers to the right, text to the left
+    EXPECT_EQ(g.item(0, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(g.item(1, 3)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    // set after filling, it reaches the cells already there
+    g.setColAlignment(3, FlexGrid::flexAlignCenterCenter);
+    EXPECT_EQ(g.item(1, 3)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    EXPECT_EQ(g.ColAlignment(3), FlexGrid::flexAlignCenterCenter);
+}
+
+TEST(FlexGrid, RowColoursInBands) {
+    FlexGrid g;
+    gridHead(g, {"A", "B"});
+    for (int i = 0; i < 3; ++i) addLine(g, {"x", "y"});
+    g.ColorRows(QColor(192, 255, 255), Qt::white);
+    EXPECT_EQ(g.CellBackColor(1, 1), QColor(192, 255, 255));
+    EXPECT_EQ(g.CellBackColor(2, 0), QColor(Qt::white));
+    EXPECT_EQ(g.CellBackColor(3, 1), QColor(192, 255, 255));
+    g.setCellBackColor(2, 1, Qt::green);
+    EXPECT_EQ(g.CellBackColor(2, 1), QColor(Qt::green));
+}
+
+class ShownGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g.setObjectName("FGrid");
+        g.resize(400, 160);
+        gridHead(g, {"Sr #", "Service"});
+        for (int i = 1; i <= 20; ++i) addLine(g, {QString::number(i), QStringLiteral("S%1").arg(i)});
+        g.show();
+        QApplication::processEvents();
+        QObject::connect(&g, &FlexGrid::Click, [this] { clicks << g.Row(); });
+        QObject::connect(&g, &FlexGrid::DblClick, [this] { dblClicks << g.Row(); });
+        QObject::connect(&g, &FlexGrid::EnterPressed, [this] { enters << g.Row(); });
+    }
+    FlexGrid g;
+    QList<int> clicks, dblClicks, enters;
+};
+
+TEST_F(ShownGrid, MouseAndEnterReportTheRowTheUserChose) {
+    ui::drive::clickRow(&g, 3);
+    EXPECT_EQ(clicks, QList<int>({3}));
+    EXPECT_EQ(g.Row(), 3);
+
+    ui::drive::dblClickRow(&g, 2);
+    EXPECT_EQ(dblClicks, QList<int>({2}));
+    EXPECT_EQ(g.TextMatrix(g.Row(), 1), "S2");
+
+    ui::drive::pressEnter(&g, "FGrid");
+    EXPECT_EQ(enters, QList<int>({2}));
+}
+
+TEST_F(ShownGrid, DoubleClickOnTheEmptyAreaKeepsTheRow) {
+    // a grid of headings only: the double-click arrives with Row 0, which the forms ignore
+    gridHead(g, {"Sr #", "Service"});
+    ui::drive::dblClickEmpty(&g);
+    EXPECT_EQ(dblClicks, QList<int>({0}));
+}
+
+TEST_F(ShownGrid, ScrollingByLinesAndTopRow) {
+    EXPECT_EQ(g.TopRow(), 1);
+    g.ScrollDown();
+    g.ScrollDown();
+    EXPECT_EQ(g.TopRow(), 3);
+    g.setTopRow(10);
+    EXPECT_EQ(g.TopRow(), 10);
+}

@@ -1,0 +1,572 @@
+// The two generations of entry forms as a user meets them: Enter moving through the fields, the
+// standard buttons, the save button's Save/Update modes, Esc, the button array, the scheme's button
+// style and gradient, the MDI window's life; and the small controls: date box, lists, check boxes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/runtime/Error.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FirstGenForm.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormDriver.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Scheme.h"
+#include "platform/ui/SecondGenForm.h"
+
+namespace drive = ui::drive;
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+int errorNumber(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const rt::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+template <class T>
+T* field(QWidget* parent, QFormLayout* lay, const char* name) {
+    auto* w = new T(parent);
+    w->setObjectName(name);
+    lay->addRow(name, w);
+    return w;
+}
+
+// A master form as the first generation builds one.
+class MasterForm : public ui::FirstGenForm {
+public:
+    explicit MasterForm(int buttons = StandardButtons) : FirstGenForm(nullptr, buttons) {
+        auto* lay = new QFormLayout(body());
+        txtCode = field<QLineEdit>(body(), lay, "txtCode");
+        CmbCat = field<QComboBox>(body(), lay, "CmbCat");
+        CmbCat->addItems({"Indoor", "Outdoor"});
+        chkDsable = field<QCheckBox>(body(), lay, "chkDsable");
+        txtHidden = field<QLineEdit>(body(), lay, "txtHidden");
+        txtHidden->hide();
+        txtOff = field<QLineEdit>(body(), lay, "txtOff");
+        txtOff->setEnabled(false);
+        txtName = field<QLineEdit>(body(), lay, "txtName");
+        txtSearch = field<QLineEdit>(body(), lay, "txtSearch");
+        lay->addRow(makeGrid());
+        onEnter(txtSearch, [this] { ++searches; });
+    }
+    void Form_Load() override {
+        ++loads;
+        setCaption("Disease");
+        Clear();
+    }
+    void Form_Activate() override {
+        ++activations;
+        FirstGenForm::Form_Activate();
+    }
+    void Clear() override {
+        ++clears;
+        txtName->clear();
+        showSaveMode();
+    }
+    void SaveValues() override {
+        ++saves;
+        if (failSave) throw rt::RuntimeError(1062, "Duplicate entry '1000' for key 'PRIMARY'");
+    }
+    void FndNavMain(const QVariant& key) override {
+        txtCode->setText(key.toString());
+        showUpdateMode();
+    }
+    void Form_Unload(int& Cancel) override { Cancel = refuse ? 1 : 0; }
+
+    QLineEdit *txtCode, *txtHidden, *txtOff, *txtName, *txtSearch;
+    QComboBox* CmbCat;
+    QCheckBox* chkDsable;
+    int loads = 0, activations = 0, clears = 0, saves = 0, searches = 0;
+    bool failSave = false, refuse = false;
+};
+
+// A laboratory definition form of the second generation.
+class LabForm : public ui::SecondGenForm {
+public:
+    LabForm() {
+        auto* lay = new QFormLayout(body());
+        txtDesc = field<QLineEdit>(body(), lay, "txtDesc");
+        txtUnit = field<QLineEdit>(body(), lay, "txtUnit");
+        cmdPlain = field<QPushButton>(body(), lay, "cmdPlain");
+        addButton(1, "&SAVE");
+        addButton(0, "CLEA&R");
+        addButton(2, "&EXIT");
+    }
+    void Clear() override {
+        ++clears;
+        showSaveMode();
+    }
+    void SaveValues() override { ++saves; }
+    QLineEdit *txtDesc, *txtUnit;
+    QPushButton* cmdPlain;
+    int clears = 0, saves = 0;
+};
+
+// A report form: button 1 shows instead of saving.
+class ReportForm : public ui::SecondGenForm {
+public:
+    ReportForm() {
+        addButton(0, "CLEAR");
+        addButton(1, "Search");
+        addButton(2, "EXIT");
+    }
+    void ShowRpt(const QString& condition) override { shown << condition; }
+    QStringList shown;
+
+protected:
+    void AMButton_Click(int Index) override {
+        if (Index == 1) ShowRpt(" where SrNo = 5");
+        else SecondGenForm::AMButton_Click(Index);
+    }
+};
+
+class Forms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::script::clear();
+        ui::resetScheme();
+    }
+    void TearDown() override {
+        ui::script::clear();
+        ui::resetScheme();
+        settle();
+    }
+};
+
+QWidget* focused(QWidget* form) { return form->window()->focusWidget(); }
+
+}  // namespace
+
+// ---- first generation ----------------------------------------------------------------------
+
+TEST_F(Forms, FirstGenLoadsOnceAndShowsItsCaption) {
+    MasterForm f;
+    EXPECT_EQ(f.loads, 0) << "nothing runs before the form is shown";
+    f.show();
+    f.hide();
+    f.show();
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(f.windowTitle(), "Disease");
+    EXPECT_EQ(drive::text(&f, "txtFomCaption"), "Disease");
+    EXPECT_EQ(f.FGrid, drive::find<ui::FlexGrid>(&f, "FGrid"));
+    EXPECT_EQ(drive::text(&f, "cmdSAVE"), "&Save");
+    EXPECT_EQ(drive::text(&f, "cmdClear"), "&Clear");
+    EXPECT_EQ(drive::text(&f, "cmdExit"), "E&xit");
+}
+
+TEST_F(Forms, FirstGenEnterMovesToTheNextFieldItCanTake) {
+    MasterForm f;
+    f.show();
+    drive::pressEnter(&f, "txtCode");
+    EXPECT_EQ(focused(&f), f.CmbCat);
+    drive::pressEnter(&f, "CmbCat");
+    EXPECT_EQ(focused(&f), f.chkDsable);
+    drive::pressEnter(&f, "chkDsable");
+    EXPECT_EQ(focused(&f), f.txtName) << "hidden and disabled boxes are passed over";
+    EXPECT_FALSE(f.chkDsable->isChecked()) << "Enter on a check box moves on, it does not tick";
+
+    // a field with a handler of its own: the handler runs, the focus stays
+    drive::pressEnter(&f, "txtSearch");
+    EXPECT_EQ(f.searches, 1);
+    EXPECT_EQ(focused(&f), f.txtSearch);
+
+    drive::pressEnter(&f, "txtName");
+    EXPECT_EQ(focused(&f), f.txtSearch);
+    // after the last field (the grid) come the buttons; Enter on a button presses it
+    f.moveNext(f.FGrid);
+    EXPECT_EQ(focused(&f), f.cmdSAVE);
+    drive::pressEnter(&f, "cmdSAVE");
+    EXPECT_EQ(f.saves, 1);
+}
+
+TEST_F(Forms, FirstGenExplicitEnterOrderAndFormsWithoutEnterMoves) {
+    MasterForm f;
+    f.setEnterOrder({f.txtName, f.txtCode});
+    f.show();
+    drive::pressEnter(&f, "txtName");
+    EXPECT_EQ(focused(&f), f.txtCode);
+
+    // the one-table masters: Enter does not move (only Tab does); handlers still run
+    f.setEnterMovesFocus(false);
+    drive::pressEnter(&f, "txtCode");
+    EXPECT_EQ(focused(&f), f.txtCode);
+    drive::pressEnter(&f, "txtSearch");
+    EXPECT_EQ(f.searches, 1);
+}
+
+TEST_F(Forms, FirstGenSaveButtonCaptionIsTheMode) {
+    MasterForm f;
+    f.show();
+    EXPECT_FALSE(f.isUpdateMode());
+    f.FndNavMain(1005);
+    EXPECT_EQ(drive::text(&f, "cmdSAVE"), "Update");
+    EXPECT_TRUE(f.isUpdateMode());
+    EXPECT_EQ(drive::text(&f, "txtCode"), "1005");
+    drive::click(&f, "cmdClear");
+    EXPECT_EQ(drive::text(&f, "cmdSAVE"), "&Save");
+    EXPECT_FALSE(f.isUpdateMode());
+
+    // a form whose new-record caption is "Save"
+    f.setSaveButton(f.cmdSAVE, "Save");
+    EXPECT_EQ(f.cmdSAVE->text(), "Save");
+    f.showUpdateMode();
+    f.showSaveMode();
+    EXPECT_EQ(f.cmdSAVE->text(), "Save");
+}
+
+TEST_F(Forms, FirstGenButtonsAndAnErrorInTheSave) {
+    MasterForm f;
+    f.show();
+    drive::type(&f, "txtName", "Malaria");
+    f.failSave = true;
+    drive::click(&f, "cmdSAVE");
+    EXPECT_EQ(f.saves, 1);
+    ASSERT_EQ(ui::script::texts(), QStringList({"Duplicate entry '1000' for key 'PRIMARY'"}));
+    EXPECT_EQ(ui::script::shown().front().title, ui::AppTitle()) << "no title of its own: the program's";
+    EXPECT_EQ(drive::text(&f, "txtName"), "Malaria") << "the form stays as it was";
+    EXPECT_TRUE(f.isVisible());
+
+    const int clearsBefore = f.clears;
+    drive::click(&f, "cmdClear");
+    EXPECT_EQ(f.clears, clearsBefore + 1);
+    EXPECT_EQ(drive::text(&f, "txtName"), "");
+}
+
+TEST_F(Forms, FirstGenExitClosesWithoutAskingUnlessTheFormRefuses) {
+    MasterForm f;
+    f.show();
+    f.refuse = true;
+    drive::click(&f, "cmdExit");
+    EXPECT_TRUE(f.isVisible());
+    f.refuse = false;
+    bool unloaded = false;
+    QObject::connect(&f, &ui::FormBase::unloaded, [&] { unloaded = true; });
+    drive::click(&f, "cmdExit");
+    EXPECT_TRUE(unloaded);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(ui::script::shown().empty()) << "the base asks nothing";
+
+    // Esc is no key of the first generation
+    MasterForm g;
+    g.show();
+    drive::pressEsc(&g, "txtName");
+    EXPECT_TRUE(g.isVisible());
+}
+
+TEST_F(Forms, FirstGenWithoutSomeStandardButtons) {
+    MasterForm f(ui::FirstGenForm::SaveButton | ui::FirstGenForm::ClearButton);
+    EXPECT_EQ(f.cmdExit, nullptr);
+    EXPECT_EQ(drive::find(&f, "cmdExit"), nullptr);
+    EXPECT_NE(drive::find(&f, "cmdSAVE"), nullptr);
+}
+
+TEST_F(Forms, FirstGenFrameStaysInTheMiddle) {
+    MasterForm f;
+    f.resize(1000, 800);
+    f.show();
+    settle();
+    auto* host = f.Frame1->parentWidget();
+    const QPoint hostCentre = host->rect().center();
+    const QPoint frameCentre = f.Frame1->geometry().center();
+    EXPECT_LE(std::abs(hostCentre.x() - frameCentre.x()), 1);
+    EXPECT_LE(std::abs(hostCentre.y() - frameCentre.y()), 1);
+    EXPECT_LT(f.Frame1->width(), host->width()) << "the frame keeps its own size";
+
+    f.resize(1200, 900);
+    settle();
+    EXPECT_LE(std::abs(host->rect().center().x() - f.Frame1->geometry().center().x()), 1);
+}
+
+TEST_F(Forms, FirstGenInTheMainWindowIsMaximisedAndExitClosesItsWindow) {
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    auto* f = new MasterForm;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> sub = area.addSubWindow(f);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    area.setActiveSubWindow(sub);
+    settle();
+    EXPECT_EQ(f->loads, 1);
+    EXPECT_GE(f->activations, 1);
+    EXPECT_TRUE(sub->isMaximized());
+
+    drive::click(f, "cmdExit");
+    settle();
+    EXPECT_TRUE(sub.isNull()) << "the MDI window goes with the form";
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+// ---- second generation ---------------------------------------------------------------------
+
+TEST_F(Forms, SecondGenButtonArrayByIndex) {
+    LabForm f;
+    f.show();
+    for (int i : {0, 1, 2}) {
+        ui::AMButton* b = f.button(i);
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(b->objectName(), QStringLiteral("AMButton(%1)").arg(i));
+        EXPECT_EQ(ui::arrayIndex(b), i);
+        EXPECT_EQ(drive::find<QPushButton>(&f, ui::arrayName("AMButton", i)), b);
+    }
+    EXPECT_EQ(f.button(3), nullptr);
+    EXPECT_EQ(f.button(1)->text(), "&SAVE");
+
+    drive::click(&f, "AMButton(0)");
+    drive::click(&f, "AMButton(1)");
+    EXPECT_EQ(f.clears, 1);
+    EXPECT_EQ(f.saves, 1);
+    f.showUpdateMode();
+    EXPECT_EQ(f.button(1)->text(), "Update");
+    EXPECT_TRUE(f.isUpdateMode());
+    drive::click(&f, "AMButton(0)");
+    EXPECT_EQ(f.button(1)->text(), "&SAVE");
+
+    drive::click(&f, "AMButton(2)");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(ui::script::shown().empty()) << "no question on any of the three";
+
+    ReportForm r;
+    r.show();
+    drive::click(&r, "AMButton(1)");
+    EXPECT_EQ(r.shown, QStringList({" where SrNo = 5"}));
+}
+
+TEST_F(Forms, SecondGenEscCloses) {
+    struct Case {
+        const char* what;
+        bool keyPreview, closeOnEsc;
+        bool escInBox, escOnForm;  // whether the form closes
+    } cases[] = {
+        {"key preview on: Esc anywhere", true, true, true, true},
+        {"key preview off: only the form itself", false, true, false, true},
+        {"no Esc handling", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        LabForm inBox;
+        inBox.setKeyPreview(c.keyPreview);
+        inBox.setCloseOnEsc(c.closeOnEsc);
+        inBox.show();
+        drive::pressEsc(&inBox, "txtUnit");
+        EXPECT_EQ(!inBox.isVisible(), c.escInBox) << c.what;
+
+        LabForm onForm;
+        onForm.setKeyPreview(c.keyPreview);
+        onForm.setCloseOnEsc(c.closeOnEsc);
+        onForm.show();
+        onForm.setFocus();
+        drive::sendKey(&onForm, Qt::Key_Escape, QString(QChar(27)));
+        EXPECT_EQ(!onForm.isVisible(), c.escOnForm) << c.what;
+    }
+
+    // Enter is nothing to the frame
+    LabForm f;
+    f.show();
+    drive::pressEnter(&f, "txtDesc");
+    EXPECT_EQ(focused(&f), f.txtDesc);
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(Forms, SecondGenStylesItsArrayButtonsFromTheScheme) {
+    ui::Scheme s;
+    s.buttonBack = QColor(250, 240, 200);
+    s.buttonFore = QColor(10, 20, 30);
+    ui::setScheme(s);
+    LabForm f;
+    EXPECT_TRUE(f.button(1)->styleSheet().isEmpty()) << "styled when loaded, not before";
+    f.show();
+    for (int i : {0, 1, 2}) {
+        EXPECT_TRUE(f.button(i)->styleSheet().contains("#faf0c8")) << i;
+        EXPECT_TRUE(f.button(i)->styleSheet().contains("#0a141e")) << i;
+        EXPECT_EQ(f.button(i)->cursor().shape(), Qt::PointingHandCursor);
+    }
+    EXPECT_TRUE(f.cmdPlain->styleSheet().isEmpty()) << "buttons of another kind are left alone";
+}
+
+TEST(Scheme, GradientLineColours) {
+    ui::Scheme def;  // light cyan to white
+    struct Case {
+        const char* what;
+        QColor start, end;
+        double y, height;
+        QColor expected;
+    } cases[] = {
+        {"top line has the start colour", def.start, def.end, 0, 120, QColor(188, 255, 255)},
+        {"line at a whole-millimetre height has the end colour", def.start, def.end, 120, 120, QColor(255, 255, 255)},
+        {"a quarter down: 188 * 191.25 / 255 + 63.75 = 204.75", def.start, def.end, 25, 100, QColor(205, 255, 255)},
+        {"equal colours paint one colour", QColor(10, 20, 30), QColor(10, 20, 30), 37, 100.6, QColor(10, 20, 30)},
+        {"last line of a fractional height falls short of the end", QColor(0, 0, 0), QColor(255, 255, 255), 100, 100.6,
+         QColor(253, 253, 253)},
+    };
+    for (const Case& c : cases) {
+        ui::Scheme s;
+        s.start = c.start;
+        s.end = c.end;
+        EXPECT_EQ(ui::gradientColor(s, c.y, c.height), c.expected) << c.what;
+    }
+    EXPECT_EQ(ui::vbColor(16777152), QColor(192, 255, 255));
+    EXPECT_EQ(ui::vbColor(QStringLiteral("16777215")), QColor(255, 255, 255));
+    EXPECT_FALSE(ui::vbColor(QStringLiteral("white")).isValid());
+    EXPECT_EQ(ui::vbColorValue(QColor(0, 0xC0, 0)), 0xC000);
+}
+
+TEST_F(Forms, SecondGenPaintsTheGradientBehindItsControls) {
+    ui::Scheme s;
+    s.start = QColor(0, 0, 255);
+    s.end = QColor(255, 0, 0);
+    ui::setScheme(s);
+    LabForm f;
+    f.resize(400, 500);
+    f.show();
+    settle();
+    const QImage img = f.grab().toImage();
+    EXPECT_EQ(img.pixelColor(1, 0), QColor(0, 0, 255)) << "the top line";
+    const QColor bottom = img.pixelColor(1, img.height() - 1);
+    EXPECT_GE(bottom.red(), 250);
+    EXPECT_LE(bottom.blue(), 5);
+    f.setGradient(false);
+    EXPECT_NE(f.grab().toImage().pixelColor(1, 0), QColor(0, 0, 255));
+}
+
+TEST_F(Forms, SecondGenStaysMaximisedInTheMainWindowAndEscClosesIt) {
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    auto* f = new LabForm;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> sub = area.addSubWindow(f);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    settle();
+    EXPECT_TRUE(sub->isMaximized());
+    sub->showNormal();
+    settle();
+    EXPECT_TRUE(sub->isMaximized()) << "whatever changes its state, it ends maximised";
+
+    drive::pressEsc(f, "txtDesc");
+    settle();
+    EXPECT_TRUE(sub.isNull());
+}
+
+// ---- the driver refuses what a user cannot do -------------------------------------------------
+
+TEST_F(Forms, DriverRefusesControlsAUserCannotUse) {
+    MasterForm f;
+    f.show();
+    EXPECT_THROW(drive::type(&f, "txtOff", "x"), std::runtime_error) << "disabled";
+    EXPECT_THROW(drive::type(&f, "txtHidden", "x"), std::runtime_error) << "hidden";
+    EXPECT_THROW(drive::click(&f, "cmdNothing"), std::runtime_error) << "missing";
+    EXPECT_THROW(drive::pick(&f, "CmbCat", "Emergency"), std::runtime_error) << "no such entry";
+    f.txtName->setReadOnly(true);
+    EXPECT_THROW(drive::type(&f, "txtName", "x"), std::runtime_error) << "locked";
+    drive::pick(&f, "CmbCat", "outdoor");
+    EXPECT_EQ(drive::text(&f, "CmbCat"), "Outdoor");
+}
+
+// ---- small controls ------------------------------------------------------------------------
+
+TEST(DateBox, ValueKeepsTheTimeAndShowsTheWorkstationFormat) {
+    ui::DateBox d;
+    const QDateTime t(QDate(2021, 3, 4), QTime(10, 11, 12));
+    d.setValue(t);
+    EXPECT_EQ(d.text(), "04/03/2021");
+    EXPECT_EQ(d.Value().toDateTime(), t);
+    d.setCurrentSection(QDateTimeEdit::DaySection);
+    d.stepBy(1);  // the user moves the day on
+    EXPECT_EQ(d.Value().toDateTime(), QDateTime(QDate(2021, 3, 5), QTime(10, 11, 12)));
+
+    d.setCustomFormat("dd-MMM-yyyy");
+    EXPECT_EQ(d.text(), "05-Mar-2021");
+    d.setValue(QStringLiteral("25/12/2020"));
+    EXPECT_EQ(d.Value().toDateTime().date(), QDate(2020, 12, 25));
+    EXPECT_EQ(errorNumber([&] { d.setValue(QStringLiteral("soon")); }), 13);
+    EXPECT_EQ(errorNumber([&] { d.setValue(QVariant()); }), 380) << "a box without CheckBox is never empty";
+    EXPECT_FALSE(d.Value().isNull());
+}
+
+TEST(DateBox, CheckBoxAllowsAnEmptyValue) {
+    ui::DateBox d;
+    d.setObjectName("dtpDOB");
+    d.setCheckBox(true);
+    int changes = 0;
+    QObject::connect(&d, &ui::DateBox::Change, [&] { ++changes; });
+    d.setValue(QVariant());
+    EXPECT_TRUE(d.isEmpty());
+    EXPECT_TRUE(d.Value().isNull());
+    EXPECT_EQ(d.text().trimmed(), "");
+    EXPECT_EQ(changes, 1);
+    d.setValue(QVariant());
+    EXPECT_EQ(changes, 1) << "emptying an empty box changes nothing";
+
+    d.setValue(QDateTime(QDate(1990, 6, 1), QTime(8, 0)));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(d.Value().toDateTime().date(), QDate(1990, 6, 1));
+
+    // an arrow key in an empty box fills in today
+    d.setEmpty();
+    drive::press(&d, "dtpDOB", Qt::Key_Up);
+    EXPECT_FALSE(d.isEmpty());
+    EXPECT_EQ(d.Value().toDateTime().date(), QDate::currentDate());
+}
+
+TEST(Lists, SelectingByTextAndListIndex) {
+    QComboBox pickOnly;
+    ui::AddItems(&pickOnly, {"INDOOR", "OUTDOOR"});
+    EXPECT_EQ(ui::ListIndex(&pickOnly), 0);
+    ui::setListIndex(&pickOnly, -1);
+    EXPECT_EQ(ui::ListIndex(&pickOnly), -1);
+    EXPECT_EQ(ui::ComboText(&pickOnly), "");
+    EXPECT_TRUE(ui::SelectText(&pickOnly, "outdoor")) << "entries are found regardless of case";
+    EXPECT_EQ(ui::ListIndex(&pickOnly), 1);
+    EXPECT_FALSE(ui::SelectText(&pickOnly, "Emergency"));
+    EXPECT_EQ(ui::ListIndex(&pickOnly), 1) << "a text that is no entry leaves the list as it was";
+    EXPECT_EQ(ui::FindItem(&pickOnly, "outdoor", true), -1);
+    EXPECT_EQ(errorNumber([&] { ui::setListIndex(&pickOnly, 2); }), 380);
+
+    QComboBox editable;
+    editable.setEditable(true);
+    ui::AddItems(&editable, {"Blood", "Urine"});
+    EXPECT_TRUE(ui::SelectText(&editable, "Stool"));
+    EXPECT_EQ(ui::ComboText(&editable), "Stool");
+    EXPECT_EQ(ui::ListIndex(&editable), -1);
+    EXPECT_TRUE(ui::SelectText(&editable, "urine"));
+    EXPECT_EQ(ui::ListIndex(&editable), 1);
+    ui::setListIndex(&editable, -1);
+    EXPECT_EQ(ui::ComboText(&editable), "");
+
+    QCheckBox chk;
+    EXPECT_EQ(ui::CheckValue(&chk), 0);
+    ui::setCheckValue(&chk, 1);
+    EXPECT_TRUE(chk.isChecked());
+    ui::setCheckValue(&chk, 2);
+    EXPECT_EQ(ui::CheckValue(&chk), 2);
+    EXPECT_EQ(errorNumber([&] { ui::setCheckValue(&chk, 3); }), 380);
+
+    ui::TextBox t;
+    EXPECT_EQ(t.MaxLength(), 0);
+    t.setMaxLength(2);
+    t.setText("123");
+    EXPECT_EQ(t.text(), "12");
+    t.setLocked(true);
+    EXPECT_TRUE(t.isReadOnly());
+}
