@@ -6,7 +6,8 @@
 // Rows and columns are numbered from 0. With FixedRows 1 (the default) row 0 is the fixed heading row,
 // shown as the grid's header, which stays in sight while the rows scroll; data rows are 1 to Rows - 1.
 // With FixedRows 0 every row is a data row. Rows and Cols count the heading row and every column,
-// hidden ones included. All cells hold text; the grid is read-only to the user.
+// hidden ones included. All cells hold text; the grid is read-only to the user. A new grid has the
+// old control's size: 2 rows (the heading and one empty line) and 2 columns.
 //
 // Errors, raised as rt::RuntimeError with the old numbers: a cell outside the grid 381 "Subscript out
 // of range"; Row outside the rows 30009 "Invalid Row value"; Col outside the columns 30010 "Invalid Col
