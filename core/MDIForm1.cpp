@@ -46,23 +46,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
+        QMdiArea::paintEvent(e);  // the background brush
+        if (!picture) return;
         QPainter p(viewport());
-        p.fillRect(viewport()->rect(), color);
-        if (picture) {
-            const QRect r = viewport()->rect();
-            QColor ink = color.lighter(135);
-            p.setPen(ink);
-            QFont f = font();
-            f.setBold(true);
-            f.setPointSize(qMax(18, r.height() / 14));
-            p.setFont(f);
-            p.drawText(r.adjusted(0, 0, 0, -r.height() / 6), Qt::AlignCenter, "DALMOR TRUST");
-            f.setPointSize(qMax(10, r.height() / 30));
-            p.setFont(f);
-            p.drawText(r.adjusted(0, r.height() / 6, 0, 0), Qt::AlignCenter, "Dalmor Medical City Hospital");
-        }
-        p.end();
-        QMdiArea::paintEvent(e);
+        const QRect r = viewport()->rect();
+        p.setPen(color.lighter(135));
+        QFont f = font();
+        f.setBold(true);
+        f.setPointSize(qMax(18, r.height() / 14));
+        p.setFont(f);
+        p.drawText(r.adjusted(0, 0, 0, -r.height() / 6), Qt::AlignCenter, "DALMOR TRUST");
+        f.setPointSize(qMax(10, r.height() / 30));
+        p.setFont(f);
+        p.drawText(r.adjusted(0, r.height() / 6, 0, 0), Qt::AlignCenter, "Dalmor Medical City Hospital");
     }
 };
 
@@ -159,6 +155,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     v->addWidget(picture2_);
     auto* area = new Backdrop(central);
     area->setObjectName("MDIClient");
+    area->setBackground(designedBackground());
     mdi_ = area;
     v->addWidget(mdi_, 1);
     setCentralWidget(central);
@@ -205,6 +202,7 @@ void MDIForm1::applyBackground() {
     auto* area = static_cast<Backdrop*>(mdi_);
     area->color = bgColor_;
     area->picture = bgPicture_;
+    area->setBackground(bgColor_);
     area->viewport()->update();
 }
 

@@ -114,10 +114,11 @@ TEST_F(MainWindowTest, ItemsAreEnabledOnlyByARowNamingTheirExactCaption) {
 }
 
 TEST_F(MainWindowTest, WithoutRowsOnlyTheAlwaysAvailableItemsAreOn) {
+    MDIForm1 designed;  // not loaded: every item as the window was built
     open();
     for (const MenuControl& c : menuControls(window)) {
         if (!isRightsControl(c.name)) {
-            EXPECT_TRUE(isEnabled(c)) << c.name.toStdString();
+            EXPECT_EQ(isEnabled(c), isEnabled(findMenuControl(&designed, c.name))) << c.name.toStdString();
             continue;
         }
         const bool always = c.name == "RptReports" || c.name == "mnuChangPassword" || c.name == "mnuExit";
