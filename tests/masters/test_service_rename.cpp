@@ -1,13 +1,18 @@
 // Renaming a service and writing its laboratory attributes, against the real server.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
 #include "core/BasicMod.h"
 #include "core/Globals.h"
+#include "masters/B_Service.h"
 #include "masters/ServiceMaster.h"
+#include "platform/ui/FormDriver.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 
 using namespace masters;
+using namespace ui::drive;
 
 namespace {
 
@@ -248,6 +253,153 @@ TEST_F(ServiceAttributesTest, AFailureUndoesTheWholeUpdate) {
     core::MainConn.Execute("DROP TRIGGER fail_ref_update");
     EXPECT_EQ(testdb::scalar("select ifnull(TestGroup, '') from b_service").toString(), "");
     EXPECT_EQ(testdb::count("lab_parameters", "Eby = 'System' and TestID = 1"), 1);
+    EXPECT_EQ(testdb::count("loginprofile"), 0);
+}
+
+// The same through the form, as the built-in login uses it.
+class ServiceRenameForm : public ServiceRename {
+protected:
+    void SetUp() override {
+        ServiceRename::SetUp();
+        testdb::truncate({"b_servicetype", "items", "lab_grptst", "lab_testspec"});
+        auto& c = core::MainConn;
+        c.Execute("insert into b_servicetype (St_Id, St_Name, Dsable) values (1000, 'Laboratory', 0)");
+        c.Execute("insert into items (itmID, ItemName, Dsable) values (7, 'Culture plate', 0), (9, 'Swab', 0)");
+        c.Execute("insert into lab_grptst (GroupType, ItemType) values ('Test Group', 'Microbiology'), "
+                  "('Sub Group', '2')");
+        c.Execute("insert into lab_testspec (ItemID, ItemType, Catgory) values (0, 'Next day', 'Report'), "
+                  "(1, 'Pus', 'Sample Require'), (2, 'Routine', 'Category'), (3, 'In house', 'CarryOut')");
+        form = new B_Service;
+        form->show();
+    }
+    void TearDown() override {
+        delete form;
+        ServiceRename::TearDown();
+    }
+    void load() {
+        click(form, "AMButton4");
+        dblClickRow(form->FGrid, 1);
+    }
+    void rename(const QString& newName) {
+        type(form, "txtNewName", newName);
+        ui::script::answer(ui::vbYes);
+        click(form, "cmdNewName");
+    }
+    B_Service* form = nullptr;
+};
+
+TEST_F(ServiceRenameForm, ANameWithAnApostropheIsSavedAndThenRenamedEverywhere) {
+    pick(form, "CmbSrvType", "LABORATORY");
+    pick(form, "CmbSrvCat", "Outdoor");
+    type(form, "txtSrvName", "Children's CBC");
+    type(form, "txtServiceCharges", "150.5");
+    ui::script::answer(ui::vbYes);
+    click(form, "cmdSAVE");
+    ASSERT_EQ(testdb::scalar("select S_Name from b_service where S_ID = 1000").toString(), "Children's CBC");
+    addNamedRows("Children's CBC");
+    addNamedRows("CBC");
+
+    load();
+    EXPECT_EQ(text(form, "txtNewName"), "Children's CBC");
+    ui::script::clear();
+    rename("Child's CBC 'Full'");
+    EXPECT_EQ(ui::script::texts(), (QStringList{"         Are You sure to save  record", "Record is Updated"}));
+    EXPECT_EQ(ui::script::shown()[1].title, "Velkor");
+    EXPECT_EQ(testdb::scalar("select S_Name from b_service where S_ID = 1000").toString(), "Child's CBC 'Full'");
+    EXPECT_EQ(rowsNamed("Child's CBC 'Full'"), int(kNameColumns.size()));
+    EXPECT_EQ(rowsNamed("Children's CBC"), 0);
+    EXPECT_EQ(rowsNamed("CBC"), int(kNameColumns.size()));
+    EXPECT_EQ(testdb::count("loginprofile", "Operations = ?",
+                            {"Old Test Name : Children's CBC : New Name Child's CBC 'Full'  : Code = 1000"}),
+              1);
+    // The fields keep what was loaded until the service is loaded again.
+    EXPECT_EQ(text(form, "txtSrvName"), "Children's CBC");
+}
+
+TEST_F(ServiceRenameForm, AFailureOnTheWayIsLoggedShownAndUndoesEveryColumn) {
+    addService(1000, "Widal Test");
+    addNamedRows("Widal Test");
+    core::MainConn.Execute(
+        "CREATE TRIGGER fail_ref_update BEFORE UPDATE ON lab_parameters_ref FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'reference ranges are locked'");
+    load();
+    rename("Typhoid Widal");
+    ASSERT_EQ(ui::script::texts().size(), 2);
+    EXPECT_EQ(ui::script::texts()[1], "reference ranges are locked in procedure cmdNewName_Click of Form B_Service");
+    EXPECT_EQ(testdb::scalar("select concat_ws('|', ProcedureName, FormName) from ErrorLog").toString(),
+              "cmdNewName_Click|B_Service");
+    EXPECT_EQ(testdb::scalar("select S_Name from b_service").toString(), "Widal Test");
+    EXPECT_EQ(rowsNamed("Widal Test"), int(kNameColumns.size()));
+    EXPECT_EQ(rowsNamed("Typhoid Widal"), 0);
+    EXPECT_EQ(testdb::count("loginprofile"), 0);
+}
+
+TEST_F(ServiceRenameForm, WithoutASavedServiceOrANewNameNothingIsRewritten) {
+    addNamedRows("Widal Test");
+    // A typed, unsaved name: the rows of that name belong to no service of this key.
+    type(form, "txtSrvName", "Widal Test");
+    rename("Typhoid Widal");
+    EXPECT_EQ(ui::script::texts(),
+              (QStringList{"         Are You sure to save  record", "No service is saved with the ID 1000"}));
+    EXPECT_EQ(rowsNamed("Widal Test"), int(kNameColumns.size()));
+
+    ui::script::clear();
+    rename("  ");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Please enter the new name"});
+
+    // Answering No changes nothing either.
+    addService(1000, "Widal Test");
+    ui::script::clear();
+    type(form, "txtNewName", "Typhoid Widal");
+    ui::script::answer(ui::vbNo);
+    click(form, "cmdNewName");
+    EXPECT_EQ(rowsNamed("Widal Test"), int(kNameColumns.size()));
+    EXPECT_EQ(testdb::count("loginprofile"), 0);
+}
+
+TEST_F(ServiceRenameForm, UpdateWritesWhatTheListsOfTheLoadedTestShow) {
+    addService(1000, "Pus C/S");
+    load();
+    pick(form, "CmbTestGroup", "MICROBIOLOGY");
+    pick(form, "CmbSubGroup", "2");
+    type(form, "CmbReport", "48 hours");
+    pick(form, "CmbStockItem", "SWAB");
+    tick(form, "chkMicro");
+    type(form, "cmbSrvGroup", "Culture");
+    click(form, "cmdUpdate");
+    EXPECT_EQ(testdb::scalar("select concat_ws('|', TestGroup, SubGroup, Report, StockItem, StockItemID, MicroTest, "
+                             "PCRTest, SrvGroup, ifnull(Category, '-')) from b_service")
+                  .toString(),
+              "MICROBIOLOGY|2|48 hours|SWAB|9.00|1|0|Culture|-");
+    EXPECT_EQ(testdb::count("lab_parameters", "Eby = 'System' and SericeID = 1000 and PARTICULARS = 'Pus C/S'"), 1);
+    EXPECT_EQ(testdb::count("loginprofile"), 5);
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+    EXPECT_EQ(ui::script::shown()[0].text, "Record is Updated");
+    EXPECT_EQ(ui::script::shown()[0].title, "Norvex");
+
+    // Loaded again, the lists show what was written, and Update writes it all again.
+    load();
+    EXPECT_EQ(text(form, "CmbTestGroup"), "MICROBIOLOGY");
+    EXPECT_EQ(text(form, "CmbStockItem"), "SWAB");
+    EXPECT_EQ(text(form, "CmbReport"), "48 hours");
+    EXPECT_TRUE(form->chkMicro->isChecked());
+    EXPECT_EQ(text(form, "txtParameters"), "\nPus C/S");
+    click(form, "cmdUpdate");
+    EXPECT_EQ(testdb::count("loginprofile"), 10);
+    EXPECT_EQ(testdb::count("lab_parameters", "Eby = 'System'"), 1);
+}
+
+TEST_F(ServiceRenameForm, AFailedUpdateIsLoggedAndShownAndWritesNothing) {
+    addService(1000, "Pus C/S");
+    core::MainConn.Execute("CREATE TRIGGER fail_ref_update BEFORE INSERT ON lab_parameters FOR EACH ROW "
+                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'parameters are locked'");
+    load();
+    pick(form, "CmbTestGroup", "MICROBIOLOGY");
+    tick(form, "chkMicro");
+    click(form, "cmdUpdate");
+    EXPECT_EQ(ui::script::texts(), QStringList{"parameters are locked in procedure cmdUpdate_Click of Form B_Service"});
+    EXPECT_EQ(testdb::scalar("select ProcedureName from ErrorLog").toString(), "cmdUpdate_Click");
+    EXPECT_EQ(testdb::scalar("select ifnull(TestGroup, '') from b_service").toString(), "");
     EXPECT_EQ(testdb::count("loginprofile"), 0);
 }
 
