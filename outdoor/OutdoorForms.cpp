@@ -1,5 +1,7 @@
 // The forms of the outdoor counters, registered by their form names (one line per form).
+#include "outdoor/Form2.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_outdoor_forms() {
+    ui::FormRegistry::add("Form2", [] { return new Form2; });
 }

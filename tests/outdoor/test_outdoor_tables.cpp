@@ -205,6 +205,30 @@ TEST_F(OutdoorTables, TheBareColumnsOfThePrintExistInOneTableOfItsJoin) {
     }
 }
 
+TEST_F(OutdoorTables, TheFirstRunSeedGivesTheCountersWhatATokenNeeds) {
+    const QString db = testdb::suiteDatabase() + "_seed";
+    data::Connection c;
+    c.Open(testdb::serverParams());
+    c.Execute("DROP DATABASE IF EXISTS `" + db + "`");
+    schema::createYearDatabase(c, db);
+    schema::seedDefault(c);
+    auto n = [&](const QString& sql) { return c.Query(sql).Fields(0).toInt(); };
+    for (const char* type : {"EXAMINATION FEE", "DENTAL", "LABORATORY", "SENT OUT LABORATORY ", "RADIOLOGY", "MEDICINE"})
+        EXPECT_EQ(n(QString("select count(*) from b_servicetype where Dsable=0 and BINARY St_Name='%1'").arg(type)), 1)
+            << type;
+    EXPECT_GE(n("select count(*) from b_service where Dsable=0 and SrvType='EXAMINATION FEE' and S_charges>0"), 1);
+    // A department whose doctor the department list finds (the list shows the name upper-cased).
+    EXPECT_GE(n("select count(*) from b_depts d join b_doctors r on r.Dr_Dept = upper(d.Dept_Name) "
+                "where d.Dsable=0 and r.Dsable=0"),
+              1);
+    EXPECT_EQ(n("select count(*) from b_depts where Dsable=0 and Dept_Name='Dental Department'"), 1);
+    EXPECT_GE(n("select count(*) from b_areas where Dsable=0"), 1);
+    EXPECT_GE(n("select count(*) from str_clients where Dsable=0 and ClntType='Dept'"), 1);
+    EXPECT_EQ(n("select count(*) from b_marketingofficers where Dsable=0 and MO_Name='NON'"), 1);
+    EXPECT_GE(n("select count(*) from b_disease where Dsable=0"), 2);
+    c.Execute("DROP DATABASE IF EXISTS `" + db + "`");
+}
+
 // Column name, type, default, nullability and position, and every index, of the given tables.
 QStringList shapeOf(const QString& db, const QStringList& tables) {
     QStringList out;

@@ -1,0 +1,404 @@
+#include "outdoor/Form2.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "core/BasicMod.h"
+#include "core/BasicModUtils.h"
+#include "core/ErrorHandler.h"
+#include "core/FormFuction.h"
+#include "core/Globals.h"
+#include "core/MDIForm1.h"
+#include "core/Messages.h"
+#include "outdoor/PatientAge.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/system/System.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MsgBox.h"
+
+namespace outdoor::testhooks {
+std::function<void(double)> beforePatientInsert;
+std::function<void(int, int)> beep;
+}  // namespace outdoor::testhooks
+
+namespace {
+
+const QString kForm = QStringLiteral("Form2");
+const QString kStamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+void Beep(int hz, int ms) {
+    if (outdoor::testhooks::beep) outdoor::testhooks::beep(hz, ms);
+    else sys::beep();
+}
+
+// The login the main window's status bar shows (its first panel); empty without a main window.
+QString statusBarLogin() {
+    MDIForm1* main = MDIForm1::instance();
+    return main ? main->panelText(1) : QString();
+}
+
+ui::TextBox* textBox(QWidget* parent, const char* name, int maxLength = 0) {
+    auto* t = new ui::TextBox(parent);
+    t->setObjectName(name);
+    if (maxLength) t->setMaxLength(maxLength);
+    return t;
+}
+
+QComboBox* list(QWidget* parent, const char* name, bool editable = false) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(editable);
+    if (editable) c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumContentsLength(18);
+    return c;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, const char* name = nullptr) {
+    auto* l = new QLabel(text, parent);
+    if (name) l->setObjectName(name);
+    return l;
+}
+
+// A list the save needs a choice in takes its first entry when the user chose none.
+void chooseFirstWhenUnchosen(QComboBox* c) {
+    if (ui::ListIndex(c) < 0 && c->count() > 0) ui::setListIndex(c, 0);
+}
+
+}  // namespace
+
+Form2::Form2(QWidget* parent) : ui::FirstGenForm(parent) {
+    setObjectName(kForm);
+    buildControls();
+}
+
+void Form2::buildControls() {
+    QWidget* b = body();
+    auto* grid = new QGridLayout(b);
+
+    txtPatienID = textBox(b, "txtPatienID");
+    txtPatienID->setReadOnly(true);
+    txtregid = textBox(b, "txtregid");
+    txtregid->setReadOnly(true);
+    txtPName = textBox(b, "txtPName");
+    CmbWDS = list(b, "CmbWDS");
+    CmbWDS->setMinimumContentsLength(6);
+    txtSO = textBox(b, "txtSO");
+    txtNID = textBox(b, "txtNID");
+    txtage = textBox(b, "txtage", 2);
+    cmbAge = list(b, "cmbAge");
+    cmbAge->setMinimumContentsLength(8);
+    cmbSex = list(b, "cmbSex");
+    dtpDOB = new ui::DateBox(b);
+    dtpDOB->setObjectName("dtpDOB");
+    dtpDOB->setCheckBox(true);
+    dtpDOB->setCustomFormat("dd/MM/yyyy HH:mm");
+    dtpDOB->setEmpty();
+    txtAdress = textBox(b, "txtAdress");
+    txtPhone = textBox(b, "txtPhone");
+    cmbArea = list(b, "cmbArea");
+    txtComents = textBox(b, "txtComents", 20);
+    CmbDrDept = list(b, "CmbDrDept", true);
+    cmbRefDoctor = list(b, "cmbRefDoctor");
+    cmbMarketingOff = list(b, "cmbMarketingOff");
+    CmbSrvType = list(b, "CmbSrvType");
+    cmbService = list(b, "cmbService", true);
+    txtServiceRate = textBox(b, "txtServiceRate");
+    txtServiceRate->setReadOnly(true);
+    txtDate = textBox(b, "txtDate");
+    txtDate->setLocked(true);
+    lblService = caption(b, "Service", "lblService");
+    lblFee = caption(b, "Fee Rs", "lblFee");
+
+    int r = 0;
+    auto row = [&](const QString& text, QWidget* w, QWidget* extra = nullptr) {
+        grid->addWidget(caption(b, text), r, 0);
+        if (extra) {
+            auto* pair = new QHBoxLayout;
+            pair->addWidget(w, 1);
+            pair->addWidget(extra);
+            grid->addLayout(pair, r, 1);
+        } else {
+            grid->addWidget(w, r, 1);
+        }
+        ++r;
+    };
+    row("Registration ID", txtPatienID, txtregid);
+    row("Patient Name", txtPName);
+    {
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(CmbWDS);
+        pair->addWidget(txtSO, 1);
+        grid->addLayout(pair, r++, 1);
+    }
+    row("National ID", txtNID);
+    row("Age", txtage, cmbAge);
+    row("Sex", cmbSex);
+    row("DOB", dtpDOB);
+    row("Address", txtAdress);
+    row("Phone", txtPhone);
+    row("Area", cmbArea);
+    row("Comments", txtComents);
+
+    int f = 0;
+    auto feeRow = [&](QLabel* label, QWidget* w) {
+        grid->addWidget(label, f, 2);
+        grid->addWidget(w, f, 3);
+        ++f;
+    };
+    feeRow(caption(b, "Department"), CmbDrDept);
+    feeRow(caption(b, "Referred to Doctor"), cmbRefDoctor);
+    feeRow(caption(b, "Marketing Officer"), cmbMarketingOff);
+    feeRow(caption(b, "Service Type"), CmbSrvType);
+    feeRow(lblService, cmbService);
+    feeRow(lblFee, txtServiceRate);
+    feeRow(caption(b, "Date"), txtDate);
+    grid->setColumnMinimumWidth(2, 120);
+
+    setEnterOrder({txtPName, CmbWDS, txtSO, txtNID, txtage, cmbAge, cmbSex, dtpDOB, txtAdress, txtPhone, cmbArea,
+                   txtComents, CmbDrDept, cmbRefDoctor, cmbMarketingOff, CmbSrvType, cmbService});
+    onEnter(txtPhone, [this] { CmdSave_Click(); });
+
+    connect(txtage, &ui::TextBox::Change, this, [this] { txtage_Change(); });
+    connect(cmbAge, &QComboBox::currentIndexChanged, this, [this] { setDobFromAge(); });
+    connect(cmbService, &QComboBox::editTextChanged, this, [this] { cmbService_Change(); });
+    connect(CmbDrDept, &QComboBox::editTextChanged, this, [this] { CmbDrDept_Change(); });
+    connect(txtServiceRate, &ui::TextBox::Change, this, [this] { txtServiceRate_Change(); });
+    connect(txtDate, &QLineEdit::editingFinished, this, [this] { txtDate_LostFocus(); });
+}
+
+bool Form2::isDentalUser() const { return core::UserDept.toUpper() == "DENTAL"; }
+
+void Form2::Form_Load() {
+    core::Proc p("Form_Load", kForm, core::OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        setCaption("Patient's Registration");
+        txtDate->setText(core::CurDateTime);
+        p.at(20);
+        Clear();
+        p.at(30);
+        core::FillCombo(this, "CmbDrDept", "b_depts", "Dept_Name", 1000,
+                        isDentalUser() ? " where Dsable= 0 and Dept_Name ='Dental Department'" : " where Dsable= 0");
+        p.at(40);
+        core::FillCombo(this, "cmbMarketingOff", "B_MarketingOfficers", "MO_Name", 1000, " WHERE Dsable = 0");
+    });
+}
+
+void Form2::Clear() {
+    core::Proc p("Clear", kForm, core::OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        for (ui::TextBox* t : {txtregid, txtPName, txtSO, txtNID, txtage, txtAdress, txtPhone, txtComents,
+                               txtServiceRate})
+            t->clear();
+        p.at(20);
+        cmbArea->clear();
+        cmbAge->clear();
+        cmbSex->clear();
+        dtpDOB->setEmpty();
+        p.at(30);
+        ui::AddItems(cmbSex, {"Male", "Female"});
+        ui::setListIndex(cmbSex, 0);
+        ui::AddItems(cmbAge, outdoor::AgeUnits());
+        ui::setListIndex(cmbAge, cmbAge->count() - 1);  // "Year"
+        CmbWDS->clear();
+        ui::AddItems(CmbWDS, {"S / O", "D / O", "W / O"});
+        ui::setListIndex(CmbWDS, 0);
+        p.at(40);
+        core::FillCombo(this, "cmbArea", "B_Areas", "Ar_Name", 1000, " where Dsable= 0");
+        p.at(50);
+        core::FillCombo(this, "CmbSrvType", "b_servicetype", "St_Name", 1000,
+                        isDentalUser() ? " where Dsable= 0 and (St_Name ='DENTAL')"
+                                       : " where Dsable= 0 and St_Name='EXAMINATION FEE'");
+        if (CmbSrvType->count() > 0) ui::setListIndex(CmbSrvType, 0);
+        p.at(60);
+        core::FillCombo(this, "cmbService", "B_Service", "S_Name", 1000, " where Dsable= 0 and SrvType=?", false,
+                        {ui::ComboText(CmbSrvType)});
+        p.at(70);
+        FndPatID();
+        p.at(80);
+        // A login that may issue billed vouchers only never takes a fee here.
+        const bool billedOnly = core::RightVcBilled && !core::RightVcCash;
+        if (billedOnly) {
+            cmbService->setEditText("ONLY REGISTRATION");
+            txtServiceRate->setText("0");
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{cmbService, lblService, txtServiceRate, lblFee})
+            w->setVisible(!billedOnly);
+    });
+}
+
+bool Form2::FndPatID() {
+    core::Proc p("FndPatID", kForm, core::OwnerKind::Form);
+    const bool ok = p.run([&] {
+        p.at(10);
+        const double max = core::FndMaxValue("P_ID", "Patient_Information", "");
+        const double next = max > -1 ? max + 1 : 1000;
+        p.at(20);
+        txtregid->setText(QString::number(qint64(next)));
+        txtPatienID->setText("OPD-" + txtregid->text());
+    });
+    if (!ok) {
+        // A number shown from a failed look-up would be a guess.
+        txtregid->clear();
+        txtPatienID->clear();
+    }
+    return ok;
+}
+
+int Form2::BlankExt() {
+    core::Proc p("BlankExt", kForm, core::OwnerKind::Form);
+    int stop = 1;
+    p.run([&] {
+        p.at(10);
+        if (txtPName->text().isEmpty() || txtSO->text().isEmpty() || txtage->text().isEmpty() ||
+            ui::ComboText(cmbAge).isEmpty() || ui::ComboText(cmbArea).isEmpty() || ui::ComboText(cmbSex).isEmpty() ||
+            txtAdress->text().isEmpty()) {
+            ui::MsgBox("Please enter all basic information ", ui::vbInformation, "Velkor");
+            return;
+        }
+        p.at(20);
+        // An age is a number, and never below nought (it would put the date of birth ahead of today).
+        if (!rt::IsNumeric(txtage->text()) || rt::CDbl(txtage->text()) < 0) return;
+        stop = 0;
+    });
+    return stop;
+}
+
+void Form2::CmdSave_Click() {
+    core::Proc p("CmdSave_Click", kForm, core::OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        if (core::YearOpen == 0) {
+            ui::MsgBox("Voucher Can not Save in " + core::CurFYear, ui::vbCritical, "Velkor");
+            return;
+        }
+        p.at(20);
+        VcSrNo = 0;
+        chooseFirstWhenUnchosen(cmbArea);
+        chooseFirstWhenUnchosen(cmbMarketingOff);
+        p.at(30);
+        if (BlankExt() == 1) {
+            Beep(400, 50);
+            return;
+        }
+        p.at(40);
+        if (txtPhone->text().length() < 11) {
+            ui::MsgBox("Invalid Phone No", ui::vbInformation, "Norvex");
+            return;
+        }
+        p.at(50);
+        if (txtSO->text() != "-" && ui::ListIndex(CmbWDS) < 0) {
+            ui::MsgBox("Plz Select Title Type", ui::vbInformation, "Velkor");
+            return;
+        }
+        p.at(60);
+        if (txtDate->text().isEmpty()) {
+            ui::MsgBox("Please Enter Date", ui::vbInformation);
+            return;
+        }
+        txtDate->setText(core::CurDateTime);
+        p.at(70);
+        if (core::CurUser.toUpper() != statusBarLogin()) {
+            ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
+            return;
+        }
+        p.at(80);
+        core::UpdCurrentTime();
+        p.at(90);
+        if (core::MsgSave() != 1) {
+            Clear();
+            return;
+        }
+        p.at(100);
+        if (core::ChkCurrentTime() == 0) return;
+        p.at(110);
+        if (!FndPatID()) return;
+        const double patientId = rt::CDbl(txtregid->text());
+        if (outdoor::testhooks::beforePatientInsert) outdoor::testhooks::beforePatientInsert(patientId);
+        p.at(120);
+        const QVariant dob = dtpDOB->Value();
+        if (dob.isNull()) rt::raise(rt::err::InvalidUseOfNull);  // the age was typed, then the date emptied
+        core::MainConn.Execute(
+            "insert into Patient_Information("
+            "P_ID,P_RegID,P_Name,P_Sof,P_NID,P_Age,P_AgeCal,P_Sex,P_Adress,P_Phone,P_Area,P_Coments,Eby,dsable,WSD,dob"
+            " ) values ( ?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,? )",
+            {qint64(patientId), txtPatienID->text(), txtPName->text(), txtSO->text(), txtNID->text(),
+             rt::CDbl(txtage->text()), ui::ComboText(cmbAge), ui::ComboText(cmbSex), txtAdress->text(),
+             txtPhone->text(), ui::ComboText(cmbArea), txtComents->text(), core::CurUser, ui::ComboText(CmbWDS),
+             dob.toDateTime().toString(kStamp)});
+        p.at(130);
+        if (rt::Val(txtServiceRate->text()) > 0) SaveVoucher();
+        p.at(140);
+        core::cEvent("Saved - Patient - Form 2 " + txtPatienID->text());
+        p.at(150);
+        core::MsgSaved();
+        p.at(160);
+        if (VcSrNo > 0) PrintPerchi(VcSrNo);
+        else HandOverToCounter(patientId);
+        p.at(170);
+        Clear();
+    });
+}
+
+void Form2::SaveVoucher() {
+    // The examination-fee voucher and its history event come with the outdoor voucher tables' writers.
+}
+
+void Form2::PrintPerchi(double serial) {
+    (void)serial;  // the two slips come with the shared voucher print
+}
+
+void Form2::HandOverToCounter(double patientId) {
+    (void)patientId;  // the voucher counter takes the patient over once it exists
+}
+
+void Form2::cmdClear_Click() {
+    if (core::MsgClear() == 1) Clear();
+}
+
+void Form2::cmdExit_Click() {
+    if (core::MsgExit() == 1) Unload();
+}
+
+void Form2::txtage_Change() {
+    if (txtage->text().isEmpty()) {
+        dtpDOB->setValue(QDate::currentDate());
+        dtpDOB->setEmpty();
+        return;
+    }
+    setDobFromAge();
+}
+
+// The date of birth follows the age in the unit shown, whichever of the two changed. A text that is
+// no age leaves it as it is (the save refuses such an age).
+void Form2::setDobFromAge() {
+    const QString age = txtage->text();
+    if (age.isEmpty() || !rt::IsNumeric(age)) return;
+    const double years = rt::CDbl(age);
+    if (years < 0) return;
+    dtpDOB->setValue(outdoor::DobFromAge(years, ui::ComboText(cmbAge), QDateTime::currentDateTime()));
+}
+
+void Form2::cmbService_Change() {
+    txtServiceRate->setText(core::FndValue("S_charges", "B_Service", " where S_Name=?", {cmbService->currentText()}));
+}
+
+void Form2::CmbDrDept_Change() {
+    core::FillCombo(this, "cmbRefDoctor", "B_Doctors", "Dr_Name", 1000, " WHERE Dsable = 0 and Dr_Dept=?", false,
+                    {CmbDrDept->currentText()});
+}
+
+void Form2::txtServiceRate_Change() {
+    core::resumeNext([&] {
+        const QString fee = txtServiceRate->text();
+        if (fee.isEmpty() || !rt::IsNumeric(fee) || rt::CDbl(fee) == 0) {
+            for (QComboBox* c : {CmbDrDept, cmbRefDoctor, cmbMarketingOff}) ui::setListIndex(c, -1);
+        }
+    });
+}
+
+void Form2::txtDate_LostFocus() { core::FormatDateBox(txtDate->text(), this, "txtDate"); }
