@@ -126,6 +126,20 @@ TEST_F(LoginTest, WrongPasswordClosesTheConnectionAndTheNextAttemptReconnects) {
     EXPECT_EQ(CurUser, "Clerk");
 }
 
+TEST_F(LoginTest, AYearDatabaseThatCannotBeOpenedStopsAfterTheConnectMessage) {
+    users::testhooks::yearDatabase = [](const QString&) { return QString("t_no_such_year"); };
+    login("Clerk", "pass1", "HOSPITAL");
+    // The connect's own report is the last word: no query runs on the closed connection after it.
+    const QStringList texts = ui::script::texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.last().endsWith(" in procedure DbConct of Module BasicMod")) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.last().contains("t_no_such_year"));
+    EXPECT_FALSE(MainConn.isOpen());
+    EXPECT_TRUE(CurUser.isEmpty());
+    EXPECT_TRUE(CurFYear.isEmpty());
+    EXPECT_EQ(MDIForm1::instance(), nullptr);
+}
+
 TEST_F(LoginTest, VenueCheckIgnoresCaseOfNameAndVenue) {
     exec("insert into logintovrfy(LoginName,LoginTo) values('MIXED','college')");
     addLogin("mixed", EncodePwd("m1"), {});
