@@ -1,14 +1,32 @@
 #include "masters/frmLocations.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
 #include "core/BasicMod.h"
+#include "core/MYSQLANDSQL.h"
+#include "core/Messages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "platform/runtime/Runtime.h"
 
-namespace masters {
-
 using core::MainConn;
+using core::MainRs;
+
+namespace masters {
 
 const std::vector<LocationColumn>& locationColumns() {
     static const std::vector<LocationColumn> columns = {
@@ -86,3 +104,264 @@ void MergeLocations(const QString& newName, const QStringList& olds,
 }
 
 }  // namespace masters
+
+// ---- the form ----
+
+using namespace masters;
+
+namespace {
+
+const QString kUnticked = QStringLiteral("q");
+const QString kTicked = QString(QChar(0x00FE));
+
+// The tick cell holds "q" or "þ", which the symbol font of the old screens drew as an empty and a
+// ticked box; the box is drawn here, the text stays what the merge reads.
+class TickDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant back = index.data(Qt::BackgroundRole);
+        if (back.canConvert<QBrush>()) painter->fillRect(option.rect, back.value<QBrush>());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text != kTicked && text != kUnticked) return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionButton box;
+        const int side = qMin(option.rect.height(), option.rect.width()) - 4;
+        box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
+        box.state = QStyle::State_Enabled | (text == kTicked ? QStyle::State_On : QStyle::State_Off);
+        QWidget* w = qobject_cast<QWidget*>(parent());
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, w);
+    }
+};
+
+// A typed search text matched literally inside LIKE.
+QString likeText(QString text) {
+    text.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    return "%" + text + "%";
+}
+
+}  // namespace
+
+frmLocations::frmLocations(QWidget* parent) : ui::SecondGenForm(parent) {
+    setObjectName("frmLocations");
+    setCloseOnEsc(false);
+    setGradient(false);
+
+    auto* outer = new QVBoxLayout(body());
+    auto* title = new QLabel("LOCATIONS", body());
+    title->setObjectName("lblTitle");
+    QFont tf = title->font();
+    tf.setPointSize(16);
+    tf.setBold(true);
+    title->setFont(tf);
+    title->setAlignment(Qt::AlignCenter);
+    outer->addWidget(title);
+
+    auto* top = new QHBoxLayout();
+    outer->addLayout(top);
+    auto* fields = new QGridLayout();
+    top->addLayout(fields);
+    int row = 0;
+    auto box = [&](const char* name, const QString& label, int maxLength) {
+        auto* l = new QLabel(label, body());
+        auto* b = new QLineEdit(body());
+        b->setObjectName(name);
+        b->setMaxLength(maxLength);
+        fields->addWidget(l, row, 0);
+        fields->addWidget(b, row, 1);
+        ++row;
+        return b;
+    };
+    txtSrID = box("txtSrID", "ID", 6);
+    txtSrID->setReadOnly(true);
+    txtSrID->setFocusPolicy(Qt::NoFocus);
+    txtAcName = box("txtAcName", "Account Name", 40);
+    txtPhone = box("txtPhone", "Phone", 10);
+    lblAcType = new QLabel("Type", body());
+    lblAcType->setObjectName("lblAcType");
+    CmbAcType = new QComboBox(body());
+    CmbAcType->setObjectName("CmbAcType");
+    fields->addWidget(lblAcType, row, 0);
+    fields->addWidget(CmbAcType, row, 1);
+    lblAcType->hide();
+    CmbAcType->hide();
+
+    frmMerger = new QGroupBox("Merger", body());
+    frmMerger->setObjectName("frmMerger");
+    auto* merge = new QGridLayout(frmMerger);
+    merge->addWidget(new QLabel("New Name", frmMerger), 0, 0);
+    txtMergeIn = new QLineEdit(frmMerger);
+    txtMergeIn->setObjectName("txtMergeIn");
+    txtMergeIn->setMaxLength(40);
+    merge->addWidget(txtMergeIn, 0, 1);
+    cmdMerge = new QPushButton("Merge", frmMerger);
+    cmdMerge->setObjectName("cmdMerge");
+    merge->addWidget(cmdMerge, 1, 1);
+    lblWait = new QLabel("Please Wait", frmMerger);
+    lblWait->setObjectName("lblWait");
+    lblWait->hide();
+    merge->addWidget(lblWait, 2, 0, 1, 2);
+    top->addWidget(frmMerger);
+    top->addStretch(1);
+
+    makeGrid();
+    FGrid->setItemDelegateForColumn(TickCol, new TickDelegate(FGrid));
+    outer->addWidget(FGrid, 1);
+
+    addButton(1, "SAVE");
+    addButton(0, "CLEAR");
+    addButton(2, "EXIT");
+
+    onEnter(txtAcName, [this] { Search(); });
+    connect(FGrid, &ui::FlexGrid::Click, this, guarded([this] {
+                FGrid->setCol(TickCol);
+                ToggleTick(FGrid->Row());
+            }));
+    connect(cmdMerge, &QPushButton::clicked, this, guarded([this] { Merge(); }));
+}
+
+void frmLocations::Form_Load() {
+    setCaption("Clients / Depts / Purchaser Entery");
+    Clear();
+}
+
+void frmLocations::Form_Activate() { raise(); }
+
+void frmLocations::AMButton_Click(int Index) {
+    switch (Index) {
+    case 0: Clear(); break;
+    case 1: SaveLocation(); break;
+    case 2: Unload(); break;
+    default: break;
+    }
+}
+
+void frmLocations::Clear() {
+    CmbAcType->clear();
+    CmbAcType->addItem("Dept");
+    CmbAcType->setCurrentIndex(0);
+    FillGird(QString());
+    txtAcName->clear();
+    txtPhone->clear();
+    CmbAcType->setCurrentIndex(-1);
+    GenID();
+    txtMergeIn->clear();
+}
+
+void frmLocations::GenID() {
+    txtSrID->clear();
+    txtSrID->setText(QString::number(qlonglong(core::FndMaxValue("SrNo", "str_clients", "")) + 1));
+}
+
+void frmLocations::GridHead() {
+    FGrid->setRows(1);
+    FGrid->setCols(5);
+    FGrid->Clear();
+    struct Head {
+        const char* text;
+        int alignment;
+        int width;
+    } const heads[] = {
+        {"Sr #", ui::FlexGrid::flexAlignCenterCenter, 500},
+        {"AutoID", ui::FlexGrid::flexAlignLeftCenter, 2000},
+        {"CName", ui::FlexGrid::flexAlignLeftCenter, 3000},
+        {"Ph", ui::FlexGrid::flexAlignLeftTop, 1000},
+        {"SEL", ui::FlexGrid::flexAlignCenterCenter, 500},
+    };
+    for (int c = 0; c < 5; ++c) {
+        FGrid->setTextMatrix(0, c, heads[c].text);
+        FGrid->setColAlignment(c, heads[c].alignment);
+        FGrid->setColWidth(c, heads[c].width);
+    }
+    TickCol = 4;
+}
+
+void frmLocations::FillGird(const QString& filter, const QVariantList& params) {
+    GridHead();
+    try {
+        if (MainRs.isOpen()) MainRs.Close();
+        MainRs.Open("select * from str_clients where ClntType = 'Dept' AND " + core::SqlIfNull("Dsable", 0, "") +
+                        "  = 0 " + filter + " Order by CName",
+                    MainConn, params);
+        int n = 0;
+        for (; !MainRs.eof(); MainRs.MoveNext()) {
+            ++n;
+            FGrid->setRows(n + 1);
+            FGrid->setTextMatrix(n, 0, QString::number(n));
+            FGrid->setTextMatrix(n, 1, rt::CStr(MainRs.Fields("SrNo")));
+            FGrid->setTextMatrix(n, 2, rt::CStr(MainRs.Fields("CName")));
+            FGrid->setTextMatrix(n, 3, rt::CStr(MainRs.Fields("Ph")));
+            FGrid->setTextMatrix(n, TickCol, kUnticked);
+        }
+        MainRs.Close();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+void frmLocations::Search() {
+    FillGird(" AND UCASE(CName) LIKE ?", {likeText(txtAcName->text().toUpper())});
+}
+
+void frmLocations::ToggleTick(int row) {
+    if (row < 1 || row >= FGrid->Rows()) return;
+    if (FGrid->TextMatrix(row, TickCol) == kUnticked) {
+        FGrid->setTextMatrix(row, TickCol, kTicked);
+        FGrid->setCellBackColor(row, TickCol, QColor(255, 255, 255));
+    } else {
+        FGrid->setTextMatrix(row, TickCol, kUnticked);
+        FGrid->setCellBackColor(row, TickCol, QColor(128, 255, 255));
+    }
+    FGrid->setRow(row);
+    FGrid->setCol(TickCol);
+}
+
+void frmLocations::SaveLocation() {
+    if (!core::MsgSave()) return;
+    const QString name = txtAcName->text();
+    try {
+        GenID();
+        MainConn.BeginTrans();
+        MainConn.Execute("insert into str_clients (SrNo,CName,Ph,ClntType,EntryBy,STRType) values(?,?,?,'Dept',?,?)",
+                         {txtSrID->text().toLongLong(), name, txtPhone->text(), core::CurUser, core::CurLoginTo});
+        MainConn.CommitTrans();
+    } catch (const std::exception& e) {
+        if (MainConn.inTransaction()) core::resumeNext([] { MainConn.RollbackTrans(); });
+        return showError(e);
+    }
+    ui::MsgBox("Record is Saved", ui::vbOKOnly | ui::vbInformation, "Velkor");
+    core::cEvent("New Client - " + core::CurLoginTo + " - " + name);
+    Clear();
+}
+
+void frmLocations::ShowStep(const QString& caption) {
+    lblWait->setText(caption);
+    lblWait->repaint();
+}
+
+void frmLocations::Merge() {
+    const QString target = txtMergeIn->text();
+    // An empty name would blank the department of every merged document.
+    if (rt::Trim(target).isEmpty()) {
+        ui::MsgBox("Please enter the New Name", ui::vbOKOnly | ui::vbInformation, "Velkor");
+        return;
+    }
+    QStringList merged;
+    for (int r = 1; r < FGrid->Rows(); ++r)
+        if (FGrid->TextMatrix(r, TickCol) == kTicked) merged << FGrid->TextMatrix(r, 2);
+
+    lblWait->setText("Please Wait");
+    lblWait->show();
+    lblWait->repaint();
+    try {
+        MergeLocations(target, merged, [this](const QString& caption) { ShowStep(caption); });
+    } catch (const LocationMergeError& e) {
+        lblWait->hide();
+        ui::MsgBox("Error " + QString::number(e.number()) + " (" + e.description() + ") in procedure " +
+                   e.procedure() + " of Form frmLocations");
+        return;
+    }
+    lblWait->hide();
+    ui::MsgBox("Updated");
+    Clear();
+}

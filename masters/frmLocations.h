@@ -3,10 +3,18 @@
 // rewrites those names into a new one, so it must happen entirely or not at all.
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 #include <vector>
 
 #include "platform/runtime/Error.h"
+#include "platform/ui/SecondGenForm.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace masters {
 
@@ -42,3 +50,40 @@ void MergeLocations(const QString& newName, const QStringList& olds,
                     const std::function<void(const QString&)>& showStep = {});
 
 }  // namespace masters
+
+// The locations form: lists the departments and wards in use, adds one, finds them by a part of the
+// name, and merges the ticked ones into a new name.
+class frmLocations : public ui::SecondGenForm {
+    Q_OBJECT
+public:
+    explicit frmLocations(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Clear() override;
+    void GenID();
+    void GridHead();
+    // filter: appended to the listing's condition, with its values.
+    void FillGird(const QString& filter, const QVariantList& params = {});
+
+protected:
+    void AMButton_Click(int Index) override;
+
+private:
+    void SaveLocation();
+    void Search();
+    void Merge();
+    void ShowStep(const QString& caption);
+    void ToggleTick(int row);
+
+    int TickCol = 4;
+    QLineEdit* txtSrID;
+    QLineEdit* txtAcName;
+    QLineEdit* txtPhone;
+    QLabel* lblAcType;
+    QComboBox* CmbAcType;
+    QGroupBox* frmMerger;
+    QLineEdit* txtMergeIn;
+    QPushButton* cmdMerge;
+    QLabel* lblWait;
+};

@@ -1,12 +1,24 @@
 // Department and ward locations: the merge, straight and through the form.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/Globals.h"
 #include "masters/frmLocations.h"
+#include "platform/ui/FormDriver.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 
+// Readable failures: texts as texts.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << "[\"" << l.join("\", \"").toStdString() << "\"]";
+}
+QT_END_NAMESPACE
+
 using namespace core;
+using namespace ui::drive;
 
 namespace {
 
@@ -199,6 +211,159 @@ TEST_F(LocationsTest, AFailureInTheMiddleLeavesEverythingAsItWas) {
     side().Execute("DROP TRIGGER lab_samples_locked");
     masters::MergeLocations("Ward C", {"Ward A", "Ward B"});
     EXPECT_EQ(recorded("Ward C"), 10);
+}
+
+// ---- through the form ----
+
+class LocationsFormTest : public LocationsTest {
+protected:
+    void SetUp() override {
+        LocationsTest::SetUp();
+        form = std::make_unique<frmLocations>();
+        form->show();
+    }
+    void TearDown() override {
+        form.reset();
+        LocationsTest::TearDown();
+    }
+    void reopen() {
+        form = std::make_unique<frmLocations>();
+        form->show();
+    }
+    QStringList listed() const {
+        QStringList names;
+        for (int r = 1; r < form->FGrid->Rows(); ++r) names << form->FGrid->TextMatrix(r, 2);
+        return names;
+    }
+    int rowOf(const QString& name) const {
+        for (int r = 1; r < form->FGrid->Rows(); ++r)
+            if (form->FGrid->TextMatrix(r, 2) == name) return r;
+        return -1;
+    }
+    std::unique_ptr<frmLocations> form;
+};
+
+const QString kTicked = QString(QChar(0x00FE));
+
+TEST_F(LocationsFormTest, SavingALocationListsItAtOnceWithTheVenueInTheActivityLine) {
+    EXPECT_EQ(form->windowTitle(), "Clients / Depts / Purchaser Entery");
+    EXPECT_EQ(text(form.get(), "txtSrID"), "0");  // an empty table starts at 0
+    EXPECT_FALSE(find<QWidget>(form.get(), "CmbAcType")->isVisible());
+
+    type(form.get(), "txtAcName", "Ward X");
+    type(form.get(), "txtPhone", "042-111");
+    ui::script::answer(ui::vbNo);
+    click(form.get(), "AMButton(1)");
+    EXPECT_EQ(testdb::count("str_clients"), 0);
+    EXPECT_EQ(text(form.get(), "txtAcName"), "Ward X");
+
+    ui::script::clear();
+    ui::script::answer(ui::vbYes);
+    click(form.get(), "AMButton(1)");
+    EXPECT_EQ(ui::script::texts(), QStringList({"         Are You sure to save  record", "Record is Saved"}));
+    EXPECT_EQ(ui::script::shown()[1].title, "Velkor");
+    EXPECT_EQ(testdb::scalar("SELECT CONCAT_WS('|',SrNo,CName,Ph,ClntType,EntryBy,STRType,Dsable) FROM str_clients")
+                  .toString(),
+              "0|Ward X|042-111|Dept|clerk|Main Store|0");
+    EXPECT_EQ(activity(), QStringList({"New Client - Main Store - Ward X"}));
+    EXPECT_EQ(listed(), QStringList({"Ward X"}));
+    EXPECT_EQ(form->FGrid->TextMatrix(1, 0), "1");
+    EXPECT_EQ(form->FGrid->TextMatrix(1, 1), "0");
+    EXPECT_EQ(form->FGrid->TextMatrix(1, 3), "042-111");
+    EXPECT_EQ(form->FGrid->TextMatrix(1, 4), "q");
+    EXPECT_EQ(text(form.get(), "txtAcName"), "");
+    EXPECT_EQ(text(form.get(), "txtSrID"), "1");
+}
+
+TEST_F(LocationsFormTest, TheListShowsEnabledDepartmentsAndTheSearchFindsAPartInAnyCase) {
+    party(1, "WAR ONE");
+    party(2, "War Two");
+    party(3, "sWard", "Dept", 0);
+    party(4, "war closed", "Dept", 1);
+    party(5, "Warehouse Co", "Supplier");
+    party(6, "Office");
+    party(7, "50% Ward");
+    reopen();
+    EXPECT_EQ(listed(), QStringList({"50% Ward", "Office", "sWard", "WAR ONE", "War Two"}));
+
+    type(form.get(), "txtAcName", "war");
+    pressEnter(form.get(), "txtAcName");
+    EXPECT_EQ(listed(), QStringList({"50% Ward", "sWard", "WAR ONE", "War Two"}));
+    // The typed text is matched as it stands, wildcards included.
+    type(form.get(), "txtAcName", "0%");
+    pressEnter(form.get(), "txtAcName");
+    EXPECT_EQ(listed(), QStringList({"50% Ward"}));
+    type(form.get(), "txtAcName", "_");
+    pressEnter(form.get(), "txtAcName");
+    EXPECT_TRUE(listed().isEmpty());
+}
+
+TEST_F(LocationsFormTest, AClickOnARowFlipsItsTick) {
+    party(1, "Ward A");
+    party(2, "Ward B");
+    reopen();
+    clickRow(form->FGrid, 2);
+    EXPECT_EQ(form->FGrid->TextMatrix(2, 4), kTicked);
+    EXPECT_EQ(form->FGrid->CellBackColor(2, 4), QColor(255, 255, 255));
+    EXPECT_EQ(form->FGrid->TextMatrix(1, 4), "q");
+    clickRow(form->FGrid, 2);
+    EXPECT_EQ(form->FGrid->TextMatrix(2, 4), "q");
+    EXPECT_EQ(form->FGrid->CellBackColor(2, 4), QColor(128, 255, 255));
+}
+
+TEST_F(LocationsFormTest, MergingTheTickedRowsThroughTheForm) {
+    party(1, "Ward A");
+    party(2, "Ward B");
+    party(3, "Ward D");
+    documentsNaming("Ward A");
+    documentsNaming("Ward B");
+    reopen();
+    clickRow(form->FGrid, rowOf("Ward A"));
+    clickRow(form->FGrid, rowOf("Ward B"));
+    type(form.get(), "txtMergeIn", "Ward C");
+    click(form.get(), "cmdMerge");
+
+    EXPECT_EQ(ui::script::texts(), QStringList({"Updated"}));
+    EXPECT_EQ(recorded("Ward C"), 10);
+    EXPECT_EQ(listed(), QStringList({"Ward C", "Ward D"}));
+    EXPECT_FALSE(find<QWidget>(form.get(), "lblWait")->isVisible());
+    EXPECT_EQ(text(form.get(), "txtMergeIn"), "");
+}
+
+TEST_F(LocationsFormTest, AFailedMergeIsReportedAndChangesNothing) {
+    party(1, "Ward A");
+    documentsNaming("Ward A");
+    side().Execute("CREATE TRIGGER lab_samples_locked BEFORE UPDATE ON LAB_SAMPLES FOR EACH ROW "
+                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'samples are locked'");
+    reopen();
+    clickRow(form->FGrid, 1);
+    type(form.get(), "txtMergeIn", "Ward C");
+    click(form.get(), "cmdMerge");
+
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+    const QString shown = ui::script::shown()[0].text;
+    EXPECT_TRUE(shown.startsWith("Error 1644 (")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("samples are locked"));
+    EXPECT_TRUE(shown.endsWith(") in procedure UpdateOldFeilds of Form frmLocations"));
+    EXPECT_EQ(recorded("Ward A"), 5);
+    EXPECT_EQ(testdb::count("str_clients"), 1);
+    EXPECT_TRUE(activity().isEmpty());
+    // The form keeps what the user chose, to try again.
+    EXPECT_EQ(form->FGrid->TextMatrix(1, 4), kTicked);
+    EXPECT_EQ(text(form.get(), "txtMergeIn"), "Ward C");
+    EXPECT_FALSE(find<QWidget>(form.get(), "lblWait")->isVisible());
+}
+
+TEST_F(LocationsFormTest, AMergeNeedsANewName) {
+    party(1, "Ward A");
+    documentsNaming("Ward A");
+    reopen();
+    clickRow(form->FGrid, 1);
+    type(form.get(), "txtMergeIn", "  ");
+    click(form.get(), "cmdMerge");
+    EXPECT_EQ(ui::script::texts(), QStringList({"Please enter the New Name"}));
+    EXPECT_EQ(recorded("Ward A"), 5);
+    EXPECT_EQ(enabledDepts("Ward A"), 1);
 }
 
 }  // namespace

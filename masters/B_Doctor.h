@@ -1,0 +1,48 @@
+#pragma once
+// Doctors: added, loaded from the list of doctors in use, written back, and disabled so that no list
+// offers them any more. The rest of the system names a doctor by Dr_Name.
+#include "platform/ui/FirstGenForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+class B_Doctor : public ui::FirstGenForm {
+    Q_OBJECT
+public:
+    explicit B_Doctor(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+    void Clear() override;
+    void ClearSub() override;
+    void GenerateID() override;
+    void FndDetail();
+    void UpdRecord();
+
+    // The loaded doctor's name, commission and department as read, joined by "_".
+    QString OldValues;
+
+protected:
+    void cmdSAVE_Click() override;
+    void cmdClear_Click() override;
+    void cmdExit_Click() override;
+
+private:
+    int ChkBlankFields();
+    void fillDoctors();
+
+    QLineEdit* txtDrId;
+    QLineEdit* txtdrname;
+    QLineEdit* txtFName;
+    QLineEdit* txtAdress;
+    QLineEdit* txtPhone1;
+    QLineEdit* txtPhone2;
+    QComboBox* cmbDrSpecilization;
+    QComboBox* CmbDrDept;
+    QLineEdit* txtconsultionFee;
+    QLineEdit* txtComission;
+    QCheckBox* chkdisable;
+    QListWidget* lstDesc;
+};
