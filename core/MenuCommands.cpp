@@ -24,10 +24,6 @@
 
 namespace core {
 
-namespace menuhooks {
-std::function<void()> endProgram = [] { QCoreApplication::exit(0); };
-}
-
 namespace {
 
 void applyRow(QAction* a, const MenuEntry& e) {
@@ -91,7 +87,13 @@ void perform(QMainWindow* window, const MenuEntry& e) {
         case MenuAction::None: break;
         case MenuAction::OpenForm: openForm(e); break;
         case MenuAction::Exit:
-            if (MsgExit()) menuhooks::endProgram();
+            // Through the window's closing, so the session is ended and logged like any close.
+            if (MsgExit()) {
+                if (window)
+                    window->close();
+                else
+                    QCoreApplication::exit(0);
+            }
             break;
         case MenuAction::GetUpdate: getUpdate_Click(window); break;
         case MenuAction::ToggleToolbar: ToolBaR_Click(window); break;

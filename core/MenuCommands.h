@@ -4,7 +4,6 @@
 // Enabled state) before it opens the command's form through the form registry. Menu items and toolbar
 // buttons both come here, so a button whose menu item is disabled gets that command's refusal.
 #include <QString>
-#include <functional>
 
 class QAction;
 class QMainWindow;
@@ -30,16 +29,11 @@ bool ChkServiceRight(const QAction* item);
 // Runs the command of a control name as choosing its item would: guards in order (service right, then
 // the item's Enabled state), then the form's opening style or the window action. Forms are opened by
 // name through ui::FormRegistry; a form not registered shows one message naming it. Forms opened with
-// a Clear step must offer Clear() as a slot or Q_INVOKABLE.
+// a Clear step must offer Clear() as a slot or Q_INVOKABLE. "Exit" asks MsgExit and on Yes closes the
+// window, whose closing steps (END Session, the sign-in mark, temporary files) end the program.
 void runMenuCommand(QMainWindow* window, const QString& control);
 
 // The message shown for a command whose form is not in this build.
 QString formNotAvailableText(const QString& form);
-
-namespace menuhooks {
-// What "Exit" does after Yes: ends the event loop at once, without the main window's closing steps.
-// Tests replace it.
-extern std::function<void()> endProgram;
-}  // namespace menuhooks
 
 }  // namespace core
