@@ -2,7 +2,6 @@
 // The service definition form: adds services, lists them by name or type (active or disabled ones),
 // disables and re-enables them, loads one into the fields, renames it everywhere it is recorded, and
 // keeps the laboratory attributes of a test.
-#include <QAbstractButton>  // FormBase.h holds a QPointer to one
 #include <QVariant>
 #include <QVariantList>
 
