@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 
 #include "core/BasicMod.h"
