@@ -11,9 +11,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "core/Globals.h"
+#include "core/MDIForm1.h"
 #include "core/MainToolbar.h"
 #include "core/MenuCommands.h"
 #include "core/MenuTable.h"
@@ -352,6 +354,39 @@ TEST_F(GuardTest, ToolbarCommandHidesAndShowsTheStripWithItsYearLabel) {
     EXPECT_TRUE(strip->isVisible());
     EXPECT_TRUE(year->isVisible());
     EXPECT_TRUE(ui::script::shown().empty());
+}
+
+// The main window as the login opens it: its menu rights decide what the toolbar's commands do.
+TEST_F(GuardTest, MainWindowToolbarFollowsTheLoginsMenuRights) {
+    QTemporaryDir work;
+    core::WorkFolder = work.path();
+    core::CurUser = "cashier";
+    core::CurLoginTo = "HOSPITAL";
+    core::CurFYear = "2017-2018";
+    testdb::truncate({"LoginRights", "loginprofile", "ColorScheme"});
+    for (const char* caption : {"Patient Search", "Find Voucher"})
+        core::MainConn.Execute("INSERT INTO LoginRights (SrNo, DisplayMnu, updLogin) VALUES (0, ?, ?)",
+                               {caption, core::CurUser});
+    grant("Vouchers");
+    auto* main = new MDIForm1;
+    main->MDIForm_Load();
+    main->timer()->stop();
+    ui::script::clear();
+
+    auto clickOn = [&](int index) { main->findChild<QToolButton*>(QString("AMButton_%1").arg(index))->click(); };
+    clickOn(4);  // RECEIPT without the "Vouchers" menu right
+    EXPECT_EQ(ui::script::texts(), QStringList({"You have no authority"}));
+    EXPECT_EQ(created("Form1"), 0);
+    clickOn(3);
+    EXPECT_EQ(created("frmPatientSearch"), 1);
+    EXPECT_EQ(opened().value("frmPatientSearch").cleared, 1);
+    clickOn(7);
+    EXPECT_EQ(created("Ac_FindVc"), 1);
+    EXPECT_EQ(ui::script::shown().size(), 1u);
+    // The menu item itself cannot be chosen while disabled; its shortcut is there for when it is enabled.
+    EXPECT_FALSE(core::menuItem(main, "mnuToken")->isEnabled());
+    EXPECT_EQ(core::menuItem(main, "mnuToken")->shortcut(), QKeySequence("Ctrl+F1"));
+    delete main;
 }
 
 }  // namespace
