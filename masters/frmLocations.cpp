@@ -166,13 +166,14 @@ frmLocations::frmLocations(QWidget* parent) : ui::SecondGenForm(parent) {
         auto* l = new QLabel(label, body());
         auto* b = new QLineEdit(body());
         b->setObjectName(name);
-        b->setMaxLength(maxLength);
+        if (maxLength > 0) b->setMaxLength(maxLength);
         fields->addWidget(l, row, 0);
         fields->addWidget(b, row, 1);
         ++row;
         return b;
     };
-    txtSrID = box("txtSrID", "ID", 6);
+    // The key box is only shown; a length limit would cut a large key short.
+    txtSrID = box("txtSrID", "ID", 0);
     txtSrID->setReadOnly(true);
     txtSrID->setFocusPolicy(Qt::NoFocus);
     txtAcName = box("txtAcName", "Account Name", 40);
