@@ -27,6 +27,11 @@ struct CurlFree {
 };
 using Curl = std::unique_ptr<CURL, CurlFree>;
 
+int onProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    QCoreApplication::processEvents();  // the window stays responsive while the server is slow
+    return 0;
+}
+
 Curl newHandle(const QString& address) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -45,6 +50,8 @@ Curl newHandle(const QString& address) {
     // A stalled server ends the transfer instead of holding the window forever.
     curl_easy_setopt(h.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h.get(), CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(h.get(), CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(h.get(), CURLOPT_NOPROGRESS, 0L);
     return h;
 }
 
@@ -91,11 +98,6 @@ size_t onData(char* data, size_t one, size_t count, void* user) {
         t->pending.remove(0, kBlock);
     }
     return size_t(n);
-}
-
-int onProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    QCoreApplication::processEvents();  // the window stays responsive while the server is slow
-    return 0;
 }
 
 void notSaved(const QString& target, const QString& why) {
@@ -153,8 +155,6 @@ void DownLoadFile(const QString& address, const QString& target, QWidget* progre
     curl_easy_setopt(h.get(), CURLOPT_BUFFERSIZE, long(kBlock));
     curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(h.get(), CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(h.get(), CURLOPT_NOPROGRESS, 0L);
     const CURLcode rc = curl_easy_perform(h.get());
     const long status = responseCode(h.get());
     h.reset();
