@@ -292,11 +292,6 @@ const MenuEntry* menuEntry(const QString& control) {
     return byName.value(control, nullptr);
 }
 
-bool isRightsControlled(const QString& control) {
-    const QString head = control.left(3).toUpper();
-    return head == "MNU" || head == "RPT";
-}
-
 QString noServiceRightText() {
     return "Your system has no right for this service \r\n Please contact to accounts dept";
 }

@@ -79,8 +79,7 @@ struct MenuEntry {
 const std::vector<MenuEntry>& menuTable();
 // The row of a control name, or nullptr.
 const MenuEntry* menuEntry(const QString& control);
-// True for items that take part in the menu rights: control name starting with MNU or RPT, any case.
-bool isRightsControlled(const QString& control);
+// The menu rights themselves (MNU/RPT names, exact captions) are in MenuRights.h.
 
 // The texts the guards show.
 QString noServiceRightText();   // "Your system has no right for this service \r\n Please contact to accounts dept"
