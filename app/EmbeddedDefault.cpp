@@ -1,6 +1,10 @@
 #include "app/EmbeddedDefault.h"
 
+#include "core/BasicMod.h"
+#include "core/MenuTable.h"
 #include "platform/data/Data.h"
+#include "platform/system/System.h"
+#include "users/Workstation.h"
 #include "platform/localdb/LocalServer.h"
 #include "platform/settings/SiteSettings.h"
 #include "schema/YearDb.h"
@@ -10,6 +14,20 @@ namespace app {
 QStringList embeddedDatabases() {
     const settings::Site& s = settings::site();
     return {s.startDatabase, "hos1718"};
+}
+
+// A first run on one's own computer: this workstation gets every per-workstation service right, as
+// an administrator would give it through the workstation rights form at a site.
+void grantThisWorkstation(data::Connection& c) {
+    const QString id = core::EncodePwd(users::PlainWorkstationId());
+    const QString name = sys::computerName();
+    for (const core::MenuEntry& e : core::menuTable()) {
+        if (e.kind != core::MenuKind::Item || !(e.guards & core::GuardServiceRight)) continue;
+        c.Execute("INSERT INTO Login_System_Rights (ComputerID, ComputerName, Service, Eby, Edate) "
+                  "SELECT ?, ?, ?, 'Admin', NOW() FROM DUAL WHERE NOT EXISTS "
+                  "(SELECT 1 FROM Login_System_Rights WHERE ComputerID = ? AND BINARY Service = ?)",
+                  {id, name, e.captionText(), id, e.captionText()});
+    }
 }
 
 EmbeddedDefault::EmbeddedDefault() = default;
@@ -50,6 +68,7 @@ bool EmbeddedDefault::start(const QString& dataDir, QString* error) {
             schema::createYearDatabase(c, db);  // also completes a database of an older build
             if (isNew) {
                 schema::seedDefault(c);
+                grantThisWorkstation(c);
                 created_ << db;
             }
         }

@@ -41,6 +41,16 @@ TEST(EmbeddedDefault, FirstRunCreatesTheDatabasesAndASecondRunReusesThem) {
         EXPECT_EQ(settings::site().socket, e.socketPath());
         socket = e.socketPath();
         EXPECT_TRUE(tablesOf(socket, "hos1718").contains("errorlog"));  // names kept in small letters
+        {
+            // This workstation may open the guarded commands on a first run.
+            data::Connection c;
+            data::ConnectionParams p;
+            p.socket = socket;
+            p.password = settings::Site().password;
+            p.database = "hos1718";
+            c.Open(p);
+            EXPECT_EQ(c.Query("SELECT COUNT(*) FROM Login_System_Rights WHERE BINARY Service = 'Patient'").Fields(0).toInt(), 1);
+        }
         e.stopIfLast();
         (void)first;
     }
