@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AreaForms.h"
+#include "core/CoreForms.h"
 #include "core/Globals.h"
 #include "core/MenuCommands.h"
 #include "core/MenuRights.h"
@@ -330,6 +331,8 @@ TEST(MenuTree, GuardsAndModalFormsAreAsDesigned) {
 // The areas register their forms modal or modeless as the commands open them.
 TEST(MenuTree, RegisteredFormsOpenModalExactlyWhereTheCommandWaits) {
     app::registerAllForms();
+    registerCoreForms();
+    EXPECT_TRUE(ui::FormRegistry::has("Misc_AgeCal"));
     for (const core::MenuEntry& e : core::menuTable()) {
         if (e.action != core::MenuAction::OpenForm || !ui::FormRegistry::has(e.formName())) continue;
         EXPECT_EQ(ui::FormRegistry::isModal(e.formName()), e.modal()) << e.form;
