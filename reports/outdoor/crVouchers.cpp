@@ -36,29 +36,29 @@ void header(report::Document& d) {
     h.addText(100, 1, 36, 5, "Patient Copy").setName("SecondCopyCaption").setBold().setAlign(Qt::AlignRight);
     h.addText(0, 8, kWidth, 5, "GYNAE CAMP").setName("CampObject").setBold().setAlign(Qt::AlignHCenter);
 
-    labelled(h, 0, 14, 16, 30, "Token #", "T_TokenID");
+    labelled(h, 0, 14, 19, 27, "Token #", "T_TokenID");
     labelled(h, 48, 14, 16, 20, "Serial #", "T_SrNo");
     h.addText(88, 14, 10, 5, "Date").setBold();
     h.addField(98, 14, 38, 5, "T_Date").setName("fldT_Date").setFormat("dd-MM-yyyy hh:mm");
 
-    labelled(h, 0, 20, 16, 56, "Patient", "P_Name");
+    labelled(h, 0, 20, 19, 53, "Patient", "P_Name");
     h.addFormula(72, 20, 30, 5, [](const Context& c) {
          const QString of = text(c, "P_Sof");
          return of.isEmpty() || of == "-" ? QString() : text(c, "WSD") + " " + of;
      }).setName("fldRelation");
     labelled(h, 104, 20, 12, 20, "Reg #", "P_RegID");
 
-    h.addText(0, 26, 16, 5, "Age/Sex").setBold();
-    h.addFormula(16, 26, 56, 5, [](const Context& c) {
+    h.addText(0, 26, 19, 5, "Age/Sex").setBold();
+    h.addFormula(19, 26, 53, 5, [](const Context& c) {
          const QString age = text(c, "P_Age");
          if (age.isEmpty() && text(c, "P_Sex").isEmpty()) return QString();
          return (age + " " + text(c, "P_AgeCal")).trimmed() + " / " + text(c, "P_Sex");
      }).setName("fldAgeSex");
 
-    labelled(h, 0, 32, 16, 56, "Doctor", "Dr_Name");
-    labelled(h, 72, 32, 12, 52, "Dept", "Dr_Dept");
-    labelled(h, 0, 38, 16, 56, "Condition", "T_PCondition");
-    labelled(h, 72, 38, 18, 46, "Corporate", "T_Corp");
+    labelled(h, 0, 32, 19, 53, "Doctor", "Dr_Name");
+    labelled(h, 72, 32, 19, 45, "Dept", "Dr_Dept");
+    labelled(h, 0, 38, 19, 53, "Condition", "T_PCondition");
+    labelled(h, 72, 38, 19, 45, "Corporate", "T_Corp");
 
     // Office details that only power users see.
     h.addFormula(0, 44, kWidth, 5, [](const Context& c) {
@@ -83,17 +83,17 @@ struct Column {
 };
 
 const Column kColumns[] = {
-    {"Type", "SrvType", 0, 22, nullptr, false},        {"Service", "Srvice", 22, 36, nullptr, false},
-    {"Rate", "Rate", 58, 13, kMoney, true},            {"Trials", "Trail", 71, 10, nullptr, true},
-    {"Disc %", "Disc", 81, 10, nullptr, true},         {"Disc Rs", "TrlDisc", 91, 12, kMoney, true},
-    {"Amount", "Amount", 103, 15, kMoney, true},       {"Report", "ReportTime", 119, 17, nullptr, false},
+    {"Type", "SrvType", 0, 30, nullptr, false},        {"Service", "Srvice", 30, 33, nullptr, false},
+    {"Rate", "Rate", 63, 12, kMoney, true},            {"Trials", "Trail", 75, 10, nullptr, true},
+    {"Disc%", "Disc", 85, 9, nullptr, true},           {"Disc Rs", "TrlDisc", 94, 11, kMoney, true},
+    {"Amount", "Amount", 105, 14, kMoney, true},       {"Report", "ReportTime", 120, 16, nullptr, false},
 };
 
 void lines(report::Document& d) {
     report::Band& ph = d.pageHeader().setName("ColumnHeads").setHeight(7);
     ph.addLine(0, 0, kWidth, 0);
     for (const Column& c : kColumns)
-        ph.addText(c.x, 1, c.w, 5, c.title).setBold().setAlign(c.right ? Qt::AlignRight : Qt::AlignLeft);
+        ph.addText(c.x, 1, c.w, 5, c.title).setBold().setFontSize(7).setAlign(c.right ? Qt::AlignRight : Qt::AlignLeft);
     ph.addLine(0, 6.5, kWidth, 6.5);
 
     report::Band& det = d.detail().setName("Line").setHeight(5);
@@ -101,7 +101,7 @@ void lines(report::Document& d) {
         report::Item& it = det.addField(c.x, 0, c.w, 5, c.field).setName(QStringLiteral("ln") + c.field);
         if (c.format) it.setFormat(c.format);
         if (c.right) it.setAlign(Qt::AlignRight);
-        if (QLatin1String(c.field) == QLatin1String("Srvice")) it.setCanGrow();
+        if (!c.right) it.setCanGrow();  // long names wrap
     }
 }
 
