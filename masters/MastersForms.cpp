@@ -3,6 +3,11 @@
 #include "masters/B_Doctor.h"
 #include "masters/B_OneTableMaster.h"
 #include "masters/frmLocations.h"
+#include "masters/B_Corporates.h"
+#include "masters/Rpt_Doctors.h"
+#include "masters/Rpt_MarketingAreas.h"
+#include "masters/Rpt_PatientsList.h"
+#include "masters/Rpt_Service.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_masters_forms() {
@@ -15,4 +20,9 @@ void register_masters_forms() {
     ui::FormRegistry::add("B_ServiceTypes", [] { return new B_OneTableMaster(masters::oneTableMaster("B_ServiceTypes")); });
     ui::FormRegistry::add("B_Doctor", [] { return new B_Doctor; });
     ui::FormRegistry::add("frmLocations", [] { return new frmLocations; });
+    ui::FormRegistry::add("B_Corporates", [] { return new B_Corporates; });
+    ui::FormRegistry::add("Rpt_Service", [] { return new Rpt_Service; });
+    ui::FormRegistry::add("Rpt_Doctors", [] { return new Rpt_Doctors; });
+    ui::FormRegistry::add("Rpt_MarketingAreas", [] { return new Rpt_MarketingAreas; });
+    ui::FormRegistry::add("Rpt_PatientsList", [] { return new Rpt_PatientsList; });
 }

@@ -1,7 +1,15 @@
 // The report documents the program carries, registered by their names (one line per document).
 #include "platform/report/Registry.h"
 #include "reports/outdoor/crVouchers.h"
+#include "reports/masters/Cr_Services.h"
+#include "reports/masters/Doctors.h"
+#include "reports/masters/MarketingAreas.h"
+#include "reports/masters/Patients.h"
 
 void register_reports_forms() {
     report::registerDocument(reports::kCrVouchers, [] { return reports::make_crVouchers(); });
+    report::registerDocument(reports::kCr_Services, [] { return reports::make_Cr_Services(); });
+    report::registerDocument(reports::kDoctorsRpt, [] { return reports::make_Doctors(); });
+    report::registerDocument(reports::kMarketingAreasRpt, [] { return reports::make_MarketingAreas(); });
+    report::registerDocument(reports::kPatientsRpt, [] { return reports::make_Patients(); });
 }

@@ -131,3 +131,39 @@ CREATE TABLE IF NOT EXISTS b_doctors (
   KEY (Dr_Name),
   KEY (Dr_Dept)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Corporate clients. Every other row names a corporate by Name, which is not unique; the key SrN is,
+-- so two workstations that showed the same next key cannot both insert it. Dsable defaults to 0
+-- because the corporate form never writes it.
+CREATE TABLE IF NOT EXISTS b_corprates (
+  SrN INT NOT NULL,
+  Name VARCHAR(100),
+  Address VARCHAR(250),
+  Telephone VARCHAR(50),
+  Fax VARCHAR(50),
+  Authrty01 VARCHAR(50),
+  AuthrtyDsg01 VARCHAR(50),
+  Phone VARCHAR(50),
+  OpeningBalance DOUBLE DEFAULT 0,
+  ProcessBal DOUBLE DEFAULT 0,
+  Eby VARCHAR(50),
+  Dsable INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (SrN),
+  KEY (Name)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Corporate rate lists: every save writes a whole list under a new Lst_Entery; a corporate's
+-- highest number is its list in force. SrNo keeps the order the rows were entered in; a service
+-- occurs once per list.
+CREATE TABLE IF NOT EXISTS b_corporatesrates (
+  SrNo INT NOT NULL AUTO_INCREMENT,
+  Lst_Entery INT NOT NULL,
+  Company VARCHAR(100),
+  SrvLab VARCHAR(50),
+  Services VARCHAR(200),
+  RateFrCorp DOUBLE,
+  Corp_Disc DOUBLE,
+  PRIMARY KEY (SrNo),
+  UNIQUE KEY (Lst_Entery, Services),
+  KEY (Company, Lst_Entery)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,0 +1,25 @@
+#pragma once
+// The marketing areas list: the report file "MarketingAreas.rpt", which reads its own rows, run by the report control
+// `Marea` into a preview window of its own titled "Marketing Areas", maximised. The form is a small panel with
+// its banner and "Show Report".
+#include <QAbstractButton>  // FormBase.h holds a QPointer to one
+
+#include "platform/ui/FirstGenForm.h"
+
+namespace masters {
+class RptControl;
+}
+
+class Rpt_MarketingAreas : public ui::FirstGenForm {
+    Q_OBJECT
+public:
+    explicit Rpt_MarketingAreas(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+    // The report file within RptPath, its selection formula (only the empty one) and the preview
+    // window's title. An error is shown with its description under "Velkor".
+    void ShwRpt(const QString& RptName, const QString& RptCondition, const QString& RptTitle);
+
+    ui::AMButton* AMButton1 = nullptr;
+    masters::RptControl* Marea = nullptr;
+};
