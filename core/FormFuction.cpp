@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QWidget>
@@ -683,13 +682,13 @@ void FillNumCombo(QWidget* form, const QString& controlName) {
 
 void FillVerifyOpt(QWidget* form, const QString& controlName) { fillFixed(form, controlName, {"Verify", "Verify & Print"}); }
 
-void FillVcTypeList(QWidget* form, const QString& controlName) { fillFixed(form, controlName, {"Tavk", "Billed"}); }
+void FillVcTypeList(QWidget* form, const QString& controlName) {
+    fillFixed(form, controlName, {kVcTypeTavk, kVcTypeBilled});
+}
 
 void FillLocationList(QWidget* form, const QString& controlName) {
-    QSettings site(settings::settingsPath(), QSettings::IniFormat);
-    const QString first = site.value("locations/branch1", "City Branch").toString();
-    const QString second = site.value("locations/branch2", "Cantt Branch").toString();
-    fillFixed(form, controlName, {"Tavk", first, second});
+    const settings::Site& site = settings::site();
+    fillFixed(form, controlName, {kLocationTavk, site.branch1, site.branch2});
 }
 
 }  // namespace core

@@ -122,8 +122,14 @@ void FndDiscForAll();
 void FillLabSpecTypes(QWidget* form, const QString& controlName);
 void FillNumCombo(QWidget* form, const QString& controlName);
 void FillVerifyOpt(QWidget* form, const QString& controlName);
+// The ordinary voucher type (cash, or credit for a corporate client) and the site's own location.
+// Both read "Tavk"; they are not the registry's application name, which happens to read the same.
+inline const QString kVcTypeTavk = QStringLiteral("Tavk");
+inline const QString kVcTypeBilled = QStringLiteral("Billed");
+inline const QString kLocationTavk = QStringLiteral("Tavk");
+// kVcTypeTavk and kVcTypeBilled.
 void FillVcTypeList(QWidget* form, const QString& controlName);
-// "Tavk" and the two branch locations ([locations] branch1/branch2 of the site settings file).
+// kLocationTavk and the two branch locations (settings::Site branch1, branch2).
 void FillLocationList(QWidget* form, const QString& controlName);
 
 }  // namespace core

@@ -59,6 +59,10 @@ Site load(const QString& path) {
     str("maintenance/password", s.maintenancePassword);
     str("workstation/date_format", s.dateFormat);
     str("update/url", s.updateUrl);
+    str("locations/branch1", s.branch1);
+    str("locations/branch2", s.branch2);
+    str("counter/full_discount_login1", s.fullDiscountLogin1);
+    str("counter/full_discount_login2", s.fullDiscountLogin2);
     return s;
 }
 

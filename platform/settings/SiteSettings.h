@@ -38,6 +38,12 @@ struct Site {
     QString dateFormat = "dd/MM/yyyy";  // the workstation's short date format (Qt pattern)
     // [update]
     QString updateUrl;              // http(s) address of the new program file; empty: no update offered
+    // [locations]
+    QString branch1 = "City Branch";   // the two branch locations a voucher may name besides the site's own
+    QString branch2 = "Cantt Branch";
+    // [counter]
+    QString fullDiscountLogin1;     // two logins besides the maintenance login that see the counter's
+    QString fullDiscountLogin2;     // full-discount switch; empty: nobody further
 };
 
 QString settingsPath();        // the file that is (or would be) read

@@ -12,7 +12,9 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <vector>
 
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Scheme.h"
@@ -256,6 +258,36 @@ bool SelectText(QComboBox* c, const QString& text) {
 QString ComboText(const QComboBox* c) {
     if (c->isEditable()) return c->currentText();
     return c->currentIndex() >= 0 ? c->itemText(c->currentIndex()) : QString();
+}
+
+bool SetComboText(QComboBox* c, const QString& text) {
+    if (SelectText(c, text)) return true;
+    c->setCurrentIndex(-1);
+    return false;
+}
+
+void SortItems(QComboBox* c) {
+    struct Entry {
+        QString text;
+        QVariant data;
+        bool chosen;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(c->count());
+    for (int i = 0; i < c->count(); ++i) entries.push_back({c->itemText(i), c->itemData(i), i == c->currentIndex()});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+    });
+    const QSignalBlocker hold(c);
+    const QString edited = c->isEditable() ? c->currentText() : QString();
+    int chosen = -1;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        c->setItemText(i, entries[i].text);
+        c->setItemData(i, entries[i].data);
+        if (entries[i].chosen) chosen = i;
+    }
+    c->setCurrentIndex(chosen);
+    if (c->isEditable()) c->setEditText(edited);
 }
 
 void AddItems(QListWidget* l, const QStringList& items) { l->addItems(items); }

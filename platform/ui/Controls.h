@@ -107,6 +107,13 @@ void setListIndex(QComboBox* c, int index);  // -1 clears the choice; other valu
 // that text if there is one (no choice otherwise).
 bool SelectText(QComboBox* c, const QString& text);
 QString ComboText(const QComboBox* c);  // the shown text ("" with no choice in a pick-only list)
+// The program setting a list's text where a text that is no entry must not leave the old choice
+// standing: a pick-only list selects the entry of that text (true) or is left with no choice
+// (false); an editable list behaves as SelectText.
+bool SetComboText(QComboBox* c, const QString& text);
+// Sorts the entries alphabetically without regard to case, as a sorted list shows them; each entry
+// keeps its item data and the chosen entry stays chosen. Fires no change.
+void SortItems(QComboBox* c);
 
 void AddItems(QListWidget* l, const QStringList& items);
 int FindItem(const QListWidget* l, const QString& text, bool matchCase = false);

@@ -570,3 +570,47 @@ TEST(Lists, SelectingByTextAndListIndex) {
     t.setLocked(true);
     EXPECT_TRUE(t.isReadOnly());
 }
+
+TEST(Lists, SettingATextThatIsNoEntryLeavesNoChoice) {
+    QComboBox pickOnly;
+    ui::AddItems(&pickOnly, {"NON", "ASIF RAZA"});
+    ui::setListIndex(&pickOnly, -1);
+    int changes = 0;
+    QObject::connect(&pickOnly, &QComboBox::currentIndexChanged, [&] { ++changes; });
+    EXPECT_TRUE(ui::SetComboText(&pickOnly, "non"));
+    EXPECT_EQ(ui::ComboText(&pickOnly), "NON");
+    EXPECT_FALSE(ui::SetComboText(&pickOnly, "Left Officer"));
+    EXPECT_EQ(ui::ListIndex(&pickOnly), -1) << "the earlier choice does not stand for a text that did not take";
+    EXPECT_EQ(changes, 2) << "both sets change the choice and fire the change";
+
+    QComboBox editable;
+    editable.setEditable(true);
+    ui::AddItems(&editable, {"Blood"});
+    EXPECT_TRUE(ui::SetComboText(&editable, "Stool"));
+    EXPECT_EQ(ui::ComboText(&editable), "Stool");
+}
+
+TEST(Lists, SortingIgnoresCaseAndKeepsDataAndTheChoice) {
+    QComboBox c;
+    c.addItem("OPD WARD", 3);
+    c.addItem("N/A");
+    c.addItem("medical ward", 2);
+    c.addItem("EMERGENCY", 1);
+    ui::setListIndex(&c, 0);
+    int changes = 0;
+    QObject::connect(&c, &QComboBox::currentIndexChanged, [&] { ++changes; });
+    ui::SortItems(&c);
+    QStringList texts;
+    for (int i = 0; i < c.count(); ++i) texts << c.itemText(i);
+    EXPECT_EQ(texts, (QStringList{"EMERGENCY", "medical ward", "N/A", "OPD WARD"}));
+    EXPECT_EQ(c.itemData(0).toInt(), 1);
+    EXPECT_EQ(c.itemData(1).toInt(), 2);
+    EXPECT_FALSE(c.itemData(2).isValid()) << "an entry without data gains none";
+    EXPECT_EQ(ui::ComboText(&c), "OPD WARD");
+    EXPECT_EQ(c.itemData(c.currentIndex()).toInt(), 3);
+    EXPECT_EQ(changes, 0);
+
+    ui::setListIndex(&c, -1);
+    ui::SortItems(&c);
+    EXPECT_EQ(ui::ListIndex(&c), -1) << "a list without a choice stays without one";
+}

@@ -1,0 +1,190 @@
+#pragma once
+// The outdoor voucher counter ("Vouchers Issue"): the cashier finds the patient (or registers one in
+// the form's own frame), chooses department, doctor, condition and corporate client, enters the
+// services in the grid, types the cash received and saves a token. One instance, opened modeless
+// from the main window's "Vouchers" item and its third toolbar button.
+//
+// The form is written in several files, one per job, all members of this one class:
+//   Form1.cpp      controls, loading, clearing for the next voucher (Clear, ClearForm, ClearNewPat),
+//                  the checks before a save (ChkVcEntry), the discount colour, the full-discount
+//                  switch
+//   Form1Grid.cpp  the service grid and the amounts: GridHead, AGridHead, FndCredit, ...
+//   Form1Save.cpp  the save (CmdSave_Click), numbering (GenerateID), the billed options
+//
+// Every list of the form shows its entries sorted, except cmbSex and cmbAge: fill a list through
+// FillList / FillFixed / AddListItem, which keep the order, or call ui::SortItems after filling it.
+// The header brings the controls' own headers, so callers and tests reach every member directly.
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/FirstGenForm.h"
+#include "platform/ui/FlexGrid.h"
+
+class Form1 : public ui::FirstGenForm {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // ---- "     Patient Navigation" ----
+    QGroupBox* fraPatient;
+    ui::TextBox* txtPatid;      // the patient number typed for the look-up; first field
+    ui::TextBox* txtPatientID;  // the chosen patient's "OPD-" id (read only)
+    QLabel* lblSerachof;        // number, name and father's or husband's name of the patient
+    ui::TextBox* txtNIC;
+    ui::TextBox* txtage;
+    ui::TextBox* txtSex;
+    ui::TextBox* txtadd;
+    ui::TextBox* TxtRegOn;  // the shared patient frame's name for "Registered On"
+    ui::AMButton* cmdNewPatient;  // "NEW  PAT"
+    QComboBox* cmbPatName;        // hidden
+
+    // ---- "Offical Infomation" ----
+    QGroupBox* fraOfficial;
+    QComboBox* CmbDrDept;
+    QComboBox* cmbRefDoctor;
+    QComboBox* cmbPatCondition;  // "Emergency", "Normal"
+    QComboBox* CmbWards;         // wards and departments, then "N/A"
+    QComboBox* CmbCorporates;    // corporate clients, then "None"
+    QComboBox* cmbVcType;        // "Billed", "Tavk"
+    QComboBox* cmbMarketingOff;  // hidden
+    ui::TextBox* txtComents;     // hidden
+
+    // ---- service entry ----
+    QFrame* fraService;
+    QComboBox* CmbSrvType;
+    QComboBox* cmbService;
+    ui::TextBox* txtServiceRate;  // locked
+    ui::TextBox* txtTrails;
+    ui::TextBox* txtTotalAmount;  // locked
+    ui::AMButton* CmdDeleteRow;   // "X"
+    ui::TextBox* txtSrvCat;       // read only
+
+    // ---- "Account Information" ----
+    QGroupBox* fraAccount;
+    ui::TextBox* txtTokenNo;     // the token the save will use (read only)
+    ui::TextBox* txtGrandTotal;  // locked
+    ui::TextBox* txtCredit;      // locked
+    ui::TextBox* txtCash;
+    ui::TextBox* txtGrPrDis;     // general discount in percent, at most 3 characters (disabled)
+    ui::TextBox* txtVCDisc;      // general discount in rupees (disabled)
+    ui::AMButton* cmd100;        // "100 % On"
+    ui::AMButton* cmd100Off;     // "100 % Off"
+
+    // ---- buttons besides cmdSAVE, cmdClear, cmdExit ----
+    ui::AMButton* CmdBack;     // "<<"
+    ui::AMButton* CmdForward;  // ">>"
+    ui::AMButton* cmdNew;      // "&New"
+
+    // ---- billed options (shown while a billed voucher is completed) ----
+    QFrame* frmeBilledOptions;
+    ui::TextBox* txtBilledVcNo;
+    QComboBox* cmbLocation;  // "Cantt Branch", "City Branch", "Tavk" (the branches from the site settings)
+    ui::AMButton* AMButton2;  // "Cancel"
+
+    // ---- "Auto Voucher" ----
+    QGroupBox* frmAutoVc;
+    ui::TextBox* txtATokenNo;
+    ui::FlexGrid* AServiceGrid;
+    ui::AMButton* cmdAMake;  // "&Make"
+
+    // ---- "New Patient Registration" ----
+    QGroupBox* framNewPatent;
+    ui::TextBox* txtPatienID;  // the proposed "OPD-" id (read only)
+    ui::TextBox* txtregid;     // the proposed number (read only)
+    ui::TextBox* txtPName;
+    QComboBox* CmbWDS;  // "D / O", "S / O", "W / O"
+    ui::TextBox* txtSO;
+    ui::TextBox* txtNID;
+    ui::TextBox* txtAgeNew;
+    QComboBox* cmbAge;  // units in their own order
+    QComboBox* cmbSex;  // "Male", "Female"
+    ui::TextBox* txtPhone;
+    ui::TextBox* txtAdress;
+    ui::DateBox* dtpDOB;  // may be empty
+    QComboBox* cmbArea;   // hidden with its label
+    QLabel* lblArea;
+    ui::AMButton* cmdSaveNewPat;
+    ui::AMButton* cmdClearNewPat;
+
+    // ---- hidden fields ----
+    ui::TextBox* txtDate;  // voucher date and time "yyyy-mm-dd hh:mm:ss"
+    ui::TextBox* txtTser;  // next voucher serial
+    QComboBox* cmbDiseases;
+    ui::TextBox* txtDrComs;
+    ui::TextBox* TxtVoucherAmount;
+    ui::TextBox* txtNumtoTxt;
+    ui::TextBox* txtTrlDisc;
+    ui::TextBox* TxtServiceDisc;
+    ui::TextBox* txtarea;
+
+    // ---- grid state (the service grid's own) ----
+    short LineCount = 0;
+    short EditRow = 0;
+    short EditFlag = 0;  // 1 while a grid line is loaded back into the entry boxes
+
+    // ---- life cycle (Form1.cpp) ----
+    void Form_Load() override;
+    // Resets the whole form for a new voucher; the next token is shown.
+    void Clear() override;
+    // Empties the service-entry, cash, credit and token boxes and unselects officer, doctor,
+    // corporate, disease, condition and service.
+    void ClearForm();
+    // Resets and hides the new-patient frame, proposing the next registration number.
+    void ClearNewPat();
+    // The next registration number and id into txtregid / txtPatienID; both empty after a failure.
+    void FndPatIDNew();
+    // 1 when a check before the save failed (its message has been shown), else 0.
+    short ChkVcEntry();
+    // The form's background from the general discount: green for 40 %, red for any other above 0.
+    void SetDiscColor();
+    // The full-discount switch: the shared row to 100 / 0, the activity line, the reloaded value,
+    // the form closed.
+    void cmd100_Click();
+    void cmd100Off_Click();
+    // Whether a login sees the full-discount switch: the maintenance login and the two further
+    // logins of the site settings, letters compared in capitals.
+    static bool MaySwitchFullDiscount(const QString& login);
+
+    // ---- lists kept sorted ----
+    void FillList(QComboBox* list, const QString& table, const QString& field, const QString& condition,
+                  const QVariantList& params = {});
+    void FillFixed(QComboBox* list, const QStringList& items, bool sorted = true);
+    // Adds one entry in its sorted place; a list without a choice keeps none.
+    void AddListItem(QComboBox* list, const QString& text);
+
+    // ---- the service grid and the amounts (Form1Grid.cpp) ----
+    // FGrid emptied to its heading row and nine columns; LineCount, EditRow and EditFlag 0.
+    void GridHead();
+    // AServiceGrid emptied to its heading row and three columns.
+    void AGridHead();
+    // Recomputes the voucher totals from the grid and the cash and discount boxes.
+    void FndCredit();
+
+    // ---- the save (Form1Save.cpp) ----
+    void CmdSave_Click();
+    // The next voucher serial into txtTser and its token "TKN-<serial>" into txtTokenNo. No handler
+    // of its own: a failed look-up goes to the caller's, and leaves the boxes as they were.
+    void GenerateID();
+    void ShowBilledOptions(bool visible);
+
+protected:
+    void cmdSAVE_Click() override { CmdSave_Click(); }
+    void cmdClear_Click() override;
+    void cmdExit_Click() override;
+
+private:
+    void buildControls();
+    void switchFullDiscount(const QString& procedure, const QString& value, const QString& activity);
+};
+
+namespace outdoor::testhooks {
+// Told the answer of the checks each time the save runs them.
+extern std::function<void(short result)> form1Checked;
+}  // namespace outdoor::testhooks

@@ -1,0 +1,558 @@
+// The voucher counter's form driven as a cashier would, against the real server: what each login
+// sees, the lists and their order, the state after clearing (also without the officer "NON"), the
+// checks before a save in their order, the discount colour, the full-discount switch on one and on
+// two workstations, and opening from the main window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+
+#include "app/AreaForms.h"
+#include "core/Globals.h"
+#include "core/MDIForm1.h"
+#include "core/MainToolbar.h"
+#include "outdoor/Form1.h"
+#include "platform/settings/SiteSettings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormDriver.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/support/OutdoorFixture.h"
+#include "tests/support/TestDb.h"
+
+using namespace ui::drive;
+using outdoorfx::Login;
+using outdoorfx::sideExec;
+
+namespace {
+
+QStringList entries(QComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    return out;
+}
+
+QString switchValue() { return testdb::scalar("select Value from mislenousN where Descp='TempDiscForAll'").toString(); }
+
+QStringList activity() {
+    // In text order: two lines of one second have no order of their own.
+    const QString all = testdb::scalar("select group_concat(concat(LoginName, ':', Operations) order by Operations "
+                                       "separator '|') from loginprofile where Operations like '100 %'")
+                            .toString();
+    return all.isEmpty() ? QStringList() : all.split('|');
+}
+
+class Counter : public outdoorfx::OutdoorTest {
+protected:
+    void SetUp() override {
+        OutdoorTest::SetUp();
+        savedSite = settings::site();
+        settings::Site s = savedSite;
+        s.fullDiscountLogin1 = "Cashier.Chief";
+        s.fullDiscountLogin2 = "nightdesk";
+        settings::setSite(s);
+        testdb::truncate({"LoginRights", "Login_System_Rights", "b_corprates", "mislenousN"});
+        sideExec("insert into b_corprates (SrN, Name, Dsable) values (1,'Zeta Insurance',0),(2,'Alpha Bank',0),"
+                 "(3,'Closed Corp',1)");
+        sideExec("insert into mislenousN (Descp, Value) values ('TempDiscForAll','0')");
+        core::WorkFolder = work.path();
+        core::WorkstationID = "TESTPC";
+        core::DiscForAllValue = "0";
+        app::registerAllForms();
+    }
+    void TearDown() override {
+        outdoor::testhooks::form1Checked = nullptr;
+        closeForms();
+        delete MDIForm1::instance();
+        settings::setSite(savedSite);
+        OutdoorTest::TearDown();
+    }
+
+    static void closeForms() {
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The main window of the login, then the counter opened in it.
+    Form1* open(const Login& login = {}) {
+        outdoorfx::signIn(login);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a form closed just before
+        if (!MDIForm1::instance()) MDIForm1::Show();
+        auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
+        EXPECT_NE(f, nullptr);
+        QApplication::processEvents();
+        ui::script::clear();
+        return f;
+    }
+    static bool formOpen() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ui::FormRegistry::instance("Form1") != nullptr;
+    }
+
+    // A voucher ready to save as far as the form's own checks go: patient chosen, lists chosen, a
+    // line's boxes and the cash filled.
+    static void complete(Form1* f) {
+        f->txtPatientID->setText("OPD-1000");
+        ui::setListIndex(f->cmbDiseases, 1);
+        pick(f, "cmbPatCondition", "Normal");
+        pick(f, "CmbCorporates", "None");
+        f->txtServiceRate->setText("400");
+        f->TxtServiceDisc->setText("0");
+        f->txtTotalAmount->setText("400");
+        type(f, "txtCash", "400");
+        f->txtCredit->setText("0");
+        f->txtGrPrDis->setText("0");
+        f->txtVCDisc->setText("");
+    }
+
+    QTemporaryDir work;
+    settings::Site savedSite;
+};
+
+TEST_F(Counter, WhatEachLoginSees) {
+    const QStringList allTypes = {"DENTAL",    "EXAMINATION FEE", "LABORATORY",
+                                  "MEDICINE",  "RADIOLOGY",       "SENT OUT LABORATORY "};
+    const QStringList labOnly = {"LABORATORY", "SENT OUT LABORATORY "};
+    struct Case {
+        const char* what;
+        Login login;
+        bool autoVoucher;  // the "Auto Voucher" frame and the "NEW  PAT" button
+        bool fullDiscountSwitch;
+        QStringList serviceTypes;
+    };
+    const Case cases[] = {
+        {"cash and billed rights", {.user = "recep"}, false, false, allTypes},
+        {"billed only", {.user = "recep", .billed = true, .cash = false}, false, false, labOnly},
+        {"cash only", {.user = "recep", .billed = false, .cash = true}, false, false, allTypes},
+        {"neither right", {.user = "recep", .billed = false, .cash = false}, false, false, allTypes},
+        {"several vouchers per billed number", {.user = "recep", .billedMultiple = true}, true, false, allTypes},
+        {"billed only with several per number",
+         {.user = "recep", .billed = true, .cash = false, .billedMultiple = true}, true, false, labOnly},
+        {"dental department: narrowed only after a look-up", {.user = "dentist", .dept = "DENTAL"}, false, false,
+         allTypes},
+        {"the maintenance login in small letters", {.user = "velkor"}, false, true, allTypes},
+        {"the maintenance login in capitals", {.user = "VELKOR"}, false, true, allTypes},
+        {"first further login, other case", {.user = "cashier.CHIEF"}, false, true, allTypes},
+        {"second further login", {.user = "NightDesk"}, false, true, allTypes},
+        {"a name that only begins like one", {.user = "velkor2"}, false, false, allTypes},
+        {"a name that is part of one", {.user = "night"}, false, false, allTypes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1* f = open(c.login);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->frmAutoVc->isVisible(), c.autoVoucher);
+        EXPECT_EQ(f->cmdNewPatient->isVisible(), c.autoVoucher);
+        EXPECT_FALSE(f->framNewPatent->isVisible()) << "the clearing hides the new-patient frame for everyone";
+        EXPECT_FALSE(f->frmeBilledOptions->isVisible());
+        EXPECT_EQ(f->cmd100->isVisible(), c.fullDiscountSwitch);
+        EXPECT_EQ(f->cmd100Off->isVisible(), c.fullDiscountSwitch);
+        EXPECT_EQ(entries(f->CmbSrvType), c.serviceTypes);
+        EXPECT_TRUE(f->cmdSAVE->isEnabled());
+        // Never shown to the cashier, whoever signs in.
+        for (QWidget* w : std::initializer_list<QWidget*>{f->cmbMarketingOff, f->txtComents, f->txtDate, f->txtTser,
+                                                          f->cmbDiseases, f->txtDrComs, f->TxtVoucherAmount,
+                                                          f->txtNumtoTxt, f->txtTrlDisc, f->TxtServiceDisc, f->txtarea,
+                                                          f->cmbPatName})
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_TRUE(ui::script::shown().empty());
+        closeForms();
+    }
+}
+
+TEST_F(Counter, AnEmptyFurtherLoginNameNeverMatches) {
+    settings::Site s = settings::site();
+    s.fullDiscountLogin1.clear();
+    s.fullDiscountLogin2.clear();
+    settings::setSite(s);
+    EXPECT_FALSE(Form1::MaySwitchFullDiscount(""));
+    EXPECT_FALSE(Form1::MaySwitchFullDiscount("nightdesk"));
+    EXPECT_TRUE(Form1::MaySwitchFullDiscount("Velkor"));
+    s.maintenanceUser = "Keeper";  // the built-in name follows the maintenance login setting
+    settings::setSite(s);
+    EXPECT_FALSE(Form1::MaySwitchFullDiscount("Velkor"));
+    EXPECT_TRUE(Form1::MaySwitchFullDiscount("KEEPER"));
+}
+
+TEST_F(Counter, SiteSettingsNameTheSwitchLoginsAndTheBranches) {
+    const settings::Site defaults;
+    EXPECT_EQ(defaults.fullDiscountLogin1, "");
+    EXPECT_EQ(defaults.fullDiscountLogin2, "");
+    EXPECT_EQ(defaults.branch1, "City Branch");
+    EXPECT_EQ(defaults.branch2, "Cantt Branch");
+
+    const QString ini = work.filePath("site.ini");
+    {
+        QSettings file(ini, QSettings::IniFormat);
+        file.setValue("counter/full_discount_login1", "Kasim");
+        file.setValue("counter/full_discount_login2", "Rubina");
+        file.setValue("locations/branch1", "Airport Branch");
+        file.setValue("locations/branch2", "Bazaar Branch");
+    }
+    settings::Site loaded = settings::load(ini);
+    EXPECT_EQ(loaded.fullDiscountLogin1, "Kasim");
+    EXPECT_EQ(loaded.fullDiscountLogin2, "Rubina");
+    loaded.server = savedSite.server;  // keep the test server
+    loaded.port = savedSite.port;
+    loaded.socket = savedSite.socket;
+    loaded.user = savedSite.user;
+    loaded.password = savedSite.password;
+    settings::setSite(loaded);
+
+    Form1* f = open({.user = "kasim"});
+    EXPECT_TRUE(f->cmd100->isVisible());
+    EXPECT_EQ(entries(f->cmbLocation), (QStringList{"Airport Branch", "Bazaar Branch", "Tavk"}));
+    EXPECT_EQ(text(f, "cmbLocation"), "Tavk");
+}
+
+TEST_F(Counter, ListsHoldEnabledRowsUpperCasedInAlphabeticalOrder) {
+    Form1* f = open();
+    EXPECT_EQ(entries(f->CmbCorporates), (QStringList{"ALPHA BANK", "None", "ZETA INSURANCE"}));
+    EXPECT_EQ(entries(f->cmbMarketingOff), (QStringList{"ASIF RAZA", "NON"}));
+    EXPECT_EQ(entries(f->cmbDiseases), (QStringList{"FEVER", "NONE"}));
+    EXPECT_EQ(entries(f->CmbWards), (QStringList{"MEDICAL WARD", "N/A", "OPD WARD"})) << "departments only, then N/A";
+    EXPECT_EQ(entries(f->CmbDrDept), (QStringList{"DENTAL DEPARTMENT", "GENERAL MEDICINE"}));
+    EXPECT_EQ(entries(f->cmbArea), (QStringList{"CANTT", "CITY"}));
+    EXPECT_EQ(entries(f->cmbPatCondition), (QStringList{"Emergency", "Normal"}));
+    EXPECT_EQ(entries(f->cmbVcType), (QStringList{"Billed", "Tavk"}));
+    EXPECT_EQ(entries(f->cmbLocation), (QStringList{"Cantt Branch", "City Branch", "Tavk"}));
+    EXPECT_EQ(entries(f->CmbWDS), (QStringList{"D / O", "S / O", "W / O"}));
+    // Sex and age unit keep the order they are added in.
+    EXPECT_EQ(entries(f->cmbSex), (QStringList{"Male", "Female"}));
+    EXPECT_EQ(entries(f->cmbAge), (QStringList{"Minute", "Hours", "Days", "Month", "Year"}));
+
+    // A second clearing fills every list afresh, not on top of the first.
+    sideExec("update b_corprates set Dsable=1 where SrN=1");
+    click(f, "cmdNew");
+    EXPECT_EQ(entries(f->CmbCorporates), (QStringList{"ALPHA BANK", "None"}));
+    EXPECT_EQ(entries(f->CmbWards).count("N/A"), 1);
+}
+
+TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
+    sideExec("insert into vouchermaster (T_SrNo, T_TokenID) values (1041, 'TKN-1041')");
+    sideExec("insert into Patient_Information (P_ID, P_RegID, P_Name) values (1500, 'OPD-1500', 'Old')");
+    Form1* f = open({.billedMultiple = true});
+
+    // A voucher half done: patient chosen, lists picked, a line loaded for correction, billed options
+    // shown, the save disabled, the new-patient frame open.
+    type(f, "txtPatid", "1500");
+    f->txtPatientID->setText("OPD-1500");
+    f->lblSerachof->setText("1500   -   Old  /   Father");
+    pick(f, "cmbPatCondition", "Emergency");
+    pick(f, "CmbCorporates", "ALPHA BANK");
+    pick(f, "cmbVcType", "Billed");
+    pick(f, "CmbDrDept", "GENERAL MEDICINE");
+    f->txtGrPrDis->setText("40");
+    f->txtVCDisc->setText("12");
+    type(f, "txtCash", "250");
+    f->txtTokenNo->setText("TKN-9");
+    f->EditFlag = 1;
+    f->LineCount = 3;
+    f->FGrid->setRows(4);
+    f->ShowBilledOptions(true);
+    f->txtBilledVcNo->setText("B-77");
+    f->cmdSAVE->setEnabled(false);
+    f->framNewPatent->show();
+    type(f, "txtPName", "Half Typed");
+    f->txtDate->setText("");
+
+    struct Press {
+        const char* button;
+        QStringList prompts;
+    };
+    for (const Press& press : {Press{"cmdClear", {"         Are You sure to clear form"}}, Press{"cmdNew", {}}}) {
+        SCOPED_TRACE(press.button);
+        ui::script::clear();
+        click(f, press.button);
+        EXPECT_EQ(ui::script::texts(), press.prompts);
+        EXPECT_EQ(text(f, "cmbPatCondition"), "Normal");
+        EXPECT_EQ(text(f, "CmbCorporates"), "None");
+        EXPECT_EQ(text(f, "cmbMarketingOff"), "NON");
+        EXPECT_EQ(text(f, "cmbVcType"), "Tavk");
+        EXPECT_EQ(text(f, "cmbLocation"), "Tavk");
+        EXPECT_EQ(ui::ListIndex(f->cmbDiseases), -1);
+        EXPECT_EQ(text(f, "txtTser"), "1042");
+        EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1042");
+        EXPECT_EQ(text(f, "txtDate"), core::CurDateTime);
+        EXPECT_FALSE(text(f, "txtDate").isEmpty());
+        EXPECT_TRUE(f->cmdSAVE->isEnabled());
+        EXPECT_FALSE(f->frmeBilledOptions->isVisible());
+        EXPECT_EQ(text(f, "txtBilledVcNo"), "");
+        EXPECT_FALSE(f->framNewPatent->isVisible());
+        EXPECT_EQ(text(f, "txtPName"), "");
+        EXPECT_EQ(text(f, "txtregid"), "1501");
+        EXPECT_EQ(text(f, "txtPatienID"), "OPD-1501");
+        EXPECT_EQ(text(f, "cmbSex"), "Male");
+        EXPECT_EQ(text(f, "cmbAge"), "Year");
+        EXPECT_EQ(text(f, "CmbWDS"), "S / O");
+        EXPECT_TRUE(f->dtpDOB->isEmpty());
+        for (const char* box : {"txtPatid", "txtPatientID", "lblSerachof", "txtGrPrDis", "txtVCDisc", "txtCash",
+                                "txtCredit", "txtGrandTotal", "TxtVoucherAmount"})
+            EXPECT_EQ(text(f, box), "") << box;
+        EXPECT_EQ(f->EditFlag, 0);
+        EXPECT_EQ(f->LineCount, 0);
+        EXPECT_EQ(f->FGrid->Rows(), 1);
+        EXPECT_EQ(f->FGrid->Cols(), 9);
+        EXPECT_EQ(f->FGrid->TextMatrix(0, 2), "Service Name");
+        EXPECT_TRUE(f->frmAutoVc->isVisible()) << "the right keeps the auto-voucher frame";
+        EXPECT_EQ(testdb::count("ErrorLog"), 0);
+
+        // Spoil it again for the next button.
+        f->EditFlag = 1;
+        f->cmdSAVE->setEnabled(false);
+        f->txtPatientID->setText("OPD-1500");
+        f->txtDate->setText("");
+    }
+
+    // "No" to the clear prompt keeps the voucher.
+    ui::script::answer(ui::vbNo);
+    click(f, "cmdClear");
+    EXPECT_EQ(text(f, "txtPatientID"), "OPD-1500");
+    EXPECT_FALSE(f->cmdSAVE->isEnabled());
+}
+
+TEST_F(Counter, AnEmptyYearShowsTheFirstToken) {
+    Form1* f = open();
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
+    EXPECT_EQ(text(f, "txtregid"), "1000");
+    EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
+    // Another counter saves meanwhile: the next clearing shows the token after it.
+    sideExec("insert into vouchermaster (T_SrNo, T_TokenID) values (1000, 'TKN-1000')");
+    click(f, "cmdNew");
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1001");
+}
+
+TEST_F(Counter, ClearWithoutTheOfficerNONStillFinishesEveryStep) {
+    sideExec("update b_marketingofficers set Dsable=1 where MO_Name='NON'");
+    Form1* f = open({.billedMultiple = true});
+    EXPECT_EQ(ui::ListIndex(f->cmbMarketingOff), -1);
+    EXPECT_FALSE(text(f, "txtDate").isEmpty());
+
+    pick(f, "cmbPatCondition", "Emergency");
+    pick(f, "CmbCorporates", "ZETA INSURANCE");
+    f->framNewPatent->show();
+    ui::setListIndex(f->cmbSex, 1);
+    f->txtDate->setText("");
+    click(f, "cmdNew");
+    EXPECT_EQ(ui::ListIndex(f->cmbMarketingOff), -1) << "no officer chosen, none guessed";
+    EXPECT_EQ(entries(f->cmbMarketingOff), QStringList{"ASIF RAZA"});
+    EXPECT_EQ(text(f, "CmbCorporates"), "None");
+    EXPECT_EQ(text(f, "cmbPatCondition"), "Normal");
+    EXPECT_EQ(text(f, "txtDate"), core::CurDateTime) << "the date step after the officer still runs";
+    EXPECT_FALSE(f->framNewPatent->isVisible());
+    EXPECT_EQ(text(f, "cmbSex"), "Male");
+    EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
+}
+
+TEST_F(Counter, ChecksBeforeTheSaveInTheirOrder) {
+    Form1* f = open();
+    std::optional<short> result;
+    outdoor::testhooks::form1Checked = [&](short r) { result = r; };
+
+    struct Case {
+        const char* what;
+        std::function<void(Form1*)> spoil;
+        QString message;  // empty: none
+        short result;
+    };
+    const Case cases[] = {
+        {"no patient", [](Form1* f) { f->txtPatientID->setText(""); }, "Please select Patient", 1},
+        {"everything missing: the first check speaks",
+         [](Form1* f) {
+             f->txtPatientID->setText("");
+             f->txtDate->setText("");
+             f->EditFlag = 1;
+             type(f, "txtCash", "");
+         },
+         "Please select Patient", 1},
+        {"no date", [](Form1* f) { f->txtDate->setText(""); }, "Please select Date", 1},
+        {"a line loaded for correction", [](Form1* f) { f->EditFlag = 1; }, "Please Add / remove edited row", 1},
+        {"the line check comes before the lists",
+         [](Form1* f) {
+             f->EditFlag = 1;
+             ui::setListIndex(f->cmbDiseases, -1);
+         },
+         "Please Add / remove edited row", 1},
+        {"no disease", [](Form1* f) { ui::setListIndex(f->cmbDiseases, -1); }, "Fill form completely", 1},
+        {"no condition", [](Form1* f) { ui::setListIndex(f->cmbPatCondition, -1); }, "Fill form completely", 1},
+        {"no corporate", [](Form1* f) { ui::setListIndex(f->CmbCorporates, -1); }, "Fill form completely", 1},
+        {"no rate", [](Form1* f) { f->txtServiceRate->setText(""); }, "Fill form completely", 1},
+        {"no line discount", [](Form1* f) { f->TxtServiceDisc->setText(""); }, "Fill form completely", 1},
+        {"no line total", [](Form1* f) { f->txtTotalAmount->setText(""); }, "Fill form completely", 1},
+        {"no cash", [](Form1* f) { type(f, "txtCash", ""); }, "Fill form completely", 1},
+        {"no credit", [](Form1* f) { f->txtCredit->setText(""); }, "Fill form completely", 1},
+        {"cash that is no number", [](Form1* f) { type(f, "txtCash", "12abc"); }, "Enter valid Cash amount", 1},
+        {"an empty general discount only warns", [](Form1* f) { f->txtGrPrDis->setText(""); }, "Invalid Discount", 0},
+        {"a general discount that is no number", [](Form1* f) { f->txtGrPrDis->setText("4x"); }, "Invalid Discount",
+         0},
+        {"a rupee discount that is no number", [](Form1* f) { f->txtVCDisc->setText("abc"); }, "Invalid Discount", 0},
+        {"complete", [](Form1*) {}, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(f, "cmdNew");
+        complete(f);
+        c.spoil(f);
+        ui::script::clear();
+        result.reset();
+        click(f, "cmdSAVE");
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(*result, c.result);
+        const auto& shown = ui::script::shown();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(shown.empty()) << ui::script::texts().join(" / ").toStdString();
+        } else {
+            ASSERT_EQ(shown.size(), 1u) << ui::script::texts().join(" / ").toStdString();
+            EXPECT_EQ(shown[0].text, c.message);
+            EXPECT_EQ(shown[0].title, "Velkor");
+            EXPECT_EQ(shown[0].icon(), ui::vbInformation);
+        }
+    }
+    // The complete voucher's empty rupee discount is now "0".
+    EXPECT_EQ(text(f, "txtVCDisc"), "0");
+    EXPECT_EQ(testdb::count("vouchermaster"), 0);
+}
+
+TEST_F(Counter, TheBackgroundShowsTheGeneralDiscount) {
+    Form1* f = open();
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    struct Case {
+        const char* discount;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"", face},
+        {"0", face},
+        {"40", QColor(0, 0xC0, 0)},
+        {"40.0", QColor(0, 0xC0, 0)},
+        {"100", QColor(0xC0, 0, 0)},
+        {"10", QColor(0xC0, 0, 0)},
+        {"-5", face},
+        {"x", face},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.discount);
+        f->txtGrPrDis->setText(c.discount);
+        f->SetDiscColor();
+        EXPECT_EQ(f->palette().color(QPalette::Window), c.colour);
+        EXPECT_TRUE(f->autoFillBackground());
+    }
+    // The clearing leaves the colour of the last look-up.
+    f->txtGrPrDis->setText("40");
+    f->SetDiscColor();
+    click(f, "cmdNew");
+    EXPECT_EQ(f->palette().color(QPalette::Window), QColor(0, 0xC0, 0));
+}
+
+TEST_F(Counter, FullDiscountSwitchOnAndOff) {
+    Form1* f = open({.user = "velkor"});
+    click(f, "cmd100");
+    EXPECT_EQ(switchValue(), "100");
+    EXPECT_EQ(core::DiscForAllValue, "100");
+    EXPECT_EQ(activity(), QStringList{"velkor:100 % Disc is On"});
+    EXPECT_FALSE(formOpen()) << "the switch closes the form";
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+
+    f = open({.user = "velkor"});
+    click(f, "cmd100Off");
+    EXPECT_EQ(switchValue(), "0");
+    EXPECT_EQ(core::DiscForAllValue, "0");
+    EXPECT_EQ(activity(), (QStringList{"velkor:100 % Disc is Off", "velkor:100 % Disc is On"}));
+    EXPECT_FALSE(formOpen());
+}
+
+TEST_F(Counter, ASecondWorkstationKeepsItsValueUntilItsOwnSwitch) {
+    Form1* f = open({.user = "velkor"});
+    click(f, "cmd100");
+    ASSERT_EQ(core::DiscForAllValue, "100");
+    // Another counter switches off; this one goes on with its own value, through new vouchers too.
+    sideExec("update mislenousN set Value='0' where Descp='TempDiscForAll'");
+    f = open({.user = "velkor"});
+    click(f, "cmdNew");
+    EXPECT_EQ(core::DiscForAllValue, "100");
+    // Its own switch reads the row again.
+    click(f, "cmd100");
+    EXPECT_EQ(core::DiscForAllValue, "100");
+    sideExec("update mislenousN set Value='0' where Descp='TempDiscForAll'");
+    f = open({.user = "velkor"});
+    click(f, "cmd100Off");
+    EXPECT_EQ(core::DiscForAllValue, "0");
+    EXPECT_EQ(switchValue(), "0");
+}
+
+TEST_F(Counter, TheSwitchMakesItsRowWhenTheYearHasNone) {
+    // Only the login into one year makes the row; the switch must not log a change it did not make.
+    sideExec("delete from mislenousN");
+    Form1* f = open({.user = "velkor"});
+    click(f, "cmd100");
+    EXPECT_EQ(switchValue(), "100");
+    EXPECT_EQ(testdb::count("mislenousN"), 1);
+    EXPECT_EQ(core::DiscForAllValue, "100");
+    EXPECT_EQ(activity(), QStringList{"velkor:100 % Disc is On"});
+}
+
+TEST_F(Counter, AFailedSwitchKeepsTheValueAndWritesNoActivityLine) {
+    struct Case {
+        const char* button;
+        const char* procedure;
+    };
+    for (const Case& c : {Case{"cmd100", "cmd100_Click"}, Case{"cmd100Off", "cmd100Off_Click"}}) {
+        SCOPED_TRACE(c.button);
+        core::DiscForAllValue = "7";
+        Form1* f = open({.user = "velkor"});
+        sideExec("rename table mislenousN to mislenousN_away");
+        click(f, c.button);
+        sideExec("rename table mislenousN_away to mislenousN");
+        const QStringList shown = ui::script::texts();
+        ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+        EXPECT_TRUE(shown[0].endsWith(QString(" in procedure %1 of Form Form1").arg(c.procedure))) << shown[0].toStdString();
+        EXPECT_EQ(core::DiscForAllValue, "7");
+        EXPECT_TRUE(activity().isEmpty());
+        EXPECT_EQ(switchValue(), "0");
+        EXPECT_TRUE(formOpen()) << "the form stays open";
+        EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName=?", {c.procedure}), 1);
+        closeForms();
+    }
+}
+
+TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
+    outdoorfx::signIn();
+    core::DiscountedLoad = 1;
+    sideExec("insert into LoginRights (DisplayMnu, updLogin) values ('Vouchers', 'recep')");
+    MDIForm1* main = MDIForm1::Show();
+    ui::script::clear();
+    // The toolbar button that runs the "Vouchers" command.
+    QAbstractButton* button = nullptr;
+    for (const core::ToolbarButton& tb : core::toolbarButtons())
+        if (QString(tb.control) == "mnuToken")
+            button = main->findChild<QAbstractButton*>(QString("AMButton_%1").arg(tb.index));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(ui::script::texts(),
+              QStringList{"Your system has no right for this service \r\n Please contact to accounts dept"});
+    EXPECT_FALSE(formOpen());
+
+    sideExec("insert into Login_System_Rights (ComputerID, Service) values ('TESTPC', 'Vouchers')");
+    button->click();
+    auto* f = qobject_cast<Form1*>(ui::FormRegistry::instance("Form1"));
+    ASSERT_NE(f, nullptr) << ui::script::texts().join(" / ").toStdString();
+    EXPECT_EQ(f->windowTitle(), "Vouchers Issue");
+    EXPECT_EQ(text(f, "txtFomCaption"), "Vouchers Issue - Login -- > RECEP         Disc  -  1");
+    EXPECT_EQ(f->txtFomCaption->palette().color(QPalette::Base), main->backgroundColor());
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
+
+    // Enter in the cash box hands over to the save button.
+    focus(f->txtCash);
+    pressEnter(f, "txtCash");
+    EXPECT_EQ(QApplication::focusWidget(), f->cmdSAVE);
+}
+
+}  // namespace
