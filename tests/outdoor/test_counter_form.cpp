@@ -549,6 +549,16 @@ TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
     EXPECT_EQ(f->txtFomCaption->palette().color(QPalette::Base), main->backgroundColor());
     EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
 
+    // The tab order is the order of entry.
+    const QList<QWidget*> entry = {f->txtPatid,   f->CmbDrDept,  f->cmbRefDoctor, f->cmbPatCondition,
+                                   f->CmbWards,   f->CmbCorporates, f->CmbSrvType, f->cmbService,
+                                   f->txtTrails,  f->txtTotalAmount, f->txtCash};
+    QList<QWidget*> chain;
+    QWidget* w = f->txtPatid;
+    for (int step = 0; step < 1000 && chain.size() < entry.size(); ++step, w = w->nextInFocusChain())
+        if (entry.contains(w) && !chain.contains(w)) chain << w;
+    EXPECT_EQ(chain, entry);
+
     // Enter in the cash box hands over to the save button.
     focus(f->txtCash);
     pressEnter(f, "txtCash");
