@@ -27,6 +27,7 @@
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"
 #include "users/FinancialYears.h"
+#include "users/RightsStore.h"
 #include "users/SoftwareRights.h"
 #include "users/StoredPassword.h"
 #include "users/Workstation.h"
@@ -316,6 +317,7 @@ void A_LogForm::login() {
     users::LoadSoftwareRights();
     UserDept = FndValue("dept", "login", " where LoginName=?", {name});
     MainConn.Execute("update login set LoginOn=? where LoginName=?", {FndComputerName(), name});
+    users::NoteWorkstation();
     settings::SaveSetting(kApp, kSection, "User", CurUser);
     settings::SaveSetting(kApp, kSection, "LoginTo", CmbSrvType->currentText());
     settings::SaveSetting(kApp, kSection, "FYear", CmbFinanYear->currentText());

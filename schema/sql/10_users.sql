@@ -82,6 +82,16 @@ CREATE TABLE IF NOT EXISTS Login_System_Rights (
   KEY (ComputerID)
 ) ENGINE=InnoDB;
 
+-- The workstations that have signed in, by their identifier in stored form, so the workstation
+-- rights form can name the computer behind an identifier and list the workstations it knows.
+CREATE TABLE IF NOT EXISTS Login_Workstations (
+  ComputerID VARCHAR(50) NOT NULL,
+  ComputerName VARCHAR(100),
+  LastLogin DATETIME,
+  LastUser VARCHAR(50),
+  PRIMARY KEY (ComputerID)
+) ENGINE=InnoDB;
+
 -- System switches, one row per switch.
 CREATE TABLE IF NOT EXISTS mislenousN (
   Descp VARCHAR(100) NOT NULL,

@@ -1,0 +1,207 @@
+// The whole administration as an administrator does it: sign in, open "Logins" from the main window,
+// rebuild the menu list, create a login with rights, venues, special rights and this workstation's
+// services through the forms; then that user's next login sees exactly those menus and buttons.
+#include <QTabWidget>
+
+#include "core/MenuCommands.h"
+#include "tests/users/LoginAdminFixture.h"
+#include "users/L_LoginSpRight.h"
+#include "users/L_Logins.h"
+#include "users/L_Logins_To_Upd.h"
+#include "users/L_LoginsComputer.h"
+#include "users/Workstation.h"
+
+using namespace core;
+namespace drive = ui::drive;
+
+namespace {
+
+class AdministrationFlowTest : public LoginAdminTest {
+protected:
+    void SetUp() override {
+        LoginAdminTest::SetUp();
+        // The administrator of a new site: the "Logins" right, and this workstation may open it.
+        addLogin("Admin", users::HashPwd("admin"), {"HOSPITAL"});
+        exec("insert into LoginRights(SrNo,DisplayMnu,updLogin,Edate,Eby) values(0,'Logins','Admin',now(),'Admin')");
+        exec("insert into Login_System_Rights(ComputerID,ComputerName,Service,Eby,Edate,Catagory) "
+             "values(?,'TESTPC','Logins','Admin',now(),'Services')",
+             {EncodePwd(users::PlainWorkstationId())});
+        ui::FormRegistry::add("RptVouchers", [] { return new QWidget; });
+    }
+    void signOut() {
+        ui::FormRegistry::closeAll();
+        delete MDIForm1::instance();
+        resetSession();
+    }
+    template <class F> F* opened(const QString& name) {
+        auto* f = qobject_cast<F*>(ui::FormRegistry::instance(name));
+        EXPECT_NE(f, nullptr) << name.toStdString();
+        return f;
+    }
+    L_Logins* openLogins() {
+        ui::script::clear();
+        runMenuCommand(MDIForm1::instance(), "mnuNewLogin");
+        EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
+        return opened<L_Logins>("L_Logins");
+    }
+    void tick(QWidget* form, const QString& caption, const QString& array) {
+        QCheckBox* b = boxOf(form, caption, array);
+        ASSERT_NE(b, nullptr) << caption.toStdString();
+        drive::tick(form, b->objectName());
+    }
+};
+
+TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven) {
+    login("Admin", "admin", "HOSPITAL");
+    ASSERT_NE(MDIForm1::instance(), nullptr) << ui::script::texts().join("|").toStdString();
+
+    // The menu list from the main window's tree; the form closes after it.
+    L_Logins* f = openLogins();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->menuBoxes().isEmpty());
+    f->LoginTab->setCurrentIndex(1);
+    drive::click(f, "CmdEnterMenuALl");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(testdb::count("menuname"), int(std::count_if(menuTable().begin(), menuTable().end(), [](const MenuEntry& e) {
+                                             return isRightsControl(e.controlName());
+                                         })));
+
+    // A new login with menu and report rights.
+    f = openLogins();
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(f->menuBoxes().isEmpty());
+    drive::type(f, "txtLoginName", "Nurse");
+    drive::type(f, "txtNewPass", "pw'9");
+    drive::type(f, "txtConfPass", "pw'9");
+    drive::pick(f, "CmbSrvType", "HOSPITAL");
+    const QStringList menuRights{"Patient", "Phlebotomy", "Lab", "Logins"};
+    for (const QString& c : menuRights) tick(f, c, "chkmenu");
+    drive::click(f, "OptRpt");
+    tick(f, "Doctors", "ChkReport");
+    tick(f, "Vouchers RPT", "ChkReport");
+    ui::script::answer(ui::vbYes);
+    drive::click(f, "CmdLoginSave");
+    ASSERT_EQ(ui::script::texts().last(), "         Record is saved");
+
+    // Its voucher permissions, on the Update tab.
+    f->LoginTab->setCurrentIndex(1);
+    drive::pick(f, "CmbLogin", "NURSE");
+    EXPECT_TRUE(boxOf(f, "Vouchers RPT", "ChkReport")->isChecked());
+    drive::tick(f, "chkBilled");
+    drive::tick(f, "ChkCashVc");
+    ui::script::answer(ui::vbYes);
+    drive::click(f, "UpdLogin");
+    ASSERT_EQ(ui::script::texts().last(), "Record is Updated");
+
+    // A second venue.
+    drive::click(f, "AMButton4");
+    auto* venues = opened<L_Logins_To_Upd>("L_Logins_To_Upd");
+    ASSERT_NE(venues, nullptr);
+    EXPECT_TRUE(venues->isModal() || venues->windowModality() == Qt::ApplicationModal);
+    drive::pick(venues, "CmbLogin", "NURSE");
+    tick(venues, "College", "chkmenu");
+    drive::click(venues, "Command1");
+    EXPECT_EQ(ui::script::texts().last(), "Login is Updated");
+    venues->close();
+
+    // Special rights.
+    drive::click(f, "UpRefresh");
+    auto* special = opened<L_LoginSpRight>("L_LoginSpRight");
+    ASSERT_NE(special, nullptr);
+    drive::pick(special, "CmbLogin", "NURSE");
+    drive::tick(special, "chkLabPrintButton");
+    drive::tick(special, "chkViewOnly");
+    ui::script::answer(ui::vbYes);
+    drive::click(special, "UpdLogin");
+    EXPECT_EQ(ui::script::texts().last(), "Record is Updated");
+    special->close();
+
+    // This workstation may open "Vouchers RPT" besides "Logins", not "Patient".
+    drive::click(f, "AMButton6");
+    auto* computer = opened<L_LoginsComputer>("L_LoginsComputer");
+    ASSERT_NE(computer, nullptr);
+    drive::click(computer, "cmdThisComputer");
+    EXPECT_EQ(computer->txtComputerName->text(), "TESTPC");
+    for (int r = 1; r < computer->FGrid->Rows(); ++r)
+        if (computer->FGrid->TextMatrix(r, 1) == "Vouchers RPT") computer->ToggleTick(r);
+    drive::click(computer, "CmdLoginSave");
+    EXPECT_EQ(ui::script::texts().last(), "Record is Updated");
+    computer->close();
+
+    // The next login of that user.
+    signOut();
+    login("Nurse", "pw'9", "COLLEGE");
+    MDIForm1* w = MDIForm1::instance();
+    ASSERT_NE(w, nullptr) << ui::script::texts().join("|").toStdString();
+    EXPECT_EQ(CurUser, "Nurse");
+    EXPECT_TRUE(RightVcBilled);
+    EXPECT_TRUE(RightVcCash);
+    EXPECT_FALSE(RightVcBilledMultiple);
+    EXPECT_TRUE(RightLabPrint);
+    EXPECT_TRUE(RightViewOnly);
+    EXPECT_FALSE(RightLabEmail);
+    EXPECT_FALSE(RightLabExport);
+
+    QSet<QString> granted{"Reports", "Change Password", "Exit", "Doctors", "Vouchers RPT"};
+    for (const QString& c : menuRights) granted.insert(c);
+    int enabled = 0;
+    for (const MenuControl& c : menuControls(w)) {
+        if (!isRightsControl(c.name)) continue;
+        const bool expected = !c.isSeparator && granted.contains(c.caption);
+        EXPECT_EQ(isEnabled(c), expected) << c.name.toStdString() << " " << c.caption.toStdString();
+        enabled += expected;
+    }
+    EXPECT_EQ(enabled, 10);  // "Doctors" is both a menu and a report item
+
+    // The guarded commands: a service this workstation holds opens, one it lacks is refused.
+    ui::script::clear();
+    runMenuCommand(w, "mnuPatient");
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+    EXPECT_EQ(ui::script::shown()[0].text, "Your system has no right for this service \r\n Please contact to accounts dept");
+    EXPECT_EQ(ui::script::shown()[0].title, "Norvex");
+    EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbInformation);
+    EXPECT_EQ(ui::FormRegistry::instance("Form2"), nullptr);
+    ui::script::clear();
+    runMenuCommand(w, "RptToken");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
+    EXPECT_NE(ui::FormRegistry::instance("RptVouchers"), nullptr);
+    runMenuCommand(w, "mnuNewLogin");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
+    EXPECT_NE(ui::FormRegistry::instance("L_Logins"), nullptr);
+}
+
+TEST_F(AdministrationFlowTest, AnUpdatedPasswordSignsInAndTheOldOneNoLonger) {
+    addLogin("Clerk", EncodePwd("old1"), {"HOSPITAL"});
+    login("Admin", "admin", "HOSPITAL");
+    L_Logins* f = openLogins();
+    ASSERT_NE(f, nullptr);
+    f->LoginTab->setCurrentIndex(1);
+    drive::pick(f, "CmbLogin", "CLERK");
+    drive::type(f, "txtPassword", "Fresh 1");
+    ui::script::answer(ui::vbYes);
+    drive::click(f, "UpdLogin");
+    signOut();
+    login("Clerk", "old1", "HOSPITAL");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Password / User Name"});
+    login("Clerk", "Fresh 1", "HOSPITAL");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
+    EXPECT_EQ(CurUser, "Clerk");
+}
+
+TEST_F(AdministrationFlowTest, ALoginWithoutAnyVenueIsRefused) {
+    addLogin("Clerk", EncodePwd("c1"), {"HOSPITAL", "COLLEGE"});
+    CurUser = "Admin";
+    L_Logins_To_Upd venues;
+    venues.Load();
+    drive::pick(&venues, "CmbLogin", "CLERK");
+    for (QCheckBox* b : venues.venueBoxes()) drive::tick(&venues, b->objectName(), false);
+    drive::click(&venues, "Command1");
+    ASSERT_EQ(testdb::count("logintovrfy", "LoginName='Clerk'"), 0);
+    for (const char* venue : {"HOSPITAL", "COLLEGE"}) {
+        login("Clerk", "c1", venue);
+        EXPECT_EQ(ui::script::texts(), QStringList{"Invliad Login to"}) << venue;
+        EXPECT_EQ(MDIForm1::instance(), nullptr);
+    }
+}
+
+}  // namespace

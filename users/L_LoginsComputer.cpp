@@ -1,0 +1,289 @@
+#include "users/L_LoginsComputer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include "core/BasicMod.h"
+#include "core/ErrorHandler.h"
+#include "core/Globals.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "users/RightsStore.h"
+#include "users/Workstation.h"
+
+using core::MainConn;
+
+namespace {
+
+// The tick cell keeps its text ("q" or "þ", what the save reads); the old symbol font drew them as an
+// empty and a ticked box, which is drawn here.
+class TickCell : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text != L_LoginsComputer::Ticked() && text != L_LoginsComputer::Unticked())
+            return QStyledItemDelegate::paint(painter, option, index);
+        const QVariant back = index.data(Qt::BackgroundRole);
+        if (back.canConvert<QBrush>()) painter->fillRect(option.rect, back.value<QBrush>());
+        QStyleOptionButton box;
+        const int side = qMax(8, qMin(option.rect.height(), option.rect.width()) - 4);
+        box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
+        box.state = QStyle::State_Enabled |
+                    (text == L_LoginsComputer::Ticked() ? QStyle::State_On : QStyle::State_Off);
+        QWidget* w = qobject_cast<QWidget*>(parent());
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, w);
+    }
+};
+
+// A typed part of a caption, matched literally inside LIKE.
+QString likeText(QString text) {
+    text.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    return "%" + text + "%";
+}
+
+QString marks(qsizetype n, const QString& one) {
+    QStringList all;
+    for (qsizetype i = 0; i < n; ++i) all << one;
+    return all.join(',');
+}
+
+}  // namespace
+
+QString L_LoginsComputer::Unticked() { return QStringLiteral("q"); }
+QString L_LoginsComputer::Ticked() { return QString(QChar(0x00FE)); }
+
+L_LoginsComputer::L_LoginsComputer(QWidget* parent) : ui::FormBase(parent) {
+    setObjectName("L_LoginsComputer");
+    auto* outer = new QVBoxLayout(this);
+    auto* fields = new QGridLayout;
+    auto box = [&](const char* name, const QString& label, int row) {
+        fields->addWidget(new QLabel(label, this), row, 0);
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        e->setMaxLength(20);
+        fields->addWidget(e, row, 1);
+        return e;
+    };
+    txtComputerID = box("txtComputerID", "Computer ID", 0);
+    cmdThisComputer = new ui::AMButton("This Computer", this);
+    cmdThisComputer->setObjectName("cmdThisComputer");
+    fields->addWidget(cmdThisComputer, 0, 2);
+    txtComputerName = box("txtComputerName", "Computer Name", 1);
+    txtComputerName->setReadOnly(true);
+    txtComputerName->setFocusPolicy(Qt::NoFocus);
+    fields->addWidget(new QLabel("Known Computers", this), 2, 0);
+    cmbComputers = new QComboBox(this);
+    cmbComputers->setObjectName("cmbComputers");
+    cmbComputers->setEditable(false);
+    fields->addWidget(cmbComputers, 2, 1, 1, 2);
+    txtServiceName = box("txtServiceName", "Service Name", 3);
+    outer->addLayout(fields);
+
+    outer->addWidget(new QLabel("Can make Bill of selected service", this));
+    makeGrid("FGrid", this);
+    FGrid->setItemDelegateForColumn(TickCol, new TickCell(FGrid));
+    FGrid->setMinimumSize(330, 360);
+    outer->addWidget(FGrid, 1);
+
+    auto* foot = new QHBoxLayout;
+    Check1 = new QCheckBox("Select All", this);
+    Check1->setObjectName("Check1");
+    foot->addWidget(Check1);
+    foot->addStretch(1);
+    CmdLoginSave = new ui::AMButton("&Save", this);
+    CmdLoginSave->setObjectName("CmdLoginSave");
+    cmdLoginClear = new ui::AMButton("&Clear", this);
+    cmdLoginClear->setObjectName("cmdLoginClear");
+    foot->addWidget(CmdLoginSave);
+    foot->addWidget(cmdLoginClear);
+    outer->addLayout(foot);
+
+    onEnter(txtServiceName, [this] { FillGird(); });
+    onEnter(txtComputerID, [this] { FindComputer(); });
+    // A name found for one identifier must not be saved under another.
+    connect(txtComputerID, &QLineEdit::textEdited, this, [this] { txtComputerName->clear(); });
+    connect(cmdThisComputer, &QPushButton::clicked, this, guarded([this] { UseThisComputer(); }));
+    connect(cmbComputers, &QComboBox::activated, this, guarded([this] {
+                if (cmbComputers->currentIndex() < 0) return;
+                txtComputerID->setText(cmbComputers->currentData().toString());
+                FindComputer();
+            }));
+    connect(FGrid, &ui::FlexGrid::Click, this, guarded([this] {
+                if (FGrid->Col() == TickCol) ToggleTick(FGrid->Row());
+            }));
+    connect(Check1, &QCheckBox::toggled, this, guarded([this] {
+                const QString mark = Check1->isChecked() ? Ticked() : Unticked();
+                for (int r = 1; r < FGrid->Rows(); ++r) FGrid->setTextMatrix(r, TickCol, mark);
+            }));
+    connect(CmdLoginSave, &QPushButton::clicked, this, guarded([this] { CmdLoginSave_Click(); }));
+    connect(cmdLoginClear, &QPushButton::clicked, this, guarded([this] { ClearForm(); }));
+}
+
+void L_LoginsComputer::Form_Load() {
+    setCaption("Computer Rights");
+    fillComputers();
+    ClearForm();
+}
+
+void L_LoginsComputer::fillComputers() {
+    cmbComputers->clear();
+    core::resumeNext([&] {
+        data::Recordset rs;
+        rs.Open("select ComputerID, ComputerName from Login_Workstations order by ComputerName, LastLogin desc", MainConn);
+        for (; !rs.eof(); rs.MoveNext()) {
+            QString plainId;
+            try {
+                plainId = core::DecodePwd(rt::CStr(rs.Fields("ComputerID")));
+            } catch (const rt::RuntimeError&) {
+                continue;
+            }
+            cmbComputers->addItem(rt::CStr(rs.Fields("ComputerName")) + "  " + plainId, plainId);
+        }
+    });
+    cmbComputers->setCurrentIndex(-1);
+}
+
+void L_LoginsComputer::ClearForm() {
+    txtServiceName->clear();
+    txtComputerID->clear();
+    txtComputerName->clear();
+    FillGird();
+}
+
+void L_LoginsComputer::GridHead() {
+    FGrid->setRows(1);
+    FGrid->setCols(3);
+    FGrid->Clear();
+    FGrid->setTextMatrix(0, 0, "Sr #");
+    FGrid->setTextMatrix(0, 1, "Serviec");
+    FGrid->setTextMatrix(0, 2, "SEL");
+    FGrid->setColWidth(0, 500);
+    FGrid->setColWidth(1, 3500);
+    FGrid->setColWidth(2, 800);
+    FGrid->setColAlignment(0, ui::FlexGrid::flexAlignCenterCenter);
+    FGrid->setColAlignment(1, ui::FlexGrid::flexAlignLeftCenter);
+    FGrid->setColAlignment(2, ui::FlexGrid::flexAlignLeftCenter);
+}
+
+void L_LoginsComputer::FillGird() {
+    GridHead();
+    const QString filter = txtServiceName->text();
+    listedFilter_ = filter;
+    FGrid->setVisible(false);
+    try {
+        data::Recordset rs;
+        rs.Open("select * from menuname where IFNULL(DispName,'-') <> '-' " +
+                    QString(filter.isEmpty() ? "" : " AND DispName Like ?") + "  Order bY DispName",
+                MainConn, filter.isEmpty() ? QVariantList{} : QVariantList{likeText(filter)});
+        int n = 0;
+        for (; !rs.eof(); rs.MoveNext()) {
+            ++n;
+            FGrid->AddItem(QString::number(n) + "\t" + rt::CStr(rs.Fields("DispName")) + "\t" + Unticked());
+        }
+        rs.Close();
+        if (!txtComputerID->text().isEmpty()) FindRights();
+    } catch (const rt::RuntimeError& e) {
+        ui::MsgBox(e.description());
+    }
+    FGrid->setVisible(true);
+}
+
+void L_LoginsComputer::FindRights() {
+    if (txtComputerID->text().isEmpty()) return;
+    core::Proc p("FindRights", "L_LoginsComputer", core::OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        data::Recordset rs;
+        rs.Open("SELECT * FROM Login_System_Rights WHERE COMPUTERID = ?", MainConn,
+                {core::EncodePwd(txtComputerID->text())});
+        p.at(20);
+        for (; !rs.eof(); rs.MoveNext()) TickService(rt::CStr(rs.Fields("Service")));
+    }, false);
+}
+
+void L_LoginsComputer::TickService(const QString& service) {
+    for (int r = 1; r < FGrid->Rows(); ++r)
+        if (FGrid->TextMatrix(r, 1) == service) FGrid->setTextMatrix(r, TickCol, Ticked());
+}
+
+void L_LoginsComputer::ToggleTick(int row) {
+    if (row < 1 || row >= FGrid->Rows()) return;
+    FGrid->setTextMatrix(row, TickCol, FGrid->TextMatrix(row, TickCol) == Unticked() ? Ticked() : Unticked());
+}
+
+void L_LoginsComputer::FindComputer() {
+    txtComputerName->setText(users::KnownComputerName(txtComputerID->text()));
+    for (int r = 1; r < FGrid->Rows(); ++r) FGrid->setTextMatrix(r, TickCol, Unticked());
+    FindRights();
+}
+
+void L_LoginsComputer::UseThisComputer() {
+    txtComputerID->setText(users::PlainWorkstationId());
+    FindComputer();
+}
+
+void L_LoginsComputer::CmdLoginSave_Click() {
+    const QString name = txtComputerName->text();
+    const QString id = txtComputerID->text();
+    // Rights under an empty identifier would belong to no workstation.
+    if (name.isEmpty() || name == "0" || id.isEmpty()) {
+        ui::MsgBox("Invalid Selection", ui::vbInformation | ui::vbOKOnly, "Norvex");
+        return;
+    }
+    QStringList listed, ticked;
+    for (int r = 1; r < FGrid->Rows(); ++r) {
+        listed << FGrid->TextMatrix(r, 1);
+        if (FGrid->TextMatrix(r, TickCol) == Ticked()) ticked << FGrid->TextMatrix(r, 1);
+    }
+    core::Proc p("CmdLoginSave_Click", "L_LoginsComputer", core::OwnerKind::Form);
+    const bool saved = p.run([&] {
+        p.at(10);
+        const QString stored = core::EncodePwd(id);
+        users::Replace([&] {
+            p.at(20);
+            if (!listed.isEmpty()) {
+                if (listedFilter_.isEmpty()) {
+                    MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =?", {stored});
+                } else {
+                    // Only the services the filtered grid lists are replaced; the hidden ones keep their rows.
+                    QVariantList params{stored};
+                    for (const QString& s : listed) params << s;
+                    MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =? AND Service IN (" +
+                                         marks(listed.size(), "?") + ")",
+                                     params);
+                }
+            }
+            p.at(30);
+            if (!ticked.isEmpty()) {
+                const QString when = core::FndServerTime("");
+                QVariantList params;
+                for (const QString& s : ticked) params << stored << name << s << core::CurUser << when << "Services";
+                p.at(40);
+                MainConn.Execute("INSERT INTO Login_System_Rights (ComputerID,ComputerName,Service,Eby,Edate,Catagory) "
+                                 "VALUES " + marks(ticked.size(), "(?,?,?,?,?,?)"),
+                                 params);
+            }
+        });
+    });
+    if (!saved) return;  // reported; the workstation keeps the rights it had
+    QString deleted = "Right Deleted for Update : ";
+    for (const QString& s : listed) deleted += "~" + s;
+    core::cEvent(deleted + "~" + id);
+    QString inserted = "Right Inserted for : ";
+    for (const QString& s : ticked) inserted += "~" + s;
+    core::cEvent(inserted + "~" + id);
+    ui::MsgBox("Record is Updated", ui::vbOKOnly);
+}

@@ -1,0 +1,169 @@
+#include "users/L_Logins_To_Upd.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/ErrorHandler.h"
+#include "core/FormFuction.h"
+#include "core/Globals.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MsgBox.h"
+#include "users/RightsStore.h"
+
+using core::MainConn;
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+int px(int twips) { return twips / kTwipsPerPixel; }
+
+// The boxes stand in columns (twips, inside the frame), the first one step below where the designed
+// template box stood.
+constexpr int kTemplateLeft = 240, kTemplateTop = 240;
+constexpr int kStep = 250, kBoxWidth = 4335, kBoxHeight = 255, kColumnTop = 650, kFrameHeight = 5400;
+
+}  // namespace
+
+L_Logins_To_Upd::L_Logins_To_Upd(QWidget* parent) : ui::FormBase(parent) {
+    setObjectName("L_Logins_To_Upd");
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel("Login Nmae", this));
+    CmbLogin = new QComboBox(this);
+    CmbLogin->setObjectName("CmbLogin");
+    CmbLogin->setEditable(false);
+    CmbLogin->setMinimumWidth(220);
+    top->addWidget(CmbLogin);
+    CmdFind = new ui::AMButton("Find", this);
+    CmdFind->setObjectName("CmdFind");
+    top->addWidget(CmdFind);
+    top->addStretch(1);
+    outer->addLayout(top);
+    Label1 = new QLabel("Login Nmae", this);
+    Label1->setObjectName("Label1");
+    outer->addWidget(Label1);
+
+    auto* scroll = new QScrollArea(this);
+    frameMenu = new QFrame;
+    frameMenu->setObjectName("frameMenu");
+    frameMenu->setFrameShape(QFrame::StyledPanel);
+    frameMenu->setFixedSize(px(kTemplateLeft + 2 * kBoxWidth), px(kFrameHeight));
+    scroll->setWidget(frameMenu);
+    scroll->setMinimumSize(frameMenu->width() + 24, qMin(frameMenu->height() + 8, 420));
+    outer->addWidget(scroll, 1);
+
+    auto* foot = new QHBoxLayout;
+    foot->addStretch(1);
+    Command1 = new ui::AMButton("Update Login To", this);
+    Command1->setObjectName("Command1");
+    foot->addWidget(Command1);
+    outer->addLayout(foot);
+
+    connect(CmbLogin, &QComboBox::currentIndexChanged, this, guarded([this] {
+                ClearChkBoxes();
+                LdLoginTo();
+            }));
+    connect(CmbLogin, &QComboBox::activated, this, guarded([this] {
+                ClearChkBoxes();
+                LdLoginTo();
+            }));
+    connect(CmdFind, &QPushButton::clicked, this, guarded([this] { LdLoginTo(); }));
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { SaveLoginTo(); }));
+}
+
+void L_Logins_To_Upd::Form_Load() {
+    core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, "");
+    LoadChkBox();
+    setCaption("Update Login To");
+}
+
+void L_Logins_To_Upd::LoadChkBox() {
+    try {
+        data::Recordset rs;
+        rs.Open("select * from loginto where Dsable=0", MainConn);
+        for (; !rs.eof(); rs.MoveNext()) {
+            int left = kTemplateLeft, top = kTemplateTop + kStep;
+            if (!chkmenu_.isEmpty()) {
+                const QRect before = chkmenu_.last()->property("twips").toRect();
+                left = before.left();
+                top = before.top() + kStep;
+                if (top + kBoxHeight > kFrameHeight - 100) {
+                    left += kBoxWidth;
+                    top = kColumnTop;
+                }
+            }
+            const int index = chkmenu_.size() + 1;
+            auto* box = new QCheckBox(rt::CStr(rs.Fields("vENU")), frameMenu);
+            box->setObjectName(ui::arrayName("chkmenu", index));
+            box->setProperty("Index", index);
+            box->setProperty("twips", QRect(left, top, kBoxWidth, kBoxHeight));
+            box->setGeometry(px(left), px(top), px(kBoxWidth) - 4, px(kBoxHeight) + 2);
+            box->show();
+            chkmenu_.append(box);
+            if (px(left + 2 * kBoxWidth) > frameMenu->width())
+                frameMenu->setFixedWidth(px(left + kBoxWidth + kTemplateLeft));
+        }
+    } catch (const rt::RuntimeError& e) {
+        ui::MsgBox(e.description());
+    }
+}
+
+void L_Logins_To_Upd::ClearChkBoxes() {
+    for (QCheckBox* box : chkmenu_) box->setChecked(false);
+    Label1->clear();
+}
+
+void L_Logins_To_Upd::LdLoginTo() {
+    const QString login = CmbLogin->currentText();
+    Label1->setText("Search Result of " + login);
+    data::Recordset rs;
+    rs.Open("select * from logintovrfy where ucase(LoginName)=?", MainConn, {login.toUpper()});
+    for (; !rs.eof(); rs.MoveNext()) {
+        const QString venue = rt::CStr(rs.Fields("LoginTo")).toUpper();
+        for (QCheckBox* box : chkmenu_)
+            if (box->text().toUpper() == venue) box->setChecked(true);
+    }
+}
+
+void L_Logins_To_Upd::SaveLoginTo() {
+    const QString login = CmbLogin->currentText();
+    if (login.isEmpty()) {
+        ui::MsgBox("Please select login name", ui::vbInformation | ui::vbOKOnly, "Velkor");
+        return;
+    }
+    QStringList venues;
+    for (QCheckBox* box : chkmenu_)
+        if (box->isChecked()) venues << box->text();
+    core::Proc p("SaveLoginTo", "L_Logins_To_Upd", core::OwnerKind::Form);
+    const bool saved = p.run([&] {
+        users::Replace([&] {
+            p.at(10);
+            MainConn.Execute("delete from logintovrfy where LoginName=?", {login});
+            p.at(20);
+            const int srNo = users::NextSaveNo("logintovrfy");
+            p.at(30);
+            if (venues.isEmpty()) return;
+            QVariantList params;
+            QStringList rows;
+            for (const QString& venue : venues) {
+                params << srNo << login << venue;
+                rows << "(?,?,?)";
+            }
+            MainConn.Execute("insert into logintovrfy(SrNo,LoginName,LoginTo) values" + rows.join(','), params);
+        });
+    });
+    if (!saved) return;  // reported; the login keeps its venues and the ticks stay for another try
+    ClearChkBoxes();
+    {
+        const QSignalBlocker hold(CmbLogin);
+        CmbLogin->setCurrentIndex(-1);
+    }
+    ui::MsgBox("Login is Updated", ui::vbInformation | ui::vbOKOnly, "Velkor");
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The venues a login may sign in to ("Update Login To"): one check box per active venue, ticked for
+// the venues the chosen login has; the save replaces the login's venue rows with the ticked ones in one
+// transaction. Opened modally from the login accounts form.
+#include <QList>
+
+#include "platform/ui/FormBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class L_Logins_To_Upd : public ui::FormBase {
+    Q_OBJECT
+public:
+    explicit L_Logins_To_Upd(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+    void LoadChkBox();
+    void LdLoginTo();
+    void ClearChkBoxes();
+    void SaveLoginTo();
+
+    const QList<QCheckBox*>& venueBoxes() const { return chkmenu_; }
+
+    QComboBox* CmbLogin = nullptr;
+    QPushButton* CmdFind = nullptr;
+    QLabel* Label1 = nullptr;
+    QFrame* frameMenu = nullptr;
+    QPushButton* Command1 = nullptr;
+
+private:
+    QList<QCheckBox*> chkmenu_;
+};

@@ -1,0 +1,92 @@
+#include "users/RightsStore.h"
+
+#include <QDateTime>
+#include <QVariantList>
+
+#include "core/BasicMod.h"
+#include "core/FormFuction.h"
+#include "core/MenuRights.h"
+#include "core/MenuTable.h"
+#include "users/Workstation.h"
+
+namespace users {
+
+namespace {
+
+// "(?,?,?),(?,?,?)..." for rows of width columns.
+QString valueRows(qsizetype rows, int width) {
+    QString one = "(";
+    for (int i = 0; i < width; ++i) one += i ? ",?" : "?";
+    one += ")";
+    QStringList all;
+    for (qsizetype r = 0; r < rows; ++r) all << one;
+    return all.join(',');
+}
+
+}  // namespace
+
+int NextSaveNo(const QString& table) { return int(core::FndMaxValue("SrNo", table, "") + 1); }
+
+QString WorkstationNow() {
+    if (!core::CurDateTime.isEmpty()) return core::CurDateTime;
+    return QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+}
+
+void InsertLoginRights(const QString& login, const QStringList& captions, int srNo) {
+    if (captions.isEmpty()) return;
+    const QString when = WorkstationNow();
+    QVariantList params;
+    for (const QString& caption : captions) params << srNo << caption << login << when << core::CurUser;
+    core::MainConn.Execute("insert into LoginRights(SrNo,DisplayMnu,updLogin,Edate,Eby) values" +
+                               valueRows(captions.size(), 5),
+                           params);
+}
+
+QString MenuTypeOf(const QString& controlName) {
+    if (!core::isRightsControl(controlName)) return QString();
+    return controlName.left(3).toUpper() == "MNU" ? QStringLiteral("Menu") : QStringLiteral("Reports");
+}
+
+int RebuildMenuName() {
+    QVariantList params;
+    int rows = 0;
+    for (const core::MenuEntry& e : core::menuTable()) {
+        const QString type = MenuTypeOf(e.controlName());
+        if (type.isEmpty()) continue;
+        const QString caption = e.kind == core::MenuKind::Separator ? QStringLiteral("-") : e.captionText();
+        params << caption << e.controlName() << type;
+        ++rows;
+    }
+    Replace([&] {
+        core::MainConn.Execute("delete from menuname");
+        if (rows) core::MainConn.Execute("insert into menuname (DispName,ProgName,MnuType) values" + valueRows(rows, 3), params);
+    });
+    return rows;
+}
+
+QString KnownComputerName(const QString& plainId) {
+    if (plainId.isEmpty()) return "0";
+    QString stored;
+    try {
+        stored = core::EncodePwd(plainId);
+    } catch (const rt::RuntimeError&) {
+        return "0";  // no workstation has such an identifier
+    }
+    QString name = core::FndValue("ComputerName", "Login_Workstations", " WHERE ComputerID = ?", {stored});
+    if (name == "0" || name.isEmpty())
+        name = core::FndValue("ComputerName", "Login_System_Rights",
+                              " WHERE ComputerID = ? AND IFNULL(ComputerName,'') <> '' ORDER BY SrNo DESC", {stored});
+    if ((name == "0" || name.isEmpty()) && plainId == PlainWorkstationId()) name = core::FndComputerName();
+    return name.isEmpty() ? QStringLiteral("0") : name;
+}
+
+void NoteWorkstation() {
+    core::resumeNext([] {
+        core::MainConn.Execute("insert into Login_Workstations (ComputerID,ComputerName,LastLogin,LastUser) "
+                               "values(?,?,NOW(),?) on duplicate key update ComputerName=VALUES(ComputerName), "
+                               "LastLogin=VALUES(LastLogin), LastUser=VALUES(LastUser)",
+                               {core::WorkstationID, core::FndComputerName(), core::CurUser});
+    });
+}
+
+}  // namespace users
