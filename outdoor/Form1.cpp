@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -367,8 +368,10 @@ void Form1::buildControls() {
     connect(cmdNew, &QPushButton::clicked, this, guarded([this] { Clear(); }));
     connect(cmd100, &QPushButton::clicked, this, guarded([this] { cmd100_Click(); }));
     connect(cmd100Off, &QPushButton::clicked, this, guarded([this] { cmd100Off_Click(); }));
-    connect(txtCash, &ui::TextBox::Change, this, guarded([this] { FndCredit(); }));
-    connect(txtGrPrDis, &ui::TextBox::Change, this, guarded([this] { FndCredit(); }));
+    connect(txtCash, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
+    connect(txtGrPrDis, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
+    wireGridAndServices();
+    wirePatientLookUp();
 }
 
 // ---- lists ----
@@ -424,6 +427,9 @@ bool Form1::MaySwitchFullDiscount(const QString& login) {
 }
 
 void Form1::Clear() {
+    // Clear empties the totals itself; the boxes it empties on the way must not refill them.
+    holdTotals_ = true;
+    const auto release = qScopeGuard([this] { holdTotals_ = false; });
     core::Proc p("Clear", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -572,6 +578,14 @@ void Form1::SetDiscColor() {
     if (discount == 40) colour = kDiscountedLoadColour;
     else if (discount > 0) colour = kDiscountColour;
     tint(this, colour);
+}
+
+void Form1::SetBackColour(BackColour colour) {
+    switch (colour) {
+    case BackColour::ButtonFace: tint(this, QApplication::palette().color(QPalette::Button)); break;
+    case BackColour::DiscountedLoad: tint(this, kDiscountedLoadColour); break;
+    case BackColour::FullDiscount: tint(this, kDiscountColour); break;
+    }
 }
 
 // ---- the full-discount switch ----

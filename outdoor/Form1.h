@@ -8,8 +8,13 @@
 //   Form1.cpp      controls, loading, clearing for the next voucher (Clear, ClearForm, ClearNewPat),
 //                  the checks before a save (ChkVcEntry), the discount colour, the full-discount
 //                  switch
-//   Form1Grid.cpp  the service grid and the amounts: GridHead, AGridHead, FndCredit, ...
+//   Form1Grid.cpp  the service grid and the amounts: GridHead, GridEntery, EditSelRow, FndAmount,
+//                  FndCredit, FndDrCom, ...
+//   Form1Services.cpp  service choice and rates, the corporate percent, department to doctors, the
+//                  voucher type, and the wiring of these handlers and their Enter moves
 //   Form1Save.cpp  the save (CmdSave_Click), numbering (GenerateID), the billed options
+//   Form1Patient.cpp  the patient look-up (txtPatid_KeyPress), the doctor of the latest voucher
+//                  (FndPatLstDetail), the hand-over from registration (HandOverPatient)
 //
 // Every list of the form shows its entries sorted, except cmbSex and cmbAge: fill a list through
 // FillList / FillFixed / AddListItem, which keep the order, or call ui::SortItems after filling it.
@@ -18,6 +23,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -144,6 +150,10 @@ public:
     short ChkVcEntry();
     // The form's background from the general discount: green for 40 %, red for any other above 0.
     void SetDiscColor();
+    // The form's background set directly: the button-face colour, the green of the discounted load's
+    // 40 %, the red of the full discount.
+    enum class BackColour { ButtonFace, DiscountedLoad, FullDiscount };
+    void SetBackColour(BackColour colour);
     // The full-discount switch: the shared row to 100 / 0, the activity line, the reloaded value,
     // the form closed.
     void cmd100_Click();
@@ -160,12 +170,57 @@ public:
     void AddListItem(QComboBox* list, const QString& text);
 
     // ---- the service grid and the amounts (Form1Grid.cpp) ----
+    // The columns of FGrid; each line's cells hold the nine values the save writes into
+    // voucherdetail (SrNo, SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs), as text.
+    enum GridCol {
+        colSrNo = 0, colSrvType = 1, colSrvice = 2, colRate = 3, colTrail = 4,
+        colTrlDisc = 5, colDisc = 6, colAmount = 7, colDrComs = 8,
+    };
+    // One line of the grid as the save reads it: the cells' texts, unrounded.
+    struct GridLine {
+        QString SrNo, SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs;
+    };
+    // Rows 1 to LineCount, in order.
+    QList<GridLine> GridLines() const;
     // FGrid emptied to its heading row and nine columns; LineCount, EditRow and EditFlag 0.
     void GridHead();
     // AServiceGrid emptied to its heading row and three columns.
     void AGridHead();
-    // Recomputes the voucher totals from the grid and the cash and discount boxes.
+    // Checks the entry boxes and adds the line (or writes the corrected line back), recomputes the
+    // totals, beeps and returns to the service list. No handler of its own: a failure (LineCount
+    // past 32767) goes to the caller's.
+    void GridEntery();
+    void Add2Grid();
+    void AddEditedRow();
+    // The grid's double-click: loads the selected line into the entry boxes for correction.
+    void EditSelRow();
+    // 1 when a line of the grid names the service (exact text), else 0.
+    short ChkDupService(const QString& service) const;
+    // The "X" button: removes the line loaded for correction and renumbers the rest.
+    void CmdDeleteRow_Click();
+    // The line amount into txtTotalAmount; a failure leaves the box as it was.
+    void FndAmount();
+    // Recomputes the voucher totals from the grid and the cash and discount boxes; a failing step
+    // is skipped.
     void FndCredit();
+    // The referred doctor's commission percent into txtDrComs; "0" for no doctor or any failure.
+    void FndDrCom();
+    // Enter (13) in the trials box enters the line.
+    void txtTrails_KeyPress(int KeyAscii);
+
+    // ---- service choice, corporate rate, department, voucher type (Form1Services.cpp) ----
+    // Rate and category of the chosen service, rupee discount "0", and the corporate percent.
+    void ServiceCharges();
+    // The corporate client's package percent for the chosen service into TxtServiceDisc; silent.
+    void FndCorpRate();
+    // Enter (13): trials "1" when empty, then the line is entered.
+    void cmbService_KeyPress(int KeyAscii);
+    void CmbSrvType_Click();
+    void cmbService_Click() { ServiceCharges(); }
+    void CmbCorporates_Click() { FndCorpRate(); }
+    void CmbDrDept_Click();
+    void cmbRefDoctor_Click() { FndDrCom(); }
+    void cmbVcType_Click();
 
     // ---- the save (Form1Save.cpp) ----
     void CmdSave_Click();
@@ -173,6 +228,29 @@ public:
     // of its own: a failed look-up goes to the caller's, and leaves the boxes as they were.
     void GenerateID();
     void ShowBilledOptions(bool visible);
+    // False when the billed number stops the save: none typed, or one another voucher carries
+    // (after a message naming its login). True for an ordinary voucher and for a login that may use
+    // one billed number on several vouchers (the "Auto Voucher" frame is shown).
+    bool IsBilledOk();
+    // The placeholder tuples "(?,...),(?,...)" of every grid line, to follow the line insert's
+    // " values "; their values (serial, the nine columns, the line's share of the general discounts)
+    // are appended to params. After a reported failure: the text built so far.
+    QString FndDetailValues(QVariantList& params);
+    // Prints the voucher PrintVcSrNo: the first and the second copy, or the second only.
+    void PrintVoucher(bool twoCopies);
+
+    // ---- the patient look-up (Form1Patient.cpp) ----
+    // The look-up on Enter (13) in txtPatid: admission and ward, service types, general discount and
+    // colour, patient frame, department and doctor of the latest voucher, the beep, the cursor.
+    // Other keys do nothing. Errors are logged and shown, without a rollback.
+    void txtPatid_KeyPress(int KeyAscii);
+    // Department and doctor of the patient's voucher with the highest serial (by txtPatientID);
+    // both unselected when there is none or it cannot be shown. Silent.
+    void FndPatLstDetail();
+    // A patient registered without a fee: the counter opened (loaded when closed) and brought
+    // forward, the number in txtPatid and the patient frame filled; the look-up does not run. The
+    // counter, or nullptr when it cannot be opened.
+    static Form1* HandOverPatient(double patientId);
 
 protected:
     void cmdSAVE_Click() override { CmdSave_Click(); }
@@ -181,6 +259,11 @@ protected:
 
 private:
     void buildControls();
+    // Connects the grid, amount, service and list handlers and their Enter moves (Form1Services.cpp).
+    void wireGridAndServices();
+    // Set while Clear empties the total boxes itself, so the emptying does not recompute them.
+    bool holdTotals_ = false;
+    void wirePatientLookUp();  // Form1Patient.cpp: Enter in txtPatid runs the look-up
     void switchFullDiscount(const QString& procedure, const QString& value, const QString& activity);
 };
 

@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/MDIForm1.h"
 #include "core/Messages.h"
+#include "outdoor/Form1.h"
 #include "outdoor/PatientAge.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/System.h"
@@ -351,9 +352,7 @@ void Form2::PrintPerchi(double serial) {
     (void)serial;  // the two slips come with the shared voucher print
 }
 
-void Form2::HandOverToCounter(double patientId) {
-    (void)patientId;  // the voucher counter takes the patient over once it exists
-}
+void Form2::HandOverToCounter(double patientId) { Form1::HandOverPatient(patientId); }
 
 void Form2::cmdClear_Click() {
     if (core::MsgClear() == 1) Clear();

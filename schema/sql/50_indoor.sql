@@ -1,7 +1,12 @@
 -- Indoor admission, nursing and billing.
 
--- Admission summary sheets: the ward by its name.
+-- Admission summary sheets: the patient (P_ID) and the ward by its name. The voucher counter tells
+-- an admitted patient by any row of his.
 CREATE TABLE IF NOT EXISTS patient_smryshet (
+  SrNo INT NOT NULL AUTO_INCREMENT,
+  PatientID INT,
   adWard VARCHAR(100),
+  PRIMARY KEY (SrNo),
+  KEY (PatientID),
   KEY (adWard)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,0 +1,164 @@
+// The voucher counter's patient: the look-up by patient number, which decides what kind of visit this
+// is (admitted or not, the ward, the service types the cashier may sell, the general discount and its
+// colour) and pre-selects the doctor of the patient's latest voucher; and the hand-over of a patient
+// registered without a fee.
+#include <QComboBox>
+#include <QGroupBox>
+#include <cmath>
+
+#include "core/BasicMod.h"
+#include "core/ErrorHandler.h"
+#include "core/FormFuction.h"
+#include "core/Globals.h"
+#include "outdoor/Form1.h"
+#include "outdoor/Form2.h"
+#include "platform/data/Data.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/system/System.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+
+namespace {
+
+const QString kForm = QStringLiteral("Form1");
+
+// The service types a look-up leaves in CmbSrvType.
+const QString kAllTypes = QStringLiteral(" where Dsable= 0");
+const QString kBilledOnlyTypes =
+    QStringLiteral(" where Dsable= 0 and (St_Name ='SENT OUT LABORATORY ' OR St_Name ='LABORATORY')");
+const QString kDiscountedLoadTypes =
+    QStringLiteral(" where Dsable= 0 and (St_Name ='LABORATORY'  or St_Name = 'RADIOLOGY')");
+const QString kDentalTypes = QStringLiteral(" where Dsable= 0 and (St_Name ='DENTAL')");
+
+// No ward: what FndValue answers when the patient has no admission row.
+const QString kNotAdmitted = QStringLiteral("0");
+const QString kNoWard = QStringLiteral("N/A");
+
+constexpr int kInvalidPropertyValue = 380;
+
+void Beep(int hz, int ms) {
+    if (outdoor::testhooks::beep) outdoor::testhooks::beep(hz, ms);
+    else sys::beep();
+}
+
+// The typed number as a statement value. A whole number goes as an integer; a number with a
+// fraction stays as it is, so it matches no patient instead of being cut to another one's number.
+QVariant patientKey(double n) {
+    if (std::isfinite(n) && n == std::trunc(n) && std::fabs(n) < 1e15) return qint64(n);
+    return n;
+}
+
+// A list set to a text that is none of its entries fails, as the old lists did.
+void setListText(QComboBox* list, const QString& text) {
+    if (!ui::SetComboText(list, text)) throw rt::RuntimeError(kInvalidPropertyValue, QStringLiteral("Invalid property value"));
+}
+
+}  // namespace
+
+void Form1::wirePatientLookUp() {
+    // Enter runs the look-up instead of moving on; the look-up puts the cursor where it belongs.
+    onEnter(txtPatid, [this] { txtPatid_KeyPress(13); });
+}
+
+void Form1::txtPatid_KeyPress(int KeyAscii) {
+    if (KeyAscii != 13) return;
+    core::Proc p("txtPatid_KeyPress", kForm, core::OwnerKind::Form);
+    QString ward;  // shown in the message of a failure, as far as it was read
+    auto report = [&](const rt::RuntimeError& e) {
+        const int line = p.line();
+        QString description = e.description();
+        core::SaveErrorLog(description, p.name(), QString::number(line), kForm);
+        ui::MsgBox(QString::number(line) + "    " + ward + "\n" + description + p.words(), ui::vbOKOnly);
+    };
+    try {
+        p.at(10);
+        SetBackColour(BackColour::ButtonFace);
+        p.at(20);
+        const QString typed = txtPatid->text();
+        if (!rt::IsNumeric(typed)) {
+            ui::MsgBox("Enter Valid Registration ID", ui::vbInformation, "Velkor");
+            return;
+        }
+        // Only a text that reads as a number gets this far, and it reaches the statements bound.
+        const double patientId = rt::CDbl(typed);
+        p.at(30);
+        ui::setListIndex(cmbPatName, -1);
+        p.at(40);
+        // Any admission row counts, the first one the server returns: the sheet has no discharge state.
+        ward = core::FndValue("adWard", "patient_smryshet", " Where PatientID =?", {patientKey(patientId)});
+        const bool admitted = ward != kNotAdmitted;
+        const bool billedOnly = core::RightVcBilled && !core::RightVcCash;
+        p.at(50);
+        FillList(CmbSrvType, "b_servicetype", "St_Name", billedOnly ? kBilledOnlyTypes : kAllTypes);
+        if (admitted) {
+            p.at(60);
+            if (core::DiscountedLoad == 1) {
+                FillList(CmbSrvType, "b_servicetype", "St_Name", kDiscountedLoadTypes);
+                txtGrPrDis->setText("40");
+                SetBackColour(BackColour::DiscountedLoad);
+            }
+            // Without the discounted load an admitted patient keeps the general discount shown.
+        } else {
+            p.at(60);
+            txtGrPrDis->setText("0");
+        }
+        p.at(70);
+        GridHead();
+        FndCredit();
+        ClearForm();
+        p.at(80);
+        if (core::UserDept.toUpper() == "DENTAL") FillList(CmbSrvType, "b_servicetype", "St_Name", kDentalTypes);
+        p.at(90);
+        core::FndPatInfo(this, patientId);
+        p.at(100);
+        FndPatLstDetail();
+        p.at(110);
+        if (rt::Val(core::DiscForAllValue) != 0) {
+            txtGrPrDis->setText(core::DiscForAllValue);
+            SetBackColour(BackColour::FullDiscount);
+        }
+        p.at(120);
+        Beep(600, 60);
+        CmbDrDept->setFocus(Qt::OtherFocusReason);
+        if (!frmAutoVc->isHidden()) txtATokenNo->setFocus(Qt::OtherFocusReason);
+        p.at(130);
+        setListText(CmbWards, admitted ? ward : kNoWard);
+    } catch (const rt::RuntimeError& e) {
+        report(e);
+    } catch (const std::exception& e) {
+        report(rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())));
+    }
+}
+
+void Form1::FndPatLstDetail() {
+    core::Proc p("FndPatLstDetail", kForm, core::OwnerKind::Form);
+    p.runSilent([&] {
+        ui::setListIndex(CmbDrDept, -1);
+        ui::setListIndex(cmbRefDoctor, -1);
+        // Without a patient there is no voucher of his: vouchers that carry no patient are no one's.
+        const QString regId = txtPatientID->text();
+        if (regId.isEmpty()) return;
+        const double latest = core::FndMaxValue("T_SrNo", "vouchermaster", " where T_PRegNo = ?", {regId});
+        if (latest == -1) return;
+        data::Recordset rs;
+        rs.Open("select * from vouchermaster where T_SrNo=?", core::MainConn, {patientKey(latest)});
+        while (!rs.eof()) {
+            // A voucher without a doctor ("None", or NULL) fails here and pre-selects nothing.
+            const QString doctor = rt::CStr(rs.Fields("T_RefDr"));
+            setListText(CmbDrDept, core::FndValue("Dr_Dept", "b_doctors", " where Dr_Name=?", {doctor}));
+            setListText(cmbRefDoctor, doctor);
+            rs.MoveNext();
+        }
+        rs.Close();
+    });
+}
+
+Form1* Form1::HandOverPatient(double patientId) {
+    // Opening loads a closed counter (which clears itself for a new voucher) or brings it forward.
+    auto* counter = qobject_cast<Form1*>(ui::FormRegistry::open(kForm));
+    if (!counter) return nullptr;
+    counter->txtPatid->setText(QString::number(qint64(patientId)));
+    core::FndPatInfo(counter, patientId);
+    return counter;
+}
