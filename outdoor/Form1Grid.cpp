@@ -1,8 +1,25 @@
-// The voucher counter's grids: the service lines of the voucher and the lines of an earlier token.
+// The voucher counter's grids and amounts: the service lines of the voucher (entered, checked,
+// loaded back for correction, deleted), the line amount, the voucher totals, the doctor's
+// commission, and the lines of an earlier token.
+#include <QComboBox>
+#include <cmath>
+#include <limits>
+
+#include "core/ErrorHandler.h"
+#include "core/Globals.h"
+#include "core/NumToText.h"
 #include "outdoor/Form1.h"
+#include "platform/data/Data.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/system/System.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 
 namespace {
+
+const QString kTitle = QStringLiteral("Velkor");
 
 struct Column {
     const char* heading;
@@ -21,6 +38,31 @@ void layOut(ui::FlexGrid* g, std::initializer_list<Column> columns) {
         g->setColAlignment(c, col.alignment);
         ++c;
     }
+}
+
+// A computed amount as its box holds it: the plain decimal text of the double, unrounded.
+QString amountText(double v) {
+    if (v == 0) v = 0;  // no "-0"
+    return rt::CStr(QVariant(v));
+}
+
+bool isNumber(const QString& text) { return rt::IsNumeric(QVariant(text)); }
+
+// The strict reading: the whole text must be a number, else the statement fails.
+double strictValue(const QString& text) { return rt::CDbl(QVariant(text)); }
+
+// Sr # and the eight entry values into one grid row, in the column order of the save.
+void writeLine(Form1* f, int row) {
+    ui::FlexGrid* g = f->FGrid;
+    g->setTextMatrix(row, Form1::colSrNo, QString::number(row));
+    g->setTextMatrix(row, Form1::colSrvType, ui::ComboText(f->CmbSrvType));
+    g->setTextMatrix(row, Form1::colSrvice, ui::ComboText(f->cmbService));
+    g->setTextMatrix(row, Form1::colRate, f->txtServiceRate->text());
+    g->setTextMatrix(row, Form1::colTrail, f->txtTrails->text());
+    g->setTextMatrix(row, Form1::colTrlDisc, f->txtTrlDisc->text());
+    g->setTextMatrix(row, Form1::colDisc, f->TxtServiceDisc->text());
+    g->setTextMatrix(row, Form1::colAmount, f->txtTotalAmount->text());
+    g->setTextMatrix(row, Form1::colDrComs, f->txtDrComs->text());
 }
 
 }  // namespace
@@ -48,7 +90,170 @@ void Form1::AGridHead() {
                           {"Service", 2000, G::flexAlignLeftCenter}});
 }
 
+QList<Form1::GridLine> Form1::GridLines() const {
+    QList<GridLine> lines;
+    for (int r = 1; r <= LineCount; ++r) {
+        auto cell = [&](int c) { return FGrid->TextMatrix(r, c); };
+        lines.append({cell(colSrNo), cell(colSrvType), cell(colSrvice), cell(colRate), cell(colTrail),
+                      cell(colTrlDisc), cell(colDisc), cell(colAmount), cell(colDrComs)});
+    }
+    return lines;
+}
+
+// ---- entering a line ----
+
+void Form1::txtTrails_KeyPress(int KeyAscii) {
+    if (KeyAscii == 13) GridEntery();
+}
+
+void Form1::GridEntery() {
+    const QString service = ui::ComboText(cmbService);
+    const QString rate = txtServiceRate->text();
+    const QString trails = txtTrails->text();
+    const QString rsDisc = txtTrlDisc->text();
+    const QString pct = TxtServiceDisc->text();
+    const QString amount = txtTotalAmount->text();
+
+    if (ui::ListIndex(cmbService) < 0 || service.isEmpty() || rate.isEmpty() || pct.isEmpty() || trails.isEmpty() ||
+        !isNumber(trails) || !isNumber(amount) || !isNumber(rsDisc) || !isNumber(rate) || !isNumber(pct)) {
+        ui::MsgBox("Invalid Entery", ui::vbCritical, kTitle);
+        txtTrails->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (strictValue(trails) < 1) {
+        ui::MsgBox("Invalid Trail", ui::vbInformation, kTitle);
+        txtTrails->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The amount shown is already net of the rupee discount, so the check is against that net.
+    const double disc = strictValue(rsDisc);
+    if (disc < 0 || disc > strictValue(amount)) {
+        ui::MsgBox("Invalid Discount", ui::vbInformation, kTitle);
+        return;
+    }
+    if (ChkDupService(service) == 1) {
+        ui::MsgBox("Duplicate Entery Found", ui::vbCritical, kTitle);
+        return;
+    }
+    if (txtDrComs->text().isEmpty()) txtDrComs->setText("0");
+    if (EditFlag == 0) Add2Grid();
+    else AddEditedRow();
+    FndCredit();
+    sys::Beep(350, 60);
+    if (LineCount > 5) FGrid->ScrollDown();  // keeps the newest line in sight
+    cmbService->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::Add2Grid() {
+    if (LineCount == std::numeric_limits<short>::max()) rt::raise(rt::err::Overflow);
+    ++LineCount;
+    FGrid->setRows(FGrid->Rows() + 1);
+    writeLine(this, LineCount);
+    EditFlag = 0;
+}
+
+void Form1::AddEditedRow() {
+    writeLine(this, EditRow);
+    EditFlag = 0;
+}
+
+short Form1::ChkDupService(const QString& service) const {
+    for (int r = 1; r <= LineCount; ++r)
+        if (FGrid->TextMatrix(r, colSrvice) == service) return 1;
+    return 0;
+}
+
+// ---- correcting and deleting a line ----
+
+void Form1::EditSelRow() {
+    if (EditFlag == 1) return;
+    const int row = FGrid->Row();
+    if (row == 0) return;
+    EditRow = short(row);
+    // Choosing type and service runs their look-ups; the stored values then win over the master's.
+    ui::SetComboText(CmbSrvType, FGrid->TextMatrix(row, colSrvType));
+    ui::SetComboText(cmbService, FGrid->TextMatrix(row, colSrvice));
+    txtServiceRate->setText(FGrid->TextMatrix(row, colRate));
+    txtTrails->setText(FGrid->TextMatrix(row, colTrail));
+    txtTrlDisc->setText(FGrid->TextMatrix(row, colTrlDisc));
+    TxtServiceDisc->setText(FGrid->TextMatrix(row, colDisc));
+    txtTotalAmount->setText(FGrid->TextMatrix(row, colAmount));
+    // Emptied, so the corrected line does not meet itself in the duplicate check.
+    for (int c = colSrvType; c <= colDrComs; ++c) FGrid->setTextMatrix(row, c, QString());
+    EditFlag = 1;
+}
+
+void Form1::CmdDeleteRow_Click() {
+    if (EditFlag == 0) {
+        ui::MsgBox("Select Row Firstly", ui::vbInformation, kTitle);
+        return;
+    }
+    FGrid->RemoveItem(EditRow);
+    --LineCount;
+    EditFlag = 0;
+    for (int r = 1; r <= LineCount; ++r) FGrid->setTextMatrix(r, colSrNo, QString::number(r));
+    FndCredit();
+}
+
+// ---- amounts ----
+
+void Form1::FndAmount() {
+    core::resumeNext([&] {
+        const double rate = rt::Val(txtServiceRate->text());
+        const double trails = rt::Val(txtTrails->text());
+        const QString pct = TxtServiceDisc->text();
+        double amount;
+        // With a percent the rupee discount is not applied.
+        if (!isNumber(pct) || strictValue(pct) == 0) amount = rate * trails - rt::Val(txtTrlDisc->text());
+        else amount = rate * trails - rate * trails * strictValue(pct) / 100;
+        if (!std::isfinite(amount)) rt::raise(rt::err::Overflow);
+        txtTotalAmount->setText(amountText(amount));
+    });
+}
+
 void Form1::FndCredit() {
-    // The totals (total, discounts, grand total, cash and credit, amount in words) come with the
-    // service grid's line entry.
+    double total = 0;
+    double pctDisc = 0;
+    double vcDis = 0;
+    core::resumeNext([&] {
+        TxtVoucherAmount->setText("0");
+        txtGrandTotal->setText("0");
+    });
+    for (int r = 1; r <= LineCount; ++r)
+        core::resumeNext([&] { total += rt::Val(FGrid->TextMatrix(r, colAmount)); });
+    core::resumeNext([&] { TxtVoucherAmount->setText(amountText(total)); });
+    core::resumeNext([&] { pctDisc = total * rt::Val(txtGrPrDis->text()) / 100; });
+    core::resumeNext([&] { vcDis = rt::Val(txtVCDisc->text()); });
+    // An empty or non-numeric cash box fails this step and the credit keeps its value.
+    core::resumeNext([&] {
+        const double cash = strictValue(txtCash->text());
+        txtCredit->setText(amountText((total - vcDis - cash) - pctDisc));
+    });
+    double grand = total - vcDis - pctDisc;
+    core::resumeNext([&] { txtGrandTotal->setText(amountText(grand)); });
+    // The words cover 0.00 to 999999999.99; outside that they stay empty without the converter's
+    // message, since these totals are recomputed at every keystroke.
+    core::resumeNext([&] {
+        const double r = rt::Round(grand, 2);
+        txtNumtoTxt->setText(r >= 0 && r < 1e9 ? core::NumToWords(grand) : QString());
+    });
+}
+
+// ---- the referred doctor's commission, carried and never applied ----
+
+void Form1::FndDrCom() {
+    txtDrComs->setText("0");
+    const QString doctor = ui::ComboText(cmbRefDoctor);
+    if (doctor.isEmpty()) return;  // no doctor chosen: no commission, whatever the master holds
+    core::resumeNext([&] {
+        // A recordset of its own: choosing a doctor must not disturb a walk of the shared one.
+        data::Recordset rs;
+        rs.Open("select Dr_Comission from b_doctors where Dr_Name=?", core::MainConn, {doctor});
+        if (!rs.eof()) {
+            const QVariant v = rs.Fields("Dr_Comission");
+            const QString text = v.isNull() ? QString() : rt::CStr(v);
+            txtDrComs->setText(text.isEmpty() ? QStringLiteral("0") : text);
+        }
+        rs.Close();
+    });
 }

@@ -27,6 +27,20 @@ void beep() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
 }
 
+namespace testhooks {
+std::vector<BeepRequest>& beeps() {
+    static std::vector<BeepRequest> log;
+    return log;
+}
+}  // namespace testhooks
+
+void Beep(int frequency, int durationMs) {
+    std::vector<BeepRequest>& log = testhooks::beeps();
+    if (log.size() >= testhooks::kBeepLogSize) log.erase(log.begin(), log.begin() + (log.size() - testhooks::kBeepLogSize + 1));
+    log.push_back({frequency, durationMs});
+    beep();
+}
+
 QString programFolder() {
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString(".");
 }

@@ -1,0 +1,39 @@
+// The beep stand-in: every request is recorded with its pitch and length, the log stays small, and
+// the plain beep is sounded under a running application.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/system/System.h"
+
+namespace {
+
+using sys::BeepRequest;
+
+TEST(Beep, RecordsThePitchAndLengthOfEachRequestInOrder) {
+    sys::testhooks::beeps().clear();
+    sys::Beep(350, 60);
+    sys::Beep(400, 50);
+    sys::Beep(350, 60);
+    const std::vector<BeepRequest> expected = {{350, 60}, {400, 50}, {350, 60}};
+    EXPECT_EQ(sys::testhooks::beeps(), expected);
+}
+
+TEST(Beep, KeepsOnlyTheLatestRequests) {
+    sys::testhooks::beeps().clear();
+    const int total = int(sys::testhooks::kBeepLogSize) + 10;
+    for (int i = 0; i < total; ++i) sys::Beep(100 + i, i);
+    const auto& log = sys::testhooks::beeps();
+    ASSERT_EQ(log.size(), sys::testhooks::kBeepLogSize);
+    EXPECT_EQ(log.front(), (BeepRequest{110, 10})) << "the oldest requests go first";
+    EXPECT_EQ(log.back(), (BeepRequest{100 + total - 1, total - 1}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);  // the plain beep goes through the application
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
