@@ -54,6 +54,7 @@ QColor kReportBack(192, 255, 192);
 L_Logins::L_Logins(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     setObjectName("L_Logins");
     setEnterMovesFocus(false);
+    setFrameFill(true);  // the rights pages take what room the window has
 
     auto* outer = new QVBoxLayout(body());
 

@@ -1,7 +1,10 @@
 // The whole administration as an administrator does it: sign in, open "Logins" from the main window,
 // rebuild the menu list, create a login with rights, venues, special rights and this workstation's
 // services through the forms; then that user's next login sees exactly those menus and buttons.
+#include <QDir>
+#include <QImage>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "core/MenuCommands.h"
 #include "tests/users/LoginAdminFixture.h"
@@ -15,6 +18,20 @@ using namespace core;
 namespace drive = ui::drive;
 
 namespace {
+
+// The form really draws (many colours); with TAVK_SCREENSHOT_DIR set it is saved there too.
+void drawn(QWidget* form, const QString& file) {
+    QCoreApplication::processEvents();
+    const QImage image = form->grab().toImage();
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3) seen.insert(image.pixel(x, y));
+    EXPECT_GT(seen.size(), 20) << file.toStdString();
+    const QString dir = qEnvironmentVariable("TAVK_SCREENSHOT_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir)) {
+        EXPECT_TRUE(image.save(QDir(dir).filePath(file)));
+    }
+}
 
 class AdministrationFlowTest : public LoginAdminTest {
 protected:
@@ -54,6 +71,10 @@ protected:
 TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven) {
     login("Admin", "admin", "HOSPITAL");
     ASSERT_NE(MDIForm1::instance(), nullptr) << ui::script::texts().join("|").toStdString();
+    // The sign-in noted this workstation, so the rights form can name it.
+    EXPECT_EQ(testdb::scalar("select concat_ws('|',ComputerName,LastUser) from Login_Workstations where ComputerID=?",
+                             {WorkstationID}).toString(),
+              "TESTPC|Admin");
 
     // The menu list from the main window's tree; the form closes after it.
     L_Logins* f = openLogins();
@@ -76,6 +97,9 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     drive::pick(f, "CmbSrvType", "HOSPITAL");
     const QStringList menuRights{"Patient", "Phlebotomy", "Lab", "Logins"};
     for (const QString& c : menuRights) tick(f, c, "chkmenu");
+    MDIForm1::instance()->timer()->stop();
+    MDIForm1::instance()->resize(1366, 900);
+    drawn(MDIForm1::instance(), "logins.png");
     drive::click(f, "OptRpt");
     tick(f, "Doctors", "ChkReport");
     tick(f, "Vouchers RPT", "ChkReport");
@@ -102,6 +126,8 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     tick(venues, "College", "chkmenu");
     drive::click(venues, "Command1");
     EXPECT_EQ(ui::script::texts().last(), "Login is Updated");
+    tick(venues, "College", "chkmenu");
+    drawn(venues, "venues.png");
     venues->close();
 
     // Special rights.
@@ -111,6 +137,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     drive::pick(special, "CmbLogin", "NURSE");
     drive::tick(special, "chkLabPrintButton");
     drive::tick(special, "chkViewOnly");
+    drawn(special, "special-rights.png");
     ui::script::answer(ui::vbYes);
     drive::click(special, "UpdLogin");
     EXPECT_EQ(ui::script::texts().last(), "Record is Updated");
@@ -124,6 +151,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     EXPECT_EQ(computer->txtComputerName->text(), "TESTPC");
     for (int r = 1; r < computer->FGrid->Rows(); ++r)
         if (computer->FGrid->TextMatrix(r, 1) == "Vouchers RPT") computer->ToggleTick(r);
+    drawn(computer, "computer-rights.png");
     drive::click(computer, "CmdLoginSave");
     EXPECT_EQ(ui::script::texts().last(), "Record is Updated");
     computer->close();
