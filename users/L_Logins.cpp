@@ -207,7 +207,10 @@ L_Logins::L_Logins(QWidget* parent) : ui::FirstGenForm(parent, 0) {
 
     // ---- handlers ----
     connect(CmdLoginSave, &QPushButton::clicked, this, guarded([this] { CmdLoginSave_Click(); }));
-    connect(cmdLoginClear, &QPushButton::clicked, this, guarded([this] { ClearNewLogin(); }));
+    connect(cmdLoginClear, &QPushButton::clicked, this, guarded([this] {
+                ClearNewLogin();
+                GenerateID();
+            }));
     connect(UpdLogin, &QPushButton::clicked, this, guarded([this] { UpdLogin_Click(); }));
     connect(AMButton3, &QPushButton::clicked, this, guarded([this] { AMButton3_Click(); }));
     connect(AMButton5, &QPushButton::clicked, this, guarded([this] { AMButton5_Click(); }));

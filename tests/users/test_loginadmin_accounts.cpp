@@ -148,6 +148,11 @@ TEST_F(AccountsTest, NoToTheQuestionWritesNothing) {
     EXPECT_EQ(ui::script::texts(), QStringList{"         Are You sure to save  record"});
     EXPECT_EQ(testdb::count("login"), 0);
     EXPECT_EQ(f->txtLoginName->text(), "Nurse");
+    // "Clear" empties the tab and shows the key again, ready for the next entry.
+    drive::click(f.get(), "cmdLoginClear");
+    EXPECT_TRUE(f->txtLoginName->text().isEmpty());
+    EXPECT_TRUE(f->txtNewPass->text().isEmpty());
+    EXPECT_EQ(f->txtLoginID->text(), "1000");
 }
 
 TEST_F(AccountsTest, AKeyTakenSinceTheClearFailsWholeAndTheNextSaveTakesTheFreshKey) {
