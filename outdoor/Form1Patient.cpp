@@ -11,7 +11,6 @@
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "outdoor/Form1.h"
-#include "outdoor/Form2.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/System.h"
@@ -37,16 +36,12 @@ const QString kNoWard = QStringLiteral("N/A");
 
 constexpr int kInvalidPropertyValue = 380;
 
-void Beep(int hz, int ms) {
-    if (outdoor::testhooks::beep) outdoor::testhooks::beep(hz, ms);
-    else sys::beep();
-}
-
-// The typed number as a statement value. A whole number goes as an integer; a number with a
-// fraction stays as it is, so it matches no patient instead of being cut to another one's number.
+// The typed number as a statement value. A whole number goes as an integer. A number with a fraction
+// goes as its text, which the server compares exactly: bound as a floating value, an indexed whole
+// number column is searched for the rounded value, and 1002.5 would find patient 1002.
 QVariant patientKey(double n) {
     if (std::isfinite(n) && n == std::trunc(n) && std::fabs(n) < 1e15) return qint64(n);
-    return n;
+    return QString::number(n, 'g', 17);
 }
 
 // A list set to a text that is none of its entries fails, as the old lists did.
@@ -119,7 +114,7 @@ void Form1::txtPatid_KeyPress(int KeyAscii) {
             SetBackColour(BackColour::FullDiscount);
         }
         p.at(120);
-        Beep(600, 60);
+        sys::Beep(600, 60);
         CmbDrDept->setFocus(Qt::OtherFocusReason);
         if (!frmAutoVc->isHidden()) txtATokenNo->setFocus(Qt::OtherFocusReason);
         p.at(130);

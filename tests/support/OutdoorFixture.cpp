@@ -11,6 +11,8 @@ namespace {
 
 const QStringList kMasters = {"b_servicetype", "b_service",          "b_depts",   "b_doctors",
                               "b_areas",       "b_marketingofficers", "b_disease", "str_clients"};
+// The indoor rows the counter reads.
+const QStringList kIndoor = {"patient_smryshet"};
 
 data::Connection& side() {
     static data::Connection* c = nullptr;
@@ -28,7 +30,7 @@ QStringList outdoorTables() {
 }
 
 void resetTables() {
-    testdb::truncate(outdoorTables() + kMasters);
+    testdb::truncate(outdoorTables() + kMasters + kIndoor);
     loadMasters();
 }
 
@@ -69,9 +71,28 @@ void signIn(const Login& login) {
     core::CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
 }
 
+void addPatient(int patientId, const QString& name, const QString& fatherName) {
+    sideExec("INSERT INTO Patient_Information (P_ID,P_RegID,P_Name,WSD,P_Sof,P_NID,P_Age,P_AgeCal,P_Sex,P_Adress,"
+             "P_Phone,P_Area,Eby,dsable) VALUES (?,?,?,'S / O',?,'35202-0000000-1',30,'Year','Male','Street 5',"
+             "'03001234567','CITY','recep',0)",
+             {patientId, "OPD-" + QString::number(patientId), name, fatherName});
+}
+
+void admit(int patientId, const QString& ward) {
+    sideExec("INSERT INTO patient_smryshet (PatientID, adWard) VALUES (?,?)", {patientId, ward});
+}
+
 void sideExec(const QString& sql, const QVariantList& params) { side().Execute(sql, params); }
 
 QDateTime serverNow() { return testdb::scalar("SELECT NOW()").toDateTime(); }
+
+FailingInserts::FailingInserts(const QString& table) : trigger_("fail_insert_" + table) {
+    sideExec("DROP TRIGGER IF EXISTS " + trigger_);
+    sideExec("CREATE TRIGGER " + trigger_ + " BEFORE INSERT ON " + table +
+             " FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'injected failure'");
+}
+
+FailingInserts::~FailingInserts() { sideExec("DROP TRIGGER IF EXISTS " + trigger_); }
 
 void OutdoorTest::SetUp() {
     core::resetSession();

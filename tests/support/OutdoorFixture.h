@@ -1,7 +1,7 @@
 #pragma once
 // The small year database every outdoor suite works on: the outdoor tables emptied, a handful of
 // masters (service types, services, departments with their doctors, areas, marketing officers,
-// diseases, one ward) and a receptionist signed in for an open year.
+// diseases, one ward), no admissions, and a receptionist signed in for an open year.
 //
 //   class MyTest : public outdoorfx::OutdoorTest {};
 //   TEST_F(MyTest, ...) { signIn({.dept = "DENTAL"}); ... }
@@ -32,6 +32,11 @@ struct Login {
     short yearOpen = 1;
     QString year = "2017-2018";
 };
+// A login of the dental department (offered the dental service type only).
+inline const Login kDentalLogin{.user = "dentist", .dept = "DENTAL"};
+
+// The ward (a department location of str_clients) the admission rows name by default.
+inline constexpr const char* kWard = "Medical Ward";
 
 // The outdoor tables and the activity, error and history logs.
 QStringList outdoorTables();
@@ -40,11 +45,28 @@ void resetTables();
 void loadMasters();
 // The session globals of a login (CurUser, UserDept, rights, YearOpen, CurFYear, CurDateTime).
 void signIn(const Login& login = {});
+// A registered patient: P_ID, "OPD-" id, name, father's name and a few details.
+void addPatient(int patientId, const QString& name, const QString& fatherName = "-");
+// An admission row of the patient (patient_smryshet); the counter tells an admitted patient by it.
+void admit(int patientId, const QString& ward = kWard);
 
 // A statement on a connection of its own (another workstation).
 void sideExec(const QString& sql, const QVariantList& params = {});
 // The server's clock.
 QDateTime serverNow();
+
+// While it lives, every insert into the table fails on the server ("injected failure"), as a full
+// disk or a dropped link would fail it: a trigger of the suite's database.
+class FailingInserts {
+public:
+    explicit FailingInserts(const QString& table);
+    ~FailingInserts();
+    FailingInserts(const FailingInserts&) = delete;
+    FailingInserts& operator=(const FailingInserts&) = delete;
+
+private:
+    QString trigger_;
+};
 
 class OutdoorTest : public ::testing::Test {
 protected:
