@@ -1,13 +1,53 @@
-// The voucher counter's save: numbering, the billed options and the save itself.
+// The voucher counter's save: numbering, the billed options, the line values, the save itself and
+// the printing of the saved voucher.
 #include <QFrame>
+#include <QLocale>
+#include <cmath>
 
+#include "core/BasicMod.h"
+#include "core/BasicModUtils.h"
+#include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
+#include "core/Globals.h"
+#include "core/MDIForm1.h"
+#include "core/Messages.h"
+#include "core/NumToText.h"
 #include "outdoor/Form1.h"
+#include "outdoor/VoucherPrint.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 
 namespace outdoor::testhooks {
 std::function<void(short)> form1Checked;
 }  // namespace outdoor::testhooks
+
+namespace {
+
+const QString kForm = QStringLiteral("Form1");
+const QString kBilled = QStringLiteral("BILLED");
+
+// The login the main window's status bar shows (its first panel); empty without a main window.
+QString statusBarLogin() {
+    MDIForm1* main = MDIForm1::instance();
+    return main ? main->panelText(1) : QString();
+}
+
+// A number as plain digits: no exponent, no thousands separator, no trailing zeros.
+QString plainDigits(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
+
+// The general discount of a voucher spread over its lines: the rupees rounded to a whole number
+// (halves to even), then divided and rounded to two places. The whole number is 64-bit, so a
+// large discount (a big voucher under the full discount) still splits.
+double lineShare(double discount, int lines) {
+    const double whole = rt::Round(discount, 0);
+    if (!(std::fabs(whole) < 9.0e15)) rt::raise(rt::err::Overflow);
+    if (lines == 0) rt::raise(rt::err::Overflow);  // step 11 of the save keeps an empty grid out
+    return rt::Round(double(qint64(whole)) / double(lines), 2);
+}
+
+}  // namespace
 
 void Form1::GenerateID() {
     const double max = core::FndMaxValue("T_SrNo", "vouchermaster", "");
@@ -17,8 +57,242 @@ void Form1::GenerateID() {
 
 void Form1::ShowBilledOptions(bool visible) { frmeBilledOptions->setVisible(visible); }
 
+bool Form1::IsBilledOk() {
+    core::Proc p("IsBilledOk", kForm, core::OwnerKind::Form);
+    bool ok = false;
+    p.run([&] {
+        p.at(10);
+        // A login that may use one billed number on several vouchers.
+        if (!frmAutoVc->isHidden()) {
+            ok = true;
+            return;
+        }
+        p.at(20);
+        if (frmeBilledOptions->isHidden()) {
+            ok = true;
+            return;
+        }
+        p.at(30);
+        // A billed number is a positive number; 0, nothing or a negative value is none.
+        const double number = rt::Val(txtBilledVcNo->text());
+        if (!(number > 0)) return;
+        p.at(40);
+        if (core::MainRs.isOpen()) core::MainRs.Close();
+        core::MainRs.Open("Select * from vouchermaster Where T_TokenIDRFND = ?", core::MainConn, {plainDigits(number)});
+        p.at(50);
+        if (core::MainRs.eof()) {
+            ok = true;
+        } else {
+            const QString by = core::MainRs.Fields("T_Eby").toString();
+            ui::MsgBox(txtBilledVcNo->text() + " is already Billed by " + by, ui::vbCritical, "Norvex");
+        }
+        core::MainRs.Close();
+    });
+    return ok;
+}
+
+QString Form1::FndDetailValues(QVariantList& params) {
+    core::Proc p("FndDetailValues", kForm, core::OwnerKind::Form);
+    QString text;
+    p.run([&] {
+        p.at(10);
+        const double share =
+            lineShare(rt::Val(TxtVoucherAmount->text()) - rt::Val(txtGrandTotal->text()), LineCount);
+        p.at(20);
+        const qint64 serial = qint64(rt::CDbl(txtTser->text()));
+        const int last = FGrid->Rows() - 1;
+        for (int i = 1; i <= last; ++i) {
+            p.at(30);
+            if (FGrid->TextMatrix(i, 6).isEmpty()) FGrid->setTextMatrix(i, 6, "0");
+            // Numbers must be numbers (a text that is none stops the save here, as the server would);
+            // names go in as they stand.
+            QVariantList row{serial, rt::CDbl(FGrid->TextMatrix(i, 0)), FGrid->TextMatrix(i, 1),
+                             FGrid->TextMatrix(i, 2)};
+            for (int c = 3; c <= 8; ++c) row << rt::CDbl(FGrid->TextMatrix(i, c));
+            row << share;
+            params << row;
+            text += "(?,?,?,?,?,?,?,?,?,?,?)";
+            if (i < last) text += ",";
+        }
+    });
+    return text;
+}
+
+void Form1::PrintVoucher(bool twoCopies) {
+    core::Proc p("PrintVoucher", kForm, core::OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        // The slip helper pauses before each copy and stops after a copy that did not print; the
+        // print form has said why.
+        outdoor::PrintVoucherSlips(core::PrintVcSrNo, twoCopies);
+    });
+}
+
 void Form1::CmdSave_Click() {
-    // Until the save writes the voucher it runs only the checks of the form.
-    const short result = ChkVcEntry();
-    if (outdoor::testhooks::form1Checked) outdoor::testhooks::form1Checked(result);
+    core::Proc p("CmdSave_Click", kForm, core::OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        FndCredit();
+        FndDrCom();
+
+        p.at(20);
+        // A login that may issue billed vouchers but not cash vouchers.
+        if (core::RightVcBilled && !core::RightVcCash) {
+            if (rt::Val(txtCash->text()) != 0) {
+                ui::MsgBox("Can not Save Cash Voucher", ui::vbCritical, "Norvex");
+                return;
+            }
+            if (ui::ComboText(cmbVcType).toUpper() != kBilled) {
+                ui::MsgBox("Can not Save " + ui::ComboText(cmbVcType) + " Voucher", ui::vbCritical, "Norvex");
+                return;
+            }
+        }
+
+        p.at(30);
+        // The disease list is hidden: every voucher records its second entry.
+        ui::setListIndex(cmbDiseases, 1);
+
+        p.at(40);
+        if (core::YearOpen == 0) {
+            ui::MsgBox("Voucher Can not Save in " + core::CurFYear, ui::vbCritical, "Velkor");
+            return;
+        }
+        p.at(50);
+        if (statusBarLogin() != core::CurUser.toUpper()) {
+            ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
+            return;
+        }
+
+        p.at(60);
+        GenerateID();
+        if (txtComents->text().isEmpty()) txtComents->setText("-");
+        p.at(70);
+        const bool billed = ui::ComboText(cmbVcType).toUpper() == kBilled;
+        ShowBilledOptions(billed);
+        p.at(80);
+        if (!IsBilledOk()) {
+            ui::MsgBox("Invalid Billed Information", ui::vbInformation, "Norvex");
+            txtBilledVcNo->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+
+        p.at(90);
+        const short checked = ChkVcEntry();
+        if (outdoor::testhooks::form1Checked) outdoor::testhooks::form1Checked(checked);
+        if (checked == 1) return;
+
+        p.at(100);
+        core::UpdCurrentTime();
+        p.at(110);
+        if (LineCount == 0 || EditFlag == 1) {
+            ui::MsgBox("Cannot Save Grid Err", ui::vbInformation, "Velkor");
+            return;
+        }
+        p.at(120);
+        if (rt::Val(txtCash->text()) > rt::Val(txtGrandTotal->text())) {
+            ui::MsgBox("You Can not receive amount greater than total", ui::vbInformation, "Velkor");
+            return;
+        }
+        p.at(130);
+        if (txtGrPrDis->text().isEmpty()) txtGrPrDis->setText("0");
+        if (txtVCDisc->text().isEmpty()) txtVCDisc->setText("0");
+        p.at(140);
+        const QString doctor = ui::ComboText(cmbRefDoctor).isEmpty() ? QStringLiteral("None") : ui::ComboText(cmbRefDoctor);
+        p.at(150);
+        // Credit only on a billed voucher or for a corporate client.
+        if (!billed && ui::ComboText(CmbCorporates) == "None" && rt::Val(txtCredit->text()) > 0) {
+            ui::MsgBox("No Authorized for credit", ui::vbInformation, "Velkor");
+            return;
+        }
+        p.at(160);
+        txtDate->setText(core::CurDateTime);
+        core::ChkCurrentTime();
+
+        p.at(170);
+        if (core::MsgSave() != 1) return;
+
+        p.at(180);
+        // The serial written is the one read now, just before the insert; the unique serial refuses a
+        // second counter that read the same one.
+        GenerateID();
+        p.at(190);
+        if (statusBarLogin() != core::CurUser.toUpper()) {
+            ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
+            return;
+        }
+
+        p.at(200);
+        // A billed number is stored in the plain form its check looks for, so "0123" cannot slip
+        // past a later "123"; an ordinary voucher carries none.
+        const QString billedNo = !billed                                ? QString()
+                                 : rt::Val(txtBilledVcNo->text()) > 0 ? plainDigits(rt::Val(txtBilledVcNo->text()))
+                                                                        : txtBilledVcNo->text().trimmed();
+        const QString token = txtTokenNo->text();
+        const QVariantList header{qint64(rt::CDbl(txtTser->text())),
+                                  token,
+                                  txtPatientID->text(),
+                                  ui::ComboText(cmbMarketingOff),
+                                  doctor,
+                                  ui::ComboText(cmbService),
+                                  ui::ComboText(cmbDiseases),
+                                  ui::ComboText(cmbPatCondition),
+                                  ui::ComboText(CmbCorporates),
+                                  rt::CDbl(TxtVoucherAmount->text()),
+                                  rt::CDbl(txtVCDisc->text()),
+                                  rt::CDbl(txtGrandTotal->text()),
+                                  rt::CDbl(txtCash->text()),
+                                  rt::CDbl(txtCredit->text()),
+                                  core::CurUser,
+                                  rt::CDbl(txtDrComs->text()),
+                                  rt::CDbl(txtGrPrDis->text()),
+                                  core::NumToWords(rt::Val(txtGrandTotal->text())),
+                                  ui::ComboText(CmbWards),
+                                  QStringLiteral("1"),
+                                  ui::ComboText(cmbLocation),
+                                  ui::ComboText(cmbVcType),
+                                  billedNo};
+        // The lines are built before the transaction opens: a line that cannot be built stops the
+        // save before anything is written.
+        QVariantList lines;
+        const QString tuples = FndDetailValues(lines);
+        if (tuples.isEmpty() || lines.size() != 11 * (FGrid->Rows() - 1)) return;
+
+        p.at(210);
+        core::MainConn.BeginTrans();
+        core::MainConn.Execute(
+            "insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Mo,T_RefDr,T_Service,T_Disease,T_PCondition,"
+            "T_Corp,TtlAmount,VcDis,GrandTtl,T_Cash,T_Cred,T_Eby,Dr_Coms,GrPrDis,NumtoText,Ward,Discounted,Location,"
+            "VcType,T_TokenIDRFND) values ( ?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,? )",
+            header);
+        p.at(220);
+        core::MainConn.Execute(
+            "insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,Amount,DrComs,"
+            "MnVcDisc) values " +
+                tuples,
+            lines);
+        core::MainConn.CommitTrans();
+
+        // The voucher is written; what follows runs outside the transaction, so the history
+        // events' and the activity line's own handlers cannot undo it.
+        p.at(230);
+        const QString patient = txtPatientID->text();
+        const QString patientName = lblSerachof->text();
+        const QString historyDoctor = ui::ComboText(cmbRefDoctor);
+        for (int i = 1; i <= FGrid->Rows() - 1; ++i)
+            core::InsertIntoPatHistory(patient, patientName, "Voucher", historyDoctor, "OutDoor", "voucherdetail",
+                                       FGrid->TextMatrix(i, 2), FGrid->TextMatrix(i, 1), token);
+        p.at(240);
+        core::MsgSaved();
+        p.at(250);
+        core::PrintVcSrNo = rt::Val(txtTser->text());
+        p.at(260);
+        core::cEvent("Saved - Token - " + token + " - Patient - " + patient);
+        p.at(270);
+        Clear();
+        p.at(280);
+        PrintVoucher(!billed);
+        p.at(290);
+        setCaption("Vouchers Issue");
+        txtFomCaption->setText(Caption() + " -- > " + core::CurUser.toUpper());
+    });
 }

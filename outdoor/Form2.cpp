@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "outdoor/Form1.h"
 #include "outdoor/PatientAge.h"
+#include "outdoor/VoucherPrint.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
@@ -331,7 +332,13 @@ void Form2::CmdSave_Click() {
              txtPhone->text(), ui::ComboText(cmbArea), txtComents->text(), core::CurUser, ui::ComboText(CmbWDS),
              dob.toDateTime().toString(kStamp)});
         p.at(130);
-        if (rt::Val(txtServiceRate->text()) > 0) SaveVoucher();
+        if (rt::Val(txtServiceRate->text()) > 0) {
+            SaveVoucher();
+            if (VcSrNo > 0)
+                core::InsertIntoPatHistory(txtPatienID->text(), txtPName->text(), "Voucher", ui::ComboText(cmbRefDoctor),
+                                           "OutDoor", "vouchermaster ", cmbService->currentText(),
+                                           ui::ComboText(CmbSrvType), "TKN-" + QString::number(qint64(VcSrNo)));
+        }
         p.at(140);
         core::cEvent("Saved - Patient - Form 2 " + txtPatienID->text());
         p.at(150);
@@ -344,12 +351,58 @@ void Form2::CmdSave_Click() {
     });
 }
 
+QString Form2::GenerateVcID() {
+    core::Proc p("GenerateVcID", kForm, core::OwnerKind::Form);
+    QString token;
+    VcSrNo = 0;
+    p.run([&] {
+        p.at(10);
+        const double max = core::FndMaxValue("T_SrNo", "vouchermaster", "");
+        p.at(20);
+        VcSrNo = max > -1 ? double(qint64(max) + 1) : 1000;
+        token = "TKN-" + QString::number(qint64(VcSrNo));
+    });
+    return token;
+}
+
 void Form2::SaveVoucher() {
-    // The examination-fee voucher and its history event come with the outdoor voucher tables' writers.
+    core::Proc p("SaveVoucher", kForm, core::OwnerKind::Form);
+    const bool ok = p.run([&] {
+        p.at(10);
+        const QString token = GenerateVcID();
+        if (token.isEmpty()) return;
+        const qint64 serial = qint64(VcSrNo);
+        const double fee = rt::CDbl(txtServiceRate->text());
+        const QString service = cmbService->currentText();
+        p.at(20);
+        // A header without its line would be a voucher that bills nothing: both or neither.
+        core::MainConn.BeginTrans();
+        core::MainConn.Execute(
+            "insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_RefDr,T_Service,T_Disease,T_PCondition,T_Corp,"
+            "TtlAmount,VcDis,GrandTtl,T_Cash,T_Cred,T_Eby,Dr_Coms,GrPrDis,Comnts,T_Mo,Location,VcType) values "
+            "( ?,?,?,?,?,'None','Normal','None',?,0,?,?,0,?,0,0,'Perchi',?,'Tavk','Tavk' )",
+            {serial, token, txtPatienID->text(), ui::ComboText(cmbRefDoctor), service, fee, fee, fee, core::CurUser,
+             ui::ComboText(cmbMarketingOff)});
+        p.at(30);
+        core::MainConn.Execute("insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,"
+                               "Amount,DrComs) values ( ?,1,'EXAMINATION FEE',?,?,1,0,0,?,0)",
+                               {serial, service, fee, fee});
+        core::MainConn.CommitTrans();
+        p.at(40);
+        // After the commit: the activity line's own handler must not undo the voucher.
+        core::cEvent("Perchi Form2 : " + QString::number(serial) + " Saved_" + service + "_Amount_" +
+                     txtServiceRate->text());
+    });
+    // Nothing written: no history event and no slip follow.
+    if (!ok) VcSrNo = 0;
 }
 
 void Form2::PrintPerchi(double serial) {
-    (void)serial;  // the two slips come with the shared voucher print
+    core::Proc p("PrintPerchi", kForm, core::OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        outdoor::PrintVoucherSlips(serial, true, outdoor::PowerUser::Unchanged);
+    });
 }
 
 void Form2::HandOverToCounter(double patientId) { Form1::HandOverPatient(patientId); }

@@ -60,8 +60,14 @@ public:
     // The save (cmdSAVE, Enter in txtPhone).
     void CmdSave_Click();
 
-    // The examination-fee voucher of the save with its history event, and its two slips.
+    // The examination-fee voucher of the save: its header and its one line in one transaction,
+    // then the activity line. VcSrNo holds its serial once it is written, and 0 when nothing was
+    // (the failure has been reported).
     void SaveVoucher();
+    // The next outdoor voucher serial into VcSrNo; the token "TKN-<serial>". Empty, and VcSrNo 0,
+    // after a reported failure.
+    QString GenerateVcID();
+    // The two slips of the voucher with that serial: first copy, then second copy.
     void PrintPerchi(double serial);
     // Hands a patient registered without a fee voucher to the voucher counter.
     void HandOverToCounter(double patientId);

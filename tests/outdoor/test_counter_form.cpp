@@ -355,7 +355,12 @@ TEST_F(Counter, ClearWithoutTheOfficerNONStillFinishesEveryStep) {
 TEST_F(Counter, ChecksBeforeTheSaveInTheirOrder) {
     Form1* f = open();
     std::optional<short> result;
-    outdoor::testhooks::form1Checked = [&](short r) { result = r; };
+    // The messages shown up to the checks' answer (a save that goes on shows more after it).
+    std::vector<ui::ShownMessage> atCheck;
+    outdoor::testhooks::form1Checked = [&](short r) {
+        result = r;
+        atCheck = ui::script::shown();
+    };
 
     struct Case {
         const char* what;
@@ -381,14 +386,21 @@ TEST_F(Counter, ChecksBeforeTheSaveInTheirOrder) {
              ui::setListIndex(f->cmbDiseases, -1);
          },
          "Please Add / remove edited row", 1},
-        {"no disease", [](Form1* f) { ui::setListIndex(f->cmbDiseases, -1); }, "Fill form completely", 1},
+        // The save itself chooses the hidden disease list's second entry before the checks run.
+        {"no disease chosen", [](Form1* f) { ui::setListIndex(f->cmbDiseases, -1); }, "", 0},
         {"no condition", [](Form1* f) { ui::setListIndex(f->cmbPatCondition, -1); }, "Fill form completely", 1},
         {"no corporate", [](Form1* f) { ui::setListIndex(f->CmbCorporates, -1); }, "Fill form completely", 1},
         {"no rate", [](Form1* f) { f->txtServiceRate->setText(""); }, "Fill form completely", 1},
         {"no line discount", [](Form1* f) { f->TxtServiceDisc->setText(""); }, "Fill form completely", 1},
         {"no line total", [](Form1* f) { f->txtTotalAmount->setText(""); }, "Fill form completely", 1},
         {"no cash", [](Form1* f) { type(f, "txtCash", ""); }, "Fill form completely", 1},
-        {"no credit", [](Form1* f) { f->txtCredit->setText(""); }, "Fill form completely", 1},
+        // The save recomputes the credit first; it stays empty only while the cash is no number.
+        {"no credit",
+         [](Form1* f) {
+             type(f, "txtCash", "12abc");
+             f->txtCredit->setText("");
+         },
+         "Fill form completely", 1},
         {"cash that is no number", [](Form1* f) { type(f, "txtCash", "12abc"); }, "Enter valid Cash amount", 1},
         {"an empty general discount only warns", [](Form1* f) { f->txtGrPrDis->setText(""); }, "Invalid Discount", 0},
         {"a general discount that is no number", [](Form1* f) { f->txtGrPrDis->setText("4x"); }, "Invalid Discount",
@@ -406,7 +418,7 @@ TEST_F(Counter, ChecksBeforeTheSaveInTheirOrder) {
         click(f, "cmdSAVE");
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(*result, c.result);
-        const auto& shown = ui::script::shown();
+        const auto& shown = atCheck;
         if (c.message.isEmpty()) {
             EXPECT_TRUE(shown.empty()) << ui::script::texts().join(" / ").toStdString();
         } else {

@@ -1,0 +1,592 @@
+// The voucher counter's save driven as a cashier would, against the real server: every refusal with
+// its message and nothing written, a cash and a billed voucher with every value, history event,
+// activity line, reset and printed copy, billed numbers (several per number with the right, leading
+// zeros), the discount shares, a large voucher under the full discount, an injected failure, No at
+// the prompt, numbering, and two counters saving the same serial at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "app/AreaForms.h"
+#include "core/Globals.h"
+#include "core/MDIForm1.h"
+#include "core/NumToText.h"
+#include "outdoor/Form1.h"
+#include "outdoor/VoucherPrint.h"
+#include "platform/data/Data.h"
+#include "platform/report/Output.h"
+#include "platform/report/Registry.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormDriver.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/support/OutdoorFixture.h"
+#include "tests/support/TestDb.h"
+
+using namespace ui::drive;
+using outdoorfx::Login;
+using outdoorfx::sideExec;
+
+namespace {
+
+const QString kPrompt = "         Are You sure to save  record";
+const QString kSaved = "         Record is saved";
+const QString kPatientLine = "1000   -   Ali Raza  /   Ahmed Raza";
+
+// One grid line in the nine columns of the grid (Sr # comes from its place).
+struct Line {
+    QString type, service;
+    double rate, trials, discRs, discPct, amount, drComs;
+};
+
+// Three lines, 1370 in all.
+const QList<Line> kThree = {
+    {"LABORATORY", "CBC", 400, 2, 0, 10, 720, 10},
+    {"RADIOLOGY", "X-RAY CHEST", 500, 1, 0, 0, 500, 10},
+    {"EXAMINATION FEE", "CONSULTATION FEE", 150, 1, 0, 0, 150, 10},
+};
+const QList<Line> kOne = {{"LABORATORY", "CBC", 400, 1, 0, 0, 400, 0}};
+
+struct Msg {
+    QString text;
+    int icon;
+    QString title;
+};
+
+QString num(double v) { return QString::number(v, 'f', QLocale::FloatingPointShortest); }
+
+class CounterSave : public outdoorfx::OutdoorTest {
+protected:
+    void SetUp() override {
+        OutdoorTest::SetUp();
+        testdb::truncate({"LoginRights", "Login_System_Rights", "b_corprates", "mislenousN"});
+        sideExec("insert into b_corprates (SrN, Name, Dsable) values (1,'Zeta Insurance',0)");
+        sideExec("insert into Patient_Information (P_ID,P_RegID,P_Name,P_Sof,P_Age,P_AgeCal,P_Sex,P_Adress,Eby,dsable,"
+                 "WSD) values (1000,'OPD-1000','Ali Raza','Ahmed Raza',30,'Year','Male','Street 1','recep',0,'S / O')");
+        core::WorkFolder = work.path();
+        core::WorkstationID = "TESTPC";
+        core::DiscForAllValue = "0";
+        core::IsPwrUser = 0;
+        app::registerAllForms();
+        report::resetSharedDocuments();
+        report::clearPrintLog();
+    }
+    void TearDown() override {
+        outdoor::testhooks::form1Checked = nullptr;
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete MDIForm1::instance();
+        OutdoorTest::TearDown();
+    }
+
+    // The main window of the login, then the counter opened in it.
+    Form1* open(const Login& login = {}) {
+        outdoorfx::signIn(login);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!MDIForm1::instance()) MDIForm1::Show();
+        auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
+        EXPECT_NE(f, nullptr);
+        QApplication::processEvents();
+        ui::script::clear();
+        return f;
+    }
+
+    // The grid holds exactly these lines; the entry boxes keep the last one, as after its entry.
+    static void fillGrid(Form1* f, const QList<Line>& lines) {
+        f->GridHead();
+        for (const Line& l : lines) {
+            const int r = f->FGrid->Rows();
+            f->FGrid->setRows(r + 1);
+            const QStringList cells = {QString::number(r), l.type,       l.service,       num(l.rate),  num(l.trials),
+                                       num(l.discRs),      num(l.discPct), num(l.amount), num(l.drComs)};
+            for (int c = 0; c < cells.size(); ++c) f->FGrid->setTextMatrix(r, c, cells[c]);
+            f->LineCount = short(r);
+        }
+        if (lines.isEmpty()) return;
+        const Line& last = lines.last();
+        f->txtServiceRate->setText(num(last.rate));
+        f->TxtServiceDisc->setText(num(last.discPct));
+        f->txtTrlDisc->setText(num(last.discRs));
+        f->txtTotalAmount->setText(num(last.amount));
+    }
+
+    // A voucher of these lines for patient 1000, ready to save: the patient frame as the look-up
+    // fills it, the general discounts, the cash typed.
+    static void voucher(Form1* f, const QList<Line>& lines, const QString& cash, const QString& percent = "0",
+                        const QString& rupees = "0") {
+        f->txtPatientID->setText("OPD-1000");
+        f->lblSerachof->setText(kPatientLine);
+        fillGrid(f, lines);
+        f->txtGrPrDis->setText(percent);
+        f->txtVCDisc->setText(rupees);
+        if (!f->txtCash->Locked()) type(f, "txtCash", cash);
+    }
+
+    static void billed(Form1* f, const QString& number) {
+        pick(f, "cmbVcType", "Billed");
+        f->txtBilledVcNo->setText(number);
+    }
+
+    static std::vector<Msg> messages() {
+        std::vector<Msg> out;
+        for (const ui::ShownMessage& m : ui::script::shown()) out.push_back({m.text, m.icon(), m.title});
+        return out;
+    }
+    static QString savedActivity() {
+        return testdb::scalar("select group_concat(Operations order by LgDate, Operations separator '|') from "
+                              "loginprofile where Operations like 'Saved%'")
+            .toString();
+    }
+    static int headers() { return testdb::count("vouchermaster"); }
+    static int lines() { return testdb::count("voucherdetail"); }
+    static int history() { return testdb::count("PateintHistory"); }
+
+    QTemporaryDir work;
+};
+
+void expectMessages(const std::vector<Msg>& expected) {
+    const auto& shown = ui::script::shown();
+    ASSERT_EQ(shown.size(), expected.size()) << ui::script::texts().join(" / ").toStdString();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown[i].text, expected[i].text) << i;
+        EXPECT_EQ(shown[i].icon(), expected[i].icon) << i;
+        EXPECT_EQ(shown[i].title, expected[i].title) << i;
+    }
+}
+
+TEST_F(CounterSave, EachRefusalShowsItsMessageAndWritesNothing) {
+    sideExec("insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Eby,VcType,T_TokenIDRFND) values "
+             "(1500,'TKN-1500','OPD-1000','cashier2','Billed','777')");
+    const Login billedOnly{.billed = true, .cash = false};
+    const Msg invalidBilled{"Invalid Billed Information", ui::vbInformation, "Norvex"};
+    struct Case {
+        const char* what;
+        Login login;
+        std::function<void(Form1*)> spoil;  // after a complete cash voucher of one line, cash 400
+        std::vector<Msg> messages;
+    };
+    const Case cases[] = {
+        {"billed-only login with cash", billedOnly, [](Form1* f) { type(f, "txtCash", "5"); },
+         {{"Can not Save Cash Voucher", ui::vbCritical, "Norvex"}}},
+        {"billed-only login, no cash, ordinary type", billedOnly, [](Form1* f) { type(f, "txtCash", "0"); },
+         {{"Can not Save Tavk Voucher", ui::vbCritical, "Norvex"}}},
+        {"closed year", {.yearOpen = 0}, [](Form1*) {}, {{"Voucher Can not Save in 2017-2018", ui::vbCritical, "Velkor"}}},
+        {"the status bar names another login", {}, [](Form1*) { core::CurUser = "other"; },
+         {{"Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor"}}},
+        {"billed without a number", {}, [](Form1* f) { billed(f, ""); }, {invalidBilled}},
+        {"billed number 0", {}, [](Form1* f) { billed(f, "0"); }, {invalidBilled}},
+        {"billed number negative", {}, [](Form1* f) { billed(f, "-3"); }, {invalidBilled}},
+        {"billed number already used", {}, [](Form1* f) { billed(f, "777"); },
+         {{"777 is already Billed by cashier2", ui::vbCritical, "Norvex"}, invalidBilled}},
+        {"billed number used, typed with a leading zero", {}, [](Form1* f) { billed(f, "0777"); },
+         {{"0777 is already Billed by cashier2", ui::vbCritical, "Norvex"}, invalidBilled}},
+        {"the form's checks: no patient", {}, [](Form1* f) { f->txtPatientID->setText(""); },
+         {{"Please select Patient", ui::vbInformation, "Velkor"}}},
+        {"the form's checks: a line loaded for correction", {}, [](Form1* f) { dblClickRow(f->FGrid, 1); },
+         {{"Please Add / remove edited row", ui::vbInformation, "Velkor"}}},
+        {"the form's checks: cash that is no number", {}, [](Form1* f) { type(f, "txtCash", "4OO"); },
+         {{"Enter valid Cash amount", ui::vbInformation, "Velkor"}}},
+        {"empty grid", {}, [](Form1* f) { f->GridHead(); }, {{"Cannot Save Grid Err", ui::vbInformation, "Velkor"}}},
+        {"cash above the grand total", {}, [](Form1* f) { type(f, "txtCash", "400.5"); },
+         {{"You Can not receive amount greater than total", ui::vbInformation, "Velkor"}}},
+        {"credit without a corporate client", {}, [](Form1* f) { type(f, "txtCash", "300"); },
+         {{"No Authorized for credit", ui::vbInformation, "Velkor"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1* f = open(c.login);
+        voucher(f, kOne, "400");
+        c.spoil(f);
+        ui::script::clear();
+        report::clearPrintLog();
+        click(f, "cmdSAVE");
+        expectMessages(c.messages);
+        EXPECT_EQ(headers(), 1) << "only the voucher that was there";
+        EXPECT_EQ(lines(), 0);
+        EXPECT_EQ(history(), 0);
+        EXPECT_EQ(savedActivity(), "");
+        EXPECT_TRUE(report::printLog().isEmpty());
+        EXPECT_EQ(text(f, "txtPatientID"), c.what == std::string("the form's checks: no patient") ? "" : "OPD-1000")
+            << "the form keeps the voucher";
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(CounterSave, ADiseaseListOfOneEntryIsReportedAndNothingIsWritten) {
+    Form1* f = open();
+    voucher(f, kOne, "400");
+    f->cmbDiseases->clear();
+    f->cmbDiseases->addItem("FEVER");
+    ui::setListIndex(f->cmbDiseases, 0);
+    click(f, "cmdSAVE");
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+    EXPECT_TRUE(ui::script::shown()[0].text.endsWith(" in procedure CmdSave_Click of Form Form1"))
+        << ui::script::texts().join(" / ").toStdString();
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='CmdSave_Click' and FormName='Form1'"), 1);
+    EXPECT_EQ(headers(), 0);
+    EXPECT_EQ(lines(), 0);
+}
+
+TEST_F(CounterSave, ACashVoucherIsWrittenWholeThenLoggedResetAndPrintedTwice) {
+    Form1* f = open();
+    pick(f, "CmbDrDept", "GENERAL MEDICINE");
+    pick(f, "cmbRefDoctor", "DR. AMNA KHAN");
+    pick(f, "CmbWards", "OPD WARD");
+    pick(f, "CmbCorporates", "ZETA INSURANCE");
+    pick(f, "cmbPatCondition", "Emergency");
+    pick(f, "CmbSrvType", "LABORATORY");
+    pick(f, "cmbService", "CBC");
+    // 1370 less 5 % (68.5) less Rs 10: 1291.5, of which 1000 in cash and the rest on the client's credit.
+    voucher(f, kThree, "1000", "5", "10");
+    const QDateTime before = outdoorfx::serverNow();
+    click(f, "cmdSAVE");
+    const QDateTime after = outdoorfx::serverNow();
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+
+    data::Recordset h = core::MainConn.Query("select * from vouchermaster");
+    ASSERT_EQ(h.RecordCount(), 1);
+    EXPECT_EQ(h.Fields("T_SrNo").toInt(), 1000);
+    EXPECT_EQ(h.Fields("T_TokenID").toString(), "TKN-1000");
+    EXPECT_EQ(h.Fields("T_PRegNo").toString(), "OPD-1000");
+    EXPECT_EQ(h.Fields("T_Mo").toString(), "NON");
+    EXPECT_EQ(h.Fields("T_RefDr").toString(), "DR. AMNA KHAN");
+    EXPECT_EQ(h.Fields("T_Service").toString(), "CBC");
+    EXPECT_EQ(h.Fields("T_Disease").toString(), "NONE") << "the second entry of the sorted list";
+    EXPECT_EQ(h.Fields("T_PCondition").toString(), "Emergency");
+    EXPECT_EQ(h.Fields("T_Corp").toString(), "ZETA INSURANCE");
+    EXPECT_DOUBLE_EQ(h.Fields("TtlAmount").toDouble(), 1370);
+    EXPECT_DOUBLE_EQ(h.Fields("VcDis").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(h.Fields("GrandTtl").toDouble(), 1291.5);
+    EXPECT_DOUBLE_EQ(h.Fields("T_Cash").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(h.Fields("T_Cred").toDouble(), 291.5);
+    EXPECT_EQ(h.Fields("T_Eby").toString(), "recep");
+    EXPECT_DOUBLE_EQ(h.Fields("Dr_Coms").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(h.Fields("GrPrDis").toDouble(), 5);
+    EXPECT_EQ(h.Fields("NumtoText").toString(), core::NumToWords(1291.5));
+    EXPECT_TRUE(h.Fields("NumtoText").toString().endsWith(" paise Only"));
+    EXPECT_EQ(h.Fields("Ward").toString(), "OPD WARD");
+    EXPECT_EQ(h.Fields("Discounted").toString(), "1");
+    EXPECT_EQ(h.Fields("Location").toString(), "Tavk");
+    EXPECT_EQ(h.Fields("VcType").toString(), "Tavk");
+    EXPECT_EQ(h.Fields("T_TokenIDRFND").toString(), "");
+    // Left to the database.
+    EXPECT_GT(h.Fields("T_No").toInt(), 0);
+    EXPECT_EQ(h.Fields("VcStatus").toString(), "Posted");
+    EXPECT_EQ(h.Fields("CACancel").toString(), "-");
+    EXPECT_EQ(h.Fields("DaCancl").toString(), "-");
+    EXPECT_EQ(h.Fields("DrChked").toInt(), 0);
+    EXPECT_EQ(h.Fields("RNF").toString(), "-");
+    EXPECT_GE(h.Fields("T_Date").toDateTime(), before);
+    EXPECT_LE(h.Fields("T_Date").toDateTime(), after);
+
+    // The discount 78.5 is taken as 78 (halves to even), 26 on each of the three lines.
+    data::Recordset d = core::MainConn.Query("select * from voucherdetail order by SrNo");
+    ASSERT_EQ(d.RecordCount(), 3);
+    for (int i = 0; i < 3; ++i, d.MoveNext()) {
+        SCOPED_TRACE(i);
+        const Line& l = kThree[i];
+        EXPECT_EQ(d.Fields("Vocher_Mianid").toInt(), 1000);
+        EXPECT_EQ(d.Fields("SrNo").toInt(), i + 1);
+        EXPECT_EQ(d.Fields("SrvType").toString(), l.type);
+        EXPECT_EQ(d.Fields("Srvice").toString(), l.service);
+        EXPECT_DOUBLE_EQ(d.Fields("Rate").toDouble(), l.rate);
+        EXPECT_DOUBLE_EQ(d.Fields("Trail").toDouble(), l.trials);
+        EXPECT_DOUBLE_EQ(d.Fields("TrlDisc").toDouble(), l.discRs);
+        EXPECT_DOUBLE_EQ(d.Fields("Disc").toDouble(), l.discPct);
+        EXPECT_DOUBLE_EQ(d.Fields("Amount").toDouble(), l.amount);
+        EXPECT_DOUBLE_EQ(d.Fields("DrComs").toDouble(), l.drComs);
+        EXPECT_DOUBLE_EQ(d.Fields("MnVcDisc").toDouble(), 26);
+        EXPECT_TRUE(d.Fields("LabNo").isNull());
+    }
+
+    data::Recordset e = core::MainConn.Query("select * from PateintHistory order by AutoID");
+    ASSERT_EQ(e.RecordCount(), 3);
+    for (int i = 0; i < 3; ++i, e.MoveNext()) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e.Fields("PatID").toString(), "OPD-1000");
+        EXPECT_EQ(e.Fields("PatName").toString(), kPatientLine);
+        EXPECT_EQ(e.Fields("Descp").toString(), "Voucher");
+        EXPECT_EQ(e.Fields("Dctr").toString(), "DR. AMNA KHAN");
+        EXPECT_EQ(e.Fields("EnType").toString(), "OutDoor");
+        EXPECT_EQ(e.Fields("Tble").toString(), "voucherdetail");
+        EXPECT_EQ(e.Fields("SrvName").toString(), kThree[i].service);
+        EXPECT_EQ(e.Fields("SrvType").toString(), kThree[i].type);
+        EXPECT_EQ(e.Fields("RecptNo").toString(), "TKN-1000");
+        EXPECT_EQ(e.Fields("Eby").toString(), "recep");
+    }
+    EXPECT_EQ(savedActivity(), "Saved - Token - TKN-1000 - Patient - OPD-1000");
+
+    // Reset for the next voucher.
+    EXPECT_EQ(text(f, "txtPatientID"), "");
+    EXPECT_EQ(f->LineCount, 0);
+    EXPECT_EQ(f->FGrid->Rows(), 1);
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1001");
+    EXPECT_EQ(text(f, "CmbCorporates"), "None");
+    EXPECT_EQ(f->Caption(), "Vouchers Issue");
+    EXPECT_EQ(f->txtFomCaption->text(), "Vouchers Issue -- > RECEP");
+
+    // Two copies of the voucher just written: first, then second caption.
+    EXPECT_EQ(core::PrintVcSrNo, 1000);
+    const QList<report::PrintJob> log = report::printLog();
+    ASSERT_EQ(log.size(), 2);
+    const QStringList captions = {"FirstCopyCaption", "SecondCopyCaption"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(log[i].document, "crVouchers");
+        ASSERT_FALSE(log[i].pages.isEmpty());
+        const report::Page& page = log[i].pages.first();
+        ASSERT_FALSE(page.named("fldT_TokenID").isEmpty());
+        EXPECT_EQ(page.named("fldT_TokenID").first().text, "TKN-1000");
+        for (const QString& caption : captions) EXPECT_EQ(!page.named(caption).isEmpty(), caption == captions[i]);
+        for (const char* hidden : {"HiddenObjectA", "HiddenObjectB", "PowerUserObject"})
+            EXPECT_TRUE(page.named(hidden).isEmpty()) << hidden;
+    }
+}
+
+TEST_F(CounterSave, ABilledVoucherStandsAsCreditKeepsItsNumberInPlainDigitsAndPrintsOnce) {
+    Form1* f = open();
+    billed(f, "0123");
+    ui::SetComboText(f->cmbLocation, "City Branch");
+    voucher(f, kOne, "");
+    EXPECT_EQ(text(f, "txtCash"), "0") << "the billed type takes no cash";
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+
+    data::Recordset h = core::MainConn.Query("select * from vouchermaster");
+    ASSERT_EQ(h.RecordCount(), 1);
+    EXPECT_EQ(h.Fields("VcType").toString(), "Billed");
+    EXPECT_EQ(h.Fields("Location").toString(), "City Branch");
+    EXPECT_EQ(h.Fields("T_TokenIDRFND").toString(), "123");
+    EXPECT_DOUBLE_EQ(h.Fields("T_Cash").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(h.Fields("T_Cred").toDouble(), 400);
+    EXPECT_EQ(h.Fields("T_Corp").toString(), "None") << "credit needs no client on a billed voucher";
+    EXPECT_EQ(lines(), 1);
+
+    const QList<report::PrintJob> log = report::printLog();
+    ASSERT_EQ(log.size(), 1);
+    ASSERT_FALSE(log[0].pages.isEmpty());
+    EXPECT_FALSE(log[0].pages.first().named("SecondCopyCaption").isEmpty());
+    EXPECT_TRUE(log[0].pages.first().named("FirstCopyCaption").isEmpty());
+    EXPECT_FALSE(f->frmeBilledOptions->isVisible()) << "the reset hides the billed options";
+}
+
+TEST_F(CounterSave, OneBilledNumberServesOneVoucherUnlessTheLoginMayEnterSeveral) {
+    struct Case {
+        const char* what;
+        bool several;
+        QStringList typed;      // one voucher after another
+        QList<bool> saved;      // whether each was saved
+    };
+    const Case cases[] = {
+        {"one voucher per number; leading zeros are the same number", false, {"0123", "123", "00123", "124"},
+         {true, false, false, true}},
+        {"several vouchers per number with the right", true, {"555", "555", "0555"}, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::truncate({"vouchermaster", "voucherdetail"});
+        Form1* f = open({.billedMultiple = c.several});
+        int expected = 0;
+        for (int i = 0; i < c.typed.size(); ++i) {
+            SCOPED_TRACE(c.typed[i].toStdString());
+            billed(f, c.typed[i]);
+            voucher(f, kOne, "");
+            ui::script::clear();
+            click(f, "cmdSAVE");
+            if (c.saved[i]) ++expected;
+            EXPECT_EQ(headers(), expected);
+            EXPECT_EQ(ui::script::texts().contains("Invalid Billed Information"), !c.saved[i]);
+            if (!c.saved[i]) click(f, "cmdNew");
+        }
+        EXPECT_EQ(testdb::count("vouchermaster", "T_TokenIDRFND like '0%'"), 0) << "stored in plain digits";
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(CounterSave, TheGeneralDiscountIsSharedEquallyOverTheLines) {
+    Form1* f = open();
+    struct Case {
+        const char* what;
+        int lines;
+        double total, grand;
+        double share;
+    };
+    const Case cases[] = {
+        {"Rs 10 over three lines", 3, 300, 290, 3.33},
+        {"no discount", 2, 300, 300, 0},
+        {"half a rupee rounds to the even rupee (down)", 1, 100, 97.5, 2},
+        {"half a rupee rounds to the even rupee (up)", 1, 100, 96.5, 4},
+        {"78.5 over three lines: 78", 3, 1370, 1291.5, 26},
+        {"a discount beyond a 16-bit number", 2, 40000, 0, 20000},
+        {"the full discount of a very large voucher", 3, 100000, 0, 33333.33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<Line> ls;
+        for (int i = 0; i < c.lines; ++i)
+            ls << Line{"LABORATORY", "TEST " + QString::number(i), c.total / c.lines, 1, 0, 0, c.total / c.lines, 0};
+        fillGrid(f, ls);
+        f->FGrid->setTextMatrix(1, 6, "");  // an empty percent becomes 0
+        f->txtTser->setText("2000");
+        f->TxtVoucherAmount->setText(num(c.total));
+        f->txtGrandTotal->setText(num(c.grand));
+        QVariantList params;
+        const QString text = f->FndDetailValues(params);
+        QStringList tuples;
+        for (int i = 0; i < c.lines; ++i) tuples << "(?,?,?,?,?,?,?,?,?,?,?)";
+        EXPECT_EQ(text, tuples.join(","));
+        ASSERT_EQ(params.size(), 11 * c.lines);
+        for (int i = 0; i < c.lines; ++i) {
+            EXPECT_EQ(params[11 * i].toLongLong(), 2000);
+            EXPECT_EQ(params[11 * i + 1].toDouble(), i + 1);
+            EXPECT_EQ(params[11 * i + 3].toString(), "TEST " + QString::number(i));
+            EXPECT_DOUBLE_EQ(params[11 * i + 10].toDouble(), c.share);
+        }
+        EXPECT_EQ(f->FGrid->TextMatrix(1, 6), "0");
+        EXPECT_EQ(params[7].toDouble(), 0);
+        EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+    }
+}
+
+TEST_F(CounterSave, ALargeVoucherUnderTheFullDiscountSaves) {
+    Form1* f = open();
+    voucher(f, {{"RADIOLOGY", "MRI BRAIN", 25000, 1, 0, 0, 25000, 0}, {"RADIOLOGY", "CT CHEST", 15000, 1, 0, 0, 15000, 0}},
+            "0", "100");
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+    EXPECT_DOUBLE_EQ(testdb::scalar("select GrandTtl from vouchermaster").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(testdb::scalar("select TtlAmount from vouchermaster").toDouble(), 40000);
+    EXPECT_DOUBLE_EQ(testdb::scalar("select GrPrDis from vouchermaster").toDouble(), 100);
+    EXPECT_EQ(testdb::count("voucherdetail", "MnVcDisc = 20000"), 2);
+}
+
+TEST_F(CounterSave, AFailedLineInsertLeavesNeitherHeaderNorLinesAndTheFormKeepsTheVoucher) {
+    Form1* f = open();
+    voucher(f, kThree, "1370");
+    {
+        outdoorfx::FailingInserts failing("voucherdetail");
+        click(f, "cmdSAVE");
+    }
+    const QStringList texts = ui::script::texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(" / ").toStdString();
+    EXPECT_EQ(texts[0], kPrompt);
+    EXPECT_TRUE(texts[1].contains("injected failure")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].endsWith(" in procedure CmdSave_Click of Form Form1"));
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='CmdSave_Click' and FormName='Form1'"), 1);
+    EXPECT_EQ(headers(), 0);
+    EXPECT_EQ(lines(), 0);
+    EXPECT_EQ(history(), 0);
+    EXPECT_EQ(savedActivity(), "");
+    EXPECT_TRUE(report::printLog().isEmpty());
+    EXPECT_EQ(f->LineCount, 3);
+    EXPECT_EQ(text(f, "txtPatientID"), "OPD-1000");
+
+    // The cashier saves again once the server takes lines.
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+    EXPECT_EQ(headers(), 1);
+    EXPECT_EQ(lines(), 3);
+}
+
+TEST_F(CounterSave, NoAtThePromptWritesNothing) {
+    Form1* f = open();
+    voucher(f, kOne, "400");
+    ui::script::answer(ui::vbNo);
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList{kPrompt});
+    EXPECT_EQ(headers(), 0);
+    EXPECT_EQ(lines(), 0);
+    EXPECT_EQ(history(), 0);
+    EXPECT_EQ(savedActivity(), "");
+    EXPECT_TRUE(report::printLog().isEmpty());
+    EXPECT_EQ(f->LineCount, 1);
+}
+
+TEST_F(CounterSave, TheSerialFollowsEveryKindOfOutdoorVoucher) {
+    struct Case {
+        const char* what;
+        QStringList existing;  // "serial token"
+        int serial;
+    };
+    const Case cases[] = {
+        {"empty year database", {}, 1000},
+        {"after counter tokens", {"1000 TKN-1000", "1001 TKN-1001"}, 1002},
+        {"after a doctor's voucher and a miscellaneous charge", {"1000 TKN-1000", "52000 DRVC-52000", "51000 MSC-51000"},
+         52001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::truncate({"vouchermaster", "voucherdetail"});
+        for (const QString& v : c.existing) {
+            const QStringList parts = v.split(' ');
+            sideExec("insert into vouchermaster (T_SrNo, T_TokenID, T_PRegNo) values (?, ?, 'OPD-1000')",
+                     {parts[0].toInt(), parts[1]});
+        }
+        Form1* f = open();
+        voucher(f, kOne, "400");
+        report::clearPrintLog();
+        click(f, "cmdSAVE");
+        const QString token = "TKN-" + QString::number(c.serial);
+        EXPECT_EQ(testdb::count("vouchermaster", "T_SrNo=? and T_TokenID=?", {c.serial, token}), 1);
+        EXPECT_EQ(testdb::count("voucherdetail", "Vocher_Mianid=?", {c.serial}), 1);
+        ASSERT_EQ(report::printLog().size(), 2);
+        EXPECT_EQ(report::printLog().last().pages.first().named("fldT_TokenID").first().text, token);
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(CounterSave, TwoCountersSavingOneSerialAtOnceLeaveOneHeaderWithItsOwnLines) {
+    Form1* f = open();
+    voucher(f, kThree, "1370");
+
+    // Another counter has written serial 1000 and not yet committed when this one saves: this
+    // save reads the same serial, waits for the other, and is refused by the unique serial.
+    std::promise<void> written;
+    std::thread other([&written] {
+        data::Connection c;
+        c.Open(testdb::serverParams(testdb::suiteDatabase()));
+        c.BeginTrans();
+        c.Execute("insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Eby,TtlAmount) values "
+                  "(1000,'TKN-1000','OPD-1000','counter2',90)");
+        c.Execute("insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Amount) values "
+                  "(1000,1,'EXAMINATION FEE','CONSULTATION FEE',90)");
+        written.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        c.CommitTrans();
+    });
+    written.get_future().wait();
+    click(f, "cmdSAVE");
+    other.join();
+
+    const QStringList texts = ui::script::texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(" / ").toStdString();
+    EXPECT_TRUE(texts[1].contains("Duplicate entry")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].endsWith(" in procedure CmdSave_Click of Form Form1"));
+    EXPECT_EQ(headers(), 1);
+    EXPECT_EQ(testdb::scalar("select T_Eby from vouchermaster where T_SrNo=1000").toString(), "counter2");
+    EXPECT_EQ(testdb::count("voucherdetail", "Vocher_Mianid=1000"), 1) << "no line of this counter under the other's";
+    EXPECT_EQ(history(), 0);
+    EXPECT_TRUE(report::printLog().isEmpty());
+    EXPECT_EQ(f->LineCount, 3) << "the form keeps the voucher";
+
+    // Saving again takes the next serial.
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+    EXPECT_EQ(testdb::count("vouchermaster", "T_SrNo=1001 and T_TokenID='TKN-1001' and T_Eby='recep'"), 1);
+    EXPECT_EQ(testdb::count("voucherdetail", "Vocher_Mianid=1001"), 3);
+    EXPECT_EQ(testdb::count("voucherdetail", "Vocher_Mianid=1000"), 1);
+}
+
+}  // namespace
