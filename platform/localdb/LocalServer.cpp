@@ -80,6 +80,8 @@ void Server::writeConfig() const {
         << "socket=" << socketPath() << "\n"
         << "pid-file=" << pidPath() << "\n"
         << "log-error=" << logPath() << "\n"
+        // A tmpdir of its own: a server starting on a shared /tmp removes the others' temporary tables.
+        << "tmpdir=" << o_.dataDir << "/tmp\n"
         << "skip-networking\n"
         << "lower_case_table_names=1\n"
         << "character-set-server=utf8mb4\n"
@@ -134,7 +136,7 @@ bool Server::start(QString* error) {
                      "mariadb-server). Install it, or name the site's database server in the settings file.";
         return false;
     }
-    QDir().mkpath(o_.dataDir);
+    QDir().mkpath(o_.dataDir + "/tmp");
     QDir().mkpath(o_.runtimeDir);
     QFile::setPermissions(o_.runtimeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::remove(socketPath());

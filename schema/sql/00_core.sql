@@ -21,7 +21,7 @@ CREATE TABLE IF NOT EXISTS loginprofile (
   LoginName VARCHAR(50),
   Machine VARCHAR(50),
   LgDate DATETIME,
-  Operations VARCHAR(1000),
+  Operations TEXT,
   KEY (LogID)
 ) ENGINE=InnoDB;
 
