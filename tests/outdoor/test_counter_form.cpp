@@ -246,11 +246,11 @@ TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
     f->lblSerachof->setText("1500   -   Old  /   Father");
     pick(f, "cmbPatCondition", "Emergency");
     pick(f, "CmbCorporates", "ALPHA BANK");
-    pick(f, "cmbVcType", "Billed");
+    type(f, "txtCash", "250");
+    pick(f, "cmbVcType", "Billed");  // locks the cash box at 0
     pick(f, "CmbDrDept", "GENERAL MEDICINE");
     f->txtGrPrDis->setText("40");
     f->txtVCDisc->setText("12");
-    type(f, "txtCash", "250");
     f->txtTokenNo->setText("TKN-9");
     f->EditFlag = 1;
     f->LineCount = 3;

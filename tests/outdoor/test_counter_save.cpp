@@ -376,6 +376,8 @@ TEST_F(CounterSave, ABilledVoucherStandsAsCreditKeepsItsNumberInPlainDigitsAndPr
     EXPECT_FALSE(log[0].pages.first().named("SecondCopyCaption").isEmpty());
     EXPECT_TRUE(log[0].pages.first().named("FirstCopyCaption").isEmpty());
     EXPECT_FALSE(f->frmeBilledOptions->isVisible()) << "the reset hides the billed options";
+    EXPECT_EQ(text(f, "cmbVcType"), "Tavk");
+    EXPECT_FALSE(f->txtCash->Locked()) << "the next voucher takes cash again";
 }
 
 TEST_F(CounterSave, OneBilledNumberServesOneVoucherUnlessTheLoginMayEnterSeveral) {

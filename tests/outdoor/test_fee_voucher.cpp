@@ -1,0 +1,228 @@
+// The registration-fee voucher driven through the registration form against the real server: the
+// header and line of a fee, the serial after every kind of voucher, the dental fee, the history event
+// and activity lines, the two slips, an injected failure of the line, and a fee of 0.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include "app/AreaForms.h"
+#include "core/Globals.h"
+#include "core/MDIForm1.h"
+#include "outdoor/Form1.h"
+#include "outdoor/Form2.h"
+#include "platform/data/Data.h"
+#include "platform/report/Output.h"
+#include "platform/report/Registry.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FormDriver.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/support/OutdoorFixture.h"
+#include "tests/support/TestDb.h"
+
+using namespace ui::drive;
+using outdoorfx::sideExec;
+
+namespace {
+
+const QString kPrompt = "         Are You sure to save  record";
+const QString kSaved = "         Record is saved";
+
+class FeeVoucher : public outdoorfx::OutdoorTest {
+protected:
+    void SetUp() override {
+        OutdoorTest::SetUp();
+        testdb::truncate({"LoginRights", "Login_System_Rights"});
+        core::WorkFolder = work.path();
+        core::WorkstationID = "TESTPC";
+        core::IsPwrUser = 0;
+        app::registerAllForms();
+        report::resetSharedDocuments();
+        report::clearPrintLog();
+        outdoor::testhooks::beep = [](int, int) {};
+    }
+    void TearDown() override {
+        outdoor::testhooks::beep = nullptr;
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete MDIForm1::instance();
+        OutdoorTest::TearDown();
+    }
+
+    Form2* open(const outdoorfx::Login& login = {}) {
+        outdoorfx::signIn(login);
+        if (!MDIForm1::instance()) MDIForm1::Show();
+        auto* f = qobject_cast<Form2*>(ui::FormRegistry::open("Form2"));
+        EXPECT_NE(f, nullptr);
+        ui::script::clear();
+        return f;
+    }
+    // A patient with the fee fields: department, doctor, officer and the service whose charge is the fee.
+    static void fill(Form2* f, const QString& dept, const QString& doctor, const QString& service) {
+        type(f, "txtPName", "Ali Raza");
+        type(f, "txtSO", "Ahmed Raza");
+        type(f, "txtage", "30");
+        type(f, "txtAdress", "House 1, Street 2");
+        type(f, "txtPhone", "03001234567");
+        pick(f, "CmbDrDept", dept);
+        pick(f, "cmbRefDoctor", doctor);
+        pick(f, "cmbMarketingOff", "ASIF RAZA");
+        pick(f, "cmbService", service);
+    }
+    static QStringList activity() {
+        const QString all =
+            testdb::scalar("select group_concat(Operations order by LgDate, Operations separator '|') from loginprofile "
+                           "where Operations like 'Saved%' or Operations like 'Perchi%'")
+                .toString();
+        return all.isEmpty() ? QStringList() : all.split('|');
+    }
+    static bool handedOver() {
+        auto* counter = qobject_cast<Form1*>(ui::FormRegistry::instance("Form1"));
+        return counter && counter->txtPatid->text() == "1000";
+    }
+
+    QTemporaryDir work;
+};
+
+TEST_F(FeeVoucher, AFeeIssuesItsOneLineVoucherWithHistoryActivityAndTwoSlips) {
+    struct Case {
+        const char* what;
+        outdoorfx::Login login;
+        QString existing;  // a voucher already in the year ("" for none)
+        QString dept, doctor, service, serviceType;
+        double fee;
+        int serial;
+    };
+    const Case cases[] = {
+        {"the first voucher of the year", {}, "", "GENERAL MEDICINE", "DR. AMNA KHAN", "CONSULTATION FEE",
+         "EXAMINATION FEE", 150, 1000},
+        {"after a doctor's voucher", {}, "DRVC-52000", "GENERAL MEDICINE", "DR. BILAL SHAH", "CONSULTATION FEE",
+         "EXAMINATION FEE", 150, 52001},
+        {"a dental fee still bills an examination fee", outdoorfx::kDentalLogin, "TKN-1200", "DENTAL DEPARTMENT",
+         "DR. SANA MIR", "DENTAL OPD", "DENTAL", 200, 1201},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        outdoorfx::resetTables();
+        report::clearPrintLog();
+        if (!c.existing.isEmpty())
+            sideExec("insert into vouchermaster (T_SrNo, T_TokenID) values (?, ?)",
+                     {c.existing.section('-', 1).toInt(), c.existing});
+        Form2* f = open(c.login);
+        fill(f, c.dept, c.doctor, c.service);
+        EXPECT_EQ(text(f, "txtServiceRate").toDouble(), c.fee);
+        click(f, "cmdSAVE");
+        EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+        const QString token = "TKN-" + QString::number(c.serial);
+
+        data::Recordset h = core::MainConn.Query("select * from vouchermaster where T_SrNo=?", {c.serial});
+        ASSERT_EQ(h.RecordCount(), 1);
+        EXPECT_EQ(h.Fields("T_TokenID").toString(), token);
+        EXPECT_EQ(h.Fields("T_PRegNo").toString(), "OPD-1000");
+        EXPECT_EQ(h.Fields("T_RefDr").toString(), c.doctor);
+        EXPECT_EQ(h.Fields("T_Service").toString(), c.service);
+        EXPECT_EQ(h.Fields("T_Disease").toString(), "None");
+        EXPECT_EQ(h.Fields("T_PCondition").toString(), "Normal");
+        EXPECT_EQ(h.Fields("T_Corp").toString(), "None");
+        for (const char* amount : {"TtlAmount", "GrandTtl", "T_Cash"}) EXPECT_DOUBLE_EQ(h.Fields(amount).toDouble(), c.fee);
+        for (const char* zero : {"VcDis", "T_Cred", "Dr_Coms", "GrPrDis"}) EXPECT_DOUBLE_EQ(h.Fields(zero).toDouble(), 0);
+        EXPECT_EQ(h.Fields("T_Eby").toString(), c.login.user);
+        EXPECT_EQ(h.Fields("Comnts").toString(), "Perchi");
+        EXPECT_EQ(h.Fields("T_Mo").toString(), "ASIF RAZA");
+        EXPECT_EQ(h.Fields("Location").toString(), "Tavk");
+        EXPECT_EQ(h.Fields("VcType").toString(), "Tavk");
+        EXPECT_EQ(h.Fields("VcStatus").toString(), "Posted");
+        EXPECT_EQ(h.Fields("DrChked").toInt(), 0);
+        EXPECT_TRUE(h.Fields("NumtoText").isNull());
+
+        data::Recordset d = core::MainConn.Query("select * from voucherdetail where Vocher_Mianid=?", {c.serial});
+        ASSERT_EQ(d.RecordCount(), 1);
+        EXPECT_EQ(d.Fields("SrNo").toInt(), 1);
+        EXPECT_EQ(d.Fields("SrvType").toString(), "EXAMINATION FEE");
+        EXPECT_EQ(d.Fields("Srvice").toString(), c.service);
+        EXPECT_DOUBLE_EQ(d.Fields("Rate").toDouble(), c.fee);
+        EXPECT_DOUBLE_EQ(d.Fields("Trail").toDouble(), 1);
+        EXPECT_DOUBLE_EQ(d.Fields("Amount").toDouble(), c.fee);
+        for (const char* zero : {"TrlDisc", "Disc", "DrComs"}) EXPECT_DOUBLE_EQ(d.Fields(zero).toDouble(), 0);
+
+        data::Recordset e = core::MainConn.Query("select * from PateintHistory");
+        ASSERT_EQ(e.RecordCount(), 1);
+        EXPECT_EQ(e.Fields("PatID").toString(), "OPD-1000");
+        EXPECT_EQ(e.Fields("PatName").toString(), "Ali Raza");
+        EXPECT_EQ(e.Fields("Descp").toString(), "Voucher");
+        EXPECT_EQ(e.Fields("Dctr").toString(), c.doctor);
+        EXPECT_EQ(e.Fields("EnType").toString(), "OutDoor");
+        EXPECT_EQ(e.Fields("Tble").toString(), "vouchermaster ");
+        EXPECT_EQ(e.Fields("SrvName").toString(), c.service);
+        EXPECT_EQ(e.Fields("SrvType").toString(), c.serviceType);
+        EXPECT_EQ(e.Fields("RecptNo").toString(), token);
+
+        EXPECT_EQ(activity(), (QStringList{"Perchi Form2 : " + QString::number(c.serial) + " Saved_" + c.service +
+                                               "_Amount_" + QString::number(c.fee),
+                                           "Saved - Patient - Form 2 OPD-1000"}));
+
+        const QList<report::PrintJob> log = report::printLog();
+        ASSERT_EQ(log.size(), 2);
+        const QStringList captions = {"FirstCopyCaption", "SecondCopyCaption"};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_FALSE(log[i].pages.isEmpty());
+            const report::Page& page = log[i].pages.first();
+            ASSERT_FALSE(page.named("fldT_TokenID").isEmpty());
+            EXPECT_EQ(page.named("fldT_TokenID").first().text, token);
+            for (const QString& caption : captions) EXPECT_EQ(!page.named(caption).isEmpty(), caption == captions[i]);
+            EXPECT_TRUE(page.named("HiddenObjectA").isEmpty());
+            EXPECT_TRUE(page.named("HiddenObjectB").isEmpty());
+        }
+        EXPECT_EQ(core::PrintVcSrNo, c.serial);
+        EXPECT_FALSE(handedOver()) << "a patient with a fee voucher stays at the registration";
+        EXPECT_EQ(text(f, "txtPatienID"), "OPD-1001") << "the form is emptied for the next patient";
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete MDIForm1::instance();  // the next login gets a main window of its own
+    }
+}
+
+TEST_F(FeeVoucher, AFailedLineLeavesNoHeaderKeepsThePatientAndPrintsNoSlip) {
+    Form2* f = open();
+    fill(f, "GENERAL MEDICINE", "DR. AMNA KHAN", "CONSULTATION FEE");
+    {
+        outdoorfx::FailingInserts failing("voucherdetail");
+        click(f, "cmdSAVE");
+    }
+    const QStringList texts = ui::script::texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(" / ").toStdString();
+    EXPECT_EQ(texts[0], kPrompt);
+    EXPECT_TRUE(texts[1].contains("injected failure")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].endsWith(" in procedure SaveVoucher of Form Form2"));
+    EXPECT_EQ(texts[2], kSaved) << "the patient is registered";
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='SaveVoucher' and FormName='Form2'"), 1);
+
+    EXPECT_EQ(testdb::count("Patient_Information", "P_RegID='OPD-1000'"), 1);
+    EXPECT_EQ(testdb::count("vouchermaster"), 0);
+    EXPECT_EQ(testdb::count("voucherdetail"), 0);
+    EXPECT_EQ(testdb::count("PateintHistory"), 0);
+    EXPECT_EQ(activity(), QStringList{"Saved - Patient - Form 2 OPD-1000"});
+    EXPECT_TRUE(report::printLog().isEmpty());
+    EXPECT_EQ(f->VcSrNo, 0);
+    EXPECT_TRUE(handedOver()) << "without a voucher the patient goes to the counter, as without a fee";
+}
+
+TEST_F(FeeVoucher, AFeeOfNoughtWritesNoVoucher) {
+    Form2* f = open();
+    fill(f, "GENERAL MEDICINE", "DR. AMNA KHAN", "REGISTRATION ONLY");
+    EXPECT_EQ(text(f, "txtServiceRate"), "0");
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+    EXPECT_EQ(testdb::count("Patient_Information"), 1);
+    EXPECT_EQ(testdb::count("vouchermaster"), 0);
+    EXPECT_EQ(testdb::count("voucherdetail"), 0);
+    EXPECT_EQ(testdb::count("PateintHistory"), 0);
+    EXPECT_EQ(activity(), QStringList{"Saved - Patient - Form 2 OPD-1000"});
+    EXPECT_TRUE(report::printLog().isEmpty());
+    EXPECT_TRUE(handedOver());
+}
+
+}  // namespace
