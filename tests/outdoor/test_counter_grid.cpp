@@ -44,8 +44,8 @@ protected:
                  "(14,'HbA1c',1100,'LABORATORY','Lab',0),(15,'X-Ray Chest',500,'RADIOLOGY','Imaging',0),"
                  "(16,'Doctor''s Visit',100,'EXAMINATION FEE','Outdoor',0)");
         sideExec("INSERT INTO b_doctors (Dr_Id, Dr_Name, Dr_Dept, Dr_Comission, Dsable) VALUES "
-                 "(10,'Dr. O''Neil','GENERAL MEDICINE',NULL,0),(11,'Dr. Half Share','GENERAL MEDICINE',2.5,0),"
-                 "(12,'Dr. Gone','GENERAL MEDICINE',7,0)");
+                 "(10,'Dr. O''Neil','GENERAL MEDICINE',12,0),(11,'Dr. Half Share','GENERAL MEDICINE',2.5,0),"
+                 "(12,'Dr. Gone','GENERAL MEDICINE',7,0),(13,'Dr. Blank','GENERAL MEDICINE',NULL,0)");
         sideExec("INSERT INTO b_corprates (SrN, Name, Dsable) VALUES (1,'Zeta Insurance',0),(2,'Ali''s Traders',0),"
                  "(3,'No List Corp',0)");
         // Zeta's older list 1 gave CBC 20 % and LFT 5 %; its newest list 3 gives CBC 15 % only.
@@ -431,7 +431,8 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
         {"DR. AMNA KHAN", false, "10"},
         {"DR. BILAL SHAH", false, "0"},
         {"DR. HALF SHARE", false, "2.5"},
-        {"DR. O'NEIL", false, "0"},  // an empty commission
+        {"DR. O'NEIL", false, "12"},  // a name with an apostrophe finds its row
+        {"DR. BLANK", false, "0"},    // an empty commission
         {"DR. GONE", true, "0"},
     };
     for (const Case& c : cases) {
@@ -584,13 +585,16 @@ TEST_F(CounterGrid, ClearNewAndExitButtons) {
         SCOPED_TRACE(p.button);
         addLine("LABORATORY", "LFT");
         type(f, "txtCash", "100");
+        f->txtGrPrDis->setText("40");
+        f->txtVCDisc->setText("10");
         ui::script::clear();
         click(f, p.button);  // the default answer is Yes
         EXPECT_EQ(ui::script::texts(), p.prompts);
         EXPECT_EQ(f->LineCount, 0);
         EXPECT_EQ(f->FGrid->Rows(), 1);
         // The clearing empties the totals; it does not recompute them into zeros.
-        for (const char* box : {"TxtVoucherAmount", "txtGrandTotal", "txtCredit", "txtCash", "txtNumtoTxt"})
+        for (const char* box :
+             {"TxtVoucherAmount", "txtGrandTotal", "txtCredit", "txtCash", "txtNumtoTxt", "txtGrPrDis", "txtVCDisc"})
             EXPECT_EQ(text(f, box), "") << box;
     }
 
