@@ -270,4 +270,6 @@ private:
 namespace outdoor::testhooks {
 // Told the answer of the checks each time the save runs them.
 extern std::function<void(short result)> form1Checked;
+// Replaces the printing of a saved voucher (the benchmark measures the save without it).
+extern std::function<void(double serial, bool twoCopies)> printVoucher;
 }  // namespace outdoor::testhooks

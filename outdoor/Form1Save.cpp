@@ -21,6 +21,7 @@
 
 namespace outdoor::testhooks {
 std::function<void(short)> form1Checked;
+std::function<void(double, bool)> printVoucher;
 }  // namespace outdoor::testhooks
 
 namespace {
@@ -122,6 +123,7 @@ void Form1::PrintVoucher(bool twoCopies) {
     core::Proc p("PrintVoucher", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
+        if (outdoor::testhooks::printVoucher) return outdoor::testhooks::printVoucher(core::PrintVcSrNo, twoCopies);
         // The slip helper pauses before each copy and stops after a copy that did not print; the
         // print form has said why.
         outdoor::PrintVoucherSlips(core::PrintVcSrNo, twoCopies);
