@@ -6,13 +6,16 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
 #include <QUuid>
+#include <optional>
 
 namespace data {
 
 namespace {
 
 QAtomicInteger<qint64> g_statements;
+QAtomicInteger<qint64> g_prepares;
 
 const QString kClosedText = "Operation is not allowed when the object is closed.";
 
@@ -36,6 +39,7 @@ QString describe(const QSqlError& e) {
 }  // namespace
 
 qint64 statementCount() { return g_statements.loadRelaxed(); }
+qint64 prepareCount() { return g_prepares.loadRelaxed(); }
 
 ConnectionParams parseConnectionString(const QString& text) {
     ConnectionParams p;
@@ -115,7 +119,29 @@ void Connection::openDriver() {
     }
 }
 
+QSqlQuery& Connection::preparedFor(const QString& sql) {
+    auto it = prepared_.find(sql);
+    if (it != prepared_.end()) return **it;
+    if (prepared_.size() >= 256) dropPrepared();
+    auto* q = new QSqlQuery(QSqlDatabase::database(name_, false));
+    q->setForwardOnly(true);
+    g_prepares.fetchAndAddRelaxed(1);
+    if (!q->prepare(sql)) {
+        const QSqlError e = q->lastError();
+        delete q;
+        throw DbError(nativeNumber(e), describe(e));
+    }
+    prepared_.insert(sql, q);
+    return *q;
+}
+
+void Connection::dropPrepared() {
+    qDeleteAll(prepared_);
+    prepared_.clear();
+}
+
 void Connection::closeDriver() {
+    dropPrepared();
     if (QSqlDatabase::contains(name_)) {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (db.isOpen()) db.close();
@@ -131,21 +157,37 @@ void Connection::Close() {
 
 Connection::Result Connection::runOnce(const QString& sql, const QVariantList& params, bool wantRows) {
     QSqlDatabase db = QSqlDatabase::database(name_, false);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
+    std::optional<QSqlQuery> plain;
+    QSqlQuery* query;
+    if (params.isEmpty()) {
+        // A change of the schema may change what a prepared statement returns: prepare afresh after it.
+        static const QRegularExpression ddl("^\\s*(CREATE|ALTER|DROP|TRUNCATE|RENAME|USE)\\b",
+                                            QRegularExpression::CaseInsensitiveOption);
+        if (!prepared_.isEmpty() && ddl.match(sql).hasMatch()) dropPrepared();
+        plain.emplace(db);
+        plain->setForwardOnly(true);
+        query = &*plain;
+    } else {
+        query = &preparedFor(sql);
+    }
+    QSqlQuery& q = *query;
     g_statements.fetchAndAddRelaxed(1);
     bool ok;
     if (params.isEmpty()) {
         ok = q.exec(sql);
     } else {
-        ok = q.prepare(sql);
-        if (ok) {
-            for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
-            ok = q.exec();
-        }
+        for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+        ok = q.exec();
     }
     if (!ok) {
         const QSqlError e = q.lastError();
+        if (!params.isEmpty()) {
+            // A statement that failed is prepared afresh next time (the server may have dropped it).
+            delete prepared_.take(sql);
+            // Another session changed the table under a prepared query: its result has new columns.
+            // Only a query that returns rows gets this, so running it again prepared anew is harmless.
+            if (nativeNumber(e) == 2057) return runOnce(sql, params, wantRows);
+        }
         throw DbError(nativeNumber(e), describe(e));
     }
     Result r;
@@ -161,6 +203,7 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
             r.rows.push_back(std::move(row));
         }
     }
+    q.finish();
     return r;
 }
 

@@ -2,7 +2,9 @@
 // The data-access layer: one Connection over Qt SQL's MySQL driver, Recordsets read forward by column
 // name or index, and one error type carrying the server's error number and text. Every value a user
 // types or picks is passed as a bound parameter ("?" in the statement), never joined into the text.
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -76,8 +78,13 @@ private:
     void openDriver();
     void closeDriver();
 
+    QSqlQuery& preparedFor(const QString& sql);
+    void dropPrepared();
+
     QString name_;
     ConnectionParams params_;
+    // Statements with bound values stay prepared on the server, so running one again is one round trip.
+    QHash<QString, QSqlQuery*> prepared_;
     bool open_ = false;
     bool inTrans_ = false;
     bool lostInTrans_ = false;  // the server dropped us inside a transaction; refuse until rolled back
@@ -141,5 +148,7 @@ private:
 
 // Test hook: counts statements sent to the server (round trips), for the performance checks.
 qint64 statementCount();
+// Test hook: counts statements prepared on the server (a bound statement is prepared once per connection).
+qint64 prepareCount();
 
 }  // namespace data

@@ -147,3 +147,20 @@ TEST_F(DataTest, RecordsetWalksAndAddsRows) {
     t.Update();
     EXPECT_EQ(conn.Query("SELECT Qty FROM dt_items WHERE Name = ?", {"added"}).Fields(0).toInt(), 9);
 }
+
+TEST_F(DataTest, PreparedStatementsAreReusedAndSurviveOtherSessionsSchemaChanges) {
+    conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, ?)", {"a", 1});
+    const qint64 before = data::prepareCount();
+    for (int i = 0; i < 5; ++i) conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, ?)", {"b", i});
+    EXPECT_EQ(data::prepareCount() - before, 0);  // prepared by the first insert, then reused
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items WHERE Name = ?", {"b"}).Fields(0).toInt(), 5);
+
+    EXPECT_EQ(conn.Query("SELECT * FROM dt_items WHERE Name = ?", {"a"}).FieldCount(), 4);
+    Connection other;
+    other.Open(testdb::serverParams(testdb::suiteDatabase()));
+    other.Execute("ALTER TABLE dt_items ADD COLUMN Extra VARCHAR(10) DEFAULT 'x'");
+    Recordset rs = conn.Query("SELECT * FROM dt_items WHERE Name = ?", {"a"});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("Name").toString(), "a");
+    EXPECT_EQ(rs.Fields("Extra").toString(), "x");
+}
