@@ -3,10 +3,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QScreen>
 #include <QWidget>
 
 #include "core/ErrorHandler.h"
@@ -21,21 +17,8 @@
 namespace core {
 
 void CenterForm(QWidget* form, QWidget* frame) {
-    resumeNext([&] {
-        if (!form || form->isMaximized() || form->isMinimized()) return;
-        // A child of the main window is centred in its area, as the old forms centred on the screen.
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
-            if (sub->isMaximized() || !sub->mdiArea()) return;
-            const QSize area = sub->mdiArea()->viewport()->size();
-            sub->move((area.width() - sub->width()) / 2, (area.height() - sub->height()) / 2);
-        } else if (form->isWindow()) {
-            QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-            if (!screen) return;
-            const QRect s = screen->availableGeometry();
-            const QSize outer = form->frameGeometry().size();
-            form->move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
-        }
-    });
+    // The window itself is placed by the kit's routine; the frame follows the form's outer size.
+    resumeNext([&] { ui::centerForm(form, nullptr); });
     resumeNext([&] {
         if (!form || !frame || frame == form) return;
         const QSize outer = form->frameGeometry().size();
