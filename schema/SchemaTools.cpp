@@ -516,15 +516,15 @@ bool MaintainYearDatabase() {
     if (!TableExists("Patient_FREE")) ok = CreateTable_Patient_FREE() && ok;
     ok = UpgradeDbColumns() && ok;
     ok = CreateDatabase() && ok;
-    const QString details = log.isEmpty() ? QStringLiteral("Nothing to do: every table and column was already there.")
-                                          : log.join('\n');
     if (ok) {
-        ui::MsgBox("Database is Updated", ui::vbInformation, "Norvex", details);
+        ui::MsgBox("Database is Updated", ui::vbInformation, "Norvex",
+                   log.isEmpty() ? QStringLiteral("Nothing to do: every table and column was already there.")
+                                 : log.join('\n'));
         return true;
     }
     ui::MsgBox("Database is not fully updated: a step failed (see the messages shown before and the error log). "
                "Log in for maintenance again once the cause is mended.",
-               ui::vbExclamation, "Norvex", details);
+               ui::vbExclamation, "Norvex", log.isEmpty() ? QStringLiteral("Nothing was changed.") : log.join('\n'));
     return false;
 }
 

@@ -700,6 +700,11 @@ TEST_F(SchemaTest, AFailedCreatorIsReportedAndTheRunGoesOn) {
     EXPECT_FALSE(schema::MaintainYearDatabase());
     ASSERT_FALSE(ui::script::shown().empty());
     EXPECT_TRUE(ui::script::shown().back().text.startsWith("Database is not fully updated"));
+    // Its log: the assessment table's later columns, which the first run could not add yet.
+    QStringList added;
+    for (const Upgrade& u : kUpgrades)
+        if (QString(u.table) == "patient_free") added << QString("Column patient_free.") + u.column + " added (Varchar(200)).";
+    EXPECT_EQ(ui::script::shown().back().details, added.join('\n'));
     EXPECT_EQ(ui::script::shown().back().title, "Norvex");
     EXPECT_EQ(ui::script::shown().back().icon(), ui::vbExclamation);
 }
