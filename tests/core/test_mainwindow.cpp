@@ -203,6 +203,13 @@ TEST_F(MainWindowTest, OnTheDatabaseHostTheYearLabelSaysLocal) {
     EXPECT_EQ(window->findChild<QLabel*>("lblYear")->text(), "Local\n2017-2018");
 }
 
+// The home folder moved for one test.
+struct HomeAt {
+    explicit HomeAt(const QString& path) : saved(qgetenv("HOME")) { qputenv("HOME", path.toLocal8Bit()); }
+    ~HomeAt() { qputenv("HOME", saved); }
+    QByteArray saved;
+};
+
 void touch(const QString& path) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
@@ -223,13 +230,25 @@ TEST_F(MainWindowTest, LoadMakesItsWorkFolderAndEmptiesItButKeepsItsFolders) {
     EXPECT_EQ(EmptyFolderRefusal(WorkFolder).toStdString(), "");  // still the program's after emptying
 }
 
+TEST_F(MainWindowTest, TheBuiltInWorkFolderAndFoldersTheProgramMakesAreItsOwn) {
+    HomeAt home(work.filePath("home"));
+    // Left by an earlier version, without the mark.
+    WorkFolder = settings::defaultWorkFolder();
+    ASSERT_TRUE(QDir().mkpath(WorkFolder));
+    touch(WorkFolder + "/old.pdf");
+    open();
+    EXPECT_FALSE(QFile::exists(WorkFolder + "/old.pdf"));
+    // A report folder the laboratory makes.
+    CheckFolder(work.filePath("LabReports"), true);
+    EXPECT_EQ(EmptyFolderRefusal(work.filePath("LabReports")).toStdString(), "");
+}
+
 TEST_F(MainWindowTest, LoadNeverEmptiesAFolderOfSomeoneElsesFiles) {
-    const QByteArray savedHome = qgetenv("HOME");
     const QString home = work.filePath("home/nurse");
     QDir().mkpath(home + "/Documents");
     QDir().mkpath(work.filePath("links"));
     ASSERT_TRUE(QFile::link(home, work.filePath("links/home")));
-    qputenv("HOME", home.toLocal8Bit());
+    HomeAt movedHome(home);
     struct Case {
         const char* what;
         QString folder;
@@ -260,7 +279,6 @@ TEST_F(MainWindowTest, LoadNeverEmptiesAFolderOfSomeoneElsesFiles) {
     EXPECT_EQ(EmptyFolderRefusal(sys::programFolder() + "/..").toStdString(), "it is the program's folder or holds it");
     EXPECT_EQ(EmptyFolderRefusal("SvcHost").toStdString(), "it is not a full path");
     EXPECT_EQ(EmptyFolderRefusal("").toStdString(), "no folder is named");
-    qputenv("HOME", savedHome);
 }
 
 TEST_F(MainWindowTest, PastYearsGetTheirBackground) {
