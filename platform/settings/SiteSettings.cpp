@@ -41,13 +41,13 @@ Site load(const QString& path) {
     if (!QFileInfo::exists(path)) return s;
     QSettings ini(path, QSettings::IniFormat);
     auto str = [&](const char* key, QString& field) { field = ini.value(key, field).toString(); };
-    auto folder = [&](const char* key, QString& field) {
+    auto place = [&](const char* key, QString& field) {
         str(key, field);
         field = expandHome(field);
     };
     str("database/server", s.server);
     s.port = ini.value("database/port", s.port).toInt();
-    str("database/socket", s.socket);
+    place("database/socket", s.socket);
     str("database/user", s.user);
     str("database/password", s.password);
     if (ini.contains("database/hosts")) {
@@ -59,13 +59,13 @@ Site load(const QString& path) {
     str("database/start_database", s.startDatabase);
     str("database/archive_database", s.archiveDatabase);
     str("folders/report_host", s.reportHost);
-    folder("folders/report_share", s.reportShare);
-    folder("folders/work_folder", s.workFolder);
-    folder("folders/export_folder", s.exportFolder);
+    place("folders/report_share", s.reportShare);
+    place("folders/work_folder", s.workFolder);
+    place("folders/export_folder", s.exportFolder);
     str("print/target", s.printTarget);
-    folder("print/folder", s.printFolder);
+    place("print/folder", s.printFolder);
     str("print/printer", s.printerName);
-    folder("embedded/data_dir", s.localDataDir);
+    place("embedded/data_dir", s.localDataDir);
     str("maintenance/user", s.maintenanceUser);
     str("maintenance/password", s.maintenancePassword);
     str("workstation/date_format", s.dateFormat);

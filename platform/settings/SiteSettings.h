@@ -7,7 +7,7 @@
 
 namespace settings {
 
-// A leading "~" or "~/" of a folder setting stands for the user's home folder, as in a shell.
+// A leading "~" or "~/" of a folder or socket setting stands for the user's home folder, as in a shell.
 QString expandHome(const QString& path);
 
 QString defaultWorkFolder();    // ~/.local/share/Tavk/SvcHost

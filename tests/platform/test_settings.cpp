@@ -1,4 +1,4 @@
-// The site settings file as a site writes it: folder values may start with "~" for the home folder.
+// The site settings file as a site writes it: folders and the socket may start with "~" for the home folder.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -30,6 +30,8 @@ protected:
 
 TEST_F(SiteSettingsFile, ALeadingTildeOfAFolderIsTheHomeFolder) {
     const settings::Site s = load(
+        "[database]\n"
+        "socket=~/run/mariadb.sock\n"
         "[folders]\n"
         "work_folder=~/.local/share/Tavk/SvcHost  ; emptied whenever the main window opens\n"
         "export_folder=~/                         ; spreadsheet exports\n"
@@ -41,6 +43,7 @@ TEST_F(SiteSettingsFile, ALeadingTildeOfAFolderIsTheHomeFolder) {
         "data_dir=~nurse/db\n"
         "[maintenance]\n"
         "password=~/Kw\n");
+    EXPECT_EQ(s.socket, "/home/nurse/run/mariadb.sock");
     EXPECT_EQ(s.workFolder, "/home/nurse/.local/share/Tavk/SvcHost");
     EXPECT_EQ(s.exportFolder, "/home/nurse/");
     EXPECT_EQ(s.reportShare, "/srv/reports/~/lab");  // only a leading one
