@@ -355,9 +355,6 @@ TEST_F(LoginTest, MissingPermissionColumnIsReportedAndRepaired) {
 // ---- The maintenance login ---------------------------------------------------------------------
 
 TEST_F(LoginTest, MaintenanceLoginUpgradesTheYearAndEndsTheProgram) {
-    // Tables the upgrade list extends that belong to areas whose definitions are not written yet.
-    for (const char* t : {"ac_subcodes_party", "lab_reportsmain_copy", "lab_reportdetail_copy", "stkmain", "stkdetail"})
-        exec(QString("create table if not exists %1 (FixtureCol int)").arg(t));
     struct Case {
         const char* what;
         bool voucherLinesAway;  // a table the upgrade list extends is missing
