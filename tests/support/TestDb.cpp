@@ -56,4 +56,18 @@ int count(const QString& table, const QString& where, const QVariantList& params
     return scalar("SELECT COUNT(*) FROM " + table + (where.isEmpty() ? "" : " WHERE " + where), params).toInt();
 }
 
+Renamed::Renamed(const QString& table, const QString& column) : table_(table), column_(column) {
+    if (column_.isEmpty()) helperConn().Execute("RENAME TABLE " + table_ + " TO " + table_ + "_away");
+    else helperConn().Execute("ALTER TABLE " + table_ + " RENAME COLUMN " + column_ + " TO " + column_ + "_away");
+}
+
+Renamed::~Renamed() {
+    try {
+        if (column_.isEmpty()) helperConn().Execute("RENAME TABLE " + table_ + "_away TO " + table_);
+        else helperConn().Execute("ALTER TABLE " + table_ + " RENAME COLUMN " + column_ + "_away TO " + column_);
+    } catch (const std::exception& e) {
+        qWarning("the name of %s %s did not come back: %s", qPrintable(table_), qPrintable(column_), e.what());
+    }
+}
+
 }  // namespace testdb

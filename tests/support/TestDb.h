@@ -18,4 +18,19 @@ void truncate(const QStringList& tables);
 QVariant scalar(const QString& sql, const QVariantList& params = {});
 int count(const QString& table, const QString& where = QString(), const QVariantList& params = {});
 
+// While it lives, the table (or only its column, when one is named) goes by another name in the
+// suite database, so every statement that names it fails on the server: an injected failure of a
+// read. The name comes back when it goes.
+class Renamed {
+public:
+    explicit Renamed(const QString& table, const QString& column = QString());
+    ~Renamed();
+    Renamed(const Renamed&) = delete;
+    Renamed& operator=(const Renamed&) = delete;
+
+private:
+    QString table_;
+    QString column_;
+};
+
 }  // namespace testdb
