@@ -507,6 +507,19 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
     f->txtDrComs->setText("");
     addLine("LABORATORY", "RFT");
     EXPECT_EQ(f->FGrid->TextMatrix(3, Form1::colDrComs), "0");
+
+    // A commission that cannot be read is reported, and the doctor does not stay chosen without it.
+    click(f, "cmdNew");
+    pick(f, "CmbDrDept", "GENERAL MEDICINE");
+    ui::script::clear();
+    {
+        testdb::Renamed away("b_doctors", "Dr_Comission");
+        pick(f, "cmbRefDoctor", "DR. AMNA KHAN");
+    }
+    ASSERT_EQ(ui::script::shown().size(), 1u) << messages().toStdString();
+    EXPECT_TRUE(ui::script::shown()[0].text.contains("Dr_Comission")) << messages().toStdString();
+    EXPECT_EQ(ui::ListIndex(f->cmbRefDoctor), -1);
+    EXPECT_EQ(text(f, "txtDrComs"), "0");
 }
 
 TEST_F(CounterGrid, BilledTypeLocksTheCashAtZero) {
