@@ -65,7 +65,7 @@ void Form1::FndCorpRate() {
     p.run([&] {
         p.at(10);
         TxtServiceDisc->setText(masters::FndCorpRate(ui::ComboText(CmbCorporates), ui::ComboText(cmbService)));
-    });
+    }, false);
 }
 
 void Form1::cmbService_KeyPress(int KeyAscii) {
