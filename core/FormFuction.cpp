@@ -116,35 +116,26 @@ double FndMaxValue(const QString& field, const QString& table, const QString& co
 double FndMinValue(const QString& field, const QString& table, const QString& condition,
                    const QVariantList& params) {
     double result = 0;
-    Proc p("FndMinValue", "FormFuction");
-    p.runSilent([&] {
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("select MIN(" + field + ") from " + table + " " + condition, MainConn, params);
-        while (!MainRs.eof()) {
-            const QVariant v = MainRs.Fields(0);
-            result = v.isNull() ? 0 : rt::CDbl(v);
-            MainRs.MoveNext();
-        }
-        MainRs.Close();
-    });
+    if (MainRs.isOpen()) MainRs.Close();
+    MainRs.Open("select MIN(" + field + ") from " + table + " " + condition, MainConn, params);
+    while (!MainRs.eof()) {
+        const QVariant v = MainRs.Fields(0);
+        // A value that is no number reads as none, as an empty table does.
+        result = v.isNull() || !rt::IsNumeric(v) ? 0 : rt::CDbl(v);
+        MainRs.MoveNext();
+    }
+    MainRs.Close();
     return result;
 }
 
 QString FndValue(const QString& field, const QString& table, const QString& condition,
                  const QVariantList& params) {
-    QString result = "0";
-    Proc p("FndValue", "FormFuction");
-    p.runSilent([&] {
-        data::Recordset rs;
-        rs.Open("select " + field + "  from " + table + condition, MainConn, params);
-        if (!rs.eof()) {
-            const QVariant v = rs.Fields(field);
-            if (v.isNull()) rt::raise(rt::err::InvalidUseOfNull);
-            result = valueText(v);
-        }
-        rs.Close();
-    });
-    return result;
+    data::Recordset rs;
+    rs.Open("select " + field + "  from " + table + condition, MainConn, params);
+    if (rs.eof()) return "0";
+    // A field that names no column of the result raises here: a misspelt column is no "none".
+    const QVariant v = rs.Fields(field);
+    return v.isNull() ? QStringLiteral("0") : valueText(v);
 }
 
 void UpdTable(const QString& table, const QString& setList, const QString& condition,

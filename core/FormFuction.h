@@ -23,10 +23,12 @@ namespace core {
 // "none": it is raised to the caller, whose handler reports it, so no key is ever taken from a failure.
 double FndMaxValue(const QString& field, const QString& table, const QString& condition,
                    const QVariantList& params = {});
-// Smallest value, 0 when there is none or it cannot be read.
+// Smallest value, 0 when there is none or it is no number. A failed statement is raised, as above.
 double FndMinValue(const QString& field, const QString& table, const QString& condition,
                    const QVariantList& params = {});
-// The value of the column named field in the first row, as text; "0" when none, NULL or failed.
+// The value of the column named field in the first row, as text; "0" when there is no row or the
+// value is NULL. A failed statement, or a field that names no column of the result, is raised to
+// the caller's handler: a rate or a right that could not be read is never taken for "0".
 QString FndValue(const QString& field, const QString& table, const QString& condition,
                  const QVariantList& params = {});
 // One UPDATE; a failure shows the server's text and the caller goes on.

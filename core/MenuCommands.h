@@ -22,7 +22,8 @@ QAction* menuItem(QWidget* window, const QString& control);
 
 // The workstation's service right for a service (a menu caption, compared exactly): true when a row
 // of login_system_rights for WorkstationID and the caption has a non-zero SrNo; otherwise it shows
-// the refusal (title "Norvex") and answers false. A failed lookup refuses too.
+// the refusal (title "Norvex") and answers false. A failed lookup is raised to the command's handler,
+// which reports it; nothing opens.
 bool ChkServiceRight(const QString& caption);
 bool ChkServiceRight(const QAction* item);
 

@@ -248,21 +248,27 @@ void B_Corporates::ChkNavigation_Toggled(bool on) {
 
 void B_Corporates::FndMainDetail() {
     const QString name = ui::ComboText(cmbCorName);
-    // Each column on its own: a value that cannot be read leaves its box as it was.
+    const QList<QPair<QLineEdit*, const char*>> map = {
+        {txtCorpID, "SrN"},        {txtAddress, "Address"},        {txtPhone, "Telephone"},
+        {txtFax, "Fax"},           {txtCPperson, "Authrty01"},     {txtDesignation, "AuthrtyDsg01"},
+        {txtCPphone, "Phone"},     {txtOpBal, "OpeningBalance"}};
     data::Recordset rs;
-    resumeNext([&] { rs = core::MainConn.Query("select * from b_corprates where Name = ?", {name}); });
-    if (rs.isOpen()) {
-        const QList<QPair<QLineEdit*, const char*>> map = {
-            {txtCorpID, "SrN"},        {txtAddress, "Address"},        {txtPhone, "Telephone"},
-            {txtFax, "Fax"},           {txtCPperson, "Authrty01"},     {txtDesignation, "AuthrtyDsg01"},
-            {txtCPphone, "Phone"},     {txtOpBal, "OpeningBalance"}};
-        for (; !rs.eof(); rs.MoveNext()) {
-            for (const auto& [box, column] : map) {
-                resumeNext([&] {
-                    const QVariant v = rs.Fields(column);
-                    if (!v.isNull()) box->setText(rt::CStr(v));
-                });
-            }
+    try {
+        rs = core::MainConn.Query("select * from b_corprates where Name = ?", {name});
+    } catch (const rt::RuntimeError&) {
+        // Nothing of the corporate shown before may stay to be written under this name by an update:
+        // with the particulars and the list emptied the update is refused.
+        for (const auto& [box, column] : map) box->clear();
+        GridHead();
+        throw;
+    }
+    // Each column on its own: a value that cannot be read leaves its box as it was.
+    for (; !rs.eof(); rs.MoveNext()) {
+        for (const auto& [box, column] : map) {
+            resumeNext([&] {
+                const QVariant v = rs.Fields(column);
+                if (!v.isNull()) box->setText(rt::CStr(v));
+            });
         }
     }
     run([this] { LoadDetail(); });

@@ -260,8 +260,15 @@ void B_Service::FndNavMain(const QVariant& key) {
         txtParameters->clear();
     });
     data::Recordset rs;
-    resumeNext([&] { rs.Open("select * from b_service where S_ID = ?", core::MainConn, {qlonglong(key.toDouble())}); });
-    if (rs.isOpen() && !rs.eof()) {
+    try {
+        rs.Open("select * from b_service where S_ID = ?", core::MainConn, {qlonglong(key.toDouble())});
+    } catch (const rt::RuntimeError&) {
+        // The service shown before must not stay in the boxes: rename, update and disable act on
+        // whatever key and name they hold, and would act on it.
+        for (QLineEdit* box : {txtSrvCode, txtSrvName, txtServiceCharges}) box->clear();
+        throw;
+    }
+    if (!rs.eof()) {
         auto field = [&](const char* name) { return text(rs.Fields(name)); };
         auto put = [&](QComboBox* c, const char* name, bool onlyWhenSet) {
             resumeNext([&] {
@@ -349,6 +356,10 @@ void B_Service::cmdNewName_Click() {
     p.run([&] {
         p.at(10);
         const QString newName = txtNewName->text();
+        if (txtSrvCode->text().isEmpty()) {
+            ui::MsgBox("No service is saved with the ID ", ui::vbInformation);
+            return;
+        }
         if (newName.trimmed().isEmpty()) {
             ui::MsgBox("Please enter the new name", ui::vbInformation);
             return;
@@ -391,7 +402,8 @@ void B_Service::cmdUpdate_Click() {
         a.srvGroup = cmbSrvGroup->currentText();
         p.at(20);
         const QString key = txtSrvCode->text();
-        if (!UpdateServiceAttributes(rt::Val(key), key, a)) {
+        // An empty key box is no service (it would read as key 0).
+        if (key.isEmpty() || !UpdateServiceAttributes(rt::Val(key), key, a)) {
             ui::MsgBox("No service is saved with the ID " + key, ui::vbInformation, "Norvex");
             return;
         }

@@ -203,7 +203,8 @@ public:
     // Recomputes the voucher totals from the grid and the cash and discount boxes; a failing step
     // is skipped.
     void FndCredit();
-    // The referred doctor's commission percent into txtDrComs; "0" for no doctor or any failure.
+    // The referred doctor's commission percent into txtDrComs; "0" for no doctor or none stored. A
+    // failed read unselects the doctor and is raised to the caller's handler.
     void FndDrCom();
     // Enter (13) in the trials box enters the line.
     void txtTrails_KeyPress(int KeyAscii);
@@ -211,7 +212,8 @@ public:
     // ---- service choice, corporate rate, department, voucher type (Form1Services.cpp) ----
     // Rate and category of the chosen service, rupee discount "0", and the corporate percent.
     void ServiceCharges();
-    // The corporate client's package percent for the chosen service into TxtServiceDisc; silent.
+    // The corporate client's package percent for the chosen service into TxtServiceDisc. A failed
+    // read is logged and shown, and leaves the box empty, which refuses the line.
     void FndCorpRate();
     // Enter (13): trials "1" when empty, then the line is entered.
     void cmbService_KeyPress(int KeyAscii);

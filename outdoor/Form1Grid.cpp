@@ -245,15 +245,21 @@ void Form1::FndDrCom() {
     txtDrComs->setText("0");
     const QString doctor = ui::ComboText(cmbRefDoctor);
     if (doctor.isEmpty()) return;  // no doctor chosen: no commission, whatever the master holds
-    core::resumeNext([&] {
-        // A recordset of its own: choosing a doctor must not disturb a walk of the shared one.
-        data::Recordset rs;
+    // A recordset of its own: choosing a doctor must not disturb a walk of the shared one.
+    data::Recordset rs;
+    try {
         rs.Open("select Dr_Comission from b_doctors where Dr_Name=?", core::MainConn, {doctor});
-        if (!rs.eof()) {
-            const QVariant v = rs.Fields("Dr_Comission");
-            const QString text = v.isNull() ? QString() : rt::CStr(v);
-            txtDrComs->setText(text.isEmpty() ? QStringLiteral("0") : text);
-        }
-        rs.Close();
-    });
+    } catch (const rt::RuntimeError&) {
+        // A commission that cannot be read is no commission of nought for him: the doctor is
+        // unselected, so no line or voucher carries him with a commission he does not have.
+        ui::setListIndex(cmbRefDoctor, -1);
+        txtDrComs->setText("0");
+        throw;
+    }
+    if (!rs.eof()) {
+        const QVariant v = rs.Fields("Dr_Comission");
+        const QString text = v.isNull() ? QString() : rt::CStr(v);
+        txtDrComs->setText(text.isEmpty() ? QStringLiteral("0") : text);
+    }
+    rs.Close();
 }

@@ -44,6 +44,10 @@ void Form1::ServiceCharges() {
         txtTrlDisc->setText("0");
         p.at(20);
         const QString service = ui::ComboText(cmbService);
+        // Emptied first: a rate that cannot be read leaves the box empty, which refuses the line,
+        // rather than the former service's rate.
+        txtServiceRate->clear();
+        txtSrvCat->clear();
         txtServiceRate->setText(core::FndValue("S_charges", "B_Service", " where S_Name=?", {service}));
         p.at(30);
         txtSrvCat->setText(core::FndValue("SrvCat", "B_Service", " where S_Name=?", {service}));
@@ -53,9 +57,15 @@ void Form1::ServiceCharges() {
 }
 
 void Form1::FndCorpRate() {
-    // The newest list of the client decides; no list (as for "None") or no service gives "0".
-    core::resumeNext(
-        [&] { TxtServiceDisc->setText(masters::FndCorpRate(ui::ComboText(CmbCorporates), ui::ComboText(cmbService))); });
+    // The newest list of the client decides; no list (as for "None") or no service gives "0". A
+    // percent that cannot be read is reported and leaves the box empty, which refuses the line:
+    // neither the former percent nor none may be charged in its place.
+    core::Proc p("FndCorpRate", kForm, core::OwnerKind::Form);
+    TxtServiceDisc->clear();
+    p.run([&] {
+        p.at(10);
+        TxtServiceDisc->setText(masters::FndCorpRate(ui::ComboText(CmbCorporates), ui::ComboText(cmbService)));
+    }, false);
 }
 
 void Form1::cmbService_KeyPress(int KeyAscii) {

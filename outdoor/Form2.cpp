@@ -192,6 +192,7 @@ void Form2::Clear() {
     core::Proc p("Clear", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
+        feeUnread_ = false;
         for (ui::TextBox* t : {txtregid, txtPName, txtSO, txtNID, txtage, txtAdress, txtPhone, txtComents,
                                txtServiceRate})
             t->clear();
@@ -226,6 +227,7 @@ void Form2::Clear() {
         if (billedOnly) {
             cmbService->setEditText("ONLY REGISTRATION");
             txtServiceRate->setText("0");
+            feeUnread_ = false;  // this login takes no fee
         }
         for (QWidget* w : std::initializer_list<QWidget*>{cmbService, lblService, txtServiceRate, lblFee})
             w->setVisible(!billedOnly);
@@ -264,6 +266,12 @@ int Form2::BlankExt() {
         p.at(20);
         // An age is a number, and never below nought (it would put the date of birth ahead of today).
         if (!rt::IsNumeric(txtage->text()) || rt::CDbl(txtage->text()) < 0) return;
+        p.at(30);
+        if (feeUnread_) {
+            ui::MsgBox("The fee of the service could not be read. Choose the service again.", ui::vbInformation,
+                       "Velkor");
+            return;
+        }
         stop = 0;
     });
     return stop;
@@ -435,7 +443,27 @@ void Form2::setDobFromAge() {
 }
 
 void Form2::cmbService_Change() {
-    txtServiceRate->setText(core::FndValue("S_charges", "B_Service", " where S_Name=?", {cmbService->currentText()}));
+    QString fee;
+    auto read = [&] { fee = core::FndValue("S_charges", "B_Service", " where S_Name=?", {cmbService->currentText()}); };
+    bool ok = false;
+    if (feeUnread_) {
+        // Told already: not again at every letter typed.
+        try {
+            read();
+            ok = true;
+        } catch (const std::exception&) {
+        }
+    } else {
+        core::Proc p("cmbService_Change", kForm, core::OwnerKind::Form);
+        ok = p.run([&] {
+            p.at(10);
+            read();
+        }, false);
+    }
+    // A fee that cannot be read is no fee of nought.
+    feeUnread_ = !ok;
+    if (ok) txtServiceRate->setText(fee);
+    else txtServiceRate->clear();
 }
 
 void Form2::CmbDrDept_Change() {

@@ -86,6 +86,8 @@ private:
     void txtDate_LostFocus();
     void setDobFromAge();
     bool isDentalUser() const;
+    // The chosen service's fee could not be read: the save refuses until a fee is read.
+    bool feeUnread_ = false;
 };
 
 namespace outdoor::testhooks {

@@ -225,6 +225,8 @@ void L_LoginsComputer::ToggleTick(int row) {
 }
 
 void L_LoginsComputer::FindComputer() {
+    // Emptied first: a name that cannot be looked up leaves none, and the save refuses.
+    txtComputerName->clear();
     txtComputerName->setText(users::KnownComputerName(txtComputerID->text()));
     for (int r = 1; r < FGrid->Rows(); ++r) FGrid->setTextMatrix(r, TickCol, Unticked());
     FindRights();

@@ -47,7 +47,7 @@ int RebuildMenuName();
 
 // The computer name under which a workstation identifier (plain form) is known: where it last
 // signed in, else the name stored with its service rights, else this computer's own name when the
-// identifier is this workstation's. "0" when it is not known.
+// identifier is this workstation's. "0" when it is not known; a failed look-up is raised.
 QString KnownComputerName(const QString& plainId);
 // Notes that this workstation (WorkstationID, its computer name) signed in, for the rights form's
 // look-up. Every failure is ignored: an older database without the table only loses the note.

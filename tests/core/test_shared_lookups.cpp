@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "core/ErrorHandler.h"
@@ -71,10 +72,10 @@ TEST_F(Lookups, MinimumIsZeroWhenNothingOrNothingReadable) {
         {"P_ID", "Patient_Information", " where P_ID > ?", {1005}, 1010},
         {"P_ID", "Patient_Information", " where P_ID > ?", {1010}, 0},
         {"P_RegID", "Patient_Information", "", {}, 0},  // text that is no number
-        {"P_ID", "NoSuchTable", "", {}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FndMinValue(c.field, c.table, c.condition, c.params), c.min) << c.table << c.condition;
+    EXPECT_FALSE(MainRs.isOpen());
     EXPECT_TRUE(ui::script::shown().empty());
 }
 
@@ -85,14 +86,32 @@ TEST_F(Lookups, ValueIsZeroTextWhenThereIsNoneAndExactWhenThereIs) {
         {"Value", "mislenousN", " where Descp=?", {"Doctor's switch"}, "100"},
         {"Value", "mislenousN", " where Descp=?", {"Nobody"}, "0"},
         {"Value", "mislenousN", " where Descp=?", {"Empty"}, "0"},               // NULL
-        {"count(*) as n", "mislenousN", "", {}, "0"},                           // no column of that name
-        {"Value", "NoSuchTable", "", {}, "0"},                                  // failed statement
         {"Pur_Price", "items", " where Item_Name=?", {"Gauze"}, "0.1"},         // no binary noise
         {"Item_Code", "items", " where Item_Name=?", {"Gauze"}, "4321"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FndValue(c.field, c.table, c.condition, c.params), c.value) << c.field << c.condition;
     EXPECT_TRUE(ui::script::shown().empty());
+}
+
+// A look-up that could not be made is not "none": the caller's handler gets it, and no rate, right
+// or key is taken from it.
+TEST_F(Lookups, FailedLookupsAreRaisedNotTakenForNone) {
+    MainConn.Execute("insert into mislenousN (Descp, Value) values ('TempDiscForAll', '100')");
+    struct Case { const char* what; std::function<void()> lookup; } cases[] = {
+        {"value from a table that is not there", [] { FndValue("Value", "NoSuchTable", ""); }},
+        {"value of a column that is not there", [] { FndValue("NoSuchColumn", "mislenousN", ""); }},
+        {"value under a name that is no column of the result", [] { FndValue("count(*) as n", "mislenousN", ""); }},
+        {"value under a condition the server refuses", [] { FndValue("Value", "mislenousN", " where Descp=?)", {"x"}); }},
+        {"minimum from a table that is not there", [] { FndMinValue("P_ID", "NoSuchTable", ""); }},
+    };
+    for (const Case& c : cases) EXPECT_THROW(c.lookup(), rt::RuntimeError) << c.what;
+    // With the connection gone every look-up fails, and the row that is there is not read as none.
+    MainConn.Close();
+    EXPECT_THROW(FndValue("Value", "mislenousN", " where Descp=?", {"TempDiscForAll"}), rt::RuntimeError);
+    EXPECT_THROW(FndMinValue("P_ID", "Patient_Information", ""), rt::RuntimeError);
+    EXPECT_TRUE(ui::script::shown().empty());  // the caller's handler reports it
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }
 
 TEST_F(Lookups, ValueKeepsTheSharedRecordsetThatMaximumReplaces) {

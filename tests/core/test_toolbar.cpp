@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/Globals.h"
 #include "core/MDIForm1.h"
 #include "core/MainToolbar.h"
@@ -176,12 +178,25 @@ TEST_F(GuardTest, ServiceRightReachesTheStatementAsValuesAndRefusesWhenTheLookup
     EXPECT_EQ(created("Form3_DrVc"), 1);
     EXPECT_TRUE(ui::script::shown().empty());
 
-    ui::FormRegistry::closeAll();
-    core::MainConn.Close();
-    core::runMenuCommand(&window, "mnuDrVc");
-    EXPECT_EQ(created("Form3_DrVc"), 1);
-    EXPECT_EQ(ui::script::texts(), QStringList({kRefusal}));
-    testdb::openMain();
+    // A right that could not be read is neither granted nor refused as missing: the command's
+    // handler reports the failure and nothing opens.
+    for (const bool connectionGone : {false, true}) {
+        SCOPED_TRACE(connectionGone ? "connection gone" : "table away");
+        ui::FormRegistry::closeAll();
+        ui::script::clear();
+        {
+            std::unique_ptr<testdb::Renamed> away;
+            if (connectionGone) core::MainConn.Close();
+            else away = std::make_unique<testdb::Renamed>("login_system_rights");
+            core::runMenuCommand(&window, "mnuDrVc");
+        }
+        EXPECT_EQ(created("Form3_DrVc"), 1);
+        ASSERT_EQ(ui::script::shown().size(), 1u);
+        EXPECT_TRUE(ui::script::shown()[0].text.startsWith("Error ")) << ui::script::shown()[0].text.toStdString();
+        EXPECT_TRUE(ui::script::shown()[0].text.endsWith(") in procedure mnuDrVc_Click of Form MDIForm1"))
+            << ui::script::shown()[0].text.toStdString();
+        testdb::openMain();
+    }
 }
 
 // A button whose command's item is disabled gets the command's own answer: its refusal, or nothing.

@@ -400,6 +400,50 @@ TEST_F(CorporateForm, AKeyTakenMeanwhileIsRefusedWithoutAHalfSaveAndTheNextTryUs
     EXPECT_EQ(testdb::count("b_corporatesrates", "Company = 'Eta Foods' and Lst_Entery = 0"), 1);
 }
 
+// A read that fails is reported, and nothing of what it could not read (nor of what the form
+// showed before) can then be written.
+TEST_F(CorporateForm, ReadsThatFailAreReportedAndLeaveNothingToWrite) {
+    core::MainConn.Execute("insert into b_corprates (SrN, Name, Address, OpeningBalance) values "
+                           "(0, 'Alpha', 'Canal Road', 2500), (1, 'Beta', 'Mall Road', 100)");
+    core::MainConn.Execute("insert into b_corporatesrates (Lst_Entery, Company, SrvLab, Services, RateFrCorp, Corp_Disc) "
+                           "values (0, 'Alpha', 'GENERAL', 'BLOOD CP', 300, 10)");
+    click(form, "AMButton1");  // the list now holds both
+    openCorporate("ALPHA");
+    ASSERT_EQ(text(form, "txtAddress"), "Canal Road");
+    ASSERT_EQ(column(2), QStringList{"BLOOD CP"});
+
+    // The corporate picked next cannot be read: Alpha's particulars and list must not pass for Beta's.
+    ui::script::clear();
+    {
+        testdb::Renamed away("b_corprates");
+        pick(form, "cmbCorName", "BETA");
+    }
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+    EXPECT_TRUE(lastShown().contains("b_corprates")) << lastShown().toStdString();
+    for (const char* box : {"txtCorpID", "txtAddress", "txtOpBal"}) EXPECT_EQ(text(form, box), "") << box;
+    EXPECT_EQ(form->FGrid->Rows(), 1);
+    ui::script::clear();
+    click(form, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Please enter all required information"});
+    EXPECT_EQ(testdb::scalar("select Address from b_corprates where Name = 'Beta'").toString(), "Mall Road");
+    EXPECT_EQ(testdb::count("b_corporatesrates"), 1);
+
+    // A service's charge that cannot be read leaves no rate, and the line is refused.
+    ui::script::clear();
+    pick(form, "CmbSrvType", "GENERAL");
+    {
+        testdb::Renamed away("b_service", "S_charges");
+        pick(form, "cmbService", "X-RAY CHEST");
+    }
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+    EXPECT_TRUE(lastShown().contains("S_charges")) << lastShown().toStdString();
+    EXPECT_EQ(text(form, "txtSrvRate"), "");
+    type(form, "txtSrvDisc", "10");
+    pressEnter(form, "txtSrvDisc");
+    EXPECT_EQ(lastShown(), "Invalid Entery");
+    EXPECT_EQ(form->FGrid->Rows(), 1);
+}
+
 TEST_F(CorporateForm, NamesWithApostrophesAndSmallLettersAreFoundAgain) {
     particulars("st. mary's trust", "O'Neil Street", "0");
     line("SCALING", "40");

@@ -288,6 +288,35 @@ protected:
     B_Service* form = nullptr;
 };
 
+// A service that cannot be loaded is reported, and the one shown before is not left in the boxes for
+// a rename, an update or a disable to act on.
+TEST_F(ServiceRenameForm, AServiceThatCannotBeLoadedLeavesNoneToActOn) {
+    addService(1000, "CBC");
+    addService(1001, "Pus C/S");
+    core::MainConn.Execute("update b_service set MicroTest = 1, TestGroup = 'MICROBIOLOGY' where S_ID = 1000");
+    load();
+    ASSERT_EQ(text(form, "txtSrvName"), "CBC");
+    ui::script::clear();
+    {
+        testdb::Renamed away("b_service");
+        dblClickRow(form->FGrid, 2);
+    }
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+    EXPECT_TRUE(ui::script::shown()[0].text.contains("b_service")) << ui::script::shown()[0].text.toStdString();
+    for (const char* box : {"txtSrvCode", "txtSrvName", "txtServiceCharges"}) EXPECT_EQ(text(form, box), "") << box;
+
+    ui::script::clear();
+    click(form, "cmdUpdate");
+    click(form, "cmdDeleteItem");
+    rename("Blood CBC");
+    EXPECT_EQ(ui::script::texts(), (QStringList{"No service is saved with the ID ", "No service is saved with the ID "}));
+    EXPECT_EQ(testdb::scalar("select concat_ws('|', S_Name, MicroTest, TestGroup, Dsable) from b_service where S_ID = 1000")
+                  .toString(),
+              "CBC|1|MICROBIOLOGY|0");
+    EXPECT_EQ(testdb::count("b_service", "S_Name = 'Blood CBC'"), 0);
+    EXPECT_EQ(testdb::count("loginprofile"), 0);
+}
+
 TEST_F(ServiceRenameForm, ANameWithAnApostropheIsSavedAndThenRenamedEverywhere) {
     pick(form, "CmbSrvType", "LABORATORY");
     pick(form, "CmbSrvCat", "Outdoor");

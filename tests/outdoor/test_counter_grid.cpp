@@ -385,18 +385,58 @@ TEST_F(CounterGrid, CorporatePackagePercent) {
             EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colAmount), c.amount);
         }
     }
+}
 
-    // A failing look-up ends silently and leaves the percent as it was.
-    click(f, "cmdNew");
-    choose("LABORATORY", "CBC");
-    f->TxtServiceDisc->setText("9");
-    sideExec("rename table b_corporatesrates to b_corporatesrates_away");
-    ui::script::clear();
-    pick(f, "CmbCorporates", "ZETA INSURANCE");
-    sideExec("rename table b_corporatesrates_away to b_corporatesrates");
-    EXPECT_EQ(text(f, "TxtServiceDisc"), "9");
-    EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
-    EXPECT_EQ(testdb::count("ErrorLog"), 0);
+// A rate or percent that cannot be read reaches the handler and refuses the line: neither nought
+// nor the former service's or client's value is charged in its place.
+TEST_F(CounterGrid, ALookUpThatFailsRefusesTheLineThroughTheHandler) {
+    struct Case {
+        const char* what;
+        const char* table;
+        const char* column;  // "": the whole table is away
+        const char* procedure;
+        const char* rateBox;
+        const char* pctBox;
+    };
+    const Case cases[] = {
+        {"the service's rate", "B_Service", "S_charges", "ServiceCharges", "", "0"},
+        {"the client's package percent", "b_corporatesrates", "", "FndCorpRate", "400", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::truncate({"ErrorLog"});
+        click(f, "cmdNew");
+        // The former choice had a rate and a percent of its own, which must not stay behind.
+        pick(f, "CmbCorporates", "ALI'S TRADERS");
+        choose("LABORATORY", "LFT");
+        ASSERT_EQ(text(f, "txtServiceRate"), "600");
+        {
+            testdb::Renamed away(c.table, c.column);
+            ui::script::clear();
+            pick(f, "cmbService", "CBC");
+            ASSERT_EQ(ui::script::shown().size(), 1u) << messages().toStdString();
+            EXPECT_TRUE(ui::script::shown()[0].text.endsWith(QString(" in procedure ") + c.procedure + " of Form Form1"))
+                << messages().toStdString();
+            EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName=? and FormName='Form1'", {c.procedure}), 1);
+            EXPECT_EQ(text(f, "txtServiceRate"), c.rateBox);
+            EXPECT_EQ(text(f, "TxtServiceDisc"), c.pctBox);
+            ui::script::clear();
+            type(f, "txtTrails", "1");
+            pressEnter(f, "txtTrails");
+            EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Entery"});
+            EXPECT_EQ(f->LineCount, 0);
+        }
+        // Readable again, the same choice gives the line at its rate and percent.
+        ui::script::clear();
+        pick(f, "cmbService", "LFT");
+        pick(f, "cmbService", "CBC");
+        type(f, "txtTrails", "1");
+        pressEnter(f, "txtTrails");
+        EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
+        ASSERT_EQ(f->LineCount, 1);
+        EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colRate), "400");
+        EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colAmount), "300");
+    }
 }
 
 TEST_F(CounterGrid, ServiceChoiceFillsRateCategoryAndResetsTheRupeeDiscount) {
@@ -467,6 +507,19 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
     f->txtDrComs->setText("");
     addLine("LABORATORY", "RFT");
     EXPECT_EQ(f->FGrid->TextMatrix(3, Form1::colDrComs), "0");
+
+    // A commission that cannot be read is reported, and the doctor does not stay chosen without it.
+    click(f, "cmdNew");
+    pick(f, "CmbDrDept", "GENERAL MEDICINE");
+    ui::script::clear();
+    {
+        testdb::Renamed away("b_doctors", "Dr_Comission");
+        pick(f, "cmbRefDoctor", "DR. AMNA KHAN");
+    }
+    ASSERT_EQ(ui::script::shown().size(), 1u) << messages().toStdString();
+    EXPECT_TRUE(ui::script::shown()[0].text.contains("Dr_Comission")) << messages().toStdString();
+    EXPECT_EQ(ui::ListIndex(f->cmbRefDoctor), -1);
+    EXPECT_EQ(text(f, "txtDrComs"), "0");
 }
 
 TEST_F(CounterGrid, BilledTypeLocksTheCashAtZero) {

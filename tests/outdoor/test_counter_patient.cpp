@@ -320,6 +320,32 @@ TEST_F(CounterPatient, AWardTheListLacksFailsTheLastStepOnly) {
     EXPECT_EQ(QApplication::focusWidget(), f->CmbDrDept);
 }
 
+// An admission that cannot be read is no "not admitted": the look-up stops there through its
+// handler, before it sets a discount or fills the patient frame a voucher would be saved for.
+TEST_F(CounterPatient, AnAdmissionThatCannotBeReadStopsTheLookUpAtTheWard) {
+    Form1* f = open({}, 1);
+    {
+        testdb::Renamed away("patient_smryshet");
+        lookUp(f, QString::number(kInPatient));
+    }
+    ASSERT_EQ(ui::script::shown().size(), 1u) << ui::script::texts().join(" / ").toStdString();
+    const QString shown = ui::script::shown()[0].text;
+    EXPECT_TRUE(shown.startsWith("40    \n")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("patient_smryshet")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(" in procedure txtPatid_KeyPress of Form Form1")) << shown.toStdString();
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='txtPatid_KeyPress' and FormName='Form1' and LNo='40'"), 1);
+    EXPECT_EQ(text(f, "txtGrPrDis"), "");
+    EXPECT_EQ(text(f, "txtPatientID"), "");
+    EXPECT_TRUE(beeps().empty());
+
+    // Readable again, the same look-up finds the admission.
+    ui::script::clear();
+    lookUp(f, QString::number(kInPatient));
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+    EXPECT_EQ(text(f, "txtGrPrDis"), "40");
+    EXPECT_EQ(text(f, "txtPatientID"), "OPD-1002");
+}
+
 TEST_F(CounterPatient, TheFullDiscountOfThisWorkstationShowsOnTheNextLookUp) {
     Form1* f = open({.user = "velkor"});
     click(f, "cmd100");

@@ -210,6 +210,37 @@ TEST_F(FeeVoucher, AFailedLineLeavesNoHeaderKeepsThePatientAndPrintsNoSlip) {
     EXPECT_TRUE(handedOver()) << "without a voucher the patient goes to the counter, as without a fee";
 }
 
+// A fee that cannot be read is no fee of nought: the save refuses rather than register the patient
+// without his fee, until the fee is read.
+TEST_F(FeeVoucher, AFeeThatCannotBeReadIsReportedOnceAndRefusesTheSave) {
+    Form2* f = open();
+    {
+        testdb::Renamed away("B_Service", "S_charges");
+        fill(f, "GENERAL MEDICINE", "DR. AMNA KHAN", "CONSULTATION FEE");
+        pick(f, "cmbService", "REGISTRATION ONLY");  // told once, not at every change
+    }
+    ASSERT_EQ(ui::script::shown().size(), 1u) << ui::script::texts().join(" / ").toStdString();
+    EXPECT_TRUE(ui::script::shown()[0].text.contains("S_charges")) << ui::script::shown()[0].text.toStdString();
+    EXPECT_TRUE(ui::script::shown()[0].text.endsWith(" in procedure cmbService_Change of Form Form2"));
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='cmbService_Change' and FormName='Form2'"), 1);
+    EXPECT_EQ(text(f, "txtServiceRate"), "");
+
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList{"The fee of the service could not be read. Choose the service again."});
+    EXPECT_EQ(testdb::count("Patient_Information"), 0);
+    EXPECT_EQ(testdb::count("vouchermaster"), 0);
+
+    // Read again, the fee is charged.
+    pick(f, "cmbService", "CONSULTATION FEE");
+    EXPECT_EQ(text(f, "txtServiceRate"), "150");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+    EXPECT_EQ(testdb::count("Patient_Information"), 1);
+    EXPECT_EQ(testdb::scalar("select GrandTtl from vouchermaster").toDouble(), outdoorfx::kFeeCharge);
+}
+
 TEST_F(FeeVoucher, AFeeOfNoughtWritesNoVoucher) {
     Form2* f = open();
     fill(f, "GENERAL MEDICINE", "DR. AMNA KHAN", "REGISTRATION ONLY");

@@ -72,4 +72,18 @@ bool listed(qint64 id) {
     return scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?", {id}).toInt() == 1;
 }
 
+Renamed::Renamed(const QString& table, const QString& column) : table_(table), column_(column) {
+    if (column_.isEmpty()) helperConn().Execute("RENAME TABLE " + table_ + " TO " + table_ + "_away");
+    else helperConn().Execute("ALTER TABLE " + table_ + " RENAME COLUMN " + column_ + " TO " + column_ + "_away");
+}
+
+Renamed::~Renamed() {
+    try {
+        if (column_.isEmpty()) helperConn().Execute("RENAME TABLE " + table_ + "_away TO " + table_);
+        else helperConn().Execute("ALTER TABLE " + table_ + " RENAME COLUMN " + column_ + "_away TO " + column_);
+    } catch (const std::exception& e) {
+        qWarning("the name of %s %s did not come back: %s", qPrintable(table_), qPrintable(column_), e.what());
+    }
+}
+
 }  // namespace testdb

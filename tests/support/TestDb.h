@@ -25,4 +25,19 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
 // Whether the server still lists a connection of this id (asked on the helper connection: main thread).
 bool listed(qint64 id);
 
+// While it lives, the table (or only its column, when one is named) goes by another name in the
+// suite database, so every statement that names it fails on the server: an injected failure of a
+// read. The name comes back when it goes.
+class Renamed {
+public:
+    explicit Renamed(const QString& table, const QString& column = QString());
+    ~Renamed();
+    Renamed(const Renamed&) = delete;
+    Renamed& operator=(const Renamed&) = delete;
+
+private:
+    QString table_;
+    QString column_;
+};
+
 }  // namespace testdb

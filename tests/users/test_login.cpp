@@ -61,6 +61,25 @@ TEST_F(LoginTest, SessionNumberIsZeroOnAnEmptyLog) {
     EXPECT_EQ(testdb::scalar("select SessionID from loginprofile limit 1").toString(), "TESTPC-000000");
 }
 
+// A power-user mark or department that cannot be read is no "0": the login stops with the error and
+// no session starts.
+TEST_F(LoginTest, AMarkThatCannotBeReadStopsTheLogin) {
+    exec("update login set PwrUsr=1, dept='Lab' where LoginName='Clerk'");
+    for (const char* column : {"PwrUsr", "dept"}) {
+        SCOPED_TRACE(column);
+        {
+            testdb::Renamed away("login", column);
+            login("Clerk", "pass1", "HOSPITAL");
+        }
+        ASSERT_EQ(ui::script::shown().size(), 1u) << ui::script::texts().join("|").toStdString();
+        EXPECT_TRUE(ui::script::shown()[0].text.contains(column)) << ui::script::shown()[0].text.toStdString();
+        EXPECT_EQ(IsPwrUser, 0);
+        EXPECT_EQ(testdb::count("loginprofile"), 0);
+        EXPECT_EQ(testdb::count("login", "LoginOn <> '-'"), 0);
+        EXPECT_EQ(MDIForm1::instance(), nullptr);
+    }
+}
+
 struct Refusal {
     const char* why;
     const char* name;

@@ -336,12 +336,23 @@ TEST_F(ComputerRightsTest, AWorkstationWithoutAKnownNameOrIdentifierIsRefused) {
         const char* why;
         QString id;
         bool lookUp;
+        QString away;  // a table that cannot be read during the look-up
     };
-    for (const Case& c : {Case{"nothing typed", "", false}, Case{"unknown identifier", "WS-NOBODY", true},
-                          Case{"identifier changed after the look-up", "WS-OTHER", false}}) {
+    for (const Case& c : {Case{"nothing typed", "", false, {}}, Case{"unknown identifier", "WS-NOBODY", true, {}},
+                          Case{"identifier changed after the look-up", "WS-OTHER", false, {}},
+                          Case{"a name that cannot be looked up", "WS-WARD", true, "Login_Workstations"}}) {
         chooseComputer("WS-WARD");
-        if (c.lookUp) chooseComputer(c.id);
-        else drive::type(form.get(), "txtComputerID", c.id);
+        ui::script::clear();
+        if (!c.away.isEmpty()) {
+            testdb::Renamed away(c.away);
+            chooseComputer(c.id);
+            ASSERT_EQ(ui::script::shown().size(), 1u) << c.why;
+            EXPECT_TRUE(ui::script::shown()[0].text.contains(c.away, Qt::CaseInsensitive)) << c.why;
+        } else if (c.lookUp) {
+            chooseComputer(c.id);
+        } else {
+            drive::type(form.get(), "txtComputerID", c.id);
+        }
         tickRow("Doctors");
         ui::script::clear();
         drive::click(form.get(), "CmdLoginSave");
