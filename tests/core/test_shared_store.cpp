@@ -187,7 +187,9 @@ TEST_F(Store, AFailedRecountIsReportedOnceByWhoeverOwnsTheWork) {
         EXPECT_TRUE(ui::script::shown()[0].text.endsWith(c.words)) << ui::script::shown()[0].text.toStdString();
         EXPECT_EQ(testdb::count("ErrorLog"), 1);
         EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = ?", {c.procedure}), 1);
-        if (c.insideSave) EXPECT_EQ(testdb::count("ErrorLog", "LNo = '30' AND FormName = 'Frm_STR_GRN'"), 1);
+        if (c.insideSave) {
+            EXPECT_EQ(testdb::count("ErrorLog", "LNo = '30' AND FormName = 'Frm_STR_GRN'"), 1);
+        }
     }
 }
 
