@@ -12,6 +12,7 @@
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
+#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"
 
@@ -194,7 +195,7 @@ void frmProcessList::Command2_Click() {
     Proc p("Command2_Click", kForm, OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        MainConn.BeginTrans();
+        data::Transaction t(MainConn);
         p.at(20);
         MainConn.Execute(" Update lab_reportsmain INNER JOIN lab_reportdetail ON lab_reportsmain.ReportID = "
                          "lab_reportdetail.ReportID"
@@ -209,7 +210,7 @@ void frmProcessList::Command2_Click() {
                          " lab_reportdetail.ServceName <> 'URINE C/E'"
                          " and lab_reportdetail.RemarksTest  like '%significant in uncentrifuged urine%'");
         p.at(40);
-        MainConn.CommitTrans();
+        t.commit();
         p.at(50);
         core::cEvent("Coments Clearace Done");
         p.at(60);
@@ -247,11 +248,11 @@ void frmProcessList::Command5_Click() {
     Proc p("Command5_Click", kForm, OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        MainConn.BeginTrans();
+        data::Transaction t(MainConn);
         p.at(20);
         MainConn.Execute(" update lab_reportdetail set Heading = '' where Heading is null");
         p.at(30);
-        MainConn.CommitTrans();
+        t.commit();
         p.at(40);
         core::cEvent("Heading Update");
         p.at(50);
@@ -264,7 +265,7 @@ void frmProcessList::Command6_Click() {
     Proc p("Command6_Click", kForm, OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        MainConn.BeginTrans();
+        data::Transaction t(MainConn);
         p.at(20);
         const QString reports = cellText(MainConn.Query("SELECT COUNT(*) FROM lab_reportsmain").Fields(0));
         p.at(30);
@@ -275,7 +276,7 @@ void frmProcessList::Command6_Click() {
                          " SET lab_reportdetail.LabNoLD = lab_reportsmain.LabNo, lab_reportdetail.vid = "
                          "lab_reportsmain.BillNo");
         p.at(40);
-        MainConn.CommitTrans();
+        t.commit();
         p.at(50);
         lblTotal->setText(reports);
         ui::MsgBox("Completed", ui::vbOKOnly);
@@ -294,7 +295,7 @@ void frmProcessList::Command7_Click() {
             "UPDATE b_service set SubGroup = '2' WHERE  S_Name = 'APTT'",
         };
         p.at(10);
-        MainConn.BeginTrans();
+        data::Transaction t(MainConn);
         int line = 20;
         for (const char* s : statements) {
             p.at(line);
@@ -304,7 +305,7 @@ void frmProcessList::Command7_Click() {
             line += 20;
         }
         p.at(115);
-        MainConn.CommitTrans();
+        t.commit();
         p.at(120);
         core::cEvent("sub group : BLEEDING TIME = 1  : PT/INR = 2 ");
     });

@@ -5,6 +5,9 @@
 //   short    - "Error n (description) in procedure X of Form Y", no row and no rollback;
 //   silent   - the procedure just ends (or, with resumeNext, one statement is skipped).
 // A procedure numbers its statements with at(10), at(20), ... so the row carries the line reached.
+// Inside a transaction that a caller opened, a standard handler that would roll back does nothing
+// itself: the failure goes on to the caller, whose own handler rolls back, logs and tells the user,
+// once. So does any standard handler when the server has lost that transaction.
 //
 //   core::Proc p("DbConct", "BasicMod");
 //   p.run([&] { p.at(10); ...; p.at(20); ... });
@@ -30,12 +33,15 @@ public:
     QString words() const;
 
     template <class F> bool run(F&& body, bool rollback = true) {
+        const bool callers = inCallersTransaction();
         try {
             body();
             return true;
         } catch (const rt::RuntimeError& e) {
+            if (callers && passOn(rollback)) throw;
             standard(e, rollback);
         } catch (const std::exception& e) {
+            if (callers && passOn(rollback)) throw;
             standard(rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())), rollback);
         }
         return false;
@@ -64,6 +70,11 @@ public:
     void shortMessage(const rt::RuntimeError& e);
 
 private:
+    // A transaction of the main connection is open (or lost and not yet rolled back) on entry.
+    static bool inCallersTransaction();
+    // Whether a failure inside the caller's transaction is the caller's to handle.
+    static bool passOn(bool rollback);
+
     QString name_;
     QString owner_;
     OwnerKind kind_;

@@ -5,6 +5,7 @@
 #include "core/BasicMod.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 
 namespace masters {
@@ -16,20 +17,6 @@ namespace {
 QVariant keyOf(double id) {
     if (std::isfinite(id) && id == std::trunc(id) && std::fabs(id) < 9e15) return qlonglong(id);
     return id;
-}
-
-// Runs body in a transaction of its own on the main connection, rolled back when it raises.
-template <class F> auto inTransaction(F&& body) {
-    core::RollbackMain();
-    MainConn.BeginTrans();
-    try {
-        auto result = body();
-        MainConn.CommitTrans();
-        return result;
-    } catch (...) {
-        core::RollbackMain();
-        throw;
-    }
 }
 
 // Inside a transaction: the next list number, with the table's last number locked until the commit
@@ -61,24 +48,25 @@ int writeList(const QString& company, const QList<RateLine>& lines) {
 double NextCorporateID() { return core::FndMaxValue("SrN", "b_corprates", "") + 1; }
 
 int InsertCorporate(double key, const CorporateInfo& c, const QString& eby, const QList<RateLine>& lines) {
-    return inTransaction([&] {
-        MainConn.Execute("insert into b_corprates (SrN,Name,Address,Telephone,Fax,Authrty01,AuthrtyDsg01,Phone,"
-                         "OpeningBalance,ProcessBal,Eby) values (?,?,?,?,?,?,?,?,?,0,?)",
-                         {keyOf(key), c.name, c.address, c.telephone, c.fax, c.contactPerson, c.designation,
-                          c.contactPhone, c.openingBalance, eby});
-        return writeList(c.name, lines);
-    });
+    data::Transaction t(MainConn);
+    MainConn.Execute("insert into b_corprates (SrN,Name,Address,Telephone,Fax,Authrty01,AuthrtyDsg01,Phone,"
+                     "OpeningBalance,ProcessBal,Eby) values (?,?,?,?,?,?,?,?,?,0,?)",
+                     {keyOf(key), c.name, c.address, c.telephone, c.fax, c.contactPerson, c.designation,
+                      c.contactPhone, c.openingBalance, eby});
+    const int n = writeList(c.name, lines);
+    t.commit();
+    return n;
 }
 
 int UpdateCorporate(const QString& name, const CorporateInfo& c, const QList<RateLine>& lines) {
-    return inTransaction([&] {
-        const int n = writeList(name, lines);
-        MainConn.Execute("Update b_corprates set Address = ?, Telephone = ?, Fax = ?, Authrty01 = ?, "
-                         "AuthrtyDsg01 = ?, Phone = ?, OpeningBalance = ? where Name = ?",
-                         {c.address, c.telephone, c.fax, c.contactPerson, c.designation, c.contactPhone,
-                          c.openingBalance, name});
-        return n;
-    });
+    data::Transaction t(MainConn);
+    const int n = writeList(name, lines);
+    MainConn.Execute("Update b_corprates set Address = ?, Telephone = ?, Fax = ?, Authrty01 = ?, "
+                     "AuthrtyDsg01 = ?, Phone = ?, OpeningBalance = ? where Name = ?",
+                     {c.address, c.telephone, c.fax, c.contactPerson, c.designation, c.contactPhone,
+                      c.openingBalance, name});
+    t.commit();
+    return n;
 }
 
 int CorporateListNo(const QString& company) {

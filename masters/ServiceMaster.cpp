@@ -5,6 +5,7 @@
 #include "core/BasicMod.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 
 namespace masters {
@@ -21,24 +22,6 @@ bool lockService(double id, QString& name) {
     if (rs.eof()) return false;
     name = rs.Fields(0).toString();
     return true;
-}
-
-// Runs body inside a transaction of its own on the main connection, rolled back when it raises.
-// body returns false to end without changes.
-template <class F> bool inTransaction(F&& body) {
-    core::RollbackMain();
-    MainConn.BeginTrans();
-    try {
-        if (!body()) {
-            MainConn.RollbackTrans();
-            return false;
-        }
-        MainConn.CommitTrans();
-        return true;
-    } catch (...) {
-        core::RollbackMain();
-        throw;
-    }
 }
 
 }  // namespace
@@ -82,21 +65,23 @@ RenameOutcome RenameService(double id, const QString& newName) {
         out.result = RenameResult::EmptyName;
         return out;
     }
-    const bool renamed = inTransaction([&] {
+    {
+        // Ended without a commit (nothing to rename), the guard lets the lock go.
+        data::Transaction t(MainConn);
         if (!lockService(id, out.oldName)) {
             out.result = RenameResult::NoService;
-            return false;
+            return out;
         }
         if (out.oldName == newName) {
             out.result = RenameResult::Unchanged;
-            return false;
+            return out;
         }
         // Names compare without regard to case here, as every join by name does.
         data::Recordset other = MainConn.Query("select count(*) from b_service where S_Name = ? and S_ID <> ?",
                                                {newName, keyOf(id)});
         if (other.Fields(0).toLongLong() > 0) {
             out.result = RenameResult::NameTaken;
-            return false;
+            return out;
         }
         MainConn.Execute("UPDATE b_service SET S_Name = ? where S_ID = ?", {newName, keyOf(id)});
         // Rows with an empty name cannot be told apart from rows of no service at all.
@@ -110,20 +95,19 @@ RenameOutcome RenameService(double id, const QString& newName) {
             MainConn.Execute("UPDATE lab_parameters SET Service = ? where Service = ?", p);
             MainConn.Execute("UPDATE lab_parameters_ref SET Test = ? where Test = ?", p);
         }
-        return true;
-    });
-    if (renamed) {
-        out.result = RenameResult::Renamed;
-        core::cEvent("Old Test Name : " + out.oldName + " : New Name " + newName + "  : Code = " +
-                     QString::number(keyOf(id)));
+        t.commit();
     }
+    out.result = RenameResult::Renamed;
+    core::cEvent("Old Test Name : " + out.oldName + " : New Name " + newName + "  : Code = " +
+                 QString::number(keyOf(id)));
     return out;
 }
 
 bool UpdateServiceAttributes(double id, const QString& keyText, const ServiceAttributes& a) {
     QString name;
     QStringList activity;
-    const bool updated = inTransaction([&] {
+    {
+        data::Transaction t(MainConn);
         if (!lockService(id, name)) return false;
         const QString line = "Service Updated : " + keyText + " Item " + name + "  ";
         QStringList sets;
@@ -162,11 +146,10 @@ bool UpdateServiceAttributes(double id, const QString& keyText, const ServiceAtt
                              "values (?,?,?,?,'System')",
                              {keyOf(lineKey), name, keyOf(id), name});
         }
-        return true;
-    });
-    if (updated)
-        for (const QString& text : activity) core::cEvent(text);
-    return updated;
+        t.commit();
+    }
+    for (const QString& text : activity) core::cEvent(text);
+    return true;
 }
 
 }  // namespace masters

@@ -21,6 +21,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 
 using core::MainConn;
@@ -54,7 +55,7 @@ void MergeLocations(const QString& newName, const QStringList& olds,
 
     QString procedure = "MergeTicked";
     try {
-        MainConn.BeginTrans();
+        data::Transaction t(MainConn);
         // The new name joins the departments unless one in use already carries it; a supplier or a
         // disabled department of that name would leave the merged documents without a listed name.
         data::Recordset found = MainConn.Query(
@@ -89,16 +90,11 @@ void MergeLocations(const QString& newName, const QStringList& olds,
             MainConn.Execute("UPDATE str_clients SET Dsable = 1 WHERE ClntType = 'Dept' AND CName IN (" + in +
                                  ") AND CName <> ?",
                              disable);
-            for (const QString& old : olds) {
-                core::cEvent("Dept Name Updated FROM : " + old + " To " + newName);
-                // cEvent undoes the open transaction when its line fails; the merge must not go on half.
-                if (!MainConn.inTransaction())
-                    throw rt::RuntimeError(-1, "The activity line could not be written; the merge was undone.");
-            }
+            // A line that cannot be written fails the merge here, with everything undone.
+            for (const QString& old : olds) core::cEvent("Dept Name Updated FROM : " + old + " To " + newName);
         }
-        MainConn.CommitTrans();
+        t.commit();
     } catch (const rt::RuntimeError& e) {
-        if (MainConn.inTransaction()) core::resumeNext([] { MainConn.RollbackTrans(); });
         throw LocationMergeError(e, procedure);
     }
 }
@@ -322,12 +318,11 @@ void frmLocations::SaveLocation() {
     const QString name = txtAcName->text();
     try {
         GenID();
-        MainConn.BeginTrans();
+        data::Transaction t(MainConn);
         MainConn.Execute("insert into str_clients (SrNo,CName,Ph,ClntType,EntryBy,STRType) values(?,?,?,'Dept',?,?)",
                          {txtSrID->text().toLongLong(), name, txtPhone->text(), core::CurUser, core::CurLoginTo});
-        MainConn.CommitTrans();
+        t.commit();
     } catch (const std::exception& e) {
-        if (MainConn.inTransaction()) core::resumeNext([] { MainConn.RollbackTrans(); });
         return showError(e);
     }
     ui::MsgBox("Record is Saved", ui::vbOKOnly | ui::vbInformation, "Velkor");

@@ -14,6 +14,7 @@
 #include "core/NumToText.h"
 #include "outdoor/Form1.h"
 #include "outdoor/VoucherPrint.h"
+#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -260,7 +261,7 @@ void Form1::CmdSave_Click() {
         if (tuples.isEmpty() || lines.size() != 11 * (FGrid->Rows() - 1)) return;
 
         p.at(210);
-        core::MainConn.BeginTrans();
+        data::Transaction voucher(core::MainConn);
         core::MainConn.Execute(
             "insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Mo,T_RefDr,T_Service,T_Disease,T_PCondition,"
             "T_Corp,TtlAmount,VcDis,GrandTtl,T_Cash,T_Cred,T_Eby,Dr_Coms,GrPrDis,NumtoText,Ward,Discounted,Location,"
@@ -272,7 +273,7 @@ void Form1::CmdSave_Click() {
             "MnVcDisc) values " +
                 tuples,
             lines);
-        core::MainConn.CommitTrans();
+        voucher.commit();
 
         // The voucher is written; what follows runs outside the transaction, so the history
         // events' and the activity line's own handlers cannot undo it.

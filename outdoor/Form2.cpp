@@ -15,6 +15,7 @@
 #include "outdoor/Form1.h"
 #include "outdoor/PatientAge.h"
 #include "outdoor/VoucherPrint.h"
+#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
@@ -383,8 +384,9 @@ void Form2::SaveVoucher() {
         const double fee = rt::CDbl(txtServiceRate->text());
         const QString service = cmbService->currentText();
         p.at(20);
-        // A header without its line would be a voucher that bills nothing: both or neither.
-        core::MainConn.BeginTrans();
+        // A header without its line would be a voucher that bills nothing: the header, the line and
+        // the activity line that records them, all or none.
+        data::Transaction voucher(core::MainConn);
         core::MainConn.Execute(
             "insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_RefDr,T_Service,T_Disease,T_PCondition,T_Corp,"
             "TtlAmount,VcDis,GrandTtl,T_Cash,T_Cred,T_Eby,Dr_Coms,GrPrDis,Comnts,T_Mo,Location,VcType) values "
@@ -395,11 +397,10 @@ void Form2::SaveVoucher() {
         core::MainConn.Execute("insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,"
                                "Amount,DrComs) values ( ?,1,'EXAMINATION FEE',?,?,1,0,0,?,0)",
                                {serial, service, fee, fee});
-        core::MainConn.CommitTrans();
         p.at(40);
-        // After the commit: the activity line's own handler must not undo the voucher.
         core::cEvent("Perchi Form2 : " + QString::number(serial) + " Saved_" + service + "_Amount_" +
                      txtServiceRate->text());
+        voucher.commit();
     });
     // Nothing written: no history event and no slip follow.
     if (!ok) VcSrNo = 0;

@@ -60,9 +60,9 @@ public:
     // The save (cmdSAVE, Enter in txtPhone).
     void CmdSave_Click();
 
-    // The examination-fee voucher of the save: its header and its one line in one transaction,
-    // then the activity line. VcSrNo holds its serial once it is written, and 0 when nothing was
-    // (the failure has been reported).
+    // The examination-fee voucher of the save: its header, its one line and the activity line in one
+    // transaction. VcSrNo holds its serial once it is written, and 0 when nothing was (the failure
+    // has been reported).
     void SaveVoucher();
     // The next outdoor voucher serial into VcSrNo; the token "TKN-<serial>". Empty, and VcSrNo 0,
     // after a reported failure.

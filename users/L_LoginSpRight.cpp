@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "users/RightsStore.h"
 
@@ -109,15 +110,15 @@ void L_LoginSpRight::UpdLogin_Click() {
     if (core::MsgSave() != 1) return;
     core::Proc p("UpdLogin_Click", "L_LoginSpRight", core::OwnerKind::Form);
     const bool saved = p.run([&] {
-        users::Replace([&] {
-            p.at(10);
-            MainConn.Execute("update loginrightSPR set Dsable= 1 where updLogin=?", {login});
-            p.at(20);
-            const QString when = core::FndServerTime("");
-            p.at(30);
-            for (const QString& key : Keys())
-                if (boxOf(key)->isChecked()) InsSpRight(key, login, when);
-        });
+        data::Transaction t(MainConn);
+        p.at(10);
+        MainConn.Execute("update loginrightSPR set Dsable= 1 where updLogin=?", {login});
+        p.at(20);
+        const QString when = core::FndServerTime("");
+        p.at(30);
+        for (const QString& key : Keys())
+            if (boxOf(key)->isChecked()) InsSpRight(key, login, when);
+        t.commit();
     });
     if (!saved) return;  // reported; the login keeps its rights as they were
     ui::MsgBox("Record is Updated", ui::vbInformation | ui::vbOKOnly, "Velkor");

@@ -24,6 +24,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
+#include "core/ErrorHandler.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "users/RightsStore.h"
 #include "users/StoredPassword.h"
@@ -433,12 +435,14 @@ void L_Logins::CmdLoginSave_Click() {
         if (core::MsgSave() != 1) return;
         // The box shows the next key again; a save after a failed insert takes that one.
         GenerateID();
-        users::Replace([&] {
+        {
+            data::Transaction t(MainConn);
             MainConn.Execute("insert into login (Logid,LoginName,Pwd,Edate,Usr) values (?,?,?,?,?)",
                              {key, name, users::NewStoredPwd(password), users::WorkstationNow(), core::CurUser});
             SaveRights(name);
             MainConn.Execute("insert into logintovrfy (LoginName,LoginTo) values(?,?)", {name, venue});
-        });
+            t.commit();
+        }
         core::cEvent("Saved - New Login - " + name);
         core::MsgSaved();
         Clear();
@@ -462,18 +466,18 @@ void L_Logins::UpdLogin_Click() {
     const QString password = txtPassword->text();
     core::Proc p("UpdLogin_Click", "L_Logins", core::OwnerKind::Form);
     const bool saved = p.run([&] {
-        users::Replace([&] {
-            p.at(10);
-            MainConn.Execute("delete from loginrights where updLogin= ?", {login});
-            p.at(20);
-            if (!password.isEmpty())
-                MainConn.Execute("update login set Pwd=? where LoginName=?", {users::NewStoredPwd(password), login});
-            p.at(30);
-            MainConn.Execute("update login set Dsable=?, VcBilled=?, VcBilledMulipleEntery=?, VcCash=? where LoginName=?",
-                             {disabled, billed, multi, cash, login});
-            p.at(40);
-            SaveRights(login);
-        });
+        data::Transaction t(MainConn);
+        p.at(10);
+        MainConn.Execute("delete from loginrights where updLogin= ?", {login});
+        p.at(20);
+        if (!password.isEmpty())
+            MainConn.Execute("update login set Pwd=? where LoginName=?", {users::NewStoredPwd(password), login});
+        p.at(30);
+        MainConn.Execute("update login set Dsable=?, VcBilled=?, VcBilledMulipleEntery=?, VcCash=? where LoginName=?",
+                         {disabled, billed, multi, cash, login});
+        p.at(40);
+        SaveRights(login);
+        t.commit();
     });
     if (!saved) return;  // reported; the old rows stand and the screen keeps what was ticked
     info("Record is Updated");

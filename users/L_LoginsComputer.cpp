@@ -18,6 +18,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "users/RightsStore.h"
 #include "users/Workstation.h"
@@ -254,31 +255,31 @@ void L_LoginsComputer::CmdLoginSave_Click() {
     const bool saved = p.run([&] {
         p.at(10);
         const QString stored = core::EncodePwd(id);
-        users::Replace([&] {
-            p.at(20);
-            if (!listed.isEmpty()) {
-                if (listedFilter_.isEmpty()) {
-                    MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =?", {stored});
-                } else {
-                    // Only the services the filtered grid lists are replaced; the hidden ones keep their rows.
-                    QVariantList params{stored};
-                    for (const QString& s : listed) params << s;
-                    MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =? AND Service IN (" +
-                                         marks(listed.size(), "?") + ")",
-                                     params);
-                }
-            }
-            p.at(30);
-            if (!ticked.isEmpty()) {
-                const QString when = core::FndServerTime("");
-                QVariantList params;
-                for (const QString& s : ticked) params << stored << name << s << core::CurUser << when << "Services";
-                p.at(40);
-                MainConn.Execute("INSERT INTO Login_System_Rights (ComputerID,ComputerName,Service,Eby,Edate,Catagory) "
-                                 "VALUES " + marks(ticked.size(), "(?,?,?,?,?,?)"),
+        data::Transaction t(MainConn);
+        p.at(20);
+        if (!listed.isEmpty()) {
+            if (listedFilter_.isEmpty()) {
+                MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =?", {stored});
+            } else {
+                // Only the services the filtered grid lists are replaced; the hidden ones keep their rows.
+                QVariantList params{stored};
+                for (const QString& s : listed) params << s;
+                MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =? AND Service IN (" +
+                                     marks(listed.size(), "?") + ")",
                                  params);
             }
-        });
+        }
+        p.at(30);
+        if (!ticked.isEmpty()) {
+            const QString when = core::FndServerTime("");
+            QVariantList params;
+            for (const QString& s : ticked) params << stored << name << s << core::CurUser << when << "Services";
+            p.at(40);
+            MainConn.Execute("INSERT INTO Login_System_Rights (ComputerID,ComputerName,Service,Eby,Edate,Catagory) "
+                             "VALUES " + marks(ticked.size(), "(?,?,?,?,?,?)"),
+                             params);
+        }
+        t.commit();
     });
     if (!saved) return;  // reported; the workstation keeps the rights it had
     QString deleted = "Right Deleted for Update : ";

@@ -14,6 +14,7 @@
 #include "core/Globals.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "users/RightsStore.h"
 
@@ -143,13 +144,13 @@ void L_Logins_To_Upd::SaveLoginTo() {
         if (box->isChecked()) venues << box->text();
     core::Proc p("SaveLoginTo", "L_Logins_To_Upd", core::OwnerKind::Form);
     const bool saved = p.run([&] {
-        users::Replace([&] {
-            p.at(10);
-            MainConn.Execute("delete from logintovrfy where LoginName=?", {login});
-            p.at(20);
-            const int srNo = users::NextSaveNo("logintovrfy");
-            p.at(30);
-            if (venues.isEmpty()) return;
+        data::Transaction t(MainConn);
+        p.at(10);
+        MainConn.Execute("delete from logintovrfy where LoginName=?", {login});
+        p.at(20);
+        const int srNo = users::NextSaveNo("logintovrfy");
+        p.at(30);
+        if (!venues.isEmpty()) {
             QVariantList params;
             QStringList rows;
             for (const QString& venue : venues) {
@@ -157,7 +158,8 @@ void L_Logins_To_Upd::SaveLoginTo() {
                 rows << "(?,?,?)";
             }
             MainConn.Execute("insert into logintovrfy(SrNo,LoginName,LoginTo) values" + rows.join(','), params);
-        });
+        }
+        t.commit();
     });
     if (!saved) return;  // reported; the login keeps its venues and the ticks stay for another try
     ClearChkBoxes();

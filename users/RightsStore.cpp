@@ -4,9 +4,12 @@
 #include <QVariantList>
 
 #include "core/BasicMod.h"
+#include "core/ErrorHandler.h"
+#include "core/Globals.h"
 #include "core/FormFuction.h"
 #include "core/MenuRights.h"
 #include "core/MenuTable.h"
+#include "platform/data/Transaction.h"
 #include "users/Workstation.h"
 
 namespace users {
@@ -57,10 +60,10 @@ int RebuildMenuName() {
         params << caption << e.controlName() << type;
         ++rows;
     }
-    Replace([&] {
-        core::MainConn.Execute("delete from menuname");
-        if (rows) core::MainConn.Execute("insert into menuname (DispName,ProgName,MnuType) values" + valueRows(rows, 3), params);
-    });
+    data::Transaction t(core::MainConn);
+    core::MainConn.Execute("delete from menuname");
+    if (rows) core::MainConn.Execute("insert into menuname (DispName,ProgName,MnuType) values" + valueRows(rows, 3), params);
+    t.commit();
     return rows;
 }
 

@@ -3,29 +3,12 @@
 // rights tables, the rights rows of a login, the list of menu entries that rights can be given for,
 // and the workstations the program has seen.
 //
-// A save that replaces a login's or a workstation's rows runs its statements through Replace(): one
-// transaction on MainConn, so a failure half-way leaves the rows as they were before the save.
+// A save that replaces a login's or a workstation's rows runs its statements in one transaction on
+// MainConn (data::Transaction), so a failure half-way leaves the rows as they were before the save.
 #include <QString>
 #include <QStringList>
-#include <exception>
-
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
 
 namespace users {
-
-// Runs body inside one transaction on MainConn: committed when it returns, rolled back (and the
-// error passed on) when it throws.
-template <class F> void Replace(F&& body) {
-    core::MainConn.BeginTrans();
-    try {
-        body();
-        core::MainConn.CommitTrans();
-    } catch (...) {
-        if (core::MainConn.inTransaction()) core::resumeNext([] { core::MainConn.RollbackTrans(); });
-        throw;
-    }
-}
 
 // The number all rows of one save share: the table's largest SrNo plus one, 0 for an empty table.
 // A failed read is raised, never taken for an empty table.

@@ -244,6 +244,8 @@ Recordset Connection::Query(const QString& sql, const QVariantList& params) {
 }
 
 void Connection::BeginTrans() {
+    // START TRANSACTION would silently commit the open one.
+    if (inTrans_) throw DbError(-1, "A transaction is already open on this connection.");
     if (lostInTrans_) lostInTrans_ = false;
     run("START TRANSACTION", {}, false);
     inTrans_ = true;

@@ -64,6 +64,8 @@ public:
     void CommitTrans();
     void RollbackTrans();
     bool inTransaction() const { return inTrans_; }
+    // Open, or lost by the server and not yet rolled back by its owner.
+    bool transactionPending() const { return inTrans_ || lostInTrans_; }
 
     qint64 serverThreadId();  // CONNECTION_ID() of the current session
     const ConnectionParams& params() const { return params_; }

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QThread>
+#include <functional>
+#include <optional>
 
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "platform/data/Transaction.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
@@ -69,6 +74,139 @@ TEST_F(CoreTest, StandardHandlerRollsBackTheOpenTransaction) {
     EXPECT_EQ(testdb::count("messages"), 0);
     // The half-written row is gone, the error row is kept.
     EXPECT_EQ(testdb::count("ErrorLog"), 1);
+}
+
+namespace {
+
+// A statement on a connection of the test's own (triggers, kills).
+void side(const QString& sql) {
+    data::Connection c;
+    c.Open(testdb::serverParams(testdb::suiteDatabase()));
+    c.Execute(sql);
+}
+
+// While it lives, every insert into the table fails on the server.
+struct FailingInserts {
+    explicit FailingInserts(const QString& t) : table(t) {
+        side("DROP TRIGGER IF EXISTS fail_" + table);
+        side("CREATE TRIGGER fail_" + table + " BEFORE INSERT ON " + table +
+             " FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'injected failure'");
+    }
+    ~FailingInserts() { side("DROP TRIGGER IF EXISTS fail_" + table); }
+    QString table;
+};
+
+// Ends MainConn's server session from another one and waits until the server has let it go.
+void killMainSession() {
+    const qint64 id = MainConn.serverThreadId();
+    data::Connection other;
+    other.Open(testdb::serverParams(testdb::suiteDatabase()));
+    other.Execute("KILL " + QString::number(id));
+    QDeadlineTimer deadline(10000);
+    while (other.Query("select count(*) from information_schema.PROCESSLIST where ID = ?", {id}).Fields(0).toInt() > 0) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the killed session is still listed";
+        QThread::yieldCurrentThread();
+    }
+}
+
+}  // namespace
+
+TEST_F(CoreTest, AHelperFailingInsideASaveFailsTheSaveWholeUnderTheSavesName) {
+    struct Case {
+        const char* what;
+        const char* table;  // whose inserts fail
+        std::function<void()> helper;
+        bool insideTransaction;
+        // the one message and error row: the save's own inside its transaction, else the helper's
+        const char* words;
+        const char* procedure;
+        const char* line;
+        int messagesKept;
+    };
+    const auto activity = [] { cEvent("Saved - Token - TKN-1 - Patient - OPD-1"); };
+    const auto history = [] {
+        InsertIntoPatHistory("OPD-1", "Ali", "Voucher", "Dr. A", "OutDoor", "voucherdetail", "CBC", "LAB", "TKN-1");
+    };
+    const Case cases[] = {
+        {"activity line inside the save", "loginprofile", activity, true,
+         " in procedure CmdSave_Click of Form Form1", "CmdSave_Click", "20", 0},
+        {"history event inside the save", "PateintHistory", history, true,
+         " in procedure CmdSave_Click of Form Form1", "CmdSave_Click", "20", 0},
+        {"activity line of a save without a transaction", "loginprofile", activity, false,
+         " in procedure cEvent of Module BasicMod", "cEvent", "30", 2},
+        {"history event of a save without a transaction", "PateintHistory", history, false,
+         " in procedure InsertIntoPatHistory of Module BasicMod", "InsertIntoPatHistory", "30", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::truncate({"ErrorLog", "messages"});
+        ui::script::clear();
+        FailingInserts failing(c.table);
+        Proc p("CmdSave_Click", "Form1", OwnerKind::Form);
+        const bool saved = p.run([&] {
+            std::optional<data::Transaction> t;
+            if (c.insideTransaction) t.emplace(MainConn);
+            p.at(10);
+            MainConn.Execute("insert into messages(mID,Msg,MsgTme) values(1,'header',0)");
+            p.at(20);
+            c.helper();
+            p.at(30);
+            MainConn.Execute("insert into messages(mID,Msg,MsgTme) values(2,'line',0)");
+            if (t) t->commit();
+        });
+        EXPECT_EQ(saved, !c.insideTransaction);
+        EXPECT_FALSE(MainConn.transactionPending());
+        EXPECT_EQ(testdb::count("messages"), c.messagesKept);
+        const QStringList texts = ui::script::texts();
+        ASSERT_EQ(texts.size(), 1) << texts.join(" / ").toStdString();
+        EXPECT_EQ(texts[0], QString("injected failure") + c.words);
+        ASSERT_EQ(testdb::count("ErrorLog"), 1);
+        EXPECT_EQ(testdb::scalar("select concat_ws('|',Descr,ProcedureName,LNo) from ErrorLog").toString(),
+                  QString("injected failure|%1|%2").arg(c.procedure, c.line));
+    }
+}
+
+TEST_F(CoreTest, ATransactionTheServerLostIsReportedOnceAndItsErrorRowKept) {
+    struct Case {
+        const char* what;
+        bool guard;     // the save's transaction is a guard, or begun by hand
+        bool rollback;  // the save's handler rolls back
+    };
+    const Case cases[] = {
+        {"a guarded save", true, true},
+        {"a save begun by hand", false, true},
+        {"a save begun by hand whose handler does not roll back", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::truncate({"ErrorLog", "messages"});
+        ui::script::clear();
+        Proc p("SaveValues", "frmLabReport", OwnerKind::Form);
+        const bool saved = p.run(
+            [&] {
+                std::optional<data::Transaction> t;
+                p.at(10);
+                if (c.guard) t.emplace(MainConn);
+                else MainConn.BeginTrans();
+                p.at(20);
+                MainConn.Execute("insert into messages(mID,Msg,MsgTme) values(1,'first half',0)");
+                killMainSession();
+                p.at(30);
+                MainConn.Execute("insert into messages(mID,Msg,MsgTme) values(2,'second half',0)");
+                if (t) t->commit();
+                else MainConn.CommitTrans();
+            },
+            c.rollback);
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(MainConn.transactionPending());
+        EXPECT_EQ(ui::script::shown().size(), 1u) << ui::script::texts().join(" / ").toStdString();
+        ASSERT_FALSE(ui::script::shown().empty());
+        EXPECT_TRUE(ui::script::shown()[0].text.endsWith(" in procedure SaveValues of Form frmLabReport"));
+        EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='SaveValues' and LNo='30' and FormName='frmLabReport'"), 1);
+        EXPECT_EQ(testdb::count("messages"), 0);
+        MainConn.Execute("insert into messages(mID,Msg,MsgTme) values(3,'next save',0)");
+        EXPECT_EQ(testdb::count("messages"), 1);
+    }
 }
 
 TEST_F(CoreTest, ShortHandlerShowsNumberAndTextWithoutARow) {

@@ -2,8 +2,10 @@
 // laboratory report query.
 #include <gtest/gtest.h>
 
+#include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 
@@ -141,19 +143,54 @@ TEST_F(Store, RecountTakesInLessOutOfThisStoreOnly) {
     EXPECT_EQ(SumTranscQty(" where Code =? and Strtyp =? and IOT ='I'", {"A-0001", "Main Store"}), 7);
 }
 
-TEST_F(Store, FailedRecountIsReportedAndRollsTheSaveBack) {
-    storeItem(1, "A-0001", "Pen", "Main Store");
-    MainConn.BeginTrans();
-    MainConn.Execute("insert into Printing (SrID, Typ) values (0, 'SIN')");
-    helper("RENAME TABLE str_subitems TO str_subitems_away");
-    UpdStock("A-0001");
-    helper("RENAME TABLE str_subitems_away TO str_subitems");
-    EXPECT_FALSE(MainConn.inTransaction());
-    EXPECT_EQ(testdb::count("Printing"), 0);
-    EXPECT_EQ(stockOf(1), 99);
-    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = 'UpdStock' AND FormName = 'FormFuction'"), 1);
-    ASSERT_FALSE(ui::script::shown().empty());
-    EXPECT_TRUE(ui::script::shown().back().text.endsWith(" in procedure UpdStock of Module FormFuction"));
+TEST_F(Store, AFailedRecountIsReportedOnceByWhoeverOwnsTheWork) {
+    struct Case {
+        const char* what;
+        bool insideSave;  // recounted inside a store save's transaction, or on its own
+        const char* procedure;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"inside a save: the save fails whole, under its own name", true, "cmdSAVE_Click",
+         " in procedure cmdSAVE_Click of Form Frm_STR_GRN"},
+        {"on its own", false, "UpdStock", " in procedure UpdStock of Module FormFuction"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::truncate({"Printing", "ErrorLog", "str_subitems"});
+        ui::script::clear();
+        storeItem(1, "A-0001", "Pen", "Main Store");
+        helper("RENAME TABLE str_subitems TO str_subitems_away");
+        bool saved = true;
+        if (c.insideSave) {
+            Proc p("cmdSAVE_Click", "Frm_STR_GRN", OwnerKind::Form);
+            saved = p.run([&] {
+                p.at(10);
+                data::Transaction t(MainConn);
+                p.at(20);
+                MainConn.Execute("insert into Printing (SrID, Typ) values (0, 'SIN')");
+                p.at(30);
+                UpdStock("A-0001");
+                p.at(40);
+                t.commit();
+            });
+        } else {
+            UpdStock("A-0001");
+        }
+        helper("RENAME TABLE str_subitems_away TO str_subitems");
+
+        EXPECT_EQ(saved, !c.insideSave);
+        EXPECT_FALSE(MainConn.transactionPending());
+        EXPECT_EQ(testdb::count("Printing"), 0);
+        EXPECT_EQ(stockOf(1), 99);
+        ASSERT_EQ(ui::script::shown().size(), 1u) << ui::script::texts().join(" / ").toStdString();
+        EXPECT_TRUE(ui::script::shown()[0].text.endsWith(c.words)) << ui::script::shown()[0].text.toStdString();
+        EXPECT_EQ(testdb::count("ErrorLog"), 1);
+        EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = ?", {c.procedure}), 1);
+        if (c.insideSave) {
+            EXPECT_EQ(testdb::count("ErrorLog", "LNo = '30' AND FormName = 'Frm_STR_GRN'"), 1);
+        }
+    }
 }
 
 TEST_F(Store, PurchaseRateAndStoreSerial) {

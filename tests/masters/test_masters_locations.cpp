@@ -43,10 +43,12 @@ protected:
         testdb::truncate({"str_clients", "patient_smryshet", "vouchermaster", "STR_Transcations", "LAB_SAMPLES",
                           "loginprofile", "ErrorLog"});
         side().Execute("DROP TRIGGER IF EXISTS lab_samples_locked");
+        side().Execute("DROP TRIGGER IF EXISTS activity_refused");
         ui::script::clear();
     }
     void TearDown() override {
         side().Execute("DROP TRIGGER IF EXISTS lab_samples_locked");
+        side().Execute("DROP TRIGGER IF EXISTS activity_refused");
         ui::script::clear();
     }
 
@@ -330,28 +332,61 @@ TEST_F(LocationsFormTest, MergingTheTickedRowsThroughTheForm) {
     EXPECT_EQ(text(form.get(), "txtMergeIn"), "");
 }
 
-TEST_F(LocationsFormTest, AFailedMergeIsReportedAndChangesNothing) {
-    party(1, "Ward A");
-    documentsNaming("Ward A");
-    side().Execute("CREATE TRIGGER lab_samples_locked BEFORE UPDATE ON LAB_SAMPLES FOR EACH ROW "
-                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'samples are locked'");
-    reopen();
-    clickRow(form->FGrid, 1);
-    type(form.get(), "txtMergeIn", "Ward C");
-    click(form.get(), "cmdMerge");
+TEST_F(LocationsFormTest, AFailedMergeIsReportedOnceAndChangesNothing) {
+    struct Case {
+        const char* what;
+        const char* trigger;
+        const char* reason;
+        const char* procedure;
+    };
+    const Case cases[] = {
+        {"a recording column refuses",
+         "CREATE TRIGGER lab_samples_locked BEFORE UPDATE ON LAB_SAMPLES FOR EACH ROW "
+         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'samples are locked'",
+         "samples are locked", "UpdateOldFeilds"},
+        // The first name's line is written by then: it goes with the rest.
+        {"the second name's activity line refuses",
+         "CREATE TRIGGER activity_refused BEFORE INSERT ON loginprofile FOR EACH ROW "
+         "IF NEW.Operations LIKE 'Dept Name Updated FROM : Ward B%' THEN "
+         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'log is full'; END IF",
+         "log is full", "MergeTicked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::truncate({"str_clients", "patient_smryshet", "vouchermaster", "STR_Transcations", "LAB_SAMPLES",
+                          "loginprofile", "ErrorLog"});
+        ui::script::clear();
+        party(1, "Ward A");
+        party(2, "Ward B");
+        documentsNaming("Ward A");
+        documentsNaming("Ward B");
+        side().Execute(c.trigger);
+        reopen();
+        clickRow(form->FGrid, 1);
+        clickRow(form->FGrid, 2);
+        type(form.get(), "txtMergeIn", "Ward C");
+        click(form.get(), "cmdMerge");
+        side().Execute("DROP TRIGGER IF EXISTS lab_samples_locked");
+        side().Execute("DROP TRIGGER IF EXISTS activity_refused");
 
-    ASSERT_EQ(ui::script::shown().size(), 1u);
-    const QString shown = ui::script::shown()[0].text;
-    EXPECT_TRUE(shown.startsWith("Error 1644 (")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("samples are locked"));
-    EXPECT_TRUE(shown.endsWith(") in procedure UpdateOldFeilds of Form frmLocations"));
-    EXPECT_EQ(recorded("Ward A"), 5);
-    EXPECT_EQ(testdb::count("str_clients"), 1);
-    EXPECT_TRUE(activity().isEmpty());
-    // The form keeps what the user chose, to try again.
-    EXPECT_EQ(form->FGrid->TextMatrix(1, 4), kTicked);
-    EXPECT_EQ(text(form.get(), "txtMergeIn"), "Ward C");
-    EXPECT_FALSE(find<QWidget>(form.get(), "lblWait")->isVisible());
+        ASSERT_EQ(ui::script::shown().size(), 1u) << ui::script::texts().join(" / ").toStdString();
+        const QString shown = ui::script::shown()[0].text;
+        EXPECT_TRUE(shown.startsWith("Error 1644 (")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.reason));
+        EXPECT_TRUE(shown.endsWith(QString(") in procedure %1 of Form frmLocations").arg(c.procedure)));
+        EXPECT_EQ(recorded("Ward A"), 5);
+        EXPECT_EQ(recorded("Ward B"), 5);
+        EXPECT_EQ(recorded("Ward C"), 0);
+        EXPECT_EQ(testdb::count("str_clients"), 2);
+        EXPECT_EQ(enabledDepts("Ward A") + enabledDepts("Ward B"), 2);
+        EXPECT_TRUE(activity().isEmpty());
+        EXPECT_FALSE(MainConn.transactionPending());
+        // The form keeps what the user chose, to try again.
+        EXPECT_EQ(form->FGrid->TextMatrix(1, 4), kTicked);
+        EXPECT_EQ(form->FGrid->TextMatrix(2, 4), kTicked);
+        EXPECT_EQ(text(form.get(), "txtMergeIn"), "Ward C");
+        EXPECT_FALSE(find<QWidget>(form.get(), "lblWait")->isVisible());
+    }
 }
 
 TEST_F(LocationsFormTest, AMergeNeedsANewName) {

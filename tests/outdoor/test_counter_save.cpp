@@ -1,8 +1,8 @@
 // The voucher counter's save driven as a cashier would, against the real server: every refusal with
 // its message and nothing written, a cash and a billed voucher with every value, history event,
 // activity line, reset and printed copy, billed numbers (several per number with the right, leading
-// zeros), the discount shares, a large voucher under the full discount, an injected failure, No at
-// the prompt, numbering, and two counters saving the same serial at once.
+// zeros), the discount shares, a large voucher under the full discount, injected failures before and
+// after the commit, No at the prompt, numbering, and two counters saving the same serial at once.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -498,6 +498,49 @@ TEST_F(CounterSave, AFailedLineInsertLeavesNeitherHeaderNorLinesAndTheFormKeepsT
     EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
     EXPECT_EQ(headers(), 1);
     EXPECT_EQ(lines(), 3);
+}
+
+TEST_F(CounterSave, AFailureAfterTheCommitLeavesTheVoucherWrittenResetAndPrinted) {
+    struct Case {
+        const char* what;
+        const char* table;  // whose inserts fail
+        const char* when;
+        QStringList texts;  // as shown, the failure's own words in place
+        const char* procedure;
+        int history;
+        QString activity;
+    };
+    const QString failed = "injected failure in procedure %1 of Module BasicMod";
+    const Case cases[] = {
+        {"the history event", "PateintHistory", "", {kPrompt, failed.arg("InsertIntoPatHistory"), kSaved},
+         "InsertIntoPatHistory", 0, "Saved - Token - TKN-1000 - Patient - OPD-1000"},
+        {"the activity line", "loginprofile", "NEW.Operations LIKE 'Saved - Token%'",
+         {kPrompt, kSaved, failed.arg("cEvent")}, "cEvent", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::truncate({"vouchermaster", "voucherdetail", "PateintHistory", "loginprofile", "ErrorLog"});
+        report::clearPrintLog();
+        Form1* f = open();
+        voucher(f, kOne, "400");
+        {
+            outdoorfx::FailingInserts failing(c.table, c.when);
+            click(f, "cmdSAVE");
+        }
+        EXPECT_EQ(ui::script::texts(), c.texts);
+        EXPECT_EQ(testdb::count("ErrorLog"), 1);
+        EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName=? and LNo='30' and FormName='BasicMod'", {c.procedure}), 1);
+        EXPECT_EQ(testdb::count("vouchermaster", "T_SrNo=1000 and T_TokenID='TKN-1000'"), 1);
+        EXPECT_EQ(testdb::count("voucherdetail", "Vocher_Mianid=1000"), 1);
+        EXPECT_EQ(history(), c.history);
+        EXPECT_EQ(savedActivity(), c.activity);
+        EXPECT_FALSE(core::MainConn.transactionPending());
+        EXPECT_EQ(f->LineCount, 0) << "the form is reset for the next voucher";
+        EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1001");
+        EXPECT_EQ(report::printLog().size(), 2);
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(CounterSave, NoAtThePromptWritesNothing) {

@@ -1,6 +1,7 @@
 // The registration-fee voucher driven through the registration form against the real server: the
 // header and line of a fee, the serial after every kind of voucher, the dental fee, the history event
-// and activity lines, the two slips, an injected failure of the line, and a fee of 0.
+// and activity lines, the two slips, an injected failure of the line or of its activity line, and a fee
+// of 0.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -185,29 +186,48 @@ TEST_F(FeeVoucher, AFeeIssuesItsOneLineVoucherWithHistoryActivityAndTwoSlips) {
     }
 }
 
-TEST_F(FeeVoucher, AFailedLineLeavesNoHeaderKeepsThePatientAndPrintsNoSlip) {
-    Form2* f = open();
-    fill(f, "GENERAL MEDICINE", "DR. AMNA KHAN", "CONSULTATION FEE");
-    {
-        outdoorfx::FailingInserts failing("voucherdetail");
-        click(f, "cmdSAVE");
-    }
-    const QStringList texts = ui::script::texts();
-    ASSERT_EQ(texts.size(), 3) << texts.join(" / ").toStdString();
-    EXPECT_EQ(texts[0], kPrompt);
-    EXPECT_TRUE(texts[1].contains("injected failure")) << texts[1].toStdString();
-    EXPECT_TRUE(texts[1].endsWith(" in procedure SaveVoucher of Form Form2"));
-    EXPECT_EQ(texts[2], kSaved) << "the patient is registered";
-    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='SaveVoucher' and FormName='Form2'"), 1);
+TEST_F(FeeVoucher, AFailureInsideTheVoucherLeavesNoneOfItKeepsThePatientAndPrintsNoSlip) {
+    struct Case {
+        const char* what;
+        const char* table;  // whose insert fails
+        const char* when;   // on which rows ("" for every one)
+        const char* line;   // the statement of SaveVoucher that failed
+    };
+    const Case cases[] = {
+        {"the line", "voucherdetail", "", "30"},
+        {"the voucher's activity line", "loginprofile", "NEW.Operations LIKE 'Perchi%'", "40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        outdoorfx::resetTables();
+        report::clearPrintLog();
+        Form2* f = open();
+        fill(f, "GENERAL MEDICINE", "DR. AMNA KHAN", "CONSULTATION FEE");
+        {
+            outdoorfx::FailingInserts failing(c.table, c.when);
+            click(f, "cmdSAVE");
+        }
+        const QStringList texts = ui::script::texts();
+        ASSERT_EQ(texts.size(), 3) << texts.join(" / ").toStdString();
+        EXPECT_EQ(texts[0], kPrompt);
+        EXPECT_TRUE(texts[1].contains("injected failure")) << texts[1].toStdString();
+        EXPECT_TRUE(texts[1].endsWith(" in procedure SaveVoucher of Form Form2"));
+        EXPECT_EQ(texts[2], kSaved) << "the patient is registered";
+        EXPECT_EQ(testdb::count("ErrorLog"), 1);
+        EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='SaveVoucher' and FormName='Form2' and LNo=?", {c.line}), 1);
 
-    EXPECT_EQ(testdb::count("Patient_Information", "P_RegID='OPD-1000'"), 1);
-    EXPECT_EQ(testdb::count("vouchermaster"), 0);
-    EXPECT_EQ(testdb::count("voucherdetail"), 0);
-    EXPECT_EQ(testdb::count("PateintHistory"), 0);
-    EXPECT_EQ(activity(), QStringList{"Saved - Patient - Form 2 OPD-1000"});
-    EXPECT_TRUE(report::printLog().isEmpty());
-    EXPECT_EQ(f->VcSrNo, 0);
-    EXPECT_TRUE(handedOver()) << "without a voucher the patient goes to the counter, as without a fee";
+        EXPECT_EQ(testdb::count("Patient_Information", "P_RegID='OPD-1000'"), 1);
+        EXPECT_EQ(testdb::count("vouchermaster"), 0);
+        EXPECT_EQ(testdb::count("voucherdetail"), 0);
+        EXPECT_EQ(testdb::count("PateintHistory"), 0);
+        EXPECT_EQ(activity(), QStringList{"Saved - Patient - Form 2 OPD-1000"});
+        EXPECT_TRUE(report::printLog().isEmpty());
+        EXPECT_EQ(f->VcSrNo, 0);
+        EXPECT_TRUE(handedOver()) << "without a voucher the patient goes to the counter, as without a fee";
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete MDIForm1::instance();
+    }
 }
 
 // A fee that cannot be read is no fee of nought: the save refuses rather than register the patient

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QThread>
+#include <functional>
 
 #include "platform/data/Data.h"
+#include "platform/data/Transaction.h"
 #include "tests/support/TestDb.h"
 
 using data::Connection;
 using data::DbError;
 using data::Recordset;
+using data::Transaction;
 
 namespace {
 
@@ -20,6 +25,29 @@ protected:
     }
     Connection conn;
 };
+
+// The names in dt_items, in key order, as another session sees them (committed rows only).
+QStringList committedNames() {
+    Connection other;
+    other.Open(testdb::serverParams(testdb::suiteDatabase()));
+    QStringList names;
+    for (Recordset rs = other.Query("SELECT Name FROM dt_items ORDER BY ID"); !rs.eof(); rs.MoveNext())
+        names << rs.Fields(0).toString();
+    return names;
+}
+
+// Ends the connection's server session from another one and waits until the server has let it go.
+void killSession(Connection& victim) {
+    const qint64 id = victim.serverThreadId();
+    Connection other;
+    other.Open(testdb::serverParams(testdb::suiteDatabase()));
+    other.Execute("KILL " + QString::number(id));
+    QDeadlineTimer deadline(10000);
+    while (other.Query("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?", {id}).Fields(0).toInt() > 0) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the killed session is still listed";
+        QThread::yieldCurrentThread();
+    }
+}
 
 int errorOf(const std::function<void()>& f) {
     try {
@@ -163,4 +191,106 @@ TEST_F(DataTest, PreparedStatementsAreReusedAndSurviveOtherSessionsSchemaChanges
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields("Name").toString(), "a");
     EXPECT_EQ(rs.Fields("Extra").toString(), "x");
+}
+
+TEST_F(DataTest, AGuardKeepsOnlyWhatItCommits) {
+    struct Case {
+        const char* what;
+        std::function<void(Connection&)> save;  // writes "row" inside a guard
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"committed", [](Connection& c) {
+             Transaction t(c);
+             c.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('row', 1)");
+             t.commit();
+         }, {"row"}},
+        {"left without a commit", [](Connection& c) {
+             Transaction t(c);
+             c.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('row', 1)");
+         }, {}},
+        {"a later statement failed", [](Connection& c) {
+             try {
+                 Transaction t(c);
+                 c.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('row', 1)");
+                 c.Execute("INSERT INTO dt_items (ID, Name, Qty) VALUES (NULL, NULL, NULL)");  // NOT NULL Name
+                 t.commit();
+             } catch (const DbError&) {
+             }
+         }, {}},
+        {"rolled back early", [](Connection& c) {
+             Transaction t(c);
+             c.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('row', 1)");
+             t.rollback();
+             c.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('after', 1)");  // outside any transaction
+         }, {"after"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        conn.Execute("DELETE FROM dt_items");
+        c.save(conn);
+        EXPECT_FALSE(conn.transactionPending());
+        EXPECT_EQ(committedNames(), c.kept);
+    }
+}
+
+TEST_F(DataTest, AGuardInsideAnOpenTransactionNeverEndsIt) {
+    struct Case {
+        const char* what;
+        bool innerCommits;
+        bool outerCommits;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"inner undone, outer kept", false, true, {"outer", "outer again"}},
+        {"inner kept with the outer", true, true, {"outer", "inner", "outer again"}},
+        {"the outer undoes the inner's commit too", true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        conn.Execute("DELETE FROM dt_items");
+        {
+            Transaction outer(conn);
+            EXPECT_FALSE(outer.nested());
+            conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('outer', 1)");
+            {
+                Transaction inner(conn);
+                EXPECT_TRUE(inner.nested());
+                conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('inner', 1)");
+                if (c.innerCommits) inner.commit();
+            }
+            ASSERT_TRUE(conn.inTransaction()) << "the helper's guard ended its caller's transaction";
+            EXPECT_EQ(committedNames(), QStringList()) << "nothing is committed before the owner commits";
+            conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('outer again', 1)");
+            if (c.outerCommits) outer.commit();
+        }
+        EXPECT_FALSE(conn.transactionPending());
+        EXPECT_EQ(committedNames(), c.kept);
+    }
+    // A plain begin inside an open transaction would commit it on the server: refused.
+    Transaction t(conn);
+    conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('pending', 1)");
+    EXPECT_THROW(conn.BeginTrans(), DbError);
+    EXPECT_TRUE(conn.inTransaction());
+    EXPECT_FALSE(committedNames().contains("pending"));
+}
+
+TEST_F(DataTest, AGuardWhoseTransactionTheServerLostEndsQuietlyAndTheConnectionWorksOn) {
+    {
+        Transaction outer(conn);
+        conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('first half', 1)");
+        killSession(conn);
+        EXPECT_THROW(conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('second half', 1)"), DbError);
+        EXPECT_TRUE(conn.transactionPending());
+        // A helper's guard cannot start afresh under its owner: it fails, and so does a commit.
+        EXPECT_THROW(Transaction inner(conn), DbError);
+        EXPECT_THROW(outer.commit(), DbError);
+    }  // the owner's guard lets the lost transaction go, without throwing
+    EXPECT_FALSE(conn.transactionPending());
+    {
+        Transaction again(conn);
+        conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('saved again', 1)");
+        again.commit();
+    }
+    EXPECT_EQ(committedNames(), QStringList{"saved again"});
 }

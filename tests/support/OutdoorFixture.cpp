@@ -86,10 +86,11 @@ void sideExec(const QString& sql, const QVariantList& params) { side().Execute(s
 
 QDateTime serverNow() { return testdb::scalar("SELECT NOW()").toDateTime(); }
 
-FailingInserts::FailingInserts(const QString& table) : trigger_("fail_insert_" + table) {
+FailingInserts::FailingInserts(const QString& table, const QString& when) : trigger_("fail_insert_" + table) {
+    const QString fail = "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'injected failure'";
     sideExec("DROP TRIGGER IF EXISTS " + trigger_);
-    sideExec("CREATE TRIGGER " + trigger_ + " BEFORE INSERT ON " + table +
-             " FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'injected failure'");
+    sideExec("CREATE TRIGGER " + trigger_ + " BEFORE INSERT ON " + table + " FOR EACH ROW " +
+             (when.isEmpty() ? fail : "IF " + when + " THEN " + fail + "; END IF"));
 }
 
 FailingInserts::~FailingInserts() { sideExec("DROP TRIGGER IF EXISTS " + trigger_); }

@@ -56,10 +56,11 @@ void sideExec(const QString& sql, const QVariantList& params = {});
 QDateTime serverNow();
 
 // While it lives, every insert into the table fails on the server ("injected failure"), as a full
-// disk or a dropped link would fail it: a trigger of the suite's database.
+// disk or a dropped link would fail it: a trigger of the suite's database. With a condition on the
+// new row (as "NEW.Operations LIKE 'Perchi%'"), only the inserts it holds for.
 class FailingInserts {
 public:
-    explicit FailingInserts(const QString& table);
+    explicit FailingInserts(const QString& table, const QString& when = QString());
     ~FailingInserts();
     FailingInserts(const FailingInserts&) = delete;
     FailingInserts& operator=(const FailingInserts&) = delete;

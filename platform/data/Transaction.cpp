@@ -1,0 +1,48 @@
+#include "platform/data/Transaction.h"
+
+#include <QAtomicInteger>
+
+namespace data {
+
+namespace {
+QAtomicInteger<quint64> g_savepoints;
+}
+
+Transaction::Transaction(Connection& conn) : conn_(conn) {
+    // A transaction the server lost is still its owner's until rolled back: nest, so this
+    // statement fails instead of starting afresh under the owner's feet.
+    if (!conn_.transactionPending()) {
+        conn_.BeginTrans();
+        return;
+    }
+    savepoint_ = "tavk_sp" + QString::number(g_savepoints.fetchAndAddRelaxed(1) + 1);
+    conn_.Execute("SAVEPOINT " + savepoint_);
+}
+
+Transaction::~Transaction() {
+    if (done_) return;
+    try {
+        rollback();
+    } catch (...) {
+        // Nothing left to undo on the server (the connection went, or the owner ended it).
+    }
+}
+
+void Transaction::commit() {
+    if (done_) throw DbError(-1, "No transaction is active.");
+    if (nested()) conn_.Execute("RELEASE SAVEPOINT " + savepoint_);
+    else conn_.CommitTrans();
+    done_ = true;
+}
+
+void Transaction::rollback() {
+    if (done_) return;
+    done_ = true;
+    if (nested()) {
+        if (conn_.inTransaction()) conn_.Execute("ROLLBACK TO SAVEPOINT " + savepoint_);
+    } else if (conn_.transactionPending()) {
+        conn_.RollbackTrans();
+    }
+}
+
+}  // namespace data
