@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QThread>
+#include <future>
+#include <thread>
 
 #include "platform/data/Data.h"
 #include "tests/support/TestDb.h"
@@ -121,6 +124,111 @@ TEST_F(DataTest, KilledInsideATransactionIsReportedAndNothingIsHalfSaved) {
     EXPECT_THROW(conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('after', 1)"), DbError);
     conn.RollbackTrans();
     EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items").Fields(0).toInt(), 0);
+}
+
+namespace {
+
+// From a thread of its own: holds a write lock on dt_items, kills the victim's session as soon as a
+// statement of it waits for the table, then lets the table go. The victim's statement has been sent
+// when it dies, so the client cannot tell whether it ran.
+class KillWhileWaiting {
+public:
+    explicit KillWhileWaiting(qint64 victim) {
+        std::promise<void> locked;
+        std::future<void> ready = locked.get_future();
+        thread_ = std::thread([this, victim, locked = std::move(locked)]() mutable {
+            try {
+                Connection c;
+                c.Open(testdb::serverParams(testdb::suiteDatabase()));
+                c.Execute("LOCK TABLES dt_items WRITE");
+                locked.set_value();
+                QElapsedTimer t;
+                t.start();
+                while (c.Query("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND "
+                               "STATE = 'Waiting for table metadata lock'",
+                               {victim})
+                           .Fields(0)
+                           .toInt() == 0) {
+                    if (t.elapsed() > 20000) {
+                        error_ = "the statement never waited for the lock";
+                        c.Execute("UNLOCK TABLES");
+                        return;
+                    }
+                }
+                c.Execute("KILL " + QString::number(victim));
+                c.Execute("UNLOCK TABLES");
+            } catch (const DbError& e) {
+                error_ = e.description();
+                try { locked.set_value(); } catch (const std::future_error&) {}
+            }
+        });
+        ready.wait();
+    }
+    ~KillWhileWaiting() { thread_.join(); }
+    QString finish() {
+        thread_.join();
+        thread_ = std::thread([] {});
+        return error_;
+    }
+
+private:
+    std::thread thread_;
+    QString error_;
+};
+
+}  // namespace
+
+TEST_F(DataTest, AStatementWhoseSessionDiesUnderItIsRunAgainOnlyWhenThatCannotSaveTwice) {
+    conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('kept', 1)");
+    const QString warmInsert = "INSERT INTO dt_items (Name, Qty) VALUES (?, ?)";
+    conn.Execute(warmInsert, {"warm", 1});  // prepared now, so the next run of it waits in its execution
+    struct Case {
+        const char* what;
+        QString sql;
+        QVariantList params;
+        bool runAgain;
+    } cases[] = {
+        {"a read", "SELECT COUNT(*) FROM dt_items WHERE Name = 'kept'", {}, true},
+        {"a prepared insert", warmInsert, {"lost", 1}, false},
+        {"a plain update", "UPDATE dt_items SET Note = 'lost' WHERE Name = 'kept'", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 before = conn.serverThreadId();
+        KillWhileWaiting killer(before);
+        int error = 0;
+        QString text;
+        Recordset rs;
+        try {
+            rs = conn.Query(c.sql, c.params);
+        } catch (const DbError& e) {
+            error = e.number();
+            text = e.description();
+        }
+        EXPECT_EQ(killer.finish().toStdString(), "");
+        if (c.runAgain) {
+            EXPECT_EQ(error, 0) << text.toStdString();
+            EXPECT_EQ(rs.Fields(0).toInt(), 1);
+        } else {
+            EXPECT_EQ(error, 2013);
+            EXPECT_TRUE(text.contains("may have been carried out")) << text.toStdString();
+        }
+        EXPECT_NE(conn.serverThreadId(), before);  // and the connection goes on
+    }
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items WHERE Name = 'lost' OR Note = 'lost'").Fields(0).toInt(), 0);
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items WHERE Name = 'warm'").Fields(0).toInt(), 1);
+}
+
+TEST_F(DataTest, AReconnectGoesBackToTheDatabaseTheSessionHadMovedTo) {
+    // The schema tool moves its session to the year database it builds; a table made after a reconnect
+    // must not land in the database the connection was opened on.
+    conn.Execute("USE mysql");
+    Connection other;
+    other.Open(testdb::serverParams(testdb::suiteDatabase()));
+    const qint64 before = conn.serverThreadId();
+    other.Execute("KILL " + QString::number(before));
+    EXPECT_EQ(conn.Query("SELECT DATABASE()").Fields(0).toString(), "mysql");
+    EXPECT_NE(conn.serverThreadId(), before);
 }
 
 TEST_F(DataTest, RecordsetWalksAndAddsRows) {
