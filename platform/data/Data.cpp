@@ -225,9 +225,10 @@ void Connection::relink() {
     static constexpr int kDelayMs[] = {0, 250, 750, 1500};
     const int attempts = serverAway_ ? 1 : int(std::size(kDelayMs));
     struct Busy {
-        Busy() { if (waitHook()) waitHook()(true); }
-        ~Busy() { if (waitHook()) waitHook()(false); }
-    } busy;
+        explicit Busy(bool on) : on(on && waitHook()) { if (this->on) waitHook()(true); }
+        ~Busy() { if (on) waitHook()(false); }
+        bool on;
+    } busy(attempts > 1);
     DbError last(-1, QString());
     for (int i = 0; i < attempts; ++i) {
         if (kDelayMs[i] > 0) QThread::msleep(kDelayMs[i]);

@@ -74,6 +74,7 @@ protected:
         data::setWaitHook([this](bool on) { waits << on; });
     }
     void TearDown() override {
+        core::testhooks::processTime = nullptr;
         data::setWaitHook(nullptr);
         ui::script::clear();
         adminConn.reset();
@@ -126,9 +127,10 @@ const char* kInsert = "INSERT INTO rc_patients (PatID, PatName) VALUES (?, ?)";
 
 }  // namespace
 
-TEST_F(RestartTest, AKilledIdleSessionRunsTheNextWriteOnceOnAFreshOne) {
-    // Another workstation's connect kills sessions idle for long; over TCP the next statement would
-    // only learn of it after sending.
+TEST_F(RestartTest, AnIdleSessionKilledByAnotherWorkstationsLoginRunsItsNextWriteOnce) {
+    // Every connect kills the sessions idle for more than 300 seconds. Over TCP the killed session
+    // would only learn of it after sending its next statement, which then cannot be sent again.
+    core::MainConn.Open(tcp(kDb));
     struct Case {
         const char* via;
         data::ConnectionParams params;
@@ -140,13 +142,16 @@ TEST_F(RestartTest, AKilledIdleSessionRunsTheNextWriteOnceOnAFreshOne) {
         conn.Open(c.params);
         conn.Execute(kInsert, {QString("OPD-%1").arg(++n), "prepared before the kill"});
         const qint64 before = conn.serverThreadId();
-        admin().Execute("KILL " + QString::number(before));
+        core::testhooks::processTime = [&](qlonglong id, double t) { return id == before ? 301 : t; };
+        core::KillOldProcess();
+        core::testhooks::processTime = nullptr;
         conn.Execute(kInsert, {QString("OPD-%1").arg(++n), "after the kill"});
         conn.Execute("UPDATE rc_patients SET PatName = 'plain' WHERE PatID = 'OPD-1'");
         EXPECT_NE(conn.serverThreadId(), before);
     }
     EXPECT_EQ(rows("rc_patients"), 4);
     EXPECT_EQ(admin().Query("SELECT COUNT(*) FROM rc_patients WHERE PatName = 'after the kill'").Fields(0).toInt(), 2);
+    EXPECT_TRUE(ui::script::texts().isEmpty());
 }
 
 TEST_F(RestartTest, ARestartBetweenTwoStatementsKeepsIdleConnectionsAndLosesOpenTransactions) {
