@@ -58,7 +58,7 @@ struct LinkLost {
     throw DbError(n, describe(e));
 }
 
-// A statement that only reads may be sent again on a new session: it changes nothing.
+// A statement that only reads cannot have saved anything.
 bool onlyReads(const QString& sql) {
     static const QRegularExpression read("^\\s*\\(?\\s*(SELECT|SHOW|DESCRIBE|DESC|EXPLAIN)\\b",
                                          QRegularExpression::CaseInsensitiveOption);
@@ -335,17 +335,22 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
                                                    "you enter it again.");
                 throw DbError(lost.number, kLostTransaction + " (" + lost.text + ").");
             }
-            if (!again && (!lost.mayHaveRun || onlyReads(sql))) {
-                again = true;
-                continue;
+            if (!lost.mayHaveRun) {
+                if (!again) {
+                    again = true;
+                    continue;
+                }
+                throw DbError(lost.number, "The database server ended the session again before the statement reached it (" +
+                                               lost.text + "). It was not carried out; the next one connects again.");
             }
-            if (lost.mayHaveRun && !onlyReads(sql))
-                // Sending it again could save it twice.
+            // Sent, and maybe carried out: sending it again could save it twice, or start again a
+            // statement that someone killed on purpose.
+            if (onlyReads(sql))
                 throw DbError(lost.number, "Lost connection to the database server while the statement ran (" +
-                                               lost.text +
-                                               "); it may have been carried out. It was not run again: check "
-                                               "whether it was saved before you enter it again.");
-            throw DbError(lost.number, lost.text);
+                                               lost.text + "). It was not run again; the next one connects again.");
+            throw DbError(lost.number, "Lost connection to the database server while the statement ran (" + lost.text +
+                                           "); it may have been carried out. It was not run again: check whether it "
+                                           "was saved before you enter it again.");
         }
     }
 }

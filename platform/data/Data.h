@@ -48,8 +48,8 @@ void setWaitHook(std::function<void(bool waiting)> hook);
 
 // A connection whose server went away stays open: the next statement connects again (a few tries,
 // with a short backoff, when the loss is new). A statement is run again on the new session only when
-// it cannot have been carried out, or when it only reads. Inside a transaction nothing is run again:
-// the transaction is reported lost until its owner rolls it back.
+// it cannot have been carried out (the session was gone before it was sent). Inside a transaction
+// nothing is run again: the transaction is reported lost until its owner rolls it back.
 class Connection {
 public:
     Connection();

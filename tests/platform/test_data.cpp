@@ -178,7 +178,7 @@ private:
 
 }  // namespace
 
-TEST_F(DataTest, AStatementWhoseSessionDiesUnderItIsRunAgainOnlyWhenThatCannotSaveTwice) {
+TEST_F(DataTest, AStatementWhoseSessionDiesUnderItIsNotSentAgain) {
     conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('kept', 1)");
     const QString warmInsert = "INSERT INTO dt_items (Name, Qty) VALUES (?, ?)";
     conn.Execute(warmInsert, {"warm", 1});  // prepared now, so the next run of it waits in its execution
@@ -186,11 +186,12 @@ TEST_F(DataTest, AStatementWhoseSessionDiesUnderItIsRunAgainOnlyWhenThatCannotSa
         const char* what;
         QString sql;
         QVariantList params;
-        bool runAgain;
+        bool maySave;
     } cases[] = {
-        {"a read", "SELECT COUNT(*) FROM dt_items WHERE Name = 'kept'", {}, true},
-        {"a prepared insert", warmInsert, {"lost", 1}, false},
-        {"a plain update", "UPDATE dt_items SET Note = 'lost' WHERE Name = 'kept'", {}, false},
+        // A read killed on purpose (the process list's kill of a long statement) is not started again.
+        {"a read", "SELECT COUNT(*) FROM dt_items WHERE Name = 'kept'", {}, false},
+        {"a prepared insert", warmInsert, {"lost", 1}, true},
+        {"a plain update", "UPDATE dt_items SET Note = 'lost' WHERE Name = 'kept'", {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,21 +199,16 @@ TEST_F(DataTest, AStatementWhoseSessionDiesUnderItIsRunAgainOnlyWhenThatCannotSa
         KillWhileWaiting killer(before);
         int error = 0;
         QString text;
-        Recordset rs;
         try {
-            rs = conn.Query(c.sql, c.params);
+            conn.Query(c.sql, c.params);
         } catch (const DbError& e) {
             error = e.number();
             text = e.description();
         }
         EXPECT_EQ(killer.finish().toStdString(), "");
-        if (c.runAgain) {
-            EXPECT_EQ(error, 0) << text.toStdString();
-            EXPECT_EQ(rs.Fields(0).toInt(), 1);
-        } else {
-            EXPECT_EQ(error, 2013);
-            EXPECT_TRUE(text.contains("may have been carried out")) << text.toStdString();
-        }
+        EXPECT_EQ(error, 2013);
+        EXPECT_TRUE(text.contains("not run again")) << text.toStdString();
+        EXPECT_EQ(text.contains("may have been carried out"), c.maySave) << text.toStdString();
         EXPECT_NE(conn.serverThreadId(), before);  // and the connection goes on
     }
     EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items WHERE Name = 'lost' OR Note = 'lost'").Fields(0).toInt(), 0);
