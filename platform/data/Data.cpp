@@ -340,8 +340,9 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
                     again = true;
                     continue;
                 }
-                throw DbError(lost.number, "The database server ended the session again before the statement reached it (" +
-                                               lost.text + "). It was not carried out; the next one connects again.");
+                throw DbError(lost.number,
+                              "The database server ended the session again before the statement reached it (" +
+                                  lost.text + "). It was not carried out; the next one connects again.");
             }
             // Sent, and maybe carried out: sending it again could save it twice, or start again a
             // statement that someone killed on purpose.
