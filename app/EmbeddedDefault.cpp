@@ -39,8 +39,8 @@ bool EmbeddedDefault::start(const QString& dataDir, QString* error) {
     settings::Site s = settings::site();
     localdb::Options o;
     o.dataDir = dataDir.isEmpty() ? localdb::Server::defaultDataDir() : dataDir;
-    o.runtimeDir = localdb::Server::defaultRuntimeDir() + "/" +
-                   QString::number(qHash(o.dataDir), 16);
+    const QString runtime = localdb::Server::defaultRuntimeDir();
+    if (!runtime.isEmpty()) o.runtimeDir = runtime + "/" + QString::number(qHash(o.dataDir), 16);
     o.password = s.password;
     server_ = std::make_unique<localdb::Server>(o);
     if (!server_->start(error)) return false;

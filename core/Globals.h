@@ -1,9 +1,9 @@
 #pragma once
-// The session: plain globals read and written by name from every area, on the one UI thread.
-// Each starts at the empty value of its type; connections and recordsets start unopened.
+// The connections, the shared recordsets, and the session values under their old names.
 #include <QDate>
 #include <QString>
 
+#include "core/Session.h"
 #include "platform/data/Data.h"
 
 class QWidget;
@@ -20,62 +20,63 @@ extern data::Recordset RptRs;
 extern data::Connection& OldConn0708;
 extern data::Connection& OldConn0809;
 
+// The session's values under their old names, while callers move to session().
 // Who is logged in, where and for which year
-extern QString CurUser;
-extern double SessionLogID;
-extern QString WorkstationID;
-extern QString CurLoginTo;
-extern QString CurFYear;
-extern QDate PeriodFrom;
-extern QDate PeriodTo;
-extern short YearOpen;
-extern short AcYearOpen;
-extern short IsPwrUser;
-extern QString UserDept;
-extern short DiscountedLoad;
-extern QString DiscForAllValue;
-extern bool RightVcBilled;
-extern bool RightVcCash;
-extern bool RightVcBilledMultiple;
-extern bool RightLabEmail;
-extern bool RightLabExport;
-extern bool RightLabPrint;
-extern bool RightViewOnly;
+extern QString& CurUser;
+extern double& SessionLogID;
+extern QString& WorkstationID;
+extern QString& CurLoginTo;
+extern QString& CurFYear;
+extern QDate& PeriodFrom;
+extern QDate& PeriodTo;
+extern short& YearOpen;
+extern short& AcYearOpen;
+extern short& IsPwrUser;
+extern QString& UserDept;
+extern short& DiscountedLoad;
+extern QString& DiscForAllValue;
+extern bool& RightVcBilled;
+extern bool& RightVcCash;
+extern bool& RightVcBilledMultiple;
+extern bool& RightLabEmail;
+extern bool& RightLabExport;
+extern bool& RightLabPrint;
+extern bool& RightViewOnly;
 
 // Connection, folders and start values
-extern QString CurDbName;
-extern QString DbServer;
-extern QString WorkFolder;
-extern QString RptPath;
-extern QString SrgRptPath;
-extern QString ExportPath;
-extern QString DefCollegeSect;
-extern QString AdmFormCaption;
+extern QString& CurDbName;
+extern QString& DbServer;
+extern QString& WorkFolder;
+extern QString& RptPath;
+extern QString& SrgRptPath;
+extern QString& ExportPath;
+extern QString& DefCollegeSect;
+extern QString& AdmFormCaption;
 
 // Times and start-up readings
-extern QString CurDateTime;
-extern double BroadcastTicks;
-extern short LastClosedMonth;
+extern QString& CurDateTime;
+extern double& BroadcastTicks;
+extern short& LastClosedMonth;
 
 // Values handed from one form to another
-extern double PrintVcSrNo;
-extern double PrintDirect;
-extern double PrintTransNo;
-extern QWidget* AcEntryForm;
-extern QString OldBookTitle;
-extern QString OldBookYear;
-extern double AgeYears;
-extern double AgeMonths;
-extern double AgeDays;
+extern double& PrintVcSrNo;
+extern double& PrintDirect;
+extern double& PrintTransNo;
+extern QWidget*& AcEntryForm;
+extern QString& OldBookTitle;
+extern QString& OldBookYear;
+extern double& AgeYears;
+extern double& AgeMonths;
+extern double& AgeDays;
 
 // Colour scheme
-extern short SchemeColor1, SchemeColor2, SchemeColor3, SchemeColor4, SchemeColor5, SchemeColor6;
-extern QString SchemeName;
-extern QString BtnBackColor, BtnForeColor, BtnType, BtnHandPointer, BtnSpecialEffect;
-extern QString GridRowColor1, GridRowColor2;
+extern short &SchemeColor1, &SchemeColor2, &SchemeColor3, &SchemeColor4, &SchemeColor5, &SchemeColor6;
+extern QString& SchemeName;
+extern QString &BtnBackColor, &BtnForeColor, &BtnType, &BtnHandPointer, &BtnSpecialEffect;
+extern QString &GridRowColor1, &GridRowColor2;
 
 // SQL dialect switch: nothing sets it, so every statement is MySQL.
-extern short IsSqlServer;
+extern short& IsSqlServer;
 
 // Back to the start values, as a new run would see them (tests).
 void resetSession();

@@ -229,6 +229,7 @@ void MDIForm1::MDIForm_Load() {
     using namespace core;
     Proc p("MDIForm_Load", "MDIForm1", OwnerKind::Form);
     p.runShort([&] {
+        MakeWorkFolder(WorkFolder);
         EmptyFolder(WorkFolder);
         setPanel(1, CurUser.toUpper());
         setPanel(2, "Date " + CurDateTime);
@@ -307,9 +308,14 @@ void MDIForm1::Timer1_Timer() {
         const QDateTime now = QDateTime::currentDateTime();
         CurDateTime = now.toString("yyyy-MM-dd hh:mm:ss");
 
-        // A folder whose serial cannot be read leaves the serial out; the tick goes on.
-        QString serial;
-        resumeNext([&] { serial = FndDriveSerial("D"); });
+        // Read on the first tick and then rarely. A folder whose serial cannot be read leaves the
+        // serial out; the tick goes on.
+        if (driveSerialAge_ == 0) {
+            driveSerial_.clear();
+            resumeNext([&] { driveSerial_ = FndDriveSerial("D"); });
+        }
+        driveSerialAge_ = (driveSerialAge_ + 1) % kDriveSerialTicks;
+        const QString& serial = driveSerial_;
         setWindowTitle("Dalmor Medical City Hospital - " + CurLoginTo + "   ***  " + CurFYear + "   *** " +
                        "           " + QLocale::system().toString(now, "dd-MMM-yyyy hh:mm:ss") + "       " + serial);
 

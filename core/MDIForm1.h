@@ -44,6 +44,10 @@ public:
     bool hasBackgroundPicture() const { return bgPicture_; }
     double broadcastTickCount() const { return broadcastTickCount_; }
 
+    // Ticks between two reads of the drive serial in the title (about five minutes): a tick never waits
+    // on a folder that hangs.
+    static constexpr int kDriveSerialTicks = 5000;
+
     // The window's designed background colour (red 0, green 128, blue 128).
     static QColor designedBackground() { return QColor(0, 128, 128); }
 
@@ -74,4 +78,6 @@ private:
     int marqueePos_ = 0;
     short marqueeTicks_ = 0;
     double broadcastTickCount_ = 0;
+    QString driveSerial_;
+    int driveSerialAge_ = 0;  // ticks since the serial was read; 0: read on this tick
 };

@@ -50,7 +50,8 @@ MenuEntry form(int level, const char* control, const char* caption, const char* 
 
 std::vector<MenuEntry> makeTable() {
     // The hidden "Surgical Store" menu, the "Surgical" sub-menu of "Reports" and "Turn off Display"
-    // are never shown; the surgical-store forms are therefore not reached from the main window.
+    // are never shown; the surgical-store forms are therefore not reached from the main window. Their
+    // items still carry rights captions, so the rights pages list them.
     return {
         top("MainmnuFile", "File"),
         form(1, "mnuNewLogin", "Logins", "L_Logins", OpenHow::Show, W),
@@ -197,8 +198,10 @@ std::vector<MenuEntry> makeTable() {
         form(1, "mnuMedicineType", "Medicine Type", "B_Srg_MedTypes", OpenHow::Show, 0),
         form(1, "mnuMedUnit", "Medicine Unit", "Srg_MedUnit", OpenHow::Show, 0),
         form(1, "mnuMedicine", "Medicine", "Srg_Medicine", OpenHow::Show, 0),
+        sep(1, "mnuSrgMedSp"),
         form(1, "MNUDemand", "Demand", "Srg_Demand", OpenHow::Show, 0),
         form(1, "mnuGRNentery", "GRN Entery", "Srg_GrnForm", OpenHow::Show, 0),
+        sep(1, "mnuSrgGrnSp"),
         form(1, "MnuVcSrg", "Vouchers Srg", "Srg_Voucher", OpenHow::Show, 0),
         form(1, "mnuRequsiton", "Requsition", "Srg_Requistion", OpenHow::Show, 0),
         form(1, "mnuFndItm", "Find Item", "Srg_FindItem", OpenHow::Show, 0),
@@ -258,6 +261,10 @@ std::vector<MenuEntry> makeTable() {
         sub(1, "surgmian", "Surgical").hide(),
         form(2, "mnuGRNReports", "GRN Reports", "Rpt_Srg_GRN", OpenHow::Show, 0),
         form(2, "mnuPendingDemand", "Pending Demand", "Srg_Pndng_Dmnd", OpenHow::Show, 0),
+        sep(2, "mnuSrgRptSp"),
+        form(2, "SrgRptVcReq", "Vc / Requistion ", "Rpt_Srg_VchrReq", OpenHow::Show, 0),
+        form(2, "mnuSrgLedger", "Ledger", "Sg_Itm_Led", OpenHow::Show, 0),
+        form(2, "mnuSrgCurStock", "Current Stock", "Rpt_Srg_Curr_Stock", OpenHow::Show, 0),
         top("Admin", "Admin"),
         sub(1, "Software", "Software"),
         act(2, "getUpdate", "Get Update", MenuAction::GetUpdate),

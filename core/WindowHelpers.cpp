@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
+#include "platform/settings/SiteSettings.h"
+#include "platform/system/System.h"
 #include "platform/ui/FormRegistry.h"
 
 namespace core {
@@ -15,11 +18,63 @@ namespace testhooks {
 std::function<void(int)> endProgram;
 }
 
+namespace {
+
+bool markFolder(const QString& folder) {
+    QFile mark(QDir(folder).filePath(kWorkFolderMark));
+    return mark.exists() || mark.open(QIODevice::WriteOnly);
+}
+
+// The folders never emptied, whatever they hold.
+QString forbiddenFolder(const QString& folder) {
+    if (folder.trimmed().isEmpty()) return "no folder is named";
+    if (QDir::isRelativePath(folder)) return "it is not a full path";
+    const QFileInfo info(folder);
+    if (!info.isDir()) return "there is no such folder";
+    // Links and "..": what counts is the folder itself.
+    const QString real = info.canonicalFilePath();
+    if (real == "/") return "it is the root folder";
+    auto holds = [&](const QString& other) {
+        const QString o = QFileInfo(other).canonicalFilePath();
+        return !o.isEmpty() && (o == real || o.startsWith(real + "/"));
+    };
+    if (holds(QDir::homePath())) return "it is the home folder or holds it";
+    if (holds(sys::programFolder())) return "it is the program's folder or holds it";
+    return QString();
+}
+
+}  // namespace
+
+void MakeWorkFolder(const QString& folder) {
+    resumeNext([&] {
+        if (folder.isEmpty() || QDir::isRelativePath(folder)) return;
+        const bool made = !QFileInfo::exists(folder);
+        if (made && !QDir().mkpath(folder)) return;
+        const bool builtIn = QDir::cleanPath(folder) == QDir::cleanPath(settings::defaultWorkFolder());
+        if ((made || builtIn) && forbiddenFolder(folder).isEmpty()) markFolder(folder);
+    });
+}
+
+QString EmptyFolderRefusal(const QString& folder) {
+    const QString why = forbiddenFolder(folder);
+    if (!why.isEmpty()) return why;
+    if (!QFileInfo(QDir(folder).filePath(kWorkFolderMark)).isFile()) return "the program did not make it for its work files";
+    return QString();
+}
+
 void EmptyFolder(const QString& folder) {
     resumeNext([&] {
-        if (folder.isEmpty()) return;
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+        const QString refusal = EmptyFolderRefusal(folder);
+        if (!refusal.isEmpty()) {
+            static bool told = false;  // once is enough to show a site its mis-set folder
+            if (!told) qWarning("The folder %s is not emptied: %s.", qPrintable(folder), qPrintable(refusal));
+            told = true;
+            return;
+        }
         QDir dir(folder);
-        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) QFile::remove(dir.filePath(name));
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (name != QLatin1String(kWorkFolderMark)) QFile::remove(dir.filePath(name));
     });
 }
 
@@ -30,6 +85,7 @@ void CheckFolder(const QString& folder, bool create) {
         if (!QDir(folder).exists() && create) {
             line = 20;
             if (!QDir().mkdir(folder)) throw rt::RuntimeError(76, "Path not found");
+            markFolder(folder);
         }
     } catch (const rt::RuntimeError& e) {
         // A row, no message: the callers go on without the folder.

@@ -5,9 +5,21 @@
 
 namespace core {
 
-// Deletes every file directly inside folder (sub-folders stay); every error is ignored.
+// The file the program leaves in a work folder it made: only a folder holding it is ever emptied,
+// so a mis-set work_folder (the home folder, a folder of documents) loses nothing.
+inline constexpr const char* kWorkFolderMark = ".tavk-work";
+
+// Makes the work folder (with its parents) when it is missing and marks it as the program's own;
+// the built-in default folder counts as the program's own also when it is there already.
+void MakeWorkFolder(const QString& folder);
+// Why folder must not be emptied (the root, the home folder, the program folder, a folder holding
+// one of them, a relative path, or a folder without the mark), or an empty text when it may be.
+QString EmptyFolderRefusal(const QString& folder);
+// Deletes every file directly inside folder (sub-folders and the mark stay), only when
+// EmptyFolderRefusal allows it; every error is ignored.
 void EmptyFolder(const QString& folder);
-// Creates folder (one level) when it is missing and create is true.
+// Creates folder (one level) when it is missing and create is true; a folder made here is marked
+// as a work folder of the program.
 void CheckFolder(const QString& folder, bool create);
 // Unloads every open form whose name differs from keep.
 void UnloadAllForms(const QString& keep);

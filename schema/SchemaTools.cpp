@@ -1,5 +1,6 @@
 #include "schema/SchemaTools.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <array>
 #include <vector>
@@ -20,6 +21,25 @@ using core::Proc;
 // A name as an identifier: the program's own names only, quoted so that a name that begins with a
 // digit or holds a keyword is still one identifier.
 QString ident(const QString& name) { return "`" + QString(name).replace("`", "``") + "`"; }
+
+// What the maintenance run changed, for its closing notice; collected only while one runs.
+QStringList* runLog = nullptr;
+void note(const QString& line) {
+    if (runLog) *runLog << line;
+}
+
+// The server refuses a column because the row would exceed its size limit.
+constexpr int ErrRowSizeTooLarge = 1118;
+
+// A text type that holds what varchar(n) holds, or empty when typeText is no varchar. Sized for four
+// bytes a character, so it holds the same content whatever the table's character set.
+QString textHolding(const QString& typeText) {
+    static const QRegularExpression varchar("^\\s*varchar\\s*\\(\\s*(\\d+)\\s*\\)\\s*$",
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = varchar.match(typeText);
+    if (!m.hasMatch()) return QString();
+    return m.captured(1).toLongLong() <= 65535 / 4 ? QStringLiteral("text") : QStringLiteral("mediumtext");
+}
 
 struct Column {
     const char* table;
@@ -218,6 +238,7 @@ void createWhenMissing(Proc* p, const QString& table, const QString& statement) 
     const QString sql = statement;
     if (p) p->at(30);
     MainConn.Execute(sql);
+    note("Table " + table + " created.");
 }
 
 // A creator with the standard handler: error row, message, rollback (nothing is open), run goes on.
@@ -249,7 +270,20 @@ bool AddColumnIfMissing(const QString& tableName, const QString& columnName, con
             "SELECT 1 FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
             "AND COLUMN_NAME = ? LIMIT 1",
             {tableName, columnName});
-        if (rs.eof()) MainConn.Execute("Alter table " + ident(tableName) + " ADD " + ident(columnName) + " " + typeText);
+        if (!rs.eof()) return true;
+        const QString add = "Alter table " + ident(tableName) + " ADD " + ident(columnName) + " ";
+        try {
+            MainConn.Execute(add + typeText);
+            note("Column " + tableName + "." + columnName + " added (" + typeText + ").");
+        } catch (const data::DbError& e) {
+            // A wide varchar that the row cannot hold (utf8mb4 counts four bytes a character) is made
+            // a text column: the same content, kept outside the row.
+            const QString text = textHolding(typeText);
+            if (e.number() != ErrRowSizeTooLarge || text.isEmpty()) throw;
+            MainConn.Execute(add + text);
+            note("Column " + tableName + "." + columnName + " added as " + text + ", the same content: " + typeText +
+                 " does not fit in a row of " + tableName + " (the server's row size limit).");
+        }
         return true;
     } catch (const rt::RuntimeError& e) {
         ui::MsgBox(e.description(), ui::vbOKOnly);
@@ -471,6 +505,11 @@ bool CreateDatabase() {
 }
 
 bool MaintainYearDatabase() {
+    QStringList log;
+    runLog = &log;
+    struct StopLog {
+        ~StopLog() { runLog = nullptr; }
+    } stopLog;
     bool ok = true;
     // The upgrade list extends the assessment table that the creation sequence makes; made first, the
     // table gets its later columns in this same run instead of one error box per column.
@@ -478,12 +517,14 @@ bool MaintainYearDatabase() {
     ok = UpgradeDbColumns() && ok;
     ok = CreateDatabase() && ok;
     if (ok) {
-        ui::MsgBox("Database is Updated", ui::vbInformation, "Norvex");
+        ui::MsgBox("Database is Updated", ui::vbInformation, "Norvex",
+                   log.isEmpty() ? QStringLiteral("Nothing to do: every table and column was already there.")
+                                 : log.join('\n'));
         return true;
     }
     ui::MsgBox("Database is not fully updated: a step failed (see the messages shown before and the error log). "
                "Log in for maintenance again once the cause is mended.",
-               ui::vbExclamation, "Norvex");
+               ui::vbExclamation, "Norvex", log.isEmpty() ? QStringLiteral("Nothing was changed.") : log.join('\n'));
     return false;
 }
 

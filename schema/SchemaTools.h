@@ -20,8 +20,10 @@ inline const QString kModule = QStringLiteral("SchemaTools");
 bool TableExists(const QString& tableName);
 
 // Adds the column, with typeText appended as written ("Varchar(200)", "int(1)", ...), unless the table
-// already has a column of that name (without regard to case). A failure shows the server's text and
-// returns false; a column that is there, whatever its type, is left alone and counts as success.
+// already has a column of that name (without regard to case). A varchar that the table's row cannot
+// hold (the server's row size limit: utf8mb4 counts four bytes a character) is added as a text column
+// of the same content instead. A failure shows the server's text and returns false; a column that is
+// there, whatever its type, is left alone and counts as success.
 bool AddColumnIfMissing(const QString& tableName, const QString& columnName, const QString& typeText);
 
 // The 94 columns of the upgrade list, in their fixed order, each through AddColumnIfMissing. Every
@@ -60,7 +62,9 @@ bool CreateTable_ac_led_master_Serail();
 // The maintenance login's work on the year database just connected: the assessment table when it is
 // missing (so the upgrade list can extend it in the same run), UpgradeDbColumns, CreateDatabase, then
 // one notice: "Database is Updated" (information, title "Norvex") when every step succeeded, otherwise
-// a warning that the update is incomplete. Returns true when updated; the login then ends the program.
+// a warning that the update is incomplete. The notice's details log every table created and column
+// added (and each column made text instead of its declared varchar), or that there was nothing to do.
+// Returns true when updated; the login then ends the program.
 bool MaintainYearDatabase();
 
 }  // namespace schema

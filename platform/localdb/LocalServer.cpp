@@ -10,6 +10,7 @@
 #include <QThread>
 #include <csignal>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -53,10 +54,22 @@ QString Server::defaultDataDir() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tavk/mariadb";
 }
 
+bool Server::privateFolder(const QString& path, bool create, long owner) {
+    if (path.isEmpty()) return false;
+    const QByteArray p = QFile::encodeName(path);
+    if (create) ::mkdir(p.constData(), S_IRWXU);  // an existing one is judged as it is
+    struct stat st {};
+    if (::lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    const uid_t user = owner < 0 ? ::geteuid() : uid_t(owner);
+    return st.st_uid == user && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 QString Server::defaultRuntimeDir() {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty() || !QFileInfo(base).isWritable()) base = QDir::tempPath();
-    return base + "/tavk-" + QString::number(::getuid());
+    const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (privateFolder(xdg) && QFileInfo(xdg).isWritable()) return xdg + "/tavk-" + QString::number(::getuid());
+    // The shared temporary folder: another user may have made the folder first, to take the socket.
+    const QString temp = QDir::tempPath() + "/tavk-" + QString::number(::getuid());
+    return privateFolder(temp, true) ? temp : QString();
 }
 
 QString Server::socketPath() const { return o_.runtimeDir + "/mariadb.sock"; }
@@ -136,6 +149,11 @@ bool Server::start(QString* error) {
             *error = "The database server program mariadbd is not installed (Debian package "
                      "mariadb-server). Install it, or name the site's database server in the settings file.";
         return false;
+    }
+    if (!QFileInfo::exists(o_.dataDir)) {
+        // The databases and their log are the user's alone.
+        QDir().mkpath(o_.dataDir);
+        QFile::setPermissions(o_.dataDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     QDir().mkpath(o_.dataDir + "/tmp");
     QDir().mkpath(o_.runtimeDir);

@@ -34,7 +34,13 @@ public:
     bool startedNow() const { return started_; }   // this start launched the process
 
     static QString defaultDataDir();
+    // XDG_RUNTIME_DIR, else tavk-<uid> under the temporary folder (made 0700 when missing); either only
+    // when privateFolder() accepts it. Empty when neither does: the socket then goes into the data folder.
     static QString defaultRuntimeDir();
+    // Whether a folder is fit to hold the server's socket: a folder (not a link) owned by the user
+    // (owner; -1: the one running the program) and writable by nobody else. A missing folder is made
+    // 0700 first when create is set.
+    static bool privateFolder(const QString& path, bool create = false, long owner = -1);
 
 private:
     bool running() const;

@@ -14,6 +14,13 @@ Site& current() {
 }
 }  // namespace
 
+QString expandHome(const QString& path) {
+    // Only "~" alone or "~/...": "~name" is another user's home, which the program does not look up.
+    if (path == "~") return QDir::homePath();
+    if (path.startsWith("~/")) return QDir::homePath() + path.mid(1);
+    return path;
+}
+
 QString defaultWorkFolder() { return QDir::homePath() + "/.local/share/Tavk/SvcHost"; }
 QString defaultExportFolder() { return QDir::homePath() + "/"; }
 
@@ -34,9 +41,13 @@ Site load(const QString& path) {
     if (!QFileInfo::exists(path)) return s;
     QSettings ini(path, QSettings::IniFormat);
     auto str = [&](const char* key, QString& field) { field = ini.value(key, field).toString(); };
+    auto place = [&](const char* key, QString& field) {
+        str(key, field);
+        field = expandHome(field);
+    };
     str("database/server", s.server);
     s.port = ini.value("database/port", s.port).toInt();
-    str("database/socket", s.socket);
+    place("database/socket", s.socket);
     str("database/user", s.user);
     str("database/password", s.password);
     if (ini.contains("database/hosts")) {
@@ -48,13 +59,13 @@ Site load(const QString& path) {
     str("database/start_database", s.startDatabase);
     str("database/archive_database", s.archiveDatabase);
     str("folders/report_host", s.reportHost);
-    str("folders/report_share", s.reportShare);
-    str("folders/work_folder", s.workFolder);
-    str("folders/export_folder", s.exportFolder);
+    place("folders/report_share", s.reportShare);
+    place("folders/work_folder", s.workFolder);
+    place("folders/export_folder", s.exportFolder);
     str("print/target", s.printTarget);
-    str("print/folder", s.printFolder);
+    place("print/folder", s.printFolder);
     str("print/printer", s.printerName);
-    str("embedded/data_dir", s.localDataDir);
+    place("embedded/data_dir", s.localDataDir);
     str("maintenance/user", s.maintenanceUser);
     str("maintenance/password", s.maintenancePassword);
     str("workstation/date_format", s.dateFormat);

@@ -7,6 +7,9 @@
 
 namespace settings {
 
+// A leading "~" or "~/" of a folder or socket setting stands for the user's home folder, as in a shell.
+QString expandHome(const QString& path);
+
 QString defaultWorkFolder();    // ~/.local/share/Tavk/SvcHost
 QString defaultExportFolder();  // the home folder, with a trailing "/"
 

@@ -32,14 +32,16 @@ int defaultAnswer(int style) {
     return b < 6 ? table[b][which] : vbOK;
 }
 
-int showReal(const QString& prompt, int style, const QString& title) {
+int showReal(const QString& prompt, int style, const QString& title, const QString& details) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(prompt));
+        if (!details.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(details));
         return defaultAnswer(style);
     }
     QMessageBox box;
     box.setWindowTitle(title);
     box.setText(prompt);
+    if (!details.isEmpty()) box.setDetailedText(details);
     switch (style & 0x70) {
         case vbCritical: box.setIcon(QMessageBox::Critical); break;
         case vbQuestion: box.setIcon(QMessageBox::Question); break;
@@ -76,7 +78,7 @@ int showReal(const QString& prompt, int style, const QString& title) {
 
 QString AppTitle() { return QStringLiteral("Velkor"); }
 
-int MsgBox(const QString& prompt, int style, const QString& title) {
+int MsgBox(const QString& prompt, int style, const QString& title, const QString& details) {
     const QString t = title.isEmpty() ? AppTitle() : title;
     State& s = st();
     int answer;
@@ -88,9 +90,9 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
             answer = defaultAnswer(style);
         }
     } else {
-        answer = showReal(prompt, style, t);
+        answer = showReal(prompt, style, t, details);
     }
-    s.shown.push_back({prompt, style, t, answer});
+    s.shown.push_back({prompt, style, t, answer, details});
     return answer;
 }
 
@@ -108,7 +110,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         result = QInputDialog::getText(nullptr, t, prompt, QLineEdit::Normal, defaultText, &ok);
         if (!ok) result.clear();
     }
-    s.shown.push_back({prompt, -1, t, 0});
+    s.shown.push_back({prompt, -1, t, 0, QString()});
     return result;
 }
 

@@ -15,8 +15,10 @@ enum MsgResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnor
 
 QString AppTitle();  // "Velkor": the title of every box that names none
 
-// Shows a box; an empty title means the application title.
-int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// Shows a box; an empty title means the application title. Details, when given, are a log the user
+// can unfold under the text (the box's "Show Details...").
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString(),
+           const QString& details = QString());
 // A one-line question; returns the typed text, or "" on Cancel.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 
@@ -25,6 +27,7 @@ struct ShownMessage {
     int style = 0;
     QString title;
     int answer = 0;
+    QString details;
     int icon() const { return style & 0x70; }
     int buttons() const { return style & 0x7; }
 };

@@ -23,6 +23,8 @@ CREATE TABLE IF NOT EXISTS lab_Parameters (
   Priority INT,
   PriorityHead INT,
   ReferRngOnNxtLine INT(1) DEFAULT 0,
+  LabReceptionPrint INT(1),
+  HPerCalc INT(1),
   PRIMARY KEY (TestID),
   KEY (Service)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
@@ -59,6 +61,10 @@ CREATE TABLE IF NOT EXISTS LAB_SAMPLES (
   sWard VARCHAR(100),
   LabNo INT,
   Edate DATETIME,
+  PatDet VARCHAR(200),
+  AGE VARCHAR(50),
+  PatName VARCHAR(200),
+  sex VARCHAR(20),
   KEY (Testd),
   KEY (LabNo),
   KEY (sWard)
@@ -81,6 +87,9 @@ CREATE TABLE IF NOT EXISTS Lab_ReportDetail (
   PartHeadNo INT,
   UNITS VARCHAR(100),
   SUPERSCRIPT VARCHAR(20),
+  Children VARCHAR(200),
+  SericeID INT,
+  Priority INT,
   RefValID INT,
   LowVal DOUBLE,
   HighVal DOUBLE,
@@ -100,8 +109,10 @@ CREATE TABLE IF NOT EXISTS Lab_ReportDetail (
   ZNStain VARCHAR(500),
   SputumSamerForAFB VARCHAR(500),
   SpecipmenCollectFrom VARCHAR(200),
-  HeadingNo INT,
+  HeadingNo INT(1),
   Heading VARCHAR(200),
+  LabNoLD DOUBLE(10,2),
+  Vid DOUBLE(10,2),
   A VARCHAR(2),
   B VARCHAR(2),
   C VARCHAR(2),
@@ -124,6 +135,7 @@ CREATE TABLE IF NOT EXISTS lab_reportsmain (
   LabNo INT,
   BillNo INT,
   Patid INT,
+  PatInfo VARCHAR(100),
   InOutDoor VARCHAR(20),
   Edate DATETIME,
   Eby VARCHAR(50),
@@ -131,6 +143,102 @@ CREATE TABLE IF NOT EXISTS lab_reportsmain (
   Source VARCHAR(50),
   Notes VARCHAR(1000),
   sWard VARCHAR(100),
+  TestLM VARCHAR(200),
   PRIMARY KEY (ReportID),
   KEY (LabNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The version of a report as it stood before an update replaced it, one header per report; written,
+-- never read back.
+CREATE TABLE IF NOT EXISTS Lab_ReportsMain_copy (
+  ReportID INT NOT NULL,
+  LabNo INT,
+  BillNo INT,
+  InOutDoor VARCHAR(20),
+  Patid INT,
+  PatInfo VARCHAR(100),
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  Status VARCHAR(50),
+  sWard VARCHAR(200),
+  Test VARCHAR(200),
+  PRIMARY KEY (ReportID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Its lines: the columns of a result line, in the order the copy writes them. The wide remarks are
+-- text, as in Lab_ReportDetail: three varchar(5000) do not fit one utf8mb4 row.
+CREATE TABLE IF NOT EXISTS Lab_ReportDetail_copy (
+  ReportID INT,
+  Test VARCHAR(200),
+  PartHead VARCHAR(200),
+  Particular VARCHAR(500),
+  Results TEXT,
+  Male VARCHAR(200),
+  Female VARCHAR(200),
+  CombID INT,
+  TestID INT,
+  ServicID INT,
+  ServceName VARCHAR(200),
+  PartHeadNo INT,
+  UNITS VARCHAR(100),
+  SUPERSCRIPT VARCHAR(20),
+  Children VARCHAR(200),
+  SericeID INT,
+  Service VARCHAR(200),
+  Priority INT,
+  RefValID INT,
+  LowVal DOUBLE,
+  HighVal DOUBLE,
+  RemarksTest TEXT,
+  HighLow VARCHAR(10),
+  HeadingNo INT(1),
+  Heading VARCHAR(200),
+  LabNoLD DOUBLE(10,2),
+  Vid DOUBLE(10,2),
+  Value1 TEXT,
+  Value1ID VARCHAR(100),
+  Value1Dated VARCHAR(100),
+  Value2 TEXT,
+  Value2ID VARCHAR(100),
+  Value2Dated VARCHAR(100),
+  A VARCHAR(2),
+  B VARCHAR(2),
+  C VARCHAR(2),
+  D VARCHAR(2),
+  KEY (ReportID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Laboratory stock vouchers. StKMnID is numbered as the maximum plus one; the key makes the second of
+-- two workstations that took the same number fail (and its save roll back) instead of doubling it.
+CREATE TABLE IF NOT EXISTS StkMain (
+  StKMnID INT(11) NOT NULL,
+  Dat DATETIME,
+  StkTyp VARCHAR(50),
+  Stus VARCHAR(50),
+  PType VARCHAR(50),
+  Party VARCHAR(250),
+  Drvr VARCHAR(50),
+  Vehc VARCHAR(50),
+  Prchi VARCHAR(50),
+  Remarks VARCHAR(250),
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  PONo DOUBLE,
+  TransferTo VARCHAR(200),
+  PRIMARY KEY (StKMnID),
+  KEY (Party)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Lines of a laboratory stock voucher, by voucher (MainID) and line (SrNo).
+CREATE TABLE IF NOT EXISTS StkDetail (
+  MainID INT(11),
+  SrNo INT(11),
+  Descrp VARCHAR(250),
+  Stock INT(11),
+  Price INT(11),
+  Qty INT(11),
+  PurPrice DOUBLE(10,2),
+  ItemID INT(10),
+  KEY (MainID),
+  KEY (Descrp)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

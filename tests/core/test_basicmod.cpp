@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QThread>
 
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
@@ -152,14 +151,8 @@ TEST_F(CoreTest, KillsProcessesIdleOver300SecondsOnly) {
     testhooks::processTime = [&](qlonglong id, double t) { return id == id300 ? 300 : id == id301 ? 301 : t; };
     KillOldProcess();
     EXPECT_FALSE(MainRs.isOpen());
-    QThread::msleep(50);
-    data::Connection probe;
-    probe.Open(testdb::serverParams());
-    auto alive = [&](qlonglong id) {
-        return probe.Query("select count(*) from information_schema.PROCESSLIST where ID = ?", {id}).Fields(0).toInt() == 1;
-    };
-    EXPECT_TRUE(alive(id300));
-    EXPECT_FALSE(alive(id301));
+    EXPECT_TRUE(testdb::waitFor([&] { return !testdb::listed(id301); }));
+    EXPECT_EQ(idle300.serverThreadId(), id300);  // the same session still answers: not killed
 }
 
 TEST_F(CoreTest, BroadcastMessageShowsOnlyWithAPositiveTime) {

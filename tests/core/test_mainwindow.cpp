@@ -24,6 +24,7 @@
 #include "core/MenuRights.h"
 #include "core/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
+#include "platform/system/System.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
@@ -202,14 +203,82 @@ TEST_F(MainWindowTest, OnTheDatabaseHostTheYearLabelSaysLocal) {
     EXPECT_EQ(window->findChild<QLabel*>("lblYear")->text(), "Local\n2017-2018");
 }
 
-TEST_F(MainWindowTest, LoadEmptiesTheWorkFolderButKeepsItsFolders) {
-    QFile f(work.filePath("old.pdf"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    QDir(work.path()).mkdir("keep");
+// The home folder moved for one test.
+struct HomeAt {
+    explicit HomeAt(const QString& path) : saved(qgetenv("HOME")) { qputenv("HOME", path.toLocal8Bit()); }
+    ~HomeAt() { qputenv("HOME", saved); }
+    QByteArray saved;
+};
+
+void touch(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+TEST_F(MainWindowTest, LoadMakesItsWorkFolderAndEmptiesItButKeepsItsFolders) {
+    WorkFolder = work.filePath("Tavk/SvcHost");  // not there yet
     open();
-    EXPECT_FALSE(QFile::exists(work.filePath("old.pdf")));
-    EXPECT_TRUE(QDir(work.filePath("keep")).exists());
+    ASSERT_TRUE(QDir(WorkFolder).exists());
+    touch(WorkFolder + "/old.pdf");
+    touch(WorkFolder + "/.old.tmp");
+    QDir(WorkFolder).mkdir("keep");
+    delete window;
+    open();
+    EXPECT_FALSE(QFile::exists(WorkFolder + "/old.pdf"));
+    EXPECT_FALSE(QFile::exists(WorkFolder + "/.old.tmp"));
+    EXPECT_TRUE(QDir(WorkFolder + "/keep").exists());
+    EXPECT_EQ(EmptyFolderRefusal(WorkFolder).toStdString(), "");  // still the program's after emptying
+}
+
+TEST_F(MainWindowTest, TheBuiltInWorkFolderAndFoldersTheProgramMakesAreItsOwn) {
+    HomeAt home(work.filePath("home"));
+    // Left by an earlier version, without the mark.
+    WorkFolder = settings::defaultWorkFolder();
+    ASSERT_TRUE(QDir().mkpath(WorkFolder));
+    touch(WorkFolder + "/old.pdf");
+    open();
+    EXPECT_FALSE(QFile::exists(WorkFolder + "/old.pdf"));
+    // A report folder the laboratory makes.
+    CheckFolder(work.filePath("LabReports"), true);
+    EXPECT_EQ(EmptyFolderRefusal(work.filePath("LabReports")).toStdString(), "");
+}
+
+TEST_F(MainWindowTest, LoadNeverEmptiesAFolderOfSomeoneElsesFiles) {
+    const QString home = work.filePath("home/nurse");
+    QDir().mkpath(home + "/Documents");
+    QDir().mkpath(work.filePath("links"));
+    ASSERT_TRUE(QFile::link(home, work.filePath("links/home")));
+    HomeAt movedHome(home);
+    struct Case {
+        const char* what;
+        QString folder;
+        bool marked;  // even the program's mark in it does not make it a work folder
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"the home folder", home, true, "it is the home folder or holds it"},
+        {"a folder holding the home folder", work.filePath("home"), true, "it is the home folder or holds it"},
+        {"a link to the home folder", work.filePath("links/home"), true, "it is the home folder or holds it"},
+        {"the home folder by way of ..", home + "/Documents/..", true, "it is the home folder or holds it"},
+        {"a folder the program did not make", home + "/Documents", false, "the program did not make it for its work files"},
+    };
+    for (const Case& c : cases) {
+        if (c.marked) touch(c.folder + "/" + kWorkFolderMark);
+        touch(c.folder + "/letter.odt");
+        WorkFolder = c.folder;
+        open();
+        EXPECT_TRUE(QFile::exists(c.folder + "/letter.odt")) << c.what;
+        EXPECT_EQ(EmptyFolderRefusal(c.folder).toStdString(), c.refusal) << c.what;
+        delete window;
+        window = nullptr;
+        QFile::remove(c.folder + "/" + kWorkFolderMark);
+    }
+    // Never tried on the real ones: what stands in the way is enough.
+    EXPECT_EQ(EmptyFolderRefusal("/").toStdString(), "it is the root folder");
+    EXPECT_EQ(EmptyFolderRefusal(sys::programFolder()).toStdString(), "it is the program's folder or holds it");
+    EXPECT_EQ(EmptyFolderRefusal(sys::programFolder() + "/..").toStdString(), "it is the program's folder or holds it");
+    EXPECT_EQ(EmptyFolderRefusal("SvcHost").toStdString(), "it is not a full path");
+    EXPECT_EQ(EmptyFolderRefusal("").toStdString(), "no folder is named");
 }
 
 TEST_F(MainWindowTest, PastYearsGetTheirBackground) {
@@ -293,6 +362,23 @@ TEST_F(MainWindowTest, TitleLeavesOutASerialThatCannotBeRead) {
     ticks(1);
     EXPECT_TRUE(window->windowTitle().endsWith("       ")) << window->windowTitle().toStdString();
     EXPECT_EQ(window->panelText(2), "Date " + CurDateTime);
+}
+
+TEST_F(MainWindowTest, TheTitleReadsTheDriveSerialOnlyNowAndThen) {
+    BroadcastTicks = -1;  // no messages read: only the title matters here
+    open();
+    ticks(1);
+    const QString serial = sys::volumeSerial(settings::site().exportFolder);
+    ASSERT_TRUE(window->windowTitle().endsWith("       " + serial)) << window->windowTitle().toStdString();
+    // The folder goes away; the ticks do not look at it again until the next read is due.
+    settings::Site s = settings::site();
+    s.exportFolder = "/no/such/folder/";
+    settings::setSite(s);
+    ticks(MDIForm1::kDriveSerialTicks - 1);
+    EXPECT_TRUE(window->windowTitle().endsWith("       " + serial)) << window->windowTitle().toStdString();
+    ticks(1);
+    EXPECT_TRUE(QRegularExpression("\\d\\d:\\d\\d:\\d\\d {7}$").match(window->windowTitle()).hasMatch())
+        << window->windowTitle().toStdString();
 }
 
 TEST_F(MainWindowTest, BroadcastIsShownAgainEveryMsgTmeTicks) {

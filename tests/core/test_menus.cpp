@@ -173,8 +173,10 @@ const Row kTree[] = {
     {1, "mnuMedicineType", "Medicine Type", "", true},
     {1, "mnuMedUnit", "Medicine Unit", "", true},
     {1, "mnuMedicine", "Medicine", "", true},
+    {1, "mnuSrgMedSp", "-", "", true},
     {1, "MNUDemand", "Demand", "", true},
     {1, "mnuGRNentery", "GRN Entery", "", true},
+    {1, "mnuSrgGrnSp", "-", "", true},
     {1, "MnuVcSrg", "Vouchers Srg", "", true},
     {1, "mnuRequsiton", "Requsition", "", true},
     {1, "mnuFndItm", "Find Item", "", true},
@@ -234,6 +236,10 @@ const Row kTree[] = {
     {1, "surgmian", "Surgical", "", false},
     {2, "mnuGRNReports", "GRN Reports", "", true},
     {2, "mnuPendingDemand", "Pending Demand", "", true},
+    {2, "mnuSrgRptSp", "-", "", true},
+    {2, "SrgRptVcReq", "Vc / Requistion ", "", true},
+    {2, "mnuSrgLedger", "Ledger", "", true},
+    {2, "mnuSrgCurStock", "Current Stock", "", true},
     {0, "Admin", "Admin", "", true},
     {1, "Software", "Software", "", true},
     {2, "getUpdate", "Get Update", "", true},
@@ -420,8 +426,9 @@ TEST_F(MenuRightsTest, ALoginWithoutRowsKeepsOnlyTheItemsOutsideTheRights) {
     int enabledCommands = 0;
     for (const core::MenuEntry& e : core::menuTable())
         if (e.kind == core::MenuKind::Item && state[e.controlName()]) ++enabledCommands;
-    // Change Password, Exit and the eight commands outside the rights.
-    EXPECT_EQ(enabledCommands, 10);
+    // Change Password, Exit, the eight commands outside the rights and, in the hidden surgical reports,
+    // "Vc / Requistion ".
+    EXPECT_EQ(enabledCommands, 11);
 
     // The built-in login gets "Logins" without a row.
     apply("VELKOR");

@@ -555,7 +555,9 @@ TEST_F(CounterSave, TwoCountersSavingOneSerialAtOnceLeaveOneHeaderWithItsOwnLine
     // Another counter has written serial 1000 and not yet committed when this one saves: this
     // save reads the same serial, waits for the other, and is refused by the unique serial.
     std::promise<void> written;
-    std::thread other([&written] {
+    const qint64 saver = core::MainConn.serverThreadId();
+    bool saverWaited = false;
+    std::thread other([&written, &saverWaited, saver] {
         data::Connection c;
         c.Open(testdb::serverParams(testdb::suiteDatabase()));
         c.BeginTrans();
@@ -564,12 +566,19 @@ TEST_F(CounterSave, TwoCountersSavingOneSerialAtOnceLeaveOneHeaderWithItsOwnLine
         c.Execute("insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Amount) values "
                   "(1000,1,'EXAMINATION FEE','CONSULTATION FEE',90)");
         written.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // Commit once this counter's save, its serial read, is inserting its header (held up by these rows).
+        data::Connection watch;
+        watch.Open(testdb::serverParams());
+        saverWaited = testdb::waitFor([&] {
+            return watch.Query("select count(*) from information_schema.PROCESSLIST where ID=? "
+                               "and INFO like 'insert into vouchermaster%'", {saver}).Fields(0).toInt() == 1;
+        });
         c.CommitTrans();
     });
     written.get_future().wait();
     click(f, "cmdSAVE");
     other.join();
+    EXPECT_TRUE(saverWaited) << "the save's header insert was not seen while the other counter held its rows";
 
     const QStringList texts = ui::script::texts();
     ASSERT_EQ(texts.size(), 2) << texts.join(" / ").toStdString();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QThread>
 #include <future>
 #include <thread>
 
@@ -107,7 +106,7 @@ TEST_F(DataTest, KilledIdleConnectionReconnectsOnce) {
     Connection other;
     other.Open(testdb::serverParams(testdb::suiteDatabase()));
     other.Execute("KILL " + QString::number(before));
-    QThread::msleep(50);
+    ASSERT_TRUE(testdb::waitFor([&] { return !testdb::listed(before); }));
     EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items").Fields(0).toInt(), 0);
     EXPECT_NE(conn.serverThreadId(), before);
 }
@@ -117,8 +116,9 @@ TEST_F(DataTest, KilledInsideATransactionIsReportedAndNothingIsHalfSaved) {
     conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('first half', 1)");
     Connection other;
     other.Open(testdb::serverParams(testdb::suiteDatabase()));
-    other.Execute("KILL " + QString::number(conn.serverThreadId()));
-    QThread::msleep(50);
+    const qint64 killed = conn.serverThreadId();
+    other.Execute("KILL " + QString::number(killed));
+    ASSERT_TRUE(testdb::waitFor([&] { return !testdb::listed(killed); }));
     EXPECT_THROW(conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('second half', 1)"), DbError);
     // Nothing more goes through until the caller has rolled back.
     EXPECT_THROW(conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('after', 1)"), DbError);

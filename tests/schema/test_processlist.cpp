@@ -165,8 +165,7 @@ TEST_F(ProcessListTest, CleanKillsWhatIsAbove200SecondsAndNothingElse) {
     // Nothing above the limit: no kill, the same notice, a fresh list.
     ui::script::clear();
     click(*f, "Command1");
-    QThread::msleep(100);
-    EXPECT_TRUE(listed(at200.id));
+    EXPECT_EQ(at200.conn.serverThreadId(), at200.id);  // the same session still answers: not killed
     EXPECT_EQ(ui::script::texts(), QStringList{"Cleaning is Commpeted"});
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }
@@ -201,8 +200,7 @@ TEST_F(ProcessListTest, CleanNeverTakesReportNumbersOfTheCommentListForProcesses
     ASSERT_EQ(grid(*f)->rowCount(), 1);
 
     click(*f, "Command1");
-    QThread::msleep(100);
-    EXPECT_TRUE(listed(other.id));
+    EXPECT_EQ(other.conn.serverThreadId(), other.id);  // the same session still answers: not killed
     EXPECT_GE(rowOf(*f, other.id), 0);  // the process list is back
 }
 

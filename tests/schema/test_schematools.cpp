@@ -5,14 +5,22 @@
 #include <QRegularExpression>
 #include <functional>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <map>
+#include <vector>
 
 #include "core/Globals.h"
+#include "core/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"
 #include "schema/YearDb.h"
 #include "tests/support/TestDb.h"
+#include "users/A_LogForm.h"
+#include "users/FinancialYears.h"
 
 // Failure messages show texts as they are.
 inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
@@ -232,6 +240,9 @@ const QStringList kOwnTables = {"fa_assettype", "chqprint", "0_location", "0_acc
                                 "7_assetclass", "6_assetcategory", "5_room", "4_floor", "3_depts",
                                 "2_sites", "1_unit", "purordmain", "purorddetail", "patient_free",
                                 "pat_bill_mstr", "pat_bill_detail", "ac_led_master_serail"};
+
+// The log of a maintenance notice when the run changed nothing.
+const QString kNothingToDo = "Nothing to do: every table and column was already there.";
 
 class SchemaTest : public ::testing::Test {
 protected:
@@ -481,6 +492,14 @@ TEST_F(SchemaTest, MaintenanceLoginBringsAnOlderDatabaseUpToDateInOneRun) {
     EXPECT_EQ(ui::script::shown()[0].text, "Database is Updated");
     EXPECT_EQ(ui::script::shown()[0].title, "Norvex");
     EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbInformation);
+    // Its log names every table made and every column added: the 94 of the list, and of the twenty
+    // later ones all but Driver and PHONE, which the purchase order is made with.
+    const QStringList log = ui::script::shown()[0].details.split('\n');
+    EXPECT_EQ(log.filter(QRegularExpression("^Table \\S+ created\\.$")).size(), 18);
+    EXPECT_EQ(log.filter(QRegularExpression("^Column \\S+ added \\(.*\\)\\.$")).size(), 94 + 18);
+    EXPECT_EQ(log.size(), 18 + 94 + 18);
+    EXPECT_TRUE(log.contains("Table PurOrdMain created."));
+    EXPECT_TRUE(log.contains("Column lab_reportdetail.RemarksTest added (Varchar(5000)).")) << log.join("\n");
 
     // Every table of the program as defined, the assessment with its later columns already.
     for (const TableDef& t : createdTables()) {
@@ -496,6 +515,7 @@ TEST_F(SchemaTest, MaintenanceLoginBringsAnOlderDatabaseUpToDateInOneRun) {
     EXPECT_EQ(statementsDuring([] { EXPECT_TRUE(schema::MaintainYearDatabase()); }), 1 + 94 + 19 + 20);
     EXPECT_EQ(snapshot(db), before);
     EXPECT_EQ(ui::script::texts(), QStringList{"Database is Updated"});
+    EXPECT_EQ(ui::script::shown()[0].details, kNothingToDo);
 }
 
 TEST_F(SchemaTest, CreationOnAnEmptyDatabaseThenNothingOnTheSecondRun) {
@@ -530,25 +550,110 @@ TEST_F(SchemaTest, YearDdlHoldsTheProgramTablesAsTheMaintenanceLeavesThem) {
     }
 }
 
-TEST_F(SchemaTest, MaintenanceOnASchemaToolDatabaseAddsNothingAndFailsNothing) {
+// The maintenance login as a user makes it: the site's maintenance name and password on the login
+// form, the year chosen (its database mapped onto db). Returns the exit codes the program ended with.
+std::vector<int> maintenanceLogin(const QString& db) {
+    const settings::Site saved = settings::site();
+    QTemporaryDir work;
+    settings::Site s = saved;
+    s.archiveDatabase = db;
+    s.workFolder = work.path();
+    settings::setSite(s);
+    std::vector<int> ends;
+    users::testhooks::yearDatabase = [db](const QString&) { return db; };
+    core::testhooks::endProgram = [&ends](int code) { ends.push_back(code); };
+    useDatabase(db);  // the start database the form lists its venues from
+    {
+        A_LogForm form;
+        form.txtUsername->setText(s.maintenanceUser);
+        form.txtPassword->setText(s.maintenancePassword);
+        form.CmbFinanYear->setCurrentIndex(form.CmbFinanYear->findText("2017-2018"));
+        ui::script::clear();
+        form.CmdLogin->click();
+    }
+    users::testhooks::yearDatabase = nullptr;
+    core::testhooks::endProgram = nullptr;
+    settings::setSite(saved);
+    return ends;
+}
+
+// The one notice of a maintenance login that finished: "Database is Updated", with its log.
+QString updatedNoticeLog() {
+    const std::vector<ui::ShownMessage>& shown = ui::script::shown();
+    EXPECT_EQ(ui::script::texts(), QStringList{"Database is Updated"});
+    if (shown.size() != 1) return QString();
+    EXPECT_EQ(shown[0].title, "Norvex");
+    EXPECT_EQ(shown[0].icon(), ui::vbInformation);
+    return shown[0].details;
+}
+
+TEST_F(SchemaTest, MaintenanceLoginOnANewSchemaToolDatabaseFindsEverythingThere) {
     const QString db = ddlDatabase("tool");
-    createOlderTables(db);  // the tables of areas whose DDL is not written yet
-    QStringList own;
-    for (const QString& t : kOwnTables) own << t + ": " + columnsOf(db, t).join(", ") + " | " + keysOf(db, t).join(", ");
-    useDatabase(db);
-
-    EXPECT_TRUE(schema::MaintainYearDatabase());
-    EXPECT_EQ(ui::script::texts(), QStringList{"Database is Updated"});
-    QStringList ownAfter;
-    for (const QString& t : kOwnTables)
-        ownAfter << t + ": " + columnsOf(db, t).join(", ") + " | " + keysOf(db, t).join(", ");
-    EXPECT_EQ(ownAfter, own);
-
-    ui::script::clear();
+    // Every table the upgrade list extends is there, in utf8mb4 (the assessment table is the program's
+    // own, latin1 as it has always been made).
+    for (const Upgrade& u : kUpgrades) {
+        const QString t = QString(u.table).toLower();
+        ASSERT_TRUE(hasTable(db, t)) << u.table;
+        if (t == "patient_free") continue;
+        EXPECT_TRUE(optionsOf(db, t).contains(" utf8mb4_")) << u.table << ": " << optionsOf(db, t);
+    }
     const QStringList before = snapshot(db);
-    EXPECT_EQ(statementsDuring([] { EXPECT_TRUE(schema::MaintainYearDatabase()); }), 1 + 94 + 39);
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(maintenanceLogin(db), std::vector<int>{0});
+        EXPECT_EQ(updatedNoticeLog(), kNothingToDo);
+        EXPECT_EQ(snapshot(db), before);
+    }
+    EXPECT_EQ(testdb::scalar("SELECT COUNT(*) FROM `" + db + "`.ErrorLog").toInt(), 0);
+    EXPECT_EQ(testdb::scalar("SELECT COUNT(*) FROM `" + db + "`.loginprofile").toInt(), 0);
+
+    // Nothing but the questions is sent.
+    useDatabase(db);
+    ui::script::clear();
+    EXPECT_EQ(statementsDuring([] { EXPECT_TRUE(schema::MaintainYearDatabase()); }), 1 + 94 + 19 + 20);
+}
+
+TEST_F(SchemaTest, AWideColumnThatAUtf8mb4RowCannotHoldBecomesTextAndTheLogSaysSo) {
+    // An older year database: its report lines lack the fifteen later columns.
+    const QString db = ddlDatabase("wide");
+    QStringList later;
+    for (const Upgrade& u : kUpgrades)
+        if (QString(u.table) == "lab_reportdetail") later << u.column;
+    ASSERT_EQ(later.size(), 15);
+    QStringList drops;
+    for (const QString& c : later) drops << "DROP COLUMN " + c;
+    root().Execute("ALTER TABLE `" + db + "`.lab_reportdetail " + drops.join(", "));
+    const QStringList kept = columnsOf(db, "lab_reportdetail");
+
+    EXPECT_EQ(maintenanceLogin(db), std::vector<int>{0});
+    const QStringList log = updatedNoticeLog().split('\n');
+    ASSERT_EQ(log.size(), 15) << log.join("\n");
+    EXPECT_EQ(log.filter(" added as ").size(), 1);
+    EXPECT_TRUE(log.contains("Column lab_reportdetail.Value2 added as text, the same content: Varchar(5000) does not fit "
+                             "in a row of lab_reportdetail (the server's row size limit)."))
+        << log.join("\n");
+    EXPECT_TRUE(log.contains("Column lab_reportdetail.Value1 added (Varchar(5000)).")) << log.join("\n");
+
+    // In list order after the kept columns; the two that fitted keep their declared type.
+    QStringList expected = kept;
+    for (const Upgrade& u : kUpgrades)
+        if (QString(u.table) == "lab_reportdetail")
+            expected << QString(u.column) + " " + (QString(u.column) == "Value2" ? "text" : u.type);
+    EXPECT_EQ(columnsOf(db, "lab_reportdetail"), expected);
+    EXPECT_TRUE(optionsOf(db, "lab_reportdetail").contains(" utf8mb4_"));
+
+    // The text column holds what the declared one would: 5000 characters of four bytes each.
+    const QString longest = QString::fromUtf8("\xF0\x9F\xA9\xB8").repeated(5000);
+    root().Execute("INSERT INTO `" + db + "`.lab_reportdetail (ReportID, Value2) VALUES (1, ?)", {longest});
+    EXPECT_EQ(testdb::scalar("SELECT Value2 FROM `" + db + "`.lab_reportdetail WHERE ReportID = 1").toString(), longest);
+
+    // The next maintenance login has nothing left to do.
+    const QStringList before = snapshot(db);
+    EXPECT_EQ(maintenanceLogin(db), std::vector<int>{0});
+    EXPECT_EQ(updatedNoticeLog(), kNothingToDo);
     EXPECT_EQ(snapshot(db), before);
-    EXPECT_EQ(ui::script::texts(), QStringList{"Database is Updated"});
+    EXPECT_EQ(testdb::scalar("SELECT COUNT(*) FROM `" + db + "`.ErrorLog").toInt(), 0);
 }
 
 // A login that may read and log but create only the tables named, as a site's restricted account.
@@ -595,6 +700,11 @@ TEST_F(SchemaTest, AFailedCreatorIsReportedAndTheRunGoesOn) {
     EXPECT_FALSE(schema::MaintainYearDatabase());
     ASSERT_FALSE(ui::script::shown().empty());
     EXPECT_TRUE(ui::script::shown().back().text.startsWith("Database is not fully updated"));
+    // Its log: the assessment table's later columns, which the first run could not add yet.
+    QStringList added;
+    for (const Upgrade& u : kUpgrades)
+        if (QString(u.table) == "patient_free") added << QString("Column patient_free.") + u.column + " added (Varchar(200)).";
+    EXPECT_EQ(ui::script::shown().back().details, added.join('\n'));
     EXPECT_EQ(ui::script::shown().back().title, "Norvex");
     EXPECT_EQ(ui::script::shown().back().icon(), ui::vbExclamation);
 }

@@ -1,7 +1,9 @@
 #include "tests/support/TestDb.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 
 #include "core/Globals.h"
 #include "platform/settings/SiteSettings.h"
@@ -54,6 +56,20 @@ QVariant scalar(const QString& sql, const QVariantList& params) {
 
 int count(const QString& table, const QString& where, const QVariantList& params) {
     return scalar("SELECT COUNT(*) FROM " + table + (where.isEmpty() ? "" : " WHERE " + where), params).toInt();
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+bool listed(qint64 id) {
+    return scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?", {id}).toInt() == 1;
 }
 
 }  // namespace testdb

@@ -3,6 +3,7 @@
 // own for the suite (made by the schema tool), and a few small helpers to read rows back.
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 #include "platform/data/Data.h"
 
@@ -17,5 +18,11 @@ void truncate(const QStringList& tables);
 // The first column of the first row of a query on a connection of its own (NULL when no row).
 QVariant scalar(const QString& sql, const QVariantList& params = {});
 int count(const QString& table, const QString& where = QString(), const QVariantList& params = {});
+// Asks done() again every few milliseconds until it holds or timeoutMs have passed; whether it held.
+// For a state the server or another connection reaches in its own time (a KILL taking effect, a wait
+// on a lock). Safe on any thread as long as done() is.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
+// Whether the server still lists a connection of this id (asked on the helper connection: main thread).
+bool listed(qint64 id);
 
 }  // namespace testdb

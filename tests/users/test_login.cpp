@@ -348,30 +348,50 @@ TEST_F(LoginTest, MissingPermissionColumnIsReportedAndRepaired) {
     EXPECT_EQ(CurUser, "Clerk");
     const QString type = testdb::scalar("select COLUMN_TYPE from information_schema.COLUMNS where TABLE_SCHEMA=database() "
                                         "and TABLE_NAME='login' and COLUMN_NAME='VcCash'").toString();
-    if (type.isEmpty()) {
-        exec("alter table login add VcCash INT(1)");
-        GTEST_SKIP() << "the column adder of the schema maintenance is not in this build";
-    }
     EXPECT_EQ(type, "varchar(200)");
-    exec("alter table login modify VcCash INT(1)");
+    exec(type.isEmpty() ? "alter table login add VcCash INT(1)" : "alter table login modify VcCash INT(1)");
 }
 
 // ---- The maintenance login ---------------------------------------------------------------------
 
 TEST_F(LoginTest, MaintenanceLoginUpgradesTheYearAndEndsTheProgram) {
-    // Letters in any case, no venue, no login row.
-    login("vELKOR", "kW", "");
-    ASSERT_FALSE(ui::script::shown().empty());
-    const ui::ShownMessage& last = ui::script::shown().back();
-    EXPECT_EQ(last.title, "Norvex");
-    ASSERT_EQ(endCodes.size(), 1u);
-    EXPECT_EQ(last.text.contains("Updated") ? 0 : 1, endCodes[0]) << last.text.toStdString();
-    if (endCodes[0] == 0) {
-        EXPECT_EQ(last.icon(), ui::vbInformation);
+    struct Case {
+        const char* what;
+        bool voucherLinesAway;  // a table the upgrade list extends is missing
+        int endCode;
+        const char* notice;
+        int icon;
+    };
+    const Case cases[] = {
+        {"every table there", false, 0, "Database is Updated", ui::vbInformation},
+        {"a table missing", true, 1,
+         "Database is not fully updated: a step failed (see the messages shown before and the error log). "
+         "Log in for maintenance again once the cause is mended.",
+         ui::vbExclamation},
+        {"every table there again", false, 0, "Database is Updated", ui::vbInformation},
+    };
+    for (const Case& c : cases) {
+        endCodes.clear();
+        if (c.voucherLinesAway) exec("rename table voucherdetail to voucherdetail_away");
+        login("vELKOR", "kW", "");  // letters in any case, no venue, no login row
+        if (c.voucherLinesAway) exec("rename table voucherdetail_away to voucherdetail");
+
+        QStringList texts = ui::script::texts();
+        ASSERT_FALSE(texts.isEmpty()) << c.what;
+        EXPECT_EQ(texts.takeLast().toStdString(), c.notice) << c.what;
+        EXPECT_EQ(ui::script::shown().back().title, "Norvex") << c.what;
+        EXPECT_EQ(ui::script::shown().back().icon(), c.icon) << c.what;
+        if (c.voucherLinesAway) {
+            EXPECT_FALSE(texts.isEmpty()) << c.what;
+            for (const QString& t : texts) EXPECT_TRUE(t.contains("voucherdetail' doesn't exist")) << t.toStdString();
+        } else {
+            EXPECT_TRUE(texts.isEmpty()) << c.what << ": " << texts.join(" | ").toStdString();
+        }
+        EXPECT_EQ(endCodes, std::vector<int>{c.endCode}) << c.what;
+        EXPECT_EQ(testdb::count("loginprofile"), 0) << c.what;
+        EXPECT_TRUE(CurUser.isEmpty()) << c.what;
+        EXPECT_EQ(MDIForm1::instance(), nullptr) << c.what;
     }
-    EXPECT_EQ(testdb::count("loginprofile"), 0);
-    EXPECT_TRUE(CurUser.isEmpty());
-    EXPECT_EQ(MDIForm1::instance(), nullptr);
 }
 
 TEST_F(LoginTest, MaintenanceLoginRunsTheColumnUpgradeOnTheChosenYear) {
@@ -380,11 +400,8 @@ TEST_F(LoginTest, MaintenanceLoginRunsTheColumnUpgradeOnTheChosenYear) {
     ASSERT_EQ(endCodes.size(), 1u);
     const QString type = testdb::scalar("select COLUMN_TYPE from information_schema.COLUMNS where TABLE_SCHEMA=database() "
                                         "and TABLE_NAME='login' and COLUMN_NAME='VcBilledMulipleEntery'").toString();
-    if (type.isEmpty()) {
-        exec("alter table login add VcBilledMulipleEntery INT(1)");
-        GTEST_SKIP() << "the column upgrade of the schema maintenance is not in this build";
-    }
-    EXPECT_TRUE(type.startsWith("int")) << type.toStdString();
+    EXPECT_EQ(type, "int(1)");
+    if (type.isEmpty()) exec("alter table login add VcBilledMulipleEntery INT(1)");  // for the tests after
 }
 
 TEST_F(LoginTest, MaintenanceNameWithAnotherPasswordIsAnOrdinaryLogin) {

@@ -304,6 +304,68 @@ TEST_F(AccountsTest, EnterAllMenuWritesOneRowPerMenuAndReportItemOfTheTreeAndClo
               treeCaptions("Menu", true).count("-"));
 }
 
+// Every rights caption of the main window's menus, as the rights pages must offer them: the menu
+// items (the top menu "Lab" and the sub-menu "Setup" among them, and the items of the hidden surgical
+// menus) and the report items.
+const char* const kMenuCaptions[] = {
+    "A/c Ledger ", "AC Voucher Entery", "Addmission Summary", "Advance Payment", "Affidavit", "Antibiotics",
+    "Assest Code", "Assest Define", "Challan Description", "Challan Form", "Change Password", "Chq Build", "Clients",
+    "Consultant Approval", "Control Code", "Corporates", "Current Stock", "Date Closing", "Define Combo",
+    "Define Units", "Demand", "Departments", "Disease", "Doctors", "Doctors Desk", "Dr Voucher", "Duplicate Values",
+    "Edit Voucher", "Employee Catagory", "Employee Form", "Exit", "Find A/c", "Find Item", "Find Voucher",
+    "Form Entry", "Form Receiving", "Form Series", "Forward For Approval", "Gatepass", "Generate Report",
+    "GRN Entery", "GRN Reports", "Gynae Camp", "Income / Expense", "Integration", "Lab", "Lab Stock", "Lab Tests",
+    "Leave Adjustment", "Ledger", "Locations", "Login Cash", "Logins", "Main Catagory", "Main Code", "Marketing Area",
+    "Marketing Officers", "Master Roster", "Medicine", "Medicine INDR", "Medicine Return", "Medicine Type",
+    "Medicine Unit", "Medicine Voucher", "Misc Voucher", "Nursing Note", "Nursing Voucher", "Opening Bal Recon",
+    "Organisam", "Others", "Patient", "Patient Billing", "Patient Free", "Patient Information", "Patient Search",
+    "Patient Shifting", "Patinet Ledger", "Pending Demand", "Phlebotomy", "Prospectus Sale", "Purchase Order",
+    "Record Sale", "Refund PAT", "Report Status Change", "Requsition", "Services", "Services Types", "Services UPD",
+    "Setup", "Shift Timing", "Specialization", "STR Clients", "STR Demand", "STR Find Item", "STR GRN",
+    "STR Item Types", "STR Item Units", "STR Items", "STR Requistion", "STR S R N ", "STR Trancations",
+    "STR Trasnfers", "STR Upate Wt Avg", "STR Upd Item Name", "STR UPD STOCK", "STR Voucher", "Sub Catagory",
+    "Sub Code", "Summary Sheet", "Test Group", "Test Parameter", "Test Specs", "Trial Balance", "TTX",
+    "Upd Opening Bal", "Vocuher Summary", "Voucher Cancel CA", "Voucher Cancel DA", "Voucher Refund", "Voucher Types",
+    "Voucher Verification", "Vouchers", "Vouchers Srg", "Windows Compnent",
+};
+const char* const kReportCaptions[] = {
+    "A/c Control Code", "A/c Main Code", "A/c Subsidary Code", "Advance  Summary", "Assest Report", "Corporates",
+    "Departments", "Disease", "Doctors", "Examined Patient", "Lab Progress", "Lab Resulted", "Lab Stock Report",
+    "Marketing Area", "Marketing Officers", "Opening Balance", "Patient History", "Patient Library", "Patients",
+    "Phlebotomy Report", "Refund Summary", "Report Printing", "Reports", "Services RPT", "Specialization",
+    "STR Assest Report", "STR Current Stock", "STR Item Ledger", "STR Pending Demand", "Summary Sheet",
+    "Vouchers RPT",
+};
+
+TEST_F(AccountsTest, EnterAllMenuWritesEveryRightsCaptionAndSeparatorOfTheMenus) {
+    exec("delete from menuname");
+    auto f = openForm();
+    f->show();
+    f->LoginTab->setCurrentIndex(1);
+    drive::click(f.get(), "CmdEnterMenuALl");
+    ASSERT_EQ(ui::script::texts(), QStringList{"Record is Updated"});
+
+    QStringList expected;
+    for (const char* c : kMenuCaptions) expected << QString("Menu|") + c;
+    for (int i = 0; i < 10; ++i) expected << "Menu|-";  // the separators named as menu items
+    for (const char* c : kReportCaptions) expected << QString("Reports|") + c;
+    QStringList rows = column("select concat(MnuType,'|',DispName) from menuname");
+    expected.sort();
+    rows.sort();
+    EXPECT_EQ(rows.join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_EQ(rows.size(), 134 + 31);
+    // Each control once, and every row names its control's kind.
+    EXPECT_EQ(column("select count(distinct ProgName) from menuname"), QStringList{QString::number(134 + 31)});
+    EXPECT_EQ(testdb::count("menuname", "MnuType <> IF(UPPER(LEFT(ProgName,3))='MNU','Menu','Reports')"), 0);
+
+    // The pages opened afresh offer one box per caption.
+    auto again = openForm();
+    EXPECT_EQ(again->menuBoxes().size(), 124);
+    EXPECT_EQ(again->reportBoxes().size(), 31);
+    EXPECT_NE(boxOf(again.get(), "Current Stock", "chkmenu"), nullptr);
+    EXPECT_NE(boxOf(again.get(), "Ledger", "chkmenu"), nullptr);
+}
+
 TEST_F(AccountsTest, AFailedRebuildKeepsTheOldListAndTheFormOpen) {
     failInsertOf("menuname", "ProgName", "mnuExit");
     exec("delete from menuname where ProgName <> 'mnuNewLogin'");
