@@ -1,6 +1,8 @@
 #include "core/BasicMod.h"
 
+#include <QCursor>
 #include <QDateTime>
+#include <QGuiApplication>
 
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
@@ -42,6 +44,12 @@ void setLoginFormLauncher(std::function<void()> launcher) { loginLauncher() = st
 QString MainConnectionString(const QString& database) { return connectionString(database, DbServer); }
 
 void Main() {
+    // A connection waiting for its server to come back holds the program up: show that it is busy.
+    data::setWaitHook([](bool waiting) {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+        if (waiting) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        else QGuiApplication::restoreOverrideCursor();
+    });
     const settings::Site& s = settings::site();
     YearOpen = 0;
     DefCollegeSect = "College Sect";

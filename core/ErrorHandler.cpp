@@ -14,7 +14,7 @@ bool Proc::inCallersTransaction() { return MainConn.transactionPending(); }
 
 // A handler without a rollback leaves the caller's work pending and may report the failure itself,
 // unless that work is already gone.
-bool Proc::passOn(bool rollback) { return rollback || !MainConn.inTransaction(); }
+bool Proc::passOn(bool rollback) { return rollback || MainConn.transactionLost(); }
 
 void Proc::standard(const rt::RuntimeError& e, bool rollback) {
     // Taken before anything else runs, as the handler must report the failing statement.
@@ -24,7 +24,7 @@ void Proc::standard(const rt::RuntimeError& e, bool rollback) {
     // row is not undone with it; one the server lost is let go even where the procedure does not roll
     // back, or the row could not be written at all. Nothing is rolled back after the message: while it
     // is shown other work may have begun a transaction of its own.
-    if (MainConn.transactionPending() && (rollback || !MainConn.inTransaction())) RollbackCn();
+    if (MainConn.transactionPending() && (rollback || MainConn.transactionLost())) RollbackCn();
     SaveErrorLog(description, name_, QString::number(line), owner_);
     ui::MsgBox(description + words(), ui::vbOKOnly);
 }

@@ -7,8 +7,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUuid>
+#include <dlfcn.h>
 #include <optional>
+#include <poll.h>
 
 namespace data {
 
@@ -19,9 +22,14 @@ QAtomicInteger<qint64> g_prepares;
 
 const QString kClosedText = "Operation is not allowed when the object is closed.";
 
+std::function<void(bool)>& waitHook() {
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
 bool isLostConnection(int code) {
-    // gone away, lost during query, killed, disconnected for inactivity
-    return code == 2006 || code == 2013 || code == 1927 || code == 4031;
+    // gone away, lost during query, killed, disconnected for inactivity, server shutting down
+    return code == 2006 || code == 2013 || code == 1927 || code == 4031 || code == 1053;
 }
 
 int nativeNumber(const QSqlError& e) {
@@ -36,7 +44,49 @@ QString describe(const QSqlError& e) {
     return t;
 }
 
+// The session ended under a statement. mayHaveRun: the server had the whole statement and may have
+// carried it out before the answer was lost ("gone away" and "inactivity" come before sending).
+struct LinkLost {
+    int number;
+    QString text;
+    bool mayHaveRun;
+};
+
+[[noreturn]] void fail(const QSqlError& e, bool executing) {
+    const int n = nativeNumber(e);
+    if (isLostConnection(n)) throw LinkLost{n, describe(e), executing && n != 2006 && n != 4031};
+    throw DbError(n, describe(e));
+}
+
+// A statement that only reads cannot have saved anything.
+bool onlyReads(const QString& sql) {
+    static const QRegularExpression read("^\\s*\\(?\\s*(SELECT|SHOW|DESCRIBE|DESC|EXPLAIN)\\b",
+                                         QRegularExpression::CaseInsensitiveOption);
+    return read.match(sql).hasMatch();
+}
+
+// The client library's socket of a session, or -1 when this driver does not tell it. Qt hands out
+// the library's handle; the library itself was loaded by the driver.
+int socketOf(const QSqlDatabase& db) {
+    using GetSocket = int (*)(void*);
+    static const GetSocket getSocket = []() -> GetSocket {
+        void* lib = ::dlopen("libmariadb.so.3", RTLD_LAZY | RTLD_NOLOAD);
+        return lib ? reinterpret_cast<GetSocket>(::dlsym(lib, "mysql_get_socket")) : nullptr;
+    }();
+    if (!getSocket || !db.driver()) return -1;
+    const QVariant h = db.driver()->handle();
+    if (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0) return -1;
+    void* mysql = *static_cast<void* const*>(h.constData());
+    return mysql ? getSocket(mysql) : -1;
+}
+
+const QString kLostTransaction =
+    "Lost connection to the database server inside a transaction; the server has rolled the transaction "
+    "back and nothing of it was saved";
+
 }  // namespace
+
+void setWaitHook(std::function<void(bool waiting)> hook) { waitHook() = std::move(hook); }
 
 qint64 statementCount() { return g_statements.loadRelaxed(); }
 qint64 prepareCount() { return g_prepares.loadRelaxed(); }
@@ -77,16 +127,18 @@ void Connection::Open(const QString& connectionString) { Open(parseConnectionStr
 void Connection::Open(const ConnectionParams& params) {
     Close();
     params_ = params;
-    openDriver();
+    sessionDb_ = params.database;
+    openDriver(10);
+    open_ = true;
 }
 
-void Connection::openDriver() {
+void Connection::openDriver(int connectTimeoutSeconds) {
     QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
                                                     : QSqlDatabase::addDatabase("QMYSQL", name_);
-    db.setDatabaseName(params_.database);
+    db.setDatabaseName(sessionDb_);
     db.setUserName(params_.user);
     db.setPassword(params_.password);
-    QString options = "MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS=1";
+    QString options = "MYSQL_OPT_CONNECT_TIMEOUT=" + QString::number(connectTimeoutSeconds) + ";CLIENT_FOUND_ROWS=1";
     if (!params_.socket.isEmpty()) {
         options += ";UNIX_SOCKET=" + params_.socket;
         db.setHostName("localhost");
@@ -99,9 +151,7 @@ void Connection::openDriver() {
         const QSqlError e = db.lastError();
         throw DbError(nativeNumber(e), describe(e));
     }
-    open_ = true;
-    inTrans_ = false;
-    lostInTrans_ = false;
+    linked_ = true;
     // The session the program's statements were written for: not strict (an insert may leave out a
     // NOT NULL column), a key 0 stays 0, grouping as loose as the old server allowed.
     QSqlQuery q(db);
@@ -117,6 +167,7 @@ void Connection::openDriver() {
             throw DbError(nativeNumber(e), describe(e));
         }
     }
+    socket_ = socketOf(db);
 }
 
 QSqlQuery& Connection::preparedFor(const QString& sql) {
@@ -129,7 +180,7 @@ QSqlQuery& Connection::preparedFor(const QString& sql) {
     if (!q->prepare(sql)) {
         const QSqlError e = q->lastError();
         delete q;
-        throw DbError(nativeNumber(e), describe(e));
+        fail(e, false);  // a statement that did not prepare was not carried out
     }
     prepared_.insert(sql, q);
     return *q;
@@ -146,13 +197,55 @@ void Connection::closeDriver() {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (db.isOpen()) db.close();
     }
-    open_ = false;
-    inTrans_ = false;
+    linked_ = false;
+    socket_ = -1;
 }
 
 void Connection::Close() {
     closeDriver();
+    open_ = false;
+    inTrans_ = false;
     lostInTrans_ = false;
+    serverAway_ = false;
+}
+
+bool Connection::sessionAlive() const {
+    // The protocol is question and answer: with nothing asked, anything to read on the socket (an end
+    // of file, an error packet) means the server has ended the session, as after a KILL or a restart.
+    if (socket_ < 0) return true;  // not known here: the statement itself will tell
+    pollfd p{socket_, POLLIN | POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) <= 0;
+}
+
+void Connection::relink() {
+    closeDriver();
+    // A server that has just gone gets a few tries with a short backoff (a restart, another
+    // workstation's KILL); one that was already away when last tried gets one, so a caller that runs
+    // statements often (the main window's timer) does not hold the program up.
+    static constexpr int kDelayMs[] = {0, 250, 750, 1500};
+    const int attempts = serverAway_ ? 1 : int(std::size(kDelayMs));
+    struct Busy {
+        explicit Busy(bool on) : on(on && waitHook()) { if (this->on) waitHook()(true); }
+        ~Busy() { if (on) waitHook()(false); }
+        bool on;
+    } busy(attempts > 1);
+    DbError last(-1, QString());
+    for (int i = 0; i < attempts; ++i) {
+        if (kDelayMs[i] > 0) QThread::msleep(kDelayMs[i]);
+        try {
+            openDriver(3);
+            serverAway_ = false;
+            return;
+        } catch (const DbError& e) {
+            last = e;
+            // A server that answers "no" to the login will not say yes a second later.
+            if (e.number() == 1044 || e.number() == 1045 || e.number() == 1049) break;
+        }
+    }
+    serverAway_ = true;
+    throw DbError(last.number(), "The connection to the database server was lost and cannot be made again (" +
+                                     last.description() +
+                                     "). The statement was not carried out; the next one tries to connect again.");
 }
 
 Connection::Result Connection::runOnce(const QString& sql, const QVariantList& params, bool wantRows) {
@@ -188,7 +281,14 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
             // Only a query that returns rows gets this, so running it again prepared anew is harmless.
             if (nativeNumber(e) == 2057) return runOnce(sql, params, wantRows);
         }
-        throw DbError(nativeNumber(e), describe(e));
+        fail(e, true);
+    }
+    // A reconnect goes back to the database the session was in.
+    static const QRegularExpression use("^\\s*USE\\s+`?([^`;\\s]+)`?\\s*;?\\s*$",
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (params.isEmpty()) {
+        const QRegularExpressionMatch m = use.match(sql);
+        if (m.hasMatch()) sessionDb_ = m.captured(1);
     }
     Result r;
     r.affected = q.isSelect() ? 0 : q.numRowsAffected();
@@ -209,22 +309,54 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
 
 Connection::Result Connection::run(const QString& sql, const QVariantList& params, bool wantRows) {
     if (!open_) throw DbError(ErrClosed, kClosedText);
-    if (lostInTrans_)
-        throw DbError(2013, "Lost connection to server during the transaction; it was rolled back");
-    try {
-        return runOnce(sql, params, wantRows);
-    } catch (const DbError& e) {
-        if (!isLostConnection(e.number())) throw;
-        if (inTrans_) {
-            // The server has already undone the transaction; nothing after this may pretend otherwise.
-            inTrans_ = false;
-            lostInTrans_ = true;
-            throw;
+    if (lostInTrans_) throw DbError(2013, kLostTransaction + ".");
+    bool again = false;
+    for (;;) {
+        if (linked_ && !sessionAlive()) closeDriver();  // ended while idle: nothing of this was sent
+        if (!linked_) {
+            if (inTrans_) {
+                lostInTrans_ = true;
+                throw DbError(2013, kLostTransaction + ".");
+            }
+            relink();
         }
-        // Another workstation's connect kills idle sessions: reconnect once and try again.
-        closeDriver();
-        openDriver();
-        return runOnce(sql, params, wantRows);
+        try {
+            return runOnce(sql, params, wantRows);
+        } catch (const DbError& e) {
+            // A deadlock victim's whole transaction is undone by the server: it is as good as lost.
+            if (e.number() == 1213 && inTrans_) lostInTrans_ = true;
+            throw;
+        } catch (const LinkLost& lost) {
+            closeDriver();
+            if (inTrans_) {
+                // The server undoes an open transaction when its session ends; half of it is never
+                // sent again on a new session.
+                lostInTrans_ = true;
+                static const QRegularExpression commit("^\\s*COMMIT\\b", QRegularExpression::CaseInsensitiveOption);
+                if (commit.match(sql).hasMatch())
+                    throw DbError(lost.number, "Lost connection to the database server during COMMIT (" + lost.text +
+                                                   "); whether the transaction was saved is not known. Check before "
+                                                   "you enter it again.");
+                throw DbError(lost.number, kLostTransaction + " (" + lost.text + ").");
+            }
+            if (!lost.mayHaveRun) {
+                if (!again) {
+                    again = true;
+                    continue;
+                }
+                throw DbError(lost.number,
+                              "The database server ended the session again before the statement reached it (" +
+                                  lost.text + "). It was not carried out; the next one connects again.");
+            }
+            // Sent, and maybe carried out: sending it again could save it twice, or start again a
+            // statement that someone killed on purpose.
+            if (onlyReads(sql))
+                throw DbError(lost.number, "Lost connection to the database server while the statement ran (" +
+                                               lost.text + "). It was not run again; the next one connects again.");
+            throw DbError(lost.number, "Lost connection to the database server while the statement ran (" + lost.text +
+                                           "); it may have been carried out. It was not run again: check whether it "
+                                           "was saved before you enter it again.");
+        }
     }
 }
 
@@ -244,27 +376,35 @@ Recordset Connection::Query(const QString& sql, const QVariantList& params) {
 }
 
 void Connection::BeginTrans() {
-    // START TRANSACTION would silently commit the open one.
+    // START TRANSACTION would silently commit the open one; a lost one stays its owner's to roll back.
     if (inTrans_) throw DbError(-1, "A transaction is already open on this connection.");
-    if (lostInTrans_) lostInTrans_ = false;
     run("START TRANSACTION", {}, false);
     inTrans_ = true;
 }
 
 void Connection::CommitTrans() {
-    if (!inTrans_ && !lostInTrans_) throw DbError(-1, "No transaction is active.");
+    if (!inTrans_) throw DbError(-1, "No transaction is active.");
     run("COMMIT", {}, false);
     inTrans_ = false;
 }
 
 void Connection::RollbackTrans() {
+    if (!inTrans_) throw DbError(-1, "No transaction is active.");
+    inTrans_ = false;
     if (lostInTrans_) {
         lostInTrans_ = false;
         return;
     }
-    if (!inTrans_) throw DbError(-1, "No transaction is active.");
-    inTrans_ = false;
-    run("ROLLBACK", {}, false);
+    // A session that has ended took its transaction with it; nothing to send, nothing to wait for.
+    if (!linked_ || !sessionAlive()) {
+        closeDriver();
+        return;
+    }
+    try {
+        runOnce("ROLLBACK", {}, false);
+    } catch (const LinkLost&) {
+        closeDriver();
+    }
 }
 
 qint64 Connection::serverThreadId() {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,14 @@ ConnectionParams parseConnectionString(const QString& text);
 
 class Recordset;
 
+// Told while a connection waits for the server to come back (true, then false), so the program can
+// show that it is busy; the data layer itself knows no widgets.
+void setWaitHook(std::function<void(bool waiting)> hook);
+
+// A connection whose server went away stays open: the next statement connects again (a few tries,
+// with a short backoff, when the loss is new). A statement is run again on the new session only when
+// it cannot have been carried out (the session was gone before it was sent). Inside a transaction
+// nothing is run again: the transaction is reported lost until its owner rolls it back.
 class Connection {
 public:
     Connection();
@@ -53,6 +62,7 @@ public:
     void Close();
     bool isOpen() const { return open_; }
     int State() const { return open_ ? 1 : 0; }  // adStateClosed / adStateOpen
+    bool linked() const { return linked_; }      // a server session is up now
 
     // Runs one statement; returns the rows it changed (matched rows for an UPDATE).
     int Execute(const QString& sql, const QVariantList& params = {});
@@ -63,9 +73,12 @@ public:
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
+    // True from BeginTrans until the owner commits or rolls back, also when the server lost it.
     bool inTransaction() const { return inTrans_; }
     // Open, or lost by the server and not yet rolled back by its owner.
     bool transactionPending() const { return inTrans_ || lostInTrans_; }
+    // The server ended the open transaction (its session went); only a rollback clears this.
+    bool transactionLost() const { return lostInTrans_; }
 
     qint64 serverThreadId();  // CONNECTION_ID() of the current session
     const ConnectionParams& params() const { return params_; }
@@ -77,8 +90,10 @@ private:
     struct Result;
     Result run(const QString& sql, const QVariantList& params, bool wantRows);
     Result runOnce(const QString& sql, const QVariantList& params, bool wantRows);
-    void openDriver();
+    void openDriver(int connectTimeoutSeconds);
     void closeDriver();
+    void relink();
+    bool sessionAlive() const;
 
     QSqlQuery& preparedFor(const QString& sql);
     void dropPrepared();
@@ -87,7 +102,11 @@ private:
     ConnectionParams params_;
     // Statements with bound values stay prepared on the server, so running one again is one round trip.
     QHash<QString, QSqlQuery*> prepared_;
-    bool open_ = false;
+    bool open_ = false;         // opened by the program and not closed by it
+    bool linked_ = false;       // a server session is up; open_ may outlive it
+    int socket_ = -1;           // the session's socket, when the client library tells it
+    bool serverAway_ = false;   // the last reconnect found no server: the next statement tries once
+    QString sessionDb_;         // the session's database (after a USE), which a reconnect returns to
     bool inTrans_ = false;
     bool lostInTrans_ = false;  // the server dropped us inside a transaction; refuse until rolled back
     QVariant lastInsertId_;

@@ -11,6 +11,7 @@ struct Options {
     QString runtimeDir;     // socket and pid file; empty: the data folder
     QString password;       // root's password, set when the data folder is created
     bool fast = false;      // no durability (test servers on tmpfs)
+    int port = 0;           // above 0: also listens on 127.0.0.1 at this port, as a site's server does
     QString serverBinary;   // empty: mariadbd from PATH or /usr/sbin
     QString installBinary;  // empty: mariadb-install-db from PATH or /usr/bin
     int startTimeoutMs = 60000;

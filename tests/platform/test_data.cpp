@@ -3,6 +3,9 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <functional>
+#include <QElapsedTimer>
+#include <future>
+#include <thread>
 
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
@@ -151,6 +154,107 @@ TEST_F(DataTest, KilledInsideATransactionIsReportedAndNothingIsHalfSaved) {
     EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items").Fields(0).toInt(), 0);
 }
 
+namespace {
+
+// From a thread of its own: holds a write lock on dt_items, kills the victim's session as soon as a
+// statement of it waits for the table, then lets the table go. The victim's statement has been sent
+// when it dies, so the client cannot tell whether it ran.
+class KillWhileWaiting {
+public:
+    explicit KillWhileWaiting(qint64 victim) {
+        std::promise<void> locked;
+        std::future<void> ready = locked.get_future();
+        thread_ = std::thread([this, victim, locked = std::move(locked)]() mutable {
+            try {
+                Connection c;
+                c.Open(testdb::serverParams(testdb::suiteDatabase()));
+                c.Execute("LOCK TABLES dt_items WRITE");
+                locked.set_value();
+                QElapsedTimer t;
+                t.start();
+                while (c.Query("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND "
+                               "STATE = 'Waiting for table metadata lock'",
+                               {victim})
+                           .Fields(0)
+                           .toInt() == 0) {
+                    if (t.elapsed() > 20000) {
+                        error_ = "the statement never waited for the lock";
+                        c.Execute("UNLOCK TABLES");
+                        return;
+                    }
+                }
+                c.Execute("KILL " + QString::number(victim));
+                c.Execute("UNLOCK TABLES");
+            } catch (const DbError& e) {
+                error_ = e.description();
+                try { locked.set_value(); } catch (const std::future_error&) {}
+            }
+        });
+        ready.wait();
+    }
+    ~KillWhileWaiting() { thread_.join(); }
+    QString finish() {
+        thread_.join();
+        thread_ = std::thread([] {});
+        return error_;
+    }
+
+private:
+    std::thread thread_;
+    QString error_;
+};
+
+}  // namespace
+
+TEST_F(DataTest, AStatementWhoseSessionDiesUnderItIsNotSentAgain) {
+    conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('kept', 1)");
+    const QString warmInsert = "INSERT INTO dt_items (Name, Qty) VALUES (?, ?)";
+    conn.Execute(warmInsert, {"warm", 1});  // prepared now, so the next run of it waits in its execution
+    struct Case {
+        const char* what;
+        QString sql;
+        QVariantList params;
+        bool maySave;
+    } cases[] = {
+        // A read killed on purpose (the process list's kill of a long statement) is not started again.
+        {"a read", "SELECT COUNT(*) FROM dt_items WHERE Name = 'kept'", {}, false},
+        {"a prepared insert", warmInsert, {"lost", 1}, true},
+        {"a plain update", "UPDATE dt_items SET Note = 'lost' WHERE Name = 'kept'", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 before = conn.serverThreadId();
+        KillWhileWaiting killer(before);
+        int error = 0;
+        QString text;
+        try {
+            conn.Query(c.sql, c.params);
+        } catch (const DbError& e) {
+            error = e.number();
+            text = e.description();
+        }
+        EXPECT_EQ(killer.finish().toStdString(), "");
+        EXPECT_EQ(error, 2013);
+        EXPECT_TRUE(text.contains("not run again")) << text.toStdString();
+        EXPECT_EQ(text.contains("may have been carried out"), c.maySave) << text.toStdString();
+        EXPECT_NE(conn.serverThreadId(), before);  // and the connection goes on
+    }
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items WHERE Name = 'lost' OR Note = 'lost'").Fields(0).toInt(), 0);
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items WHERE Name = 'warm'").Fields(0).toInt(), 1);
+}
+
+TEST_F(DataTest, AReconnectGoesBackToTheDatabaseTheSessionHadMovedTo) {
+    // The schema tool moves its session to the year database it builds; a table made after a reconnect
+    // must not land in the database the connection was opened on.
+    conn.Execute("USE mysql");
+    Connection other;
+    other.Open(testdb::serverParams(testdb::suiteDatabase()));
+    const qint64 before = conn.serverThreadId();
+    other.Execute("KILL " + QString::number(before));
+    EXPECT_EQ(conn.Query("SELECT DATABASE()").Fields(0).toString(), "mysql");
+    EXPECT_NE(conn.serverThreadId(), before);
+}
+
 TEST_F(DataTest, RecordsetWalksAndAddsRows) {
     for (int i = 1; i <= 3; ++i) conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, ?)", {QString("n%1").arg(i), i});
     Recordset rs;
@@ -293,4 +397,50 @@ TEST_F(DataTest, AGuardWhoseTransactionTheServerLostEndsQuietlyAndTheConnectionW
         again.commit();
     }
     EXPECT_EQ(committedNames(), QStringList{"saved again"});
+}
+
+TEST_F(DataTest, ADeadlockVictimsTransactionCountsAsLostUntilItsOwnerRollsBack) {
+    conn.Execute("ALTER TABLE dt_items ADD UNIQUE INDEX (Name)");  // each update locks its own row only
+    conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('one', 1), ('two', 1)");
+    const qint64 victim = conn.serverThreadId();
+    conn.BeginTrans();
+    conn.Execute("UPDATE dt_items SET Qty = 2 WHERE Name = 'one'");
+    std::promise<void> holding;
+    std::future<void> held = holding.get_future();
+    QString otherError;
+    // The other side writes more rows, so the server picks this connection as the victim.
+    std::thread other([&] {
+        try {
+            Connection c;
+            c.Open(testdb::serverParams(testdb::suiteDatabase()));
+            c.BeginTrans();
+            c.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('z1', 1), ('z2', 1), ('z3', 1), ('z4', 1)");
+            c.Execute("UPDATE dt_items SET Qty = 3 WHERE Name = 'two'");
+            holding.set_value();
+            c.Execute("UPDATE dt_items SET Qty = 3 WHERE Name = 'one'");  // waits for the victim's row
+            c.CommitTrans();
+        } catch (const DbError& e) {
+            otherError = e.description();
+            try { holding.set_value(); } catch (const std::future_error&) {}
+        }
+    });
+    held.wait();
+    Connection watch;
+    watch.Open(testdb::serverParams(testdb::suiteDatabase()));
+    ASSERT_TRUE(testdb::waitFor([&] {
+        return watch.Query("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = DATABASE() AND "
+                           "ID NOT IN (?, CONNECTION_ID()) AND COMMAND <> 'Sleep'", {victim})
+                   .Fields(0).toInt() == 1;
+    })) << otherError.toStdString();
+    EXPECT_EQ(errorOf([&] { conn.Execute("UPDATE dt_items SET Qty = 2 WHERE Name = 'two'"); }), 1213);
+    other.join();
+    EXPECT_EQ(otherError.toStdString(), "");
+    // The server undid the whole transaction: nothing more may run as if it were still open.
+    EXPECT_TRUE(conn.transactionLost());
+    EXPECT_NE(errorOf([&] { conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('after', 1)"); }), 0);
+    EXPECT_NE(errorOf([&] { conn.CommitTrans(); }), 0);
+    conn.RollbackTrans();
+    EXPECT_FALSE(conn.transactionPending());
+    EXPECT_EQ(conn.Query("SELECT Qty FROM dt_items WHERE Name = 'one'").Fields(0).toInt(), 3);
+    EXPECT_EQ(committedNames().size(), 6);
 }
