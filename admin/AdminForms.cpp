@@ -2,5 +2,5 @@
 #include "platform/ui/FormRegistry.h"
 
 void register_admin_forms() {
-    ui::FormRegistry::add("frmProcessList", [] { return new frmProcessList; }, /*modal=*/true);
+    ui::FormRegistry::add("frmProcessList", UI_FORM(frmProcessList), /*modal=*/true);
 }

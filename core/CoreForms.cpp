@@ -6,6 +6,6 @@
 
 void registerCoreForms() {
     // Both are opened from the Misc menu and wait until they are closed.
-    ui::FormRegistry::add("Misc_NoConv", [] { return new Misc_NoConv; }, true);
-    ui::FormRegistry::add("Misc_AgeCal", [] { return new Misc_AgeCal; }, true);
+    ui::FormRegistry::add("Misc_NoConv", UI_FORM(Misc_NoConv), true);
+    ui::FormRegistry::add("Misc_AgeCal", UI_FORM(Misc_AgeCal), true);
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/FormRegistry.h"
 
 void register_outdoor_forms() {
-    ui::FormRegistry::add("Form1", [] { return new Form1; });
-    ui::FormRegistry::add("Form2", [] { return new Form2; });
-    ui::FormRegistry::add("Rpt_Voucher", [] { return new Rpt_Voucher; });
+    ui::FormRegistry::add("Form1", UI_FORM(Form1));
+    ui::FormRegistry::add("Form2", UI_FORM(Form2));
+    ui::FormRegistry::add("Rpt_Voucher", UI_FORM(Rpt_Voucher));
 }

@@ -9,11 +9,11 @@
 #include "users/L_Logins_To_Upd.h"
 
 void register_users_forms() {
-    ui::FormRegistry::add("A_LogForm", [] { return new A_LogForm; });
-    ui::FormRegistry::add("L_ChangePassword", [] { return new L_ChangePassword; }, true);
-    ui::FormRegistry::add("L_Logins", [] { return new L_Logins; });
-    ui::FormRegistry::add("L_Logins_To_Upd", [] { return new L_Logins_To_Upd; }, true);
-    ui::FormRegistry::add("L_LoginSpRight", [] { return new L_LoginSpRight; }, true);
-    ui::FormRegistry::add("L_LoginsComputer", [] { return new L_LoginsComputer; }, true);
+    ui::FormRegistry::add("A_LogForm", UI_FORM(A_LogForm));
+    ui::FormRegistry::add("L_ChangePassword", UI_FORM(L_ChangePassword), true);
+    ui::FormRegistry::add("L_Logins", UI_FORM(L_Logins));
+    ui::FormRegistry::add("L_Logins_To_Upd", UI_FORM(L_Logins_To_Upd), true);
+    ui::FormRegistry::add("L_LoginSpRight", UI_FORM(L_LoginSpRight), true);
+    ui::FormRegistry::add("L_LoginsComputer", UI_FORM(L_LoginsComputer), true);
     core::setLoginFormLauncher([] { ui::FormRegistry::open("A_LogForm"); });
 }

@@ -13,6 +13,8 @@ namespace {
 struct Entry {
     FormRegistry::Factory factory;
     bool modal = false;
+    QString className;
+    QString header;
     QPointer<QWidget> instance;
     QPointer<QMdiSubWindow> sub;
 };
@@ -30,7 +32,19 @@ void FormRegistry::add(const QString& name, Factory factory, bool modal) {
     Entry& e = entries()[name];
     e.factory = std::move(factory);
     e.modal = modal;
+    e.className.clear();
+    e.header.clear();
 }
+
+void FormRegistry::add(const QString& name, FormSpec spec, bool modal) {
+    add(name, std::move(spec.factory), modal);
+    Entry& e = entries()[name];
+    e.className = spec.className;
+    e.header = spec.header;
+}
+
+QString FormRegistry::className(const QString& name) { return entries().value(name).className; }
+QString FormRegistry::header(const QString& name) { return entries().value(name).header; }
 
 bool FormRegistry::has(const QString& name) { return entries().contains(name); }
 bool FormRegistry::isModal(const QString& name) { return entries().value(name).modal; }
@@ -96,6 +110,17 @@ void FormRegistry::closeAll() {
         if (it->instance) delete it->instance.data();
     }
 }
+
+namespace detail {
+QString headerBeside(const char* registeringFile, const char* className) {
+    QString file = QString::fromUtf8(registeringFile);
+    file.replace('\\', '/');
+    const QString folder = file.left(file.lastIndexOf('/') + 1);
+    const QString cls = QString::fromUtf8(className);
+    const int scope = cls.lastIndexOf("::");
+    return folder + (scope < 0 ? cls : cls.mid(scope + 2)) + ".h";
+}
+}  // namespace detail
 
 void FormRegistry::setMdiArea(QMdiArea* a) { area() = a; }
 QMdiArea* FormRegistry::mdiArea() { return area(); }
