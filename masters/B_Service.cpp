@@ -239,7 +239,7 @@ void B_Service::LoadGrid(const QString& condition, const QVariantList& params) {
     g->setRedraw(true);
 }
 
-void B_Service::FindByName() { LoadGrid(" and S_Name like ?", {NameLikePattern(txtTestLike->text())}); }
+void B_Service::FindByName() { LoadGrid(" and S_Name like ?", {data::LikeContains(txtTestLike->text())}); }
 
 void B_Service::FGrid_DblClick() {
     // The heading row holds no service.

@@ -21,6 +21,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 
 using core::MainConn;
@@ -38,14 +39,6 @@ const std::vector<LocationColumn>& locationColumns() {
     };
     return columns;
 }
-
-namespace {
-QString placeholders(qsizetype n) {
-    QStringList marks;
-    for (qsizetype i = 0; i < n; ++i) marks << "?";
-    return marks.join(',');
-}
-}  // namespace
 
 void MergeLocations(const QString& newName, const QStringList& olds,
                     const std::function<void(const QString&)>& showStep) {
@@ -67,7 +60,7 @@ void MergeLocations(const QString& newName, const QStringList& olds,
                              {qlonglong(key), newName, core::CurUser, core::CurLoginTo});
         }
         if (!olds.isEmpty()) {
-            const QString in = placeholders(olds.size());
+            const QString in = data::Placeholders(olds.size());
             QVariantList rewrite{newName};
             for (const QString& old : olds) rewrite << old;
 
@@ -133,12 +126,6 @@ public:
         style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, w);
     }
 };
-
-// A typed search text matched literally inside LIKE.
-QString likeText(QString text) {
-    text.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
-    return "%" + text + "%";
-}
 
 }  // namespace
 
@@ -301,7 +288,7 @@ void frmLocations::FillGird(const QString& filter, const QVariantList& params) {
 }
 
 void frmLocations::Search() {
-    FillGird(" AND UCASE(CName) LIKE ?", {likeText(txtAcName->text().toUpper())});
+    FillGird(" AND UCASE(CName) LIKE ?", {data::LikeContains(txtAcName->text().toUpper())});
 }
 
 void frmLocations::ToggleTick(int row) {

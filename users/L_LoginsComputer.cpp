@@ -15,6 +15,7 @@
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
+#include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -47,18 +48,6 @@ public:
         style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, w);
     }
 };
-
-// A typed part of a caption, matched literally inside LIKE.
-QString likeText(QString text) {
-    text.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
-    return "%" + text + "%";
-}
-
-QString marks(qsizetype n, const QString& one) {
-    QStringList all;
-    for (qsizetype i = 0; i < n; ++i) all << one;
-    return all.join(',');
-}
 
 }  // namespace
 
@@ -187,7 +176,7 @@ void L_LoginsComputer::FillGird() {
         data::Recordset rs;
         rs.Open("select * from menuname where IFNULL(DispName,'-') <> '-' " +
                     QString(filter.isEmpty() ? "" : " AND DispName Like ?") + "  Order bY DispName",
-                MainConn, filter.isEmpty() ? QVariantList{} : QVariantList{likeText(filter)});
+                MainConn, filter.isEmpty() ? QVariantList{} : QVariantList{data::LikeContains(filter)});
         int n = 0;
         for (; !rs.eof(); rs.MoveNext()) {
             ++n;
@@ -262,7 +251,7 @@ void L_LoginsComputer::CmdLoginSave_Click() {
                     QVariantList params{stored};
                     for (const QString& s : listed) params << s;
                     MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =? AND Service IN (" +
-                                         marks(listed.size(), "?") + ")",
+                                         data::Placeholders(listed.size()) + ")",
                                      params);
                 }
             }
@@ -273,7 +262,7 @@ void L_LoginsComputer::CmdLoginSave_Click() {
                 for (const QString& s : ticked) params << stored << name << s << core::CurUser << when << "Services";
                 p.at(40);
                 MainConn.Execute("INSERT INTO Login_System_Rights (ComputerID,ComputerName,Service,Eby,Edate,Catagory) "
-                                 "VALUES " + marks(ticked.size(), "(?,?,?,?,?,?)"),
+                                 "VALUES " + data::PlaceholderRows(ticked.size(), 6),
                                  params);
             }
         });

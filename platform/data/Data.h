@@ -39,6 +39,15 @@ struct ConnectionParams {
 // Keys are compared without case and blanks around them; "Socket" names a Unix socket.
 ConnectionParams parseConnectionString(const QString& text);
 
+// ---- pieces of statements ----
+// "?,?,?": n placeholders, for an IN list or one row of VALUES.
+QString Placeholders(qsizetype n);
+// "(?,?),(?,?)": `rows` rows of `width` placeholders, for an INSERT of many rows.
+QString PlaceholderRows(qsizetype rows, int width);
+// The value to bind to "LIKE ?" so that it finds the typed text anywhere, its %, _ and \ taken as
+// themselves rather than as wildcards.
+QString LikeContains(const QString& typed);
+
 class Recordset;
 
 class Connection {
