@@ -1,15 +1,12 @@
 #include "masters/frmLocations.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "core/BasicMod.h"
@@ -18,6 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TickDelegate.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
@@ -104,28 +102,8 @@ using namespace masters;
 
 namespace {
 
-const QString kUnticked = QStringLiteral("q");
-const QString kTicked = QString(QChar(0x00FE));
-
-// The tick cell holds "q" or "þ", which the symbol font of the old screens drew as an empty and a
-// ticked box; the box is drawn here, the text stays what the merge reads.
-class TickDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QVariant back = index.data(Qt::BackgroundRole);
-        if (back.canConvert<QBrush>()) painter->fillRect(option.rect, back.value<QBrush>());
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text != kTicked && text != kUnticked) return QStyledItemDelegate::paint(painter, option, index);
-        QStyleOptionButton box;
-        const int side = qMin(option.rect.height(), option.rect.width()) - 4;
-        box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
-        box.state = QStyle::State_Enabled | (text == kTicked ? QStyle::State_On : QStyle::State_Off);
-        QWidget* w = qobject_cast<QWidget*>(parent());
-        QStyle* style = w ? w->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, w);
-    }
-};
+const QString kUnticked = ui::TickDelegate::Unticked();
+const QString kTicked = ui::TickDelegate::Ticked();
 
 }  // namespace
 
@@ -193,7 +171,7 @@ frmLocations::frmLocations(QWidget* parent) : ui::SecondGenForm(parent) {
     top->addStretch(1);
 
     makeGrid();
-    FGrid->setItemDelegateForColumn(TickCol, new TickDelegate(FGrid));
+    FGrid->setItemDelegateForColumn(TickCol, new ui::TickDelegate(FGrid));
     outer->addWidget(FGrid, 1);
 
     addButton(1, "SAVE");

@@ -1,15 +1,12 @@
 #include "users/L_LoginsComputer.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "core/BasicMod.h"
@@ -20,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TickDelegate.h"
 #include "users/RightsStore.h"
 #include "users/Workstation.h"
 
@@ -27,32 +25,10 @@ using core::MainConn;
 
 namespace {
 
-// The tick cell keeps its text ("q" or "þ", what the save reads); the old symbol font drew them as an
-// empty and a ticked box, which is drawn here.
-class TickCell : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text != L_LoginsComputer::Ticked() && text != L_LoginsComputer::Unticked())
-            return QStyledItemDelegate::paint(painter, option, index);
-        const QVariant back = index.data(Qt::BackgroundRole);
-        if (back.canConvert<QBrush>()) painter->fillRect(option.rect, back.value<QBrush>());
-        QStyleOptionButton box;
-        const int side = qMax(8, qMin(option.rect.height(), option.rect.width()) - 4);
-        box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
-        box.state = QStyle::State_Enabled |
-                    (text == L_LoginsComputer::Ticked() ? QStyle::State_On : QStyle::State_Off);
-        QWidget* w = qobject_cast<QWidget*>(parent());
-        QStyle* style = w ? w->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, w);
-    }
-};
+const QString kUnticked = ui::TickDelegate::Unticked();
+const QString kTicked = ui::TickDelegate::Ticked();
 
 }  // namespace
-
-QString L_LoginsComputer::Unticked() { return QStringLiteral("q"); }
-QString L_LoginsComputer::Ticked() { return QString(QChar(0x00FE)); }
 
 L_LoginsComputer::L_LoginsComputer(QWidget* parent) : ui::FormBase(parent) {
     setObjectName("L_LoginsComputer");
@@ -83,7 +59,7 @@ L_LoginsComputer::L_LoginsComputer(QWidget* parent) : ui::FormBase(parent) {
 
     outer->addWidget(new QLabel("Can make Bill of selected service", this));
     makeGrid("FGrid", this);
-    FGrid->setItemDelegateForColumn(TickCol, new TickCell(FGrid));
+    FGrid->setItemDelegateForColumn(TickCol, new ui::TickDelegate(FGrid));
     FGrid->setMinimumSize(330, 360);
     outer->addWidget(FGrid, 1);
 
@@ -114,7 +90,7 @@ L_LoginsComputer::L_LoginsComputer(QWidget* parent) : ui::FormBase(parent) {
                 if (FGrid->Col() == TickCol) ToggleTick(FGrid->Row());
             }));
     connect(Check1, &QCheckBox::toggled, this, guarded([this] {
-                const QString mark = Check1->isChecked() ? Ticked() : Unticked();
+                const QString mark = Check1->isChecked() ? kTicked : kUnticked;
                 for (int r = 1; r < FGrid->Rows(); ++r) FGrid->setTextMatrix(r, TickCol, mark);
             }));
     connect(CmdLoginSave, &QPushButton::clicked, this, guarded([this] { CmdLoginSave_Click(); }));
@@ -180,7 +156,7 @@ void L_LoginsComputer::FillGird() {
         int n = 0;
         for (; !rs.eof(); rs.MoveNext()) {
             ++n;
-            FGrid->AddItem(QString::number(n) + "\t" + rt::CStr(rs.Fields("DispName")) + "\t" + Unticked());
+            FGrid->AddItem(QString::number(n) + "\t" + rt::CStr(rs.Fields("DispName")) + "\t" + kUnticked);
         }
         rs.Close();
         if (!txtComputerID->text().isEmpty()) FindRights();
@@ -205,17 +181,17 @@ void L_LoginsComputer::FindRights() {
 
 void L_LoginsComputer::TickService(const QString& service) {
     for (int r = 1; r < FGrid->Rows(); ++r)
-        if (FGrid->TextMatrix(r, 1) == service) FGrid->setTextMatrix(r, TickCol, Ticked());
+        if (FGrid->TextMatrix(r, 1) == service) FGrid->setTextMatrix(r, TickCol, kTicked);
 }
 
 void L_LoginsComputer::ToggleTick(int row) {
     if (row < 1 || row >= FGrid->Rows()) return;
-    FGrid->setTextMatrix(row, TickCol, FGrid->TextMatrix(row, TickCol) == Unticked() ? Ticked() : Unticked());
+    FGrid->setTextMatrix(row, TickCol, FGrid->TextMatrix(row, TickCol) == kUnticked ? kTicked : kUnticked);
 }
 
 void L_LoginsComputer::FindComputer() {
     txtComputerName->setText(users::KnownComputerName(txtComputerID->text()));
-    for (int r = 1; r < FGrid->Rows(); ++r) FGrid->setTextMatrix(r, TickCol, Unticked());
+    for (int r = 1; r < FGrid->Rows(); ++r) FGrid->setTextMatrix(r, TickCol, kUnticked);
     FindRights();
 }
 
@@ -235,7 +211,7 @@ void L_LoginsComputer::CmdLoginSave_Click() {
     QStringList listed, ticked;
     for (int r = 1; r < FGrid->Rows(); ++r) {
         listed << FGrid->TextMatrix(r, 1);
-        if (FGrid->TextMatrix(r, TickCol) == Ticked()) ticked << FGrid->TextMatrix(r, 1);
+        if (FGrid->TextMatrix(r, TickCol) == kTicked) ticked << FGrid->TextMatrix(r, 1);
     }
     core::Proc p("CmdLoginSave_Click", "L_LoginsComputer", core::OwnerKind::Form);
     const bool saved = p.run([&] {
