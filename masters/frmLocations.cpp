@@ -220,25 +220,12 @@ void frmLocations::GenID() {
 }
 
 void frmLocations::GridHead() {
-    FGrid->setRows(1);
-    FGrid->setCols(5);
-    FGrid->Clear();
-    struct Head {
-        const char* text;
-        int alignment;
-        int width;
-    } const heads[] = {
-        {"Sr #", ui::FlexGrid::flexAlignCenterCenter, 500},
-        {"AutoID", ui::FlexGrid::flexAlignLeftCenter, 2000},
-        {"CName", ui::FlexGrid::flexAlignLeftCenter, 3000},
-        {"Ph", ui::FlexGrid::flexAlignLeftTop, 1000},
-        {"SEL", ui::FlexGrid::flexAlignCenterCenter, 500},
-    };
-    for (int c = 0; c < 5; ++c) {
-        FGrid->setTextMatrix(0, c, heads[c].text);
-        FGrid->setColAlignment(c, heads[c].alignment);
-        FGrid->setColWidth(c, heads[c].width);
-    }
+    using G = ui::FlexGrid;
+    FGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
+                        {"AutoID", 2000, G::flexAlignLeftCenter},
+                        {"CName", 3000, G::flexAlignLeftCenter},
+                        {"Ph", 1000, G::flexAlignLeftTop},
+                        {"SEL", 500, G::flexAlignCenterCenter}});
     TickCol = 4;
 }
 

@@ -129,18 +129,10 @@ void L_LoginsComputer::ClearForm() {
 }
 
 void L_LoginsComputer::GridHead() {
-    FGrid->setRows(1);
-    FGrid->setCols(3);
-    FGrid->Clear();
-    FGrid->setTextMatrix(0, 0, "Sr #");
-    FGrid->setTextMatrix(0, 1, "Serviec");
-    FGrid->setTextMatrix(0, 2, "SEL");
-    FGrid->setColWidth(0, 500);
-    FGrid->setColWidth(1, 3500);
-    FGrid->setColWidth(2, 800);
-    FGrid->setColAlignment(0, ui::FlexGrid::flexAlignCenterCenter);
-    FGrid->setColAlignment(1, ui::FlexGrid::flexAlignLeftCenter);
-    FGrid->setColAlignment(2, ui::FlexGrid::flexAlignLeftCenter);
+    using G = ui::FlexGrid;
+    FGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
+                        {"Serviec", 3500, G::flexAlignLeftCenter},
+                        {"SEL", 800, G::flexAlignLeftCenter}});
 }
 
 void L_LoginsComputer::FillGird() {
