@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 
 namespace core {
@@ -148,7 +149,7 @@ void SaveErrorLog(QString& description, const QString& procedureName, const QStr
             {comp, user, when, description, QString::number(qlonglong(SessionLogID)), QString(""), procedureName,
              lineNo, formName});
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description(), ui::vbOKOnly);
+        ui::FormBase::showError(e);
     }
 }
 

@@ -153,7 +153,7 @@ void L_LoginsComputer::FillGird() {
         rs.Close();
         if (!txtComputerID->text().isEmpty()) FindRights();
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description());
+        showError(e);
     }
     FGrid->setVisible(true);
 }

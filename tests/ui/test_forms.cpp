@@ -154,6 +154,12 @@ protected:
 
 QWidget* focused(QWidget* form) { return form->window()->focusWidget(); }
 
+// An error of a type derived from the run-time's, as the data layer raises.
+struct DerivedError : rt::RuntimeError {
+    using rt::RuntimeError::RuntimeError;
+};
+DerivedError dataError() { return DerivedError(1146, "Table 'hos1718.printlog' doesn't exist"); }
+
 }  // namespace
 
 // ---- first generation ----------------------------------------------------------------------
@@ -249,6 +255,22 @@ TEST_F(Forms, FirstGenButtonsAndAnErrorInTheSave) {
     drive::click(&f, "cmdClear");
     EXPECT_EQ(f.clears, clearsBefore + 1);
     EXPECT_EQ(drive::text(&f, "txtName"), "");
+}
+
+TEST_F(Forms, ShowErrorGivesTheDescriptionInTheBoxAsked) {
+    ui::FormBase::showError(rt::RuntimeError(1062, "Duplicate entry '1000' for key 'PRIMARY'"));
+    ui::FormBase::showError(dataError(), ui::vbInformation, "Print Status");
+    ui::FormBase::showError(std::runtime_error("no such report"), ui::vbInformation | ui::vbOKOnly, "Velkor");
+    const auto& shown = ui::script::shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, "Duplicate entry '1000' for key 'PRIMARY'") << "the description, not the number";
+    EXPECT_EQ(shown[0].style, ui::vbOKOnly);
+    EXPECT_EQ(shown[0].title, ui::AppTitle());
+    EXPECT_EQ(shown[1].text, "Table 'hos1718.printlog' doesn't exist");
+    EXPECT_EQ(shown[1].icon(), ui::vbInformation);
+    EXPECT_EQ(shown[1].title, "Print Status");
+    EXPECT_EQ(shown[2].text, "no such report") << "any other error shows its own text";
+    EXPECT_EQ(shown[2].title, "Velkor");
 }
 
 TEST_F(Forms, FirstGenExitClosesWithoutAskingUnlessTheFormRefuses) {
