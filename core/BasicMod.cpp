@@ -14,11 +14,9 @@
 
 namespace core {
 
-namespace testhooks {
-std::function<double(qlonglong, double)> processTime;
-}
-
 namespace {
+
+IdleClock* g_idleClock = nullptr;
 
 std::function<void()>& loginLauncher() {
     static std::function<void()> f;
@@ -88,13 +86,16 @@ void DbConct(const QString& databaseName) {
     });
 }
 
+void setIdleClock(IdleClock* clock) { g_idleClock = clock; }
+IdleClock* idleClock() { return g_idleClock; }
+
 QVariant KillOldProcess() {
     if (MainRs.isOpen()) MainRs.Close();
     MainRs.Open("SHOW PROCESSLIST", MainConn);
     while (!MainRs.eof()) {
         const qlonglong id = MainRs.Fields("ID").toLongLong();
         double time = MainRs.Fields("Time").toDouble();
-        if (testhooks::processTime) time = testhooks::processTime(id, time);
+        if (IdleClock* clock = idleClock()) time = clock->idleSeconds(id, time);
         if (time > 300) MainConn.Execute("KILL " + QString::number(id));
         MainRs.MoveNext();
     }

@@ -11,9 +11,11 @@
 
 namespace core {
 
-namespace testhooks {
-std::function<void(int)> endProgram;
+namespace {
+ProgramExit* g_programExit = nullptr;
 }
+
+void setProgramExit(ProgramExit* exit) { g_programExit = exit; }
 
 void EmptyFolder(const QString& folder) {
     resumeNext([&] {
@@ -54,8 +56,8 @@ void UnloadAllForms(const QString& keep) {
 }
 
 void EndProgram(int exitCode) {
-    if (testhooks::endProgram) {
-        testhooks::endProgram(exitCode);
+    if (g_programExit) {
+        g_programExit->exitProgram(exitCode);
         return;
     }
     if (!QCoreApplication::instance()) return;

@@ -243,7 +243,7 @@ void A_LogForm::login() {
         info("Not a valid DB");
         throw Stop{};
     }
-    DbConct(users::testhooks::yearDatabase ? users::testhooks::yearDatabase(y->database) : y->database);
+    DbConct(users::ConnectedYearDatabase(y->database));
     // DbConct has told the user why; nothing below can work without the year's database.
     if (!MainConn.isOpen()) throw Stop{};
     CurFYear = y->label;

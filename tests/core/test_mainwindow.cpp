@@ -32,7 +32,7 @@ using namespace core;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, public core::ProgramExit {
 protected:
     void SetUp() override {
         saved = settings::site();
@@ -40,7 +40,7 @@ protected:
         testdb::openMain();
         testdb::truncate({"login", "LoginRights", "loginprofile", "messages", "ColorScheme", "ErrorLog"});
         ui::script::clear();
-        testhooks::endProgram = [this](int code) { endCodes.push_back(code); };
+        setProgramExit(this);
         CurUser = "clerk";
         CurLoginTo = "HOSPITAL";
         CurFYear = "2017-2018";
@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override {
         delete window;
-        testhooks::endProgram = nullptr;
+        setProgramExit(nullptr);
         settings::setSite(saved);
         ui::script::clear();
     }
@@ -75,6 +75,8 @@ protected:
     void ticks(int n) {
         for (int i = 0; i < n; ++i) window->Timer1_Timer();
     }
+
+    void exitProgram(int code) override { endCodes.push_back(code); }
 
     settings::Site saved;
     QTemporaryDir work;
