@@ -14,7 +14,7 @@
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/BeepLog.h"
 #include "tests/support/OutdoorFixture.h"

@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Error.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 
 using ui::FlexGrid;
 
