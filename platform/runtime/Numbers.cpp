@@ -20,7 +20,7 @@ namespace rt {
 
 using namespace detail;
 
-namespace detail {
+namespace {
 
 void normalize(Decimal& d)
 {
@@ -33,27 +33,6 @@ void normalize(Decimal& d)
         d.point = 0;
         d.negative = false;
     }
-}
-
-// significant == 0: the shortest text that reads back as the same double.
-Decimal decimalOf(double v, int significant)
-{
-    Decimal d;
-    if (v == 0 || !std::isfinite(v)) return d;
-    char buf[64];
-    const double a = std::fabs(v);
-    const auto res = significant == 0
-                         ? std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific)
-                         : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific,
-                                         significant - 1);
-    const std::string s(buf, res.ptr);
-    const auto e = s.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-        if (s[i] != '.') d.digits += s[i];
-    d.point = std::atoi(s.c_str() + e + 1) + 1;
-    d.negative = v < 0;
-    normalize(d);
-    return d;
 }
 
 Decimal decimalOfInteger(const QVariant& v)
@@ -103,6 +82,31 @@ void roundDecimal(Decimal& d, int frac, bool halfEven)
         }
     }
     normalize(d);
+}
+
+}  // namespace
+
+namespace detail {
+
+// significant == 0: the shortest text that reads back as the same double.
+Decimal decimalOf(double v, int significant)
+{
+    Decimal d;
+    if (v == 0 || !std::isfinite(v)) return d;
+    char buf[64];
+    const double a = std::fabs(v);
+    const auto res = significant == 0
+                         ? std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific)
+                         : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific,
+                                         significant - 1);
+    const std::string s(buf, res.ptr);
+    const auto e = s.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (s[i] != '.') d.digits += s[i];
+    d.point = std::atoi(s.c_str() + e + 1) + 1;
+    d.negative = v < 0;
+    normalize(d);
+    return d;
 }
 
 // Returns false on overflow; underflow gives 0.

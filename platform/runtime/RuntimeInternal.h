@@ -78,10 +78,8 @@ struct Decimal {
     bool isZero() const { return digits.empty(); }
 };
 
-void normalize(Decimal& d);
 Decimal decimalOf(double v, int significant);  // significant == 0: the shortest text that reads back
 Decimal decimalOfVariant(const QVariant& v, Kind kind);
-void roundDecimal(Decimal& d, int frac, bool halfEven);
 bool decimalToDouble(const Decimal& d, double& out);  // false on overflow
 
 enum class ParseResult { Ok, NotNumber, Overflow };
