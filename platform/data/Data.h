@@ -155,9 +155,9 @@ private:
     std::shared_ptr<Data> d_;
 };
 
-// Test hook: counts statements sent to the server (round trips), for the performance checks.
+// Statements sent to the server since the start (round trips), and statements prepared on it (a
+// bound statement is prepared once per connection): what the performance checks count.
 qint64 statementCount();
-// Test hook: counts statements prepared on the server (a bound statement is prepared once per connection).
 qint64 prepareCount();
 
 }  // namespace data
