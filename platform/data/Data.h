@@ -39,7 +39,7 @@ struct ConnectionParams {
 // Keys are compared without case and blanks around them; "Socket" names a Unix socket.
 ConnectionParams parseConnectionString(const QString& text);
 
-// ---- pieces of statements ----
+// ---- statement text ----
 // "?,?,?": n placeholders, for an IN list or one row of VALUES.
 QString Placeholders(qsizetype n);
 // "(?,?),(?,?)": `rows` rows of `width` placeholders, for an INSERT of many rows.
