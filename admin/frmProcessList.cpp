@@ -135,7 +135,8 @@ void frmProcessList::LoadProcessList() {
             while (!MainRs.eof()) {
                 const qlonglong id = MainRs.Fields("Id").toLongLong();
                 QString time = cellText(MainRs.Fields("Time"));
-                if (core::testhooks::processTime) time = QString::number(core::testhooks::processTime(id, rt::Val(time)));
+                if (core::IdleClock* clock = core::idleClock())
+                    time = QString::number(clock->idleSeconds(id, rt::Val(time)));
                 // The first process is numbered 1: the grid's rows so far, counting the heading row.
                 addRow({QString::number(FGrid->rowCount() + 1), QString::number(id), cellText(MainRs.Fields("Command")),
                         time, cellText(MainRs.Fields("State")), cellText(MainRs.Fields("Info"))});

@@ -25,7 +25,7 @@
 #include "platform/report/Output.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/YearDb.h"

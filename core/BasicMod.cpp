@@ -11,15 +11,14 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 
 namespace core {
 
-namespace testhooks {
-std::function<double(qlonglong, double)> processTime;
-}
-
 namespace {
+
+IdleClock* g_idleClock = nullptr;
 
 std::function<void()>& loginLauncher() {
     static std::function<void()> f;
@@ -95,13 +94,16 @@ void DbConct(const QString& databaseName) {
     });
 }
 
+void setIdleClock(IdleClock* clock) { g_idleClock = clock; }
+IdleClock* idleClock() { return g_idleClock; }
+
 QVariant KillOldProcess() {
     if (MainRs.isOpen()) MainRs.Close();
     MainRs.Open("SHOW PROCESSLIST", MainConn);
     while (!MainRs.eof()) {
         const qlonglong id = MainRs.Fields("ID").toLongLong();
         double time = MainRs.Fields("Time").toDouble();
-        if (testhooks::processTime) time = testhooks::processTime(id, time);
+        if (IdleClock* clock = idleClock()) time = clock->idleSeconds(id, time);
         if (time > 300) MainConn.Execute("KILL " + QString::number(id));
         MainRs.MoveNext();
     }
@@ -156,7 +158,7 @@ void SaveErrorLog(QString& description, const QString& procedureName, const QStr
             {comp, user, when, description, QString::number(qlonglong(SessionLogID)), QString(""), procedureName,
              lineNo, formName});
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description(), ui::vbOKOnly);
+        ui::FormBase::showError(e);
     }
 }
 

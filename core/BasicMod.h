@@ -40,9 +40,17 @@ void setLoginFormLauncher(std::function<void()> launcher);
 // The main connection text for a database (the password is never shown or logged).
 QString MainConnectionString(const QString& database);
 
-namespace testhooks {
-// When set, replaces the idle time the process list reports for a connection (by id).
-extern std::function<double(qlonglong id, double time)> processTime;
-}
+// Where the idle time of a server connection comes from when not from the process list itself: a
+// test sets one, since it cannot wait minutes for a connection to go idle.
+class IdleClock {
+public:
+    virtual ~IdleClock() = default;
+    // The seconds connection `id` has been idle; `listed` is what the process list says.
+    virtual double idleSeconds(qlonglong id, double listed) = 0;
+};
+// The clock KillOldProcess and the process list read, nullptr (the start) for the list's own times.
+// The caller keeps it alive while it is set.
+void setIdleClock(IdleClock* clock);
+IdleClock* idleClock();
 
 }  // namespace core

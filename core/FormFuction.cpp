@@ -19,6 +19,7 @@
 #include "core/Globals.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 
@@ -143,7 +144,7 @@ void UpdTable(const QString& table, const QString& setList, const QString& condi
     try {
         MainConn.Execute("Update " + table + " set " + setList + " where " + condition, params);
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description(), ui::vbOKOnly);
+        ui::FormBase::showError(e);
     }
 }
 
@@ -192,7 +193,7 @@ void FillSrvGroups(QWidget* form, const QString& controlName) {
         addListItem(list, QString("lab tests").toUpper());
         unselect(list);
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description(), ui::vbOKOnly);
+        ui::FormBase::showError(e);
     }
 }
 
@@ -207,7 +208,7 @@ void FillGroupSrv(QWidget* form, const QString& controlName, const QString& grou
         if (group == QString("General").toUpper())
             FillCombo(form, "cmbService", "B_Service", "S_Name", 0, " where Dsable= 0", false);
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description(), ui::vbOKOnly);
+        ui::FormBase::showError(e);
     }
 }
 
@@ -332,7 +333,7 @@ int IsPrinted(const QString& kind, double number) {
         }
         rs.Close();
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description(), ui::vbInformation, "Print Status");
+        ui::FormBase::showError(e, ui::vbInformation, "Print Status");
     }
     return result;
 }
@@ -420,7 +421,7 @@ void UpdPurchaseRate(const QString& itemDescription, double rate) {
         MainConn.Execute("update str_subitems set PurchaseRate = ? where ucase(ItmDES) = ucase(?) and ucase(StRType) = ucase(?)",
                          {rate, itemDescription, CurLoginTo});
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description(), ui::vbOKOnly);
+        ui::FormBase::showError(e);
     }
 }
 
@@ -558,7 +559,7 @@ short ChkDateInPeriod(const QVariant& d) {
         const QString to = PeriodTo.toString("yyyy-MM-dd");
         return (day >= from && day <= to) ? 1 : 0;
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description(), ui::vbOKOnly);
+        ui::FormBase::showError(e);
     }
     return 0;
 }

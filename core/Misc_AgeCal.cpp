@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/Misclenous.h"
 #include "platform/runtime/Error.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 
 Misc_AgeCal::Misc_AgeCal(QWidget* parent) : QDialog(parent) {
@@ -61,6 +62,6 @@ void Misc_AgeCal::Command1_Click() {
         auto n = [](double v) { return QString::number(qlonglong(v)); };
         Label2->setText("     " + n(DateDiffYrs) + "  " + "     " + n(DateDiffMnts) + "  " + "   " + n(DateDiffDys));
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description(), ui::vbOKOnly);
+        ui::FormBase::showError(e);
     }
 }

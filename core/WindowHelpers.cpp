@@ -14,8 +14,8 @@
 
 namespace core {
 
-namespace testhooks {
-std::function<void(int)> endProgram;
+namespace {
+ProgramExit* g_programExit = nullptr;
 }
 
 namespace {
@@ -61,6 +61,8 @@ QString EmptyFolderRefusal(const QString& folder) {
     if (!QFileInfo(QDir(folder).filePath(kWorkFolderMark)).isFile()) return "the program did not make it for its work files";
     return QString();
 }
+
+void setProgramExit(ProgramExit* exit) { g_programExit = exit; }
 
 void EmptyFolder(const QString& folder) {
     resumeNext([&] {
@@ -110,8 +112,8 @@ void UnloadAllForms(const QString& keep) {
 }
 
 void EndProgram(int exitCode) {
-    if (testhooks::endProgram) {
-        testhooks::endProgram(exitCode);
+    if (g_programExit) {
+        g_programExit->exitProgram(exitCode);
         return;
     }
     if (!QCoreApplication::instance()) return;

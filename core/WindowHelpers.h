@@ -1,7 +1,6 @@
 #pragma once
 // Helpers of the main window's life: its work folder, the other open forms, and the end of the program.
 #include <QString>
-#include <functional>
 
 namespace core {
 
@@ -29,9 +28,14 @@ void UnloadAllForms(const QString& keep);
 // "end the program" of the forms comes here; exitCode is the program's exit status.
 void EndProgram(int exitCode = 0);
 
-namespace testhooks {
-// When set, EndProgram calls it (with the exit code) instead of ending the program.
-extern std::function<void(int exitCode)> endProgram;
-}
+// What EndProgram does instead of ending the program, when set: a test sets one to see that the
+// program would end, and with which code, while it goes on.
+class ProgramExit {
+public:
+    virtual ~ProgramExit() = default;
+    virtual void exitProgram(int exitCode) = 0;
+};
+// nullptr (the start): EndProgram ends the program. The caller keeps it alive while it is set.
+void setProgramExit(ProgramExit* exit);
 
 }  // namespace core

@@ -197,20 +197,12 @@ void B_Corporates::ClearNavigation() {
 void B_Corporates::GenerateID() { txtCorpID->setText(QString::number(qlonglong(NextCorporateID()))); }
 
 void B_Corporates::GridHead() {
-    ui::FlexGrid* g = FGrid;
-    g->Clear();
-    g->setRows(1);
-    g->setCols(5);
-    struct Column {
-        const char* heading;
-        int width;
-    };
-    static const Column cols[] = {{"Sr#", 700}, {"Service Type", 1200}, {"Service", 3500}, {"Rate", 1000}, {"Disc %", 700}};
-    for (int c = 0; c < 5; ++c) {
-        g->setTextMatrix(0, c, cols[c].heading);
-        g->setColWidth(c, cols[c].width);
-        g->setColAlignment(c, ui::FlexGrid::flexAlignCenterCenter);
-    }
+    const int centre = ui::FlexGrid::flexAlignCenterCenter;
+    FGrid->setHeadings({{"Sr#", 700, centre},
+                        {"Service Type", 1200, centre},
+                        {"Service", 3500, centre},
+                        {"Rate", 1000, centre},
+                        {"Disc %", 700, centre}});
     GridRows = 0;
     EditRow = 0;
     EditPending = 0;

@@ -13,6 +13,7 @@
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"
 
 namespace masters {
@@ -151,11 +152,9 @@ void B_OneTableMaster::cmdSAVE_Click() {
     } catch (const std::exception& e) {
         return showError(e);
     }
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i) marks << "?";
     try {
         core::MainConn.Execute(QString("insert into ") + def_.table + " (" + columns.join(',') + ") values ( " +
-                                   marks.join(',') + " )",
+                                   data::Placeholders(columns.size()) + " )",
                                values);
     } catch (const std::exception& e) {
         return showError(e);

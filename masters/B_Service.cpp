@@ -197,25 +197,11 @@ void B_Service::GenerateID() { txtSrvCode->setText(QString::number(qlonglong(Nex
 
 void B_Service::GridHead() {
     ui::FlexGrid* g = FGrid;
-    g->Clear();
-    g->setRows(1);
-    g->setCols(8);
-    struct Column {
-        const char* heading;
-        int width;
-        int alignment;
-    };
-    static const Column cols[] = {
-        {"Sr #", 600, ui::FlexGrid::flexAlignCenterCenter},     {"ID", 0, ui::FlexGrid::flexAlignLeftCenter},
-        {"Type", 1500, ui::FlexGrid::flexAlignLeftCenter},      {"Service", 3000, ui::FlexGrid::flexAlignLeftCenter},
-        {"Rate", 700, ui::FlexGrid::flexAlignCenterCenter},     {"Catagory", 2000, ui::FlexGrid::flexAlignLeftCenter},
-        {"Emerg Slip", 0, ui::FlexGrid::flexAlignCenterCenter}, {"Disable", 1000, ui::FlexGrid::flexAlignCenterCenter},
-    };
-    for (int c = 0; c < 8; ++c) {
-        g->setTextMatrix(0, c, cols[c].heading);
-        g->setColWidth(c, cols[c].width);
-        g->setColAlignment(c, cols[c].alignment);
-    }
+    using G = ui::FlexGrid;
+    g->setHeadings({{"Sr #", 600, G::flexAlignCenterCenter},     {"ID", 0, G::flexAlignLeftCenter},
+                    {"Type", 1500, G::flexAlignLeftCenter},      {"Service", 3000, G::flexAlignLeftCenter},
+                    {"Rate", 700, G::flexAlignCenterCenter},     {"Catagory", 2000, G::flexAlignLeftCenter},
+                    {"Emerg Slip", 0, G::flexAlignCenterCenter}, {"Disable", 1000, G::flexAlignCenterCenter}});
     g->setMergeCells(ui::FlexGrid::flexMergeFree);
     g->setMergeCol(2, true);
 }
@@ -239,7 +225,7 @@ void B_Service::LoadGrid(const QString& condition, const QVariantList& params) {
     g->setRedraw(true);
 }
 
-void B_Service::FindByName() { LoadGrid(" and S_Name like ?", {NameLikePattern(txtTestLike->text())}); }
+void B_Service::FindByName() { LoadGrid(" and S_Name like ?", {data::LikeContains(txtTestLike->text())}); }
 
 void B_Service::FGrid_DblClick() {
     // The heading row holds no service.

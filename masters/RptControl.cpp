@@ -5,6 +5,7 @@
 #include "platform/data/Data.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/masters/MarketingAreas.h"
 
@@ -87,10 +88,8 @@ void ShowFileReport(RptControl& c, const QString& RptName, const QString& RptCon
         c.WindowState = 2;
         c.WindowShowPrintBtn = true;
         c.setAction(1);
-    } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description(), ui::vbInformation, "Velkor");
     } catch (const std::exception& e) {
-        ui::MsgBox(QString::fromLocal8Bit(e.what()), ui::vbInformation, "Velkor");
+        ui::FormBase::showError(e, ui::vbInformation, "Velkor");
     }
 }
 

@@ -47,7 +47,6 @@ void Rpt_Doctors::ShwRpt(const QString& RptName, const QString&, const QString&)
         CRViewer->setZoom(94);
     } catch (const std::exception& e) {
         // A report that cannot be shown says so: the list left in the viewer is not a fresh one.
-        const auto* r = dynamic_cast<const rt::RuntimeError*>(&e);
-        ui::MsgBox(r ? r->description() : QString::fromLocal8Bit(e.what()), ui::vbInformation, "Velkor");
+        showError(e, ui::vbInformation, "Velkor");
     }
 }

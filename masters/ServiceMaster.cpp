@@ -53,12 +53,6 @@ data::Recordset ListServices(bool disabled, const QString& condition, const QVar
     return MainConn.Query(sql, params);
 }
 
-QString NameLikePattern(const QString& typed) {
-    QString escaped = typed;
-    escaped.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
-    return "%" + escaped + "%";
-}
-
 RenameOutcome RenameService(double id, const QString& newName) {
     RenameOutcome out;
     if (newName.trimmed().isEmpty()) {

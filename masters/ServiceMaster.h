@@ -38,8 +38,6 @@ bool SetServiceDisabled(double id, bool disabled);
 // fixed text beginning with " and " whose "?" take params.
 data::Recordset ListServices(bool disabled, const QString& condition = QString(),
                              const QVariantList& params = {});
-// " and S_Name like ?" takes this: the typed part with the LIKE wildcards taken literally.
-QString NameLikePattern(const QString& typed);
 
 enum class RenameResult { Renamed, NoService, EmptyName, Unchanged, NameTaken };
 struct RenameOutcome {

@@ -1,15 +1,12 @@
 #include "masters/frmLocations.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "core/BasicMod.h"
@@ -18,10 +15,12 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TickDelegate.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "platform/data/Transaction.h"
+#include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 
 using core::MainConn;
@@ -39,14 +38,6 @@ const std::vector<LocationColumn>& locationColumns() {
     };
     return columns;
 }
-
-namespace {
-QString placeholders(qsizetype n) {
-    QStringList marks;
-    for (qsizetype i = 0; i < n; ++i) marks << "?";
-    return marks.join(',');
-}
-}  // namespace
 
 void MergeLocations(const QString& newName, const QStringList& olds,
                     const std::function<void(const QString&)>& showStep) {
@@ -68,7 +59,7 @@ void MergeLocations(const QString& newName, const QStringList& olds,
                              {qlonglong(key), newName, core::CurUser, core::CurLoginTo});
         }
         if (!olds.isEmpty()) {
-            const QString in = placeholders(olds.size());
+            const QString in = data::Placeholders(olds.size());
             QVariantList rewrite{newName};
             for (const QString& old : olds) rewrite << old;
 
@@ -107,34 +98,8 @@ using namespace masters;
 
 namespace {
 
-const QString kUnticked = QStringLiteral("q");
-const QString kTicked = QString(QChar(0x00FE));
-
-// The tick cell holds "q" or "þ", which the symbol font of the old screens drew as an empty and a
-// ticked box; the box is drawn here, the text stays what the merge reads.
-class TickDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QVariant back = index.data(Qt::BackgroundRole);
-        if (back.canConvert<QBrush>()) painter->fillRect(option.rect, back.value<QBrush>());
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text != kTicked && text != kUnticked) return QStyledItemDelegate::paint(painter, option, index);
-        QStyleOptionButton box;
-        const int side = qMin(option.rect.height(), option.rect.width()) - 4;
-        box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
-        box.state = QStyle::State_Enabled | (text == kTicked ? QStyle::State_On : QStyle::State_Off);
-        QWidget* w = qobject_cast<QWidget*>(parent());
-        QStyle* style = w ? w->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, w);
-    }
-};
-
-// A typed search text matched literally inside LIKE.
-QString likeText(QString text) {
-    text.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
-    return "%" + text + "%";
-}
+const QString kUnticked = ui::TickDelegate::Unticked();
+const QString kTicked = ui::TickDelegate::Ticked();
 
 }  // namespace
 
@@ -202,7 +167,7 @@ frmLocations::frmLocations(QWidget* parent) : ui::SecondGenForm(parent) {
     top->addStretch(1);
 
     makeGrid();
-    FGrid->setItemDelegateForColumn(TickCol, new TickDelegate(FGrid));
+    FGrid->setItemDelegateForColumn(TickCol, new ui::TickDelegate(FGrid));
     outer->addWidget(FGrid, 1);
 
     addButton(1, "SAVE");
@@ -251,25 +216,12 @@ void frmLocations::GenID() {
 }
 
 void frmLocations::GridHead() {
-    FGrid->setRows(1);
-    FGrid->setCols(5);
-    FGrid->Clear();
-    struct Head {
-        const char* text;
-        int alignment;
-        int width;
-    } const heads[] = {
-        {"Sr #", ui::FlexGrid::flexAlignCenterCenter, 500},
-        {"AutoID", ui::FlexGrid::flexAlignLeftCenter, 2000},
-        {"CName", ui::FlexGrid::flexAlignLeftCenter, 3000},
-        {"Ph", ui::FlexGrid::flexAlignLeftTop, 1000},
-        {"SEL", ui::FlexGrid::flexAlignCenterCenter, 500},
-    };
-    for (int c = 0; c < 5; ++c) {
-        FGrid->setTextMatrix(0, c, heads[c].text);
-        FGrid->setColAlignment(c, heads[c].alignment);
-        FGrid->setColWidth(c, heads[c].width);
-    }
+    using G = ui::FlexGrid;
+    FGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
+                        {"AutoID", 2000, G::flexAlignLeftCenter},
+                        {"CName", 3000, G::flexAlignLeftCenter},
+                        {"Ph", 1000, G::flexAlignLeftTop},
+                        {"SEL", 500, G::flexAlignCenterCenter}});
     TickCol = 4;
 }
 
@@ -297,7 +249,7 @@ void frmLocations::FillGird(const QString& filter, const QVariantList& params) {
 }
 
 void frmLocations::Search() {
-    FillGird(" AND UCASE(CName) LIKE ?", {likeText(txtAcName->text().toUpper())});
+    FillGird(" AND UCASE(CName) LIKE ?", {data::LikeContains(txtAcName->text().toUpper())});
 }
 
 void frmLocations::ToggleTick(int row) {

@@ -21,25 +21,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Velkor");
 
-struct Column {
-    const char* heading;
-    int twips;  // 0 hides the column
-    int alignment;
-};
-
-void layOut(ui::FlexGrid* g, std::initializer_list<Column> columns) {
-    g->Clear();
-    g->setRows(1);
-    g->setCols(int(columns.size()));
-    int c = 0;
-    for (const Column& col : columns) {
-        g->setTextMatrix(0, c, QString::fromUtf8(col.heading));
-        g->setColWidth(c, col.twips);
-        g->setColAlignment(c, col.alignment);
-        ++c;
-    }
-}
-
 // A computed amount as its box holds it: the plain decimal text of the double, unrounded.
 QString amountText(double v) {
     if (v == 0) v = 0;  // no "-0"
@@ -69,15 +50,15 @@ void writeLine(Form1* f, int row) {
 
 void Form1::GridHead() {
     using G = ui::FlexGrid;
-    layOut(FGrid, {{"Sr #", 700, G::flexAlignCenterCenter},
-                   {"Service Type", 2200, G::flexAlignLeftCenter},
-                   {"Service Name", 4400, G::flexAlignLeftCenter},
-                   {"Rate", 900, G::flexAlignCenterCenter},
-                   {"Trail", 800, G::flexAlignCenterCenter},
-                   {"Disc Rs", 0, G::flexAlignCenterCenter},
-                   {"Disc", 0, G::flexAlignCenterCenter},
-                   {"Amount", 1200, G::flexAlignCenterCenter},
-                   {"", 0, G::flexAlignLeftTop}});
+    FGrid->setHeadings({{"Sr #", 700, G::flexAlignCenterCenter},
+                        {"Service Type", 2200, G::flexAlignLeftCenter},
+                        {"Service Name", 4400, G::flexAlignLeftCenter},
+                        {"Rate", 900, G::flexAlignCenterCenter},
+                        {"Trail", 800, G::flexAlignCenterCenter},
+                        {"Disc Rs", 0, G::flexAlignCenterCenter},
+                        {"Disc", 0, G::flexAlignCenterCenter},
+                        {"Amount", 1200, G::flexAlignCenterCenter},
+                        {"", 0, G::flexAlignLeftTop}});
     LineCount = 0;
     EditRow = 0;
     EditFlag = 0;
@@ -85,9 +66,9 @@ void Form1::GridHead() {
 
 void Form1::AGridHead() {
     using G = ui::FlexGrid;
-    layOut(AServiceGrid, {{"Sr #", 500, G::flexAlignCenterCenter},
-                          {"Type", 1000, G::flexAlignLeftCenter},
-                          {"Service", 2000, G::flexAlignLeftCenter}});
+    AServiceGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
+                               {"Type", 1000, G::flexAlignLeftCenter},
+                               {"Service", 2000, G::flexAlignLeftCenter}});
 }
 
 QList<Form1::GridLine> Form1::GridLines() const {

@@ -24,6 +24,7 @@
 #include "platform/settings/Registry.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"
 #include "users/FinancialYears.h"
@@ -211,7 +212,7 @@ short A_LogForm::ChkLoginTo() {
         if (!core::MainRs.eof()) result = 1;
         core::MainRs.Close();
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description());
+        ui::FormBase::showError(e);
     }
     return result;
 }
@@ -221,7 +222,7 @@ void A_LogForm::CmdLogin_Click() {
         login();
     } catch (const Stop&) {
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description());
+        ui::FormBase::showError(e);
     }
 }
 
@@ -242,7 +243,7 @@ void A_LogForm::login() {
         info("Not a valid DB");
         throw Stop{};
     }
-    DbConct(users::testhooks::yearDatabase ? users::testhooks::yearDatabase(y->database) : y->database);
+    DbConct(users::ConnectedYearDatabase(y->database));
     // DbConct has told the user why; nothing below can work without the year's database.
     if (!MainConn.isOpen()) throw Stop{};
     CurFYear = y->label;

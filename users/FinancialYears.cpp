@@ -2,8 +2,14 @@
 
 namespace users {
 
-namespace testhooks {
-std::function<QString(const QString&)> yearDatabase;
+namespace {
+YearDatabaseMap* g_yearDatabaseMap = nullptr;
+}
+
+void setYearDatabaseMap(YearDatabaseMap* map) { g_yearDatabaseMap = map; }
+
+QString ConnectedYearDatabase(const QString& yearDatabase) {
+    return g_yearDatabaseMap ? g_yearDatabaseMap->databaseFor(yearDatabase) : yearDatabase;
 }
 
 const QList<FinYear>& FinancialYears() {

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <functional>
 
 namespace users {
 
@@ -20,9 +19,16 @@ const QList<FinYear>& FinancialYears();
 // The row of that label (exact compare), or nullptr.
 const FinYear* FindFinancialYear(const QString& label);
 
-namespace testhooks {
-// When set, maps a year's database name to the one the login connects to (a suite's own database).
-extern std::function<QString(const QString& database)> yearDatabase;
-}
+// Which database the login connects to for a year's database, when set: a test sets one to send
+// every year to its suite's own database.
+class YearDatabaseMap {
+public:
+    virtual ~YearDatabaseMap() = default;
+    virtual QString databaseFor(const QString& yearDatabase) = 0;
+};
+// nullptr (the start): the year's own database. The caller keeps it alive while it is set.
+void setYearDatabaseMap(YearDatabaseMap* map);
+// The database the login connects to for that year's database.
+QString ConnectedYearDatabase(const QString& yearDatabase);
 
 }  // namespace users

@@ -11,6 +11,7 @@
 #include "core/BasicMod.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 #include "users/StoredPassword.h"
 
@@ -77,7 +78,7 @@ L_ChangePassword::L_ChangePassword(QWidget* parent) : QDialog(parent) {
         Clear();
         txtUsrName->setText(core::CurUser);
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description());
+        ui::FormBase::showError(e);
     }
 }
 
@@ -123,7 +124,7 @@ void L_ChangePassword::CmdSave_Click() {
         ui::MsgBox("Password is changed", ui::vbInformation | ui::vbOKOnly, "Velkor");
         Clear();
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description());
+        ui::FormBase::showError(e);
     }
 }
 
@@ -131,7 +132,7 @@ void L_ChangePassword::cmdClear_Click() {
     try {
         if (core::MsgClear() == 1) Clear();
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description());
+        ui::FormBase::showError(e);
     }
 }
 
@@ -139,6 +140,6 @@ void L_ChangePassword::cmdExit_Click() {
     try {
         if (core::MsgExit() == 1) close();
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description());
+        ui::FormBase::showError(e);
     }
 }

@@ -35,7 +35,6 @@ using core::MainConn;
 namespace {
 
 void info(const QString& text) { ui::MsgBox(text, ui::vbInformation | ui::vbOKOnly, "Velkor"); }
-void plain(const rt::RuntimeError& e) { ui::MsgBox(e.description()); }
 
 constexpr int kTwipsPerPixel = 15;
 int px(int twips) { return twips / kTwipsPerPixel; }
@@ -312,7 +311,7 @@ void L_Logins::FndLogDetail() {
         rs.Close();
         core::TickLoginRights(login, this);
     } catch (const rt::RuntimeError& e) {
-        info(e.description());
+        showError(e, ui::vbInformation | ui::vbOKOnly, "Velkor");
     }
 }
 
@@ -360,7 +359,7 @@ void L_Logins::LoadChkBox() {
         for (; !rs.eof(); rs.MoveNext())
             addBox(frameMenu, "chkmenu", chkmenu_.size() + 1, rt::CStr(rs.Fields("DispName")), false);
     } catch (const rt::RuntimeError& e) {
-        plain(e);
+        showError(e);
         return;
     }
     LoadChkBoxREPORT();
@@ -373,7 +372,7 @@ void L_Logins::LoadChkBoxREPORT() {
         for (; !rs.eof(); rs.MoveNext())
             addBox(frameReport, "ChkReport", ChkReport_.size() + 1, rt::CStr(rs.Fields("DispName")), true);
     } catch (const rt::RuntimeError& e) {
-        plain(e);
+        showError(e);
     }
 }
 
@@ -448,7 +447,7 @@ void L_Logins::CmdLoginSave_Click() {
         Clear();
         fillLogins();  // the new login can be chosen on the Update tab at once
     } catch (const rt::RuntimeError& e) {
-        plain(e);
+        showError(e);
     }
 }
 
@@ -492,7 +491,7 @@ void L_Logins::AMButton3_Click() {
     try {
         MainConn.Execute("update login set LoginOn= '-' where LoginName=?", {CmbLogin->currentText()});
     } catch (const rt::RuntimeError& e) {
-        plain(e);
+        showError(e);
     }
 }
 
@@ -506,7 +505,7 @@ void L_Logins::AMButton5_Click() {
         core::cEvent("Printing Status of " + number + " Change to Orgional Print");
         Text1->setFocus();
     } catch (const rt::RuntimeError& e) {
-        plain(e);
+        showError(e);
     }
 }
 
@@ -514,7 +513,7 @@ void L_Logins::CmdEnterMenuALl_Click() {
     try {
         users::RebuildMenuName();
     } catch (const rt::RuntimeError& e) {
-        plain(e);
+        showError(e);
         return;
     }
     info("Record is Updated");

@@ -1,25 +1,24 @@
 #include "users/L_LoginsComputer.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
+#include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TickDelegate.h"
 #include "users/RightsStore.h"
 #include "users/Workstation.h"
 
@@ -27,44 +26,10 @@ using core::MainConn;
 
 namespace {
 
-// The tick cell keeps its text ("q" or "þ", what the save reads); the old symbol font drew them as an
-// empty and a ticked box, which is drawn here.
-class TickCell : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text != L_LoginsComputer::Ticked() && text != L_LoginsComputer::Unticked())
-            return QStyledItemDelegate::paint(painter, option, index);
-        const QVariant back = index.data(Qt::BackgroundRole);
-        if (back.canConvert<QBrush>()) painter->fillRect(option.rect, back.value<QBrush>());
-        QStyleOptionButton box;
-        const int side = qMax(8, qMin(option.rect.height(), option.rect.width()) - 4);
-        box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
-        box.state = QStyle::State_Enabled |
-                    (text == L_LoginsComputer::Ticked() ? QStyle::State_On : QStyle::State_Off);
-        QWidget* w = qobject_cast<QWidget*>(parent());
-        QStyle* style = w ? w->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, w);
-    }
-};
-
-// A typed part of a caption, matched literally inside LIKE.
-QString likeText(QString text) {
-    text.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
-    return "%" + text + "%";
-}
-
-QString marks(qsizetype n, const QString& one) {
-    QStringList all;
-    for (qsizetype i = 0; i < n; ++i) all << one;
-    return all.join(',');
-}
+const QString kUnticked = ui::TickDelegate::Unticked();
+const QString kTicked = ui::TickDelegate::Ticked();
 
 }  // namespace
-
-QString L_LoginsComputer::Unticked() { return QStringLiteral("q"); }
-QString L_LoginsComputer::Ticked() { return QString(QChar(0x00FE)); }
 
 L_LoginsComputer::L_LoginsComputer(QWidget* parent) : ui::FormBase(parent) {
     setObjectName("L_LoginsComputer");
@@ -95,7 +60,7 @@ L_LoginsComputer::L_LoginsComputer(QWidget* parent) : ui::FormBase(parent) {
 
     outer->addWidget(new QLabel("Can make Bill of selected service", this));
     makeGrid("FGrid", this);
-    FGrid->setItemDelegateForColumn(TickCol, new TickCell(FGrid));
+    FGrid->setItemDelegateForColumn(TickCol, new ui::TickDelegate(FGrid));
     FGrid->setMinimumSize(330, 360);
     outer->addWidget(FGrid, 1);
 
@@ -126,7 +91,7 @@ L_LoginsComputer::L_LoginsComputer(QWidget* parent) : ui::FormBase(parent) {
                 if (FGrid->Col() == TickCol) ToggleTick(FGrid->Row());
             }));
     connect(Check1, &QCheckBox::toggled, this, guarded([this] {
-                const QString mark = Check1->isChecked() ? Ticked() : Unticked();
+                const QString mark = Check1->isChecked() ? kTicked : kUnticked;
                 for (int r = 1; r < FGrid->Rows(); ++r) FGrid->setTextMatrix(r, TickCol, mark);
             }));
     connect(CmdLoginSave, &QPushButton::clicked, this, guarded([this] { CmdLoginSave_Click(); }));
@@ -165,18 +130,10 @@ void L_LoginsComputer::ClearForm() {
 }
 
 void L_LoginsComputer::GridHead() {
-    FGrid->setRows(1);
-    FGrid->setCols(3);
-    FGrid->Clear();
-    FGrid->setTextMatrix(0, 0, "Sr #");
-    FGrid->setTextMatrix(0, 1, "Serviec");
-    FGrid->setTextMatrix(0, 2, "SEL");
-    FGrid->setColWidth(0, 500);
-    FGrid->setColWidth(1, 3500);
-    FGrid->setColWidth(2, 800);
-    FGrid->setColAlignment(0, ui::FlexGrid::flexAlignCenterCenter);
-    FGrid->setColAlignment(1, ui::FlexGrid::flexAlignLeftCenter);
-    FGrid->setColAlignment(2, ui::FlexGrid::flexAlignLeftCenter);
+    using G = ui::FlexGrid;
+    FGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
+                        {"Serviec", 3500, G::flexAlignLeftCenter},
+                        {"SEL", 800, G::flexAlignLeftCenter}});
 }
 
 void L_LoginsComputer::FillGird() {
@@ -188,16 +145,16 @@ void L_LoginsComputer::FillGird() {
         data::Recordset rs;
         rs.Open("select * from menuname where IFNULL(DispName,'-') <> '-' " +
                     QString(filter.isEmpty() ? "" : " AND DispName Like ?") + "  Order bY DispName",
-                MainConn, filter.isEmpty() ? QVariantList{} : QVariantList{likeText(filter)});
+                MainConn, filter.isEmpty() ? QVariantList{} : QVariantList{data::LikeContains(filter)});
         int n = 0;
         for (; !rs.eof(); rs.MoveNext()) {
             ++n;
-            FGrid->AddItem(QString::number(n) + "\t" + rt::CStr(rs.Fields("DispName")) + "\t" + Unticked());
+            FGrid->AddItem(QString::number(n) + "\t" + rt::CStr(rs.Fields("DispName")) + "\t" + kUnticked);
         }
         rs.Close();
         if (!txtComputerID->text().isEmpty()) FindRights();
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description());
+        showError(e);
     }
     FGrid->setVisible(true);
 }
@@ -217,19 +174,19 @@ void L_LoginsComputer::FindRights() {
 
 void L_LoginsComputer::TickService(const QString& service) {
     for (int r = 1; r < FGrid->Rows(); ++r)
-        if (FGrid->TextMatrix(r, 1) == service) FGrid->setTextMatrix(r, TickCol, Ticked());
+        if (FGrid->TextMatrix(r, 1) == service) FGrid->setTextMatrix(r, TickCol, kTicked);
 }
 
 void L_LoginsComputer::ToggleTick(int row) {
     if (row < 1 || row >= FGrid->Rows()) return;
-    FGrid->setTextMatrix(row, TickCol, FGrid->TextMatrix(row, TickCol) == Unticked() ? Ticked() : Unticked());
+    FGrid->setTextMatrix(row, TickCol, FGrid->TextMatrix(row, TickCol) == kUnticked ? kTicked : kUnticked);
 }
 
 void L_LoginsComputer::FindComputer() {
     // Emptied first: a name that cannot be looked up leaves none, and the save refuses.
     txtComputerName->clear();
     txtComputerName->setText(users::KnownComputerName(txtComputerID->text()));
-    for (int r = 1; r < FGrid->Rows(); ++r) FGrid->setTextMatrix(r, TickCol, Unticked());
+    for (int r = 1; r < FGrid->Rows(); ++r) FGrid->setTextMatrix(r, TickCol, kUnticked);
     FindRights();
 }
 
@@ -249,7 +206,7 @@ void L_LoginsComputer::CmdLoginSave_Click() {
     QStringList listed, ticked;
     for (int r = 1; r < FGrid->Rows(); ++r) {
         listed << FGrid->TextMatrix(r, 1);
-        if (FGrid->TextMatrix(r, TickCol) == Ticked()) ticked << FGrid->TextMatrix(r, 1);
+        if (FGrid->TextMatrix(r, TickCol) == kTicked) ticked << FGrid->TextMatrix(r, 1);
     }
     core::Proc p("CmdLoginSave_Click", "L_LoginsComputer", core::OwnerKind::Form);
     const bool saved = p.run([&] {
@@ -265,7 +222,7 @@ void L_LoginsComputer::CmdLoginSave_Click() {
                 QVariantList params{stored};
                 for (const QString& s : listed) params << s;
                 MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =? AND Service IN (" +
-                                     marks(listed.size(), "?") + ")",
+                                     data::Placeholders(listed.size()) + ")",
                                  params);
             }
         }
@@ -276,7 +233,7 @@ void L_LoginsComputer::CmdLoginSave_Click() {
             for (const QString& s : ticked) params << stored << name << s << core::CurUser << when << "Services";
             p.at(40);
             MainConn.Execute("INSERT INTO Login_System_Rights (ComputerID,ComputerName,Service,Eby,Edate,Catagory) "
-                             "VALUES " + marks(ticked.size(), "(?,?,?,?,?,?)"),
+                             "VALUES " + data::PlaceholderRows(ticked.size(), 6),
                              params);
         }
         t.commit();

@@ -18,9 +18,6 @@ class L_LoginsComputer : public ui::FormBase {
 public:
     explicit L_LoginsComputer(QWidget* parent = nullptr);
 
-    static QString Unticked();  // "q"
-    static QString Ticked();    // "þ"
-
     void Form_Load() override;
     void GridHead();
     void FillGird();

@@ -112,7 +112,7 @@ void L_Logins_To_Upd::LoadChkBox() {
                 frameMenu->setFixedWidth(px(left + kBoxWidth + kTemplateLeft));
         }
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description());
+        showError(e);
     }
 }
 

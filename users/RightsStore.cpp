@@ -10,21 +10,12 @@
 #include "core/MenuRights.h"
 #include "core/MenuTable.h"
 #include "platform/data/Transaction.h"
+#include "platform/data/Data.h"
 #include "users/Workstation.h"
 
 namespace users {
 
 namespace {
-
-// "(?,?,?),(?,?,?)..." for rows of width columns.
-QString valueRows(qsizetype rows, int width) {
-    QString one = "(";
-    for (int i = 0; i < width; ++i) one += i ? ",?" : "?";
-    one += ")";
-    QStringList all;
-    for (qsizetype r = 0; r < rows; ++r) all << one;
-    return all.join(',');
-}
 
 }  // namespace
 
@@ -41,7 +32,7 @@ void InsertLoginRights(const QString& login, const QStringList& captions, int sr
     QVariantList params;
     for (const QString& caption : captions) params << srNo << caption << login << when << core::CurUser;
     core::MainConn.Execute("insert into LoginRights(SrNo,DisplayMnu,updLogin,Edate,Eby) values" +
-                               valueRows(captions.size(), 5),
+                               data::PlaceholderRows(captions.size(), 5),
                            params);
 }
 
@@ -62,7 +53,7 @@ int RebuildMenuName() {
     }
     data::Transaction t(core::MainConn);
     core::MainConn.Execute("delete from menuname");
-    if (rows) core::MainConn.Execute("insert into menuname (DispName,ProgName,MnuType) values" + valueRows(rows, 3), params);
+    if (rows) core::MainConn.Execute("insert into menuname (DispName,ProgName,MnuType) values" + data::PlaceholderRows(rows, 3), params);
     t.commit();
     return rows;
 }

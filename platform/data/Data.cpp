@@ -91,6 +91,25 @@ void setWaitHook(std::function<void(bool waiting)> hook) { waitHook() = std::mov
 qint64 statementCount() { return g_statements.loadRelaxed(); }
 qint64 prepareCount() { return g_prepares.loadRelaxed(); }
 
+QString Placeholders(qsizetype n) {
+    QStringList marks;
+    for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
+    return marks.join(',');
+}
+
+QString PlaceholderRows(qsizetype rows, int width) {
+    const QString one = "(" + Placeholders(width) + ")";
+    QStringList all;
+    for (qsizetype r = 0; r < rows; ++r) all << one;
+    return all.join(',');
+}
+
+QString LikeContains(const QString& typed) {
+    QString escaped = typed;
+    escaped.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    return "%" + escaped + "%";
+}
+
 ConnectionParams parseConnectionString(const QString& text) {
     ConnectionParams p;
     p.password.clear();
@@ -530,12 +549,10 @@ void Recordset::setField(const QString& name, const QVariant& value) {
 void Recordset::Update() {
     requireOpen();
     if (!d_->adding) return;
-    QStringList cols, marks;
-    for (const QString& c : d_->newNames) {
-        cols << "`" + c + "`";
-        marks << "?";
-    }
-    const QString sql = "INSERT INTO " + d_->table + " (" + cols.join(',') + ") VALUES (" + marks.join(',') + ")";
+    QStringList cols;
+    for (const QString& c : d_->newNames) cols << "`" + c + "`";
+    const QString sql =
+        "INSERT INTO " + d_->table + " (" + cols.join(',') + ") VALUES (" + Placeholders(d_->newNames.size()) + ")";
     d_->conn->Execute(sql, d_->newValues);
     QVariantList row;
     for (const QString& c : d_->columns) {

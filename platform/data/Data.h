@@ -40,6 +40,15 @@ struct ConnectionParams {
 // Keys are compared without case and blanks around them; "Socket" names a Unix socket.
 ConnectionParams parseConnectionString(const QString& text);
 
+// ---- statement text ----
+// "?,?,?": n placeholders, for an IN list or one row of VALUES.
+QString Placeholders(qsizetype n);
+// "(?,?),(?,?)": `rows` rows of `width` placeholders, for an INSERT of many rows.
+QString PlaceholderRows(qsizetype rows, int width);
+// The value to bind to "LIKE ?" so that it finds the typed text anywhere, its %, _ and \ taken as
+// themselves rather than as wildcards.
+QString LikeContains(const QString& typed);
+
 class Recordset;
 
 // Told while a connection waits for the server to come back (true, then false), so the program can
@@ -167,9 +176,9 @@ private:
     std::shared_ptr<Data> d_;
 };
 
-// Test hook: counts statements sent to the server (round trips), for the performance checks.
+// Statements sent to the server since the start (round trips), and statements prepared on it (a
+// bound statement is prepared once per connection): what the performance checks count.
 qint64 statementCount();
-// Test hook: counts statements prepared on the server (a bound statement is prepared once per connection).
 qint64 prepareCount();
 
 }  // namespace data

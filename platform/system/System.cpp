@@ -27,17 +27,14 @@ void beep() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
 }
 
-namespace testhooks {
-std::vector<BeepRequest>& beeps() {
-    static std::vector<BeepRequest> log;
-    return log;
+namespace {
+BeepRecorder* g_beepRecorder = nullptr;
 }
-}  // namespace testhooks
+
+void setBeepRecorder(BeepRecorder* recorder) { g_beepRecorder = recorder; }
 
 void Beep(int frequency, int durationMs) {
-    std::vector<BeepRequest>& log = testhooks::beeps();
-    if (log.size() >= testhooks::kBeepLogSize) log.erase(log.begin(), log.begin() + (log.size() - testhooks::kBeepLogSize + 1));
-    log.push_back({frequency, durationMs});
+    if (g_beepRecorder) g_beepRecorder->heard({frequency, durationMs});
     beep();
 }
 

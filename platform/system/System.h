@@ -2,7 +2,6 @@
 // What the program asked of the operating system: the computer's name, a drive's serial number,
 // a beep, and the program's own folder.
 #include <QString>
-#include <vector>
 
 namespace sys {
 
@@ -12,8 +11,8 @@ QString computerName();
 // without leading zeros. Throws rt::RuntimeError 76 ("Path not found") when it cannot be read.
 QString volumeSerial(const QString& folder);
 void beep();
-// A beep of a pitch (Hz) and length (ms), as the old speaker call was asked for. The request is
-// recorded (testhooks::beeps) and the plain system beep sounds: the platform's beep has neither.
+// A beep of a pitch (Hz) and length (ms), as the old speaker call was asked for. The plain system
+// beep sounds, since the platform's beep has neither; the beep recorder, if one is set, hears the request.
 void Beep(int frequency, int durationMs);
 QString programFolder();
 
@@ -23,11 +22,14 @@ struct BeepRequest {
     bool operator==(const BeepRequest&) const = default;
 };
 
-namespace testhooks {
-// The latest Beep requests, oldest first; only the last kBeepLogSize are kept, so a long day at a
-// counter does not grow it. Tests clear it before they act.
-inline constexpr std::size_t kBeepLogSize = 64;
-std::vector<BeepRequest>& beeps();
-}  // namespace testhooks
+// Hears each Beep's pitch and length, which no speaker tells apart: a test sets one to check what
+// the program asked for.
+class BeepRecorder {
+public:
+    virtual ~BeepRecorder() = default;
+    virtual void heard(const BeepRequest& request) = 0;
+};
+// The recorder Beep tells; nullptr (the start) for none. The caller keeps it alive while it is set.
+void setBeepRecorder(BeepRecorder* recorder);
 
 }  // namespace sys

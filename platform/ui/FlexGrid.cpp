@@ -54,6 +54,17 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
 
 int FlexGrid::Rows() const { return rowCount() + fixedRows_; }
 
+void FlexGrid::setHeadings(const std::vector<Heading>& headings) {
+    Clear();
+    setRows(1);
+    setCols(int(headings.size()));
+    for (int c = 0; c < int(headings.size()); ++c) {
+        setTextMatrix(0, c, headings[std::size_t(c)].text);
+        setColWidth(c, headings[std::size_t(c)].twips);
+        setColAlignment(c, headings[std::size_t(c)].alignment);
+    }
+}
+
 void FlexGrid::setRows(int n) {
     if (n < 0) fail(kInvalidProperty);
     if (n < fixedRows_) setFixedRows(n);

@@ -24,6 +24,7 @@
 // keypad Enter while the grid has the focus), RowColChange (the current cell moved).
 #include <QColor>
 #include <QHash>
+#include <QString>
 #include <QTableWidget>
 #include <QVariant>
 #include <QVector>
@@ -51,6 +52,16 @@ public:
     };
 
     explicit FlexGrid(QWidget* parent = nullptr);
+
+    // A column of a list: its heading, width in twips (0 hides it) and alignment.
+    struct Heading {
+        QString text;
+        int twips;
+        int alignment;
+    };
+    // Lays the grid out for a fresh list: every cell emptied, the heading row alone, one column per
+    // heading with its text, width and alignment.
+    void setHeadings(const std::vector<Heading>& headings);
 
     // ---- size ----
     int Rows() const;

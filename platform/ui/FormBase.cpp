@@ -278,9 +278,9 @@ bool FormBase::run(const std::function<void()>& fn) {
     return false;
 }
 
-void FormBase::showError(const std::exception& e) {
-    if (auto* r = dynamic_cast<const rt::RuntimeError*>(&e)) MsgBox(r->description());
-    else MsgBox(QString::fromUtf8(e.what()));
+void FormBase::showError(const std::exception& e, int style, const QString& title) {
+    if (auto* r = dynamic_cast<const rt::RuntimeError*>(&e)) MsgBox(r->description(), style, title);
+    else MsgBox(QString::fromUtf8(e.what()), style, title);
 }
 
 }  // namespace ui

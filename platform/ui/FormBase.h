@@ -114,7 +114,9 @@ public:
     auto guarded(F fn) {
         return [this, fn](auto&&...) { run(fn); };
     }
-    static void showError(const std::exception& e);
+    // The one message of an error caught in a handler: its description (the text of any other
+    // exception), in a box of that style and title (the application's when none).
+    static void showError(const std::exception& e, int style = 0, const QString& title = QString());
 
 signals:
     void loaded();

@@ -14,6 +14,7 @@
 #include "platform/data/Transaction.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/IdleTimes.h"
 #include "tests/support/TestDb.h"
 
 using namespace core;
@@ -30,7 +31,6 @@ protected:
         ui::script::clear();
     }
     void TearDown() override {
-        testhooks::processTime = nullptr;
         setLoginFormLauncher(nullptr);
         settings::setSite(saved);
         ui::script::clear();
@@ -286,7 +286,7 @@ TEST_F(CoreTest, KillsProcessesIdleOver300SecondsOnly) {
     idle300.Open(testdb::serverParams(testdb::suiteDatabase()));
     idle301.Open(testdb::serverParams(testdb::suiteDatabase()));
     const qlonglong id300 = idle300.serverThreadId(), id301 = idle301.serverThreadId();
-    testhooks::processTime = [&](qlonglong id, double t) { return id == id300 ? 300 : id == id301 ? 301 : t; };
+    IdleTimes idle([&](qlonglong id, double t) { return id == id300 ? 300 : id == id301 ? 301 : t; });
     KillOldProcess();
     EXPECT_FALSE(MainRs.isOpen());
     EXPECT_TRUE(testdb::waitFor([&] { return !testdb::listed(id301); }));

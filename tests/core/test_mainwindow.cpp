@@ -33,7 +33,7 @@ using namespace core;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, public core::ProgramExit {
 protected:
     void SetUp() override {
         saved = settings::site();
@@ -41,7 +41,7 @@ protected:
         testdb::openMain();
         testdb::truncate({"login", "LoginRights", "loginprofile", "messages", "ColorScheme", "ErrorLog"});
         ui::script::clear();
-        testhooks::endProgram = [this](int code) { endCodes.push_back(code); };
+        setProgramExit(this);
         CurUser = "clerk";
         CurLoginTo = "HOSPITAL";
         CurFYear = "2017-2018";
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         delete window;
-        testhooks::endProgram = nullptr;
+        setProgramExit(nullptr);
         settings::setSite(saved);
         ui::script::clear();
     }
@@ -76,6 +76,8 @@ protected:
     void ticks(int n) {
         for (int i = 0; i < n; ++i) window->Timer1_Timer();
     }
+
+    void exitProgram(int code) override { endCodes.push_back(code); }
 
     settings::Site saved;
     QTemporaryDir work;

@@ -11,7 +11,7 @@
 #include "core/Globals.h"
 #include "masters/B_Corporates.h"
 #include "masters/CorporateMaster.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"

@@ -17,7 +17,7 @@
 #include "masters/Rpt_Service.h"
 #include "platform/report/Report.h"
 #include "platform/settings/SiteSettings.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"

@@ -5,7 +5,7 @@
 
 #include "core/Globals.h"
 #include "masters/frmLocations.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 

@@ -7,7 +7,7 @@
 #include "core/Globals.h"
 #include "masters/B_Service.h"
 #include "masters/ServiceMaster.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 

@@ -14,8 +14,9 @@
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/BeepLog.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -52,7 +53,7 @@ protected:
         sideExec("INSERT INTO b_corporatesrates (Lst_Entery, Company, Services, Corp_Disc) VALUES "
                  "(1,'Zeta Insurance','CBC',20),(1,'Zeta Insurance','LFT',5),(2,'Ali''s Traders','CBC',25),"
                  "(3,'Zeta Insurance','CBC',15)");
-        sys::testhooks::beeps().clear();
+        beeps.clear();
         f = new Form1;
         f->resize(1300, 950);
         f->show();
@@ -75,6 +76,7 @@ protected:
         pressEnter(f, "txtTrails");
     }
 
+    BeepLog beeps;
     QPointer<Form1> f;
 };
 
@@ -128,7 +130,7 @@ TEST_F(CounterGrid, LineAmountsAndTheirRefusals) {
         EXPECT_EQ(text(f, "txtTotalAmount"), c.amount);
 
         ui::script::clear();
-        sys::testhooks::beeps().clear();
+        beeps.clear();
         pressEnter(f, "txtTrails");
         const auto& shown = ui::script::shown();
         if (!c.message) {
@@ -139,7 +141,7 @@ TEST_F(CounterGrid, LineAmountsAndTheirRefusals) {
                                    f->txtTrlDisc->text(), f->TxtServiceDisc->text(), c.amount, "0"}));
             EXPECT_EQ(text(f, "TxtVoucherAmount"), c.amount);
             EXPECT_EQ(f->focusWidget(), f->cmbService) << "back to the service list";
-            EXPECT_EQ(sys::testhooks::beeps(), (std::vector<sys::BeepRequest>{{350, 60}}));
+            EXPECT_EQ(beeps.requests(), (std::vector<sys::BeepRequest>{{350, 60}}));
         } else {
             ASSERT_EQ(shown.size(), 1u) << messages().toStdString();
             EXPECT_EQ(shown[0].text, c.message);
@@ -147,7 +149,7 @@ TEST_F(CounterGrid, LineAmountsAndTheirRefusals) {
             EXPECT_EQ(shown[0].title, "Velkor");
             EXPECT_EQ(f->LineCount, 0);
             EXPECT_EQ(f->FGrid->Rows(), 1);
-            EXPECT_TRUE(sys::testhooks::beeps().empty());
+            EXPECT_TRUE(beeps.requests().empty());
             if (QString(c.message) != "Invalid Discount") {
                 EXPECT_EQ(f->focusWidget(), f->txtTrails);
             }
@@ -570,7 +572,7 @@ TEST_F(CounterGrid, EnterInTheServiceListAddsOneTrialAndTheGridScrollsFromTheSix
         EXPECT_EQ(f->focusWidget(), f->cmbService);
     }
     EXPECT_GT(f->FGrid->verticalScrollBar()->maximum(), 2) << "the grid was short enough to scroll";
-    EXPECT_EQ(sys::testhooks::beeps(), std::vector<sys::BeepRequest>(7, {350, 60}));
+    EXPECT_EQ(beeps.requests(), std::vector<sys::BeepRequest>(7, {350, 60}));
     EXPECT_EQ(text(f, "TxtVoucherAmount"), "4350");
     EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
 }
@@ -611,7 +613,7 @@ TEST_F(CounterGrid, AFailureInTheGridReachesTheHandlerAndTheFormGoesOn) {
     EXPECT_EQ(testdb::count("ErrorLog"), 1);
     EXPECT_EQ(f->LineCount, 32767);
     EXPECT_EQ(f->FGrid->Rows(), 32768);
-    EXPECT_TRUE(sys::testhooks::beeps().empty());
+    EXPECT_TRUE(beeps.requests().empty());
 
     // The form is still at work.
     click(f, "cmdNew");

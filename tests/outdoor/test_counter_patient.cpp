@@ -19,9 +19,10 @@
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/BeepLog.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -59,7 +60,11 @@ void paint(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
-std::vector<sys::BeepRequest> beeps() { return sys::testhooks::beeps(); }
+BeepLog& beepLog() {
+    static BeepLog log;  // hears the whole suite
+    return log;
+}
+std::vector<sys::BeepRequest> beeps() { return beepLog().requests(); }
 
 class CounterPatient : public outdoorfx::OutdoorTest {
 protected:
@@ -76,13 +81,13 @@ protected:
         core::DiscForAllValue = "0";
         core::DiscountedLoad = 0;
         app::registerAllForms();
-        sys::testhooks::beeps().clear();
+        beepLog().clear();
     }
     void TearDown() override {
         closeForms();
         delete MDIForm1::instance();
         core::DiscountedLoad = 0;
-        sys::testhooks::beeps().clear();
+        beepLog().clear();
         OutdoorTest::TearDown();
     }
 
@@ -101,7 +106,7 @@ protected:
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         ui::script::clear();
-        sys::testhooks::beeps().clear();
+        beepLog().clear();
         return f;
     }
 
@@ -211,7 +216,7 @@ TEST_F(CounterPatient, LettersOrAnEmptyBoxAreRefusedAndNothingElseChanges) {
         SCOPED_TRACE(typed);
         paint(f, kGreen);
         ui::script::clear();
-        sys::testhooks::beeps().clear();
+        beepLog().clear();
         lookUp(f, typed);
         const auto& shown = ui::script::shown();
         ASSERT_EQ(shown.size(), 1u) << ui::script::texts().join(" / ").toStdString();
@@ -434,7 +439,7 @@ TEST_F(HandOver, AnOpenCounterKeepsItsListsDiscountWardAndGrid) {
     f->FGrid->setTextMatrix(1, 2, "CBC");
     f->LineCount = 1;
     outdoorfx::admit(1003, "OPD Ward");
-    sys::testhooks::beeps().clear();
+    beepLog().clear();
 
     const int number = registerWithoutFee();
     ASSERT_EQ(number, 1003);

@@ -17,7 +17,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/OutdoorFixture.h"

@@ -255,6 +255,38 @@ TEST_F(DataTest, AReconnectGoesBackToTheDatabaseTheSessionHadMovedTo) {
     EXPECT_NE(conn.serverThreadId(), before);
 }
 
+TEST_F(DataTest, StatementPiecesBindRowsListsAndTypedLikeTexts) {
+    const QStringList names{"50%", "5_0", "a\\b", "500"};
+    QVariantList rows;
+    for (const QString& n : names) rows << n << 1;
+    EXPECT_EQ(conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES " + data::PlaceholderRows(names.size(), 2), rows), 4);
+
+    auto namesWhere = [&](const QString& condition, const QVariantList& params) {
+        QStringList found;
+        for (Recordset rs = conn.Query("SELECT Name FROM dt_items WHERE " + condition + " ORDER BY ID", params);
+             !rs.eof(); rs.MoveNext())
+            found << rs.Fields(0).toString();
+        return found;
+    };
+    EXPECT_EQ(namesWhere("Name IN (" + data::Placeholders(2) + ")", {"500", "5_0"}), (QStringList{"5_0", "500"}));
+    EXPECT_EQ(namesWhere("Name IN (" + data::Placeholders(1) + ")", {"a\\b"}), QStringList{"a\\b"});
+
+    // What is typed is found as typed: a wildcard character typed is no wildcard.
+    const struct {
+        const char* typed;
+        QStringList found;
+    } cases[] = {
+        {"0%", {"50%"}},
+        {"_", {"5_0"}},
+        {"\\", {"a\\b"}},
+        {"5%0", {}},
+        {"0", {"50%", "5_0", "500"}},
+        {"", names},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(namesWhere("Name LIKE ?", {data::LikeContains(c.typed)}), c.found) << c.typed;
+}
+
 TEST_F(DataTest, RecordsetWalksAndAddsRows) {
     for (int i = 1; i <= 3; ++i) conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, ?)", {QString("n%1").arg(i), i});
     Recordset rs;

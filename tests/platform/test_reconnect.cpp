@@ -18,6 +18,7 @@
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/YearDb.h"
+#include "tests/support/IdleTimes.h"
 
 using data::Connection;
 using data::DbError;
@@ -74,7 +75,6 @@ protected:
         data::setWaitHook([this](bool on) { waits << on; });
     }
     void TearDown() override {
-        core::testhooks::processTime = nullptr;
         data::setWaitHook(nullptr);
         ui::script::clear();
         adminConn.reset();
@@ -142,9 +142,10 @@ TEST_F(RestartTest, AnIdleSessionKilledByAnotherWorkstationsLoginRunsItsNextWrit
         conn.Open(c.params);
         conn.Execute(kInsert, {QString("OPD-%1").arg(++n), "prepared before the kill"});
         const qint64 before = conn.serverThreadId();
-        core::testhooks::processTime = [&](qlonglong id, double t) { return id == before ? 301 : t; };
-        core::KillOldProcess();
-        core::testhooks::processTime = nullptr;
+        {
+            IdleTimes idle([&](qlonglong id, double t) { return id == before ? 301 : t; });
+            core::KillOldProcess();
+        }
         conn.Execute(kInsert, {QString("OPD-%1").arg(++n), "after the kill"});
         conn.Execute("UPDATE rc_patients SET PatName = 'plain' WHERE PatID = 'OPD-1'");
         EXPECT_NE(conn.serverThreadId(), before);

@@ -1,30 +1,36 @@
-// The beep stand-in: every request is recorded with its pitch and length, the log stays small, and
-// the plain beep is sounded under a running application.
+// The beep stand-in: every request reaches the recorder with its pitch and length, the test's log
+// stays small, and the plain beep is sounded under a running application.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "platform/system/System.h"
+#include "tests/support/BeepLog.h"
 
 namespace {
 
 using sys::BeepRequest;
 
 TEST(Beep, RecordsThePitchAndLengthOfEachRequestInOrder) {
-    sys::testhooks::beeps().clear();
+    sys::Beep(200, 10);  // no recorder: the beep still sounds
+    {
+        BeepLog gone;
+    }
+    sys::Beep(200, 10);  // a recorder that has gone is not told
+    BeepLog beeps;
     sys::Beep(350, 60);
     sys::Beep(400, 50);
     sys::Beep(350, 60);
     const std::vector<BeepRequest> expected = {{350, 60}, {400, 50}, {350, 60}};
-    EXPECT_EQ(sys::testhooks::beeps(), expected);
+    EXPECT_EQ(beeps.requests(), expected);
 }
 
 TEST(Beep, KeepsOnlyTheLatestRequests) {
-    sys::testhooks::beeps().clear();
-    const int total = int(sys::testhooks::kBeepLogSize) + 10;
+    BeepLog beeps;
+    const int total = int(BeepLog::kSize) + 10;
     for (int i = 0; i < total; ++i) sys::Beep(100 + i, i);
-    const auto& log = sys::testhooks::beeps();
-    ASSERT_EQ(log.size(), sys::testhooks::kBeepLogSize);
+    const auto& log = beeps.requests();
+    ASSERT_EQ(log.size(), BeepLog::kSize);
     EXPECT_EQ(log.front(), (BeepRequest{110, 10})) << "the oldest requests go first";
     EXPECT_EQ(log.back(), (BeepRequest{100 + total - 1, total - 1}));
 }

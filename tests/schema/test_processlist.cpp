@@ -18,6 +18,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"
+#include "tests/support/IdleTimes.h"
 #include "tests/support/TestDb.h"
 
 void register_admin_forms();
@@ -90,7 +91,6 @@ protected:
         ui::script::clear();
     }
     void TearDown() override {
-        core::testhooks::processTime = nullptr;
         ui::script::clear();
     }
     // The window as the administrator opens it.
@@ -143,10 +143,10 @@ TEST_F(ProcessListTest, CleanKillsWhatIsAbove200SecondsAndNothingElse) {
     const qlonglong own = core::MainConn.serverThreadId();
     // Only this test's connections carry a time; every other connection on the server reads 0.
     int reads = 0;
-    core::testhooks::processTime = [&](qlonglong id, double) {
+    IdleTimes idle([&](qlonglong id, double) {
         if (id == at200.id) ++reads;
         return id == at201.id ? 201.0 : id == at200.id ? 200.0 : 0.0;
-    };
+    });
     auto f = openForm();
     ASSERT_GE(rowOf(*f, at201.id), 0);
 
@@ -174,9 +174,7 @@ TEST_F(ProcessListTest, CleanGoesOnPastAProcessThatHasEndedSinceTheList) {
     auto ended = std::make_unique<OtherWorkstation>();
     OtherWorkstation stale;
     const qlonglong endedId = ended->id;
-    core::testhooks::processTime = [&](qlonglong id, double) {
-        return id == endedId ? 500.0 : id == stale.id ? 300.0 : 0.0;
-    };
+    IdleTimes idle([&](qlonglong id, double) { return id == endedId ? 500.0 : id == stale.id ? 300.0 : 0.0; });
     auto f = openForm();
     ASSERT_GE(rowOf(*f, endedId), 0);
     ended.reset();
@@ -190,7 +188,7 @@ TEST_F(ProcessListTest, CleanGoesOnPastAProcessThatHasEndedSinceTheList) {
 
 TEST_F(ProcessListTest, CleanNeverTakesReportNumbersOfTheCommentListForProcesses) {
     OtherWorkstation other;
-    core::testhooks::processTime = [](qlonglong, double) { return 0.0; };
+    IdleTimes idle([](qlonglong, double) { return 0.0; });
     // A misplaced comment whose report number is that connection's id, its laboratory number above 200.
     core::MainConn.Execute("INSERT INTO lab_reportsmain (ReportID, LabNo, BillNo, Notes) VALUES (?, 500, 1, 'significant in uncentrifuged urine')",
                            {other.id});

@@ -559,9 +559,16 @@ std::vector<int> maintenanceLogin(const QString& db) {
     s.archiveDatabase = db;
     s.workFolder = work.path();
     settings::setSite(s);
-    std::vector<int> ends;
-    users::testhooks::yearDatabase = [db](const QString&) { return db; };
-    core::testhooks::endProgram = [&ends](int code) { ends.push_back(code); };
+    // The year maps onto db, and the program's end is noted instead of ending the tests.
+    struct Seams : users::YearDatabaseMap, core::ProgramExit {
+        QString db;
+        std::vector<int> ends;
+        QString databaseFor(const QString&) override { return db; }
+        void exitProgram(int code) override { ends.push_back(code); }
+    } seams;
+    seams.db = db;
+    users::setYearDatabaseMap(&seams);
+    core::setProgramExit(&seams);
     useDatabase(db);  // the start database the form lists its venues from
     {
         A_LogForm form;
@@ -571,10 +578,10 @@ std::vector<int> maintenanceLogin(const QString& db) {
         ui::script::clear();
         form.CmdLogin->click();
     }
-    users::testhooks::yearDatabase = nullptr;
-    core::testhooks::endProgram = nullptr;
+    users::setYearDatabaseMap(nullptr);
+    core::setProgramExit(nullptr);
     settings::setSite(saved);
-    return ends;
+    return seams.ends;
 }
 
 // The one notice of a maintenance login that finished: "Database is Updated", with its log.

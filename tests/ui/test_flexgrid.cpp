@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Error.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 
 using ui::FlexGrid;
 
@@ -256,6 +256,36 @@ TEST(FlexGrid, AlignmentOfColumns) {
     g.setColAlignment(3, FlexGrid::flexAlignCenterCenter);
     EXPECT_EQ(g.item(1, 3)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
     EXPECT_EQ(g.ColAlignment(3), FlexGrid::flexAlignCenterCenter);
+}
+
+TEST(FlexGrid, HeadingsLayOutAFreshList) {
+    FlexGrid g;
+    gridHead(g, {"A", "B", "C", "D", "E"});
+    for (int i = 0; i < 3; ++i) addLine(g, {"1", "2", "3", "4", "5"});
+    g.setCellBackColor(1, 0, Qt::red);
+    g.setColWidth(2, 0);
+
+    g.setHeadings({{"Sr #", 500, FlexGrid::flexAlignCenterCenter},
+                   {"ID", 0, FlexGrid::flexAlignLeftCenter},
+                   {"Service", 3000, FlexGrid::flexAlignRightTop}});
+    EXPECT_EQ(g.Rows(), 1) << "the heading row alone";
+    ASSERT_EQ(g.Cols(), 3);
+    EXPECT_EQ(column(g, 0), QStringList{});
+    const QStringList headings{g.TextMatrix(0, 0), g.TextMatrix(0, 1), g.TextMatrix(0, 2)};
+    EXPECT_EQ(headings, (QStringList{"Sr #", "ID", "Service"}));
+    EXPECT_EQ(g.ColWidth(0), 500);
+    EXPECT_TRUE(g.isColumnHidden(1));
+    EXPECT_FALSE(g.isColumnHidden(2)) << "a column hidden before shows with its new width";
+    EXPECT_EQ(g.ColWidth(2), 3000);
+    EXPECT_EQ(g.ColAlignment(2), FlexGrid::flexAlignRightTop);
+    addLine(g, {"1", "1000", "CBC"});
+    EXPECT_NE(g.CellBackColor(1, 0), QColor(Qt::red)) << "no colour of the old list";
+    EXPECT_EQ(g.item(0, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignTop));
+
+    g.setHeadings({{"A", 100, 0}, {"B", 100, 0}, {"C", 100, 0}, {"D", 100, 0}});
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(g.Cols(), 4);
+    EXPECT_EQ(g.TextMatrix(0, 3), "D");
 }
 
 TEST(FlexGrid, RowColoursInBands) {

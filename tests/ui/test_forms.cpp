@@ -17,7 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FirstGenForm.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Scheme.h"
 #include "platform/ui/SecondGenForm.h"
@@ -154,6 +154,12 @@ protected:
 
 QWidget* focused(QWidget* form) { return form->window()->focusWidget(); }
 
+// An error of a type derived from the run-time's, as the data layer raises.
+struct DerivedError : rt::RuntimeError {
+    using rt::RuntimeError::RuntimeError;
+};
+DerivedError dataError() { return DerivedError(1146, "Table 'hos1718.printlog' doesn't exist"); }
+
 }  // namespace
 
 // ---- first generation ----------------------------------------------------------------------
@@ -249,6 +255,22 @@ TEST_F(Forms, FirstGenButtonsAndAnErrorInTheSave) {
     drive::click(&f, "cmdClear");
     EXPECT_EQ(f.clears, clearsBefore + 1);
     EXPECT_EQ(drive::text(&f, "txtName"), "");
+}
+
+TEST_F(Forms, ShowErrorGivesTheDescriptionInTheBoxAsked) {
+    ui::FormBase::showError(rt::RuntimeError(1062, "Duplicate entry '1000' for key 'PRIMARY'"));
+    ui::FormBase::showError(dataError(), ui::vbInformation, "Print Status");
+    ui::FormBase::showError(std::runtime_error("no such report"), ui::vbInformation | ui::vbOKOnly, "Velkor");
+    const auto& shown = ui::script::shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, "Duplicate entry '1000' for key 'PRIMARY'") << "the description, not the number";
+    EXPECT_EQ(shown[0].style, ui::vbOKOnly);
+    EXPECT_EQ(shown[0].title, ui::AppTitle());
+    EXPECT_EQ(shown[1].text, "Table 'hos1718.printlog' doesn't exist");
+    EXPECT_EQ(shown[1].icon(), ui::vbInformation);
+    EXPECT_EQ(shown[1].title, "Print Status");
+    EXPECT_EQ(shown[2].text, "no such report") << "any other error shows its own text";
+    EXPECT_EQ(shown[2].title, "Velkor");
 }
 
 TEST_F(Forms, FirstGenExitClosesWithoutAskingUnlessTheFormRefuses) {
@@ -481,6 +503,50 @@ TEST_F(Forms, DriverRefusesControlsAUserCannotUse) {
     EXPECT_THROW(drive::type(&f, "txtName", "x"), std::runtime_error) << "locked";
     drive::pick(&f, "CmbCat", "outdoor");
     EXPECT_EQ(drive::text(&f, "CmbCat"), "Outdoor");
+}
+
+TEST_F(Forms, DriverReadsWhatTheFormShowsByName) {
+    MasterForm f;
+    f.setObjectName("MasterForm");
+    f.show();
+    EXPECT_EQ(drive::items(&f, "CmbCat"), QStringList({"Indoor", "Outdoor"}));
+    EXPECT_THROW(drive::items(&f, "txtName"), std::runtime_error) << "no list";
+    EXPECT_FALSE(drive::enabled(&f, "txtOff"));
+    EXPECT_TRUE(drive::enabled(&f, "txtName"));
+    EXPECT_FALSE(drive::shown(&f, "txtHidden"));
+    EXPECT_TRUE(drive::shown(&f, "txtName"));
+    f.body()->hide();
+    EXPECT_FALSE(drive::shown(&f, "txtName")) << "inside a hidden frame";
+    f.body()->show();
+    drive::click(&f, "chkDsable");
+    EXPECT_TRUE(drive::checked(&f, "chkDsable"));
+
+    QPalette box = f.txtName->palette();
+    box.setColor(QPalette::Base, Qt::yellow);
+    box.setColor(QPalette::Text, Qt::red);
+    f.txtName->setPalette(box);
+    QPalette form = f.palette();
+    form.setColor(QPalette::Window, QColor(0, 0xC0, 0));
+    f.setPalette(form);
+    EXPECT_EQ(drive::backColour(&f, "txtName"), QColor(Qt::yellow));
+    EXPECT_EQ(drive::foreColour(&f, "txtName"), QColor(Qt::red));
+    EXPECT_EQ(drive::backColour(&f, "MasterForm"), QColor(0, 0xC0, 0)) << "the form by its own name";
+
+    f.FGrid->setHeadings({{"Sr #", 500, ui::FlexGrid::flexAlignCenterCenter}, {"Name", 2000, ui::FlexGrid::flexAlignLeftCenter}});
+    EXPECT_EQ(drive::rows(&f, "FGrid"), 1) << "an empty list: the heading row";
+    f.FGrid->AddItem("1\tMalaria");
+    f.FGrid->AddItem("2\tTyphoid");
+    f.FGrid->setCellBackColor(2, 1, Qt::cyan);
+    EXPECT_EQ(drive::rows(&f, "FGrid"), 3);
+    EXPECT_EQ(drive::cell(&f, "FGrid", 0, 1), "Name");
+    EXPECT_EQ(drive::cell(&f, "FGrid", 2, 1), "Typhoid");
+    EXPECT_EQ(drive::rowTexts(&f, "FGrid", 1), QStringList({"1", "Malaria"}));
+    EXPECT_EQ(drive::cellBackColour(&f, "FGrid", 2, 1), QColor(Qt::cyan));
+    EXPECT_THROW(drive::cell(&f, "FGrid", 3, 0), std::runtime_error) << "no such row";
+    EXPECT_THROW(drive::cell(&f, "FGrid", 1, 2), std::runtime_error) << "no such column";
+    EXPECT_THROW(drive::rows(&f, "CmbCat"), std::runtime_error) << "no grid";
+    drive::clickRow(&f, "FGrid", 2);
+    EXPECT_EQ(f.FGrid->Row(), 2);
 }
 
 // ---- small controls ------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 
 #include "core/MenuRights.h"
 #include "core/MenuTable.h"
-#include "platform/ui/FormDriver.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/users/UsersFixture.h"
 #include "users/RightsStore.h"

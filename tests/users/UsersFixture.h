@@ -23,7 +23,7 @@
 #include "users/FinancialYears.h"
 #include "users/StoredPassword.h"
 
-class UsersTest : public ::testing::Test {
+class UsersTest : public ::testing::Test, public users::YearDatabaseMap, public core::ProgramExit {
 protected:
     void SetUp() override {
         saved = settings::site();
@@ -36,8 +36,9 @@ protected:
         testdb::truncate({"login", "loginto", "logintovrfy", "LoginRights", "loginrightspr", "loginprofile",
                           "mislenousN", "ColorScheme", "messages", "ErrorLog"});
         settings::DeleteSetting("Tavk", "Users");
-        users::testhooks::yearDatabase = [](const QString&) { return testdb::suiteDatabase(); };
-        core::testhooks::endProgram = [this](int code) { endCodes.push_back(code); };
+        yearDatabase = testdb::suiteDatabase();
+        users::setYearDatabaseMap(this);
+        core::setProgramExit(this);
         ui::script::clear();
         venue(1, "Hospital");
         venue(2, "College");
@@ -45,8 +46,8 @@ protected:
     }
     void TearDown() override {
         delete MDIForm1::instance();
-        users::testhooks::yearDatabase = nullptr;
-        core::testhooks::endProgram = nullptr;
+        users::setYearDatabaseMap(nullptr);
+        core::setProgramExit(nullptr);
         settings::setSite(saved);
         ui::script::clear();
     }
@@ -82,7 +83,11 @@ protected:
         return form;
     }
 
+    QString databaseFor(const QString&) override { return yearDatabase; }
+    void exitProgram(int code) override { endCodes.push_back(code); }
+
     settings::Site saved;
     QTemporaryDir work;
+    QString yearDatabase;  // where every year of the login connects
     std::vector<int> endCodes;
 };

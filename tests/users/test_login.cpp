@@ -146,7 +146,7 @@ TEST_F(LoginTest, WrongPasswordClosesTheConnectionAndTheNextAttemptReconnects) {
 }
 
 TEST_F(LoginTest, AYearDatabaseThatCannotBeOpenedStopsAfterTheConnectMessage) {
-    users::testhooks::yearDatabase = [](const QString&) { return QString("t_no_such_year"); };
+    yearDatabase = "t_no_such_year";
     login("Clerk", "pass1", "HOSPITAL");
     // The connect's own report is the last word: no query runs on the closed connection after it.
     const QStringList texts = ui::script::texts();

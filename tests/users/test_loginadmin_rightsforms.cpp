@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "platform/ui/TickDelegate.h"
 #include "tests/users/LoginAdminFixture.h"
 #include "users/L_LoginSpRight.h"
 #include "users/L_Logins_To_Upd.h"
@@ -215,7 +216,7 @@ protected:
     QStringList tickedRows() const {
         QStringList l;
         for (int r = 1; r < form->FGrid->Rows(); ++r)
-            if (form->FGrid->TextMatrix(r, 2) == L_LoginsComputer::Ticked()) l << form->FGrid->TextMatrix(r, 1);
+            if (form->FGrid->TextMatrix(r, 2) == ui::TickDelegate::Ticked()) l << form->FGrid->TextMatrix(r, 1);
         return l;
     }
     void chooseComputer(const QString& plainId) {

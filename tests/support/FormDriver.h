@@ -1,22 +1,48 @@
 #pragma once
-// Drives a form the way a user does, for the tests: controls are found by objectName, text is typed
-// into them, Enter and Esc are pressed in them, buttons clicked, list entries picked by their text,
-// grid rows clicked. A control that is missing, hidden, disabled or of the wrong kind is an error
-// (std::runtime_error naming the control), since a user could not use it either.
+// Drives a form the way a user does and reads what it shows, for the tests, reaching every control by
+// its objectName only (never through a form's members). `root` is the form (or any widget above the
+// control); the form itself answers to its own objectName.
+//
+// Acting (a control that is missing, hidden, disabled or of the wrong kind is an error,
+// std::runtime_error naming the control, since a user could not use it either):
+//   type(root, name, text)        replaces the text of a text box, editable list, multi-line or date box
+//   press / pressEnter / pressEsc  a key in a control, which gets the focus first
+//   click(root, name)             a push button, check box or option button
+//   tick(root, name, on)          a check box to that state
+//   pick(root, name, entry)       the entry of that text (case ignored) in a list
+//   clickRow / dblClickRow(root, grid, row), dblClickEmpty(root, grid)   the mouse on a grid
+//
+// Reading (a missing control is an error; hidden and disabled ones can be read):
+//   text(root, name)              what a text box, list, label, button or date box shows
+//   items(root, name)             the entries of a list (combo box or list box), in order
+//   enabled / shown / checked(root, name)   shown: it would be seen with its window (nothing above it hidden)
+//   backColour / foreColour(root, name)     the colours it is painted in (for a text box or list its
+//                                 editing area and text, for a button its face and caption, else its
+//                                 background and text)
+//   cell(root, grid, row, col)    a grid cell's text; row 0 is the heading row, data rows start at 1
+//   rows(root, grid)              the grid's rows with the heading row, as Rows(): 1 for an empty list
+//   rowTexts(root, grid, row)     every cell of a row, hidden columns included
+//   cellBackColour(root, grid, row, col)
+// For anything else, need<T>(root, name) gives the control itself (grid(root, name) a grid).
 //
 //   using namespace ui::drive;
 //   type(&form, "txtDName", "Malaria");
 //   click(&form, "cmdSAVE");
 //   pick(&form, "CmbSrvType", "LABORATORY");
-//   dblClickRow(form.FGrid, 1);
+//   EXPECT_EQ(cell(&form, "FGrid", 1, 2), "Malaria");
+//   dblClickRow(&form, "FGrid", 1);
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTextEdit>
 #include <stdexcept>
 
@@ -167,6 +193,52 @@ inline QString text(QWidget* root, const QString& name) {
     return v.isValid() ? v.toString() : QString();
 }
 
+// The entries of a list box or a combo box, in order.
+inline QStringList items(QWidget* root, const QString& name) {
+    QWidget* w = need<QWidget>(root, name);
+    QStringList out;
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+        return out;
+    }
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+        return out;
+    }
+    fail(QStringLiteral("control %1 is no list").arg(name));
+}
+
+inline bool enabled(QWidget* root, const QString& name) { return need<QWidget>(root, name)->isEnabled(); }
+
+// Seen when its window is: neither it nor anything between it and its window is hidden.
+inline bool shown(QWidget* root, const QString& name) {
+    QWidget* w = need<QWidget>(root, name);
+    return w->isVisibleTo(w->window());
+}
+
+inline bool checked(QWidget* root, const QString& name) { return need<QAbstractButton>(root, name)->isChecked(); }
+
+namespace detail {
+inline bool isTextEntry(QWidget* w) {
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+           qobject_cast<QTextEdit*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+}
+}  // namespace detail
+
+inline QColor backColour(QWidget* root, const QString& name) {
+    QWidget* w = need<QWidget>(root, name);
+    if (detail::isTextEntry(w)) return w->palette().color(QPalette::Base);
+    if (qobject_cast<QAbstractButton*>(w)) return w->palette().color(QPalette::Button);
+    return w->palette().color(QPalette::Window);
+}
+
+inline QColor foreColour(QWidget* root, const QString& name) {
+    QWidget* w = need<QWidget>(root, name);
+    if (detail::isTextEntry(w)) return w->palette().color(QPalette::Text);
+    if (qobject_cast<QAbstractButton*>(w)) return w->palette().color(QPalette::ButtonText);
+    return w->palette().color(QPalette::WindowText);
+}
+
 // ---- grids ----
 
 namespace detail {
@@ -211,5 +283,42 @@ inline void dblClickEmpty(FlexGrid* g) {
     detail::mouse(g->viewport(), QEvent::MouseButtonDblClick, p);
     detail::mouse(g->viewport(), QEvent::MouseButtonRelease, p);
 }
+
+// ---- grids by name ----
+
+inline FlexGrid* grid(QWidget* root, const QString& name) { return need<FlexGrid>(root, name); }
+
+namespace detail {
+inline void checkCell(FlexGrid* g, int row, int col) {
+    if (row < 0 || row >= g->Rows()) fail(QStringLiteral("grid %1 has no row %2").arg(g->objectName()).arg(row));
+    if (col < 0 || col >= g->Cols()) fail(QStringLiteral("grid %1 has no column %2").arg(g->objectName()).arg(col));
+}
+}  // namespace detail
+
+inline QString cell(QWidget* root, const QString& gridName, int row, int col) {
+    FlexGrid* g = grid(root, gridName);
+    detail::checkCell(g, row, col);
+    return g->TextMatrix(row, col);
+}
+
+inline int rows(QWidget* root, const QString& gridName) { return grid(root, gridName)->Rows(); }
+
+inline QStringList rowTexts(QWidget* root, const QString& gridName, int row) {
+    FlexGrid* g = grid(root, gridName);
+    detail::checkCell(g, row, 0);
+    QStringList out;
+    for (int c = 0; c < g->Cols(); ++c) out << g->TextMatrix(row, c);
+    return out;
+}
+
+inline QColor cellBackColour(QWidget* root, const QString& gridName, int row, int col) {
+    FlexGrid* g = grid(root, gridName);
+    detail::checkCell(g, row, col);
+    return g->CellBackColor(row, col);
+}
+
+inline void clickRow(QWidget* root, const QString& gridName, int row) { clickRow(grid(root, gridName), row); }
+inline void dblClickRow(QWidget* root, const QString& gridName, int row) { dblClickRow(grid(root, gridName), row); }
+inline void dblClickEmpty(QWidget* root, const QString& gridName) { dblClickEmpty(grid(root, gridName)); }
 
 }  // namespace ui::drive

@@ -1,0 +1,18 @@
+#pragma once
+// Number conversions of the old language run time, with the same results: Val, IsNumeric, CDbl,
+// CInt, CLng, and Round with halves to even.
+#include <QString>
+#include <QVariant>
+
+#include "platform/runtime/Error.h"
+
+namespace rt {
+
+double Val(const QString& text);          // leading number of a text, 0 when none; blanks ignored
+bool IsNumeric(const QVariant& value);    // a number, or a text that reads whole as a number
+double CDbl(const QVariant& value);       // throws 13 when not numeric (empty text too), 94 on NULL
+int CInt(const QVariant& value);          // rounds halves to even; throws 6 outside -32768..32767
+qint32 CLng(const QVariant& value);       // rounds halves to even; throws 6 outside the 32-bit range
+double Round(double value, int digits = 0);  // halves to the even digit, as the old run time
+
+}  // namespace rt
