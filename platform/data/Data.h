@@ -80,11 +80,15 @@ private:
 
     QSqlQuery& preparedFor(const QString& sql);
     void dropPrepared();
+    Result readBound(const QString& sql, const QVariantList& params);
 
     QString name_;
     ConnectionParams params_;
     // Statements with bound values stay prepared on the server, so running one again is one round trip.
     QHash<QString, QSqlQuery*> prepared_;
+    // Queries with bound values, prepared on the server under a name of their own (see readBound).
+    QHash<QString, QString> serverStatements_;
+    int serverStatementSeq_ = 0;
     bool open_ = false;
     bool inTrans_ = false;
     bool lostInTrans_ = false;  // the server dropped us inside a transaction; refuse until rolled back
