@@ -82,7 +82,7 @@ void Server::writeConfig() const {
         << "log-error=" << logPath() << "\n"
         // A tmpdir of its own: a server starting on a shared /tmp removes the others' temporary tables.
         << "tmpdir=" << o_.dataDir << "/tmp\n"
-        << "skip-networking\n"
+        << (o_.port > 0 ? "bind-address=127.0.0.1\nport=" + QString::number(o_.port) + "\n" : QString("skip-networking\n"))
         << "lower_case_table_names=1\n"
         << "character-set-server=utf8mb4\n"
         << "collation-server=utf8mb4_general_ci\n"

@@ -11,6 +11,7 @@ struct Options {
     QString runtimeDir;     // socket and pid file; empty: the data folder
     QString password;       // root's password, set when the data folder is created
     bool fast = false;      // no durability (test servers on tmpfs)
+    int port = 0;           // also listen on this TCP port of the loopback; 0: the socket only
     QString serverBinary;   // empty: mariadbd from PATH or /usr/sbin
     QString installBinary;  // empty: mariadb-install-db from PATH or /usr/bin
     int startTimeoutMs = 60000;
