@@ -16,6 +16,8 @@ QStringList embeddedDatabases() {
     return {s.startDatabase, "hos1718"};
 }
 
+namespace {
+
 // A first run on one's own computer: this workstation gets every per-workstation service right, as
 // an administrator would give it through the workstation rights form at a site.
 void grantThisWorkstation(data::Connection& c) {
@@ -28,6 +30,13 @@ void grantThisWorkstation(data::Connection& c) {
                   "(SELECT 1 FROM Login_System_Rights WHERE ComputerID = ? AND BINARY Service = ?)",
                   {id, name, e.captionText(), id, e.captionText()});
     }
+}
+
+}  // namespace
+
+void seedNewDatabase(data::Connection& c) {
+    schema::seedDefault(c);
+    grantThisWorkstation(c);
 }
 
 EmbeddedDefault::EmbeddedDefault() = default;
@@ -67,8 +76,7 @@ bool EmbeddedDefault::start(const QString& dataDir, QString* error) {
             const bool isNew = !existing.contains(db.toLower());
             schema::createYearDatabase(c, db);  // also completes a database of an older build
             if (isNew) {
-                schema::seedDefault(c);
-                grantThisWorkstation(c);
+                seedNewDatabase(c);
                 created_ << db;
             }
         }

@@ -5,12 +5,17 @@
 #include <QStringList>
 #include <memory>
 
+namespace data { class Connection; }
 namespace localdb { class Server; }
 
 namespace app {
 
 // The databases a first run creates: the start database, the open year and the (empty) archived books.
 QStringList embeddedDatabases();
+
+// The first-run rows (schema/seed) and every per-workstation service right for this computer, into
+// the open database of c: what a first run puts into each database it creates.
+void seedNewDatabase(data::Connection& c);
 
 class EmbeddedDefault {
 public:

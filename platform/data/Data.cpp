@@ -1,6 +1,7 @@
 #include "platform/data/Data.h"
 
 #include <QAtomicInteger>
+#include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -83,6 +84,19 @@ int socketOf(const QSqlDatabase& db) {
 const QString kLostTransaction =
     "Lost connection to the database server inside a transaction; the server has rolled the transaction "
     "back and nothing of it was saved";
+
+bool hasDates(const QSqlRecord& rec) {
+    for (int i = 0; i < rec.count(); ++i) {
+        const int t = rec.field(i).metaType().id();
+        if (t == QMetaType::QDate || t == QMetaType::QDateTime || t == QMetaType::QTime) return true;
+    }
+    return false;
+}
+
+bool isPlainRead(const QString& sql) {
+    static const QRegularExpression read("^[\\s(]*(SELECT|WITH)\\b", QRegularExpression::CaseInsensitiveOption);
+    return read.match(sql).hasMatch();
+}
 
 }  // namespace
 
@@ -212,6 +226,7 @@ void Connection::dropPrepared() {
 
 void Connection::closeDriver() {
     dropPrepared();
+    serverStatements_.clear();  // the server forgets them with the session
     if (QSqlDatabase::contains(name_)) {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (db.isOpen()) db.close();
@@ -267,7 +282,38 @@ void Connection::relink() {
                                      "). The statement was not carried out; the next one tries to connect again.");
 }
 
+// A bound query read as text: a prepared SET puts the bound values into session variables, and the
+// query, prepared on the server under a name of its own, takes them from there, so the values still
+// travel bound and the rows come back as a plain query's do.
+Connection::Result Connection::readBound(const QString& sql, const QVariantList& params) {
+    constexpr int kNames = 256;
+    QString name = serverStatements_.value(sql);
+    if (name.isEmpty()) {
+        // A bounded set of names: PREPARE under a name in use replaces that statement.
+        name = "tavk_read" + QString::number(serverStatementSeq_++ % kNames);
+        serverStatements_.removeIf([&](const QHash<QString, QString>::iterator& it) { return it.value() == name; });
+        g_prepares.fetchAndAddRelaxed(1);
+        runOnce("PREPARE " + name + " FROM " + quoteLiteral(sql), {}, false);
+        serverStatements_.insert(sql, name);
+    }
+    QStringList vars;
+    for (int i = 1; i <= params.size(); ++i) vars << "@tavk_v" + QString::number(i);
+    runOnce("SET " + vars.join(" = ?, ") + " = ?", params, false);
+    try {
+        return runOnce("EXECUTE " + name + " USING " + vars.join(", "), {}, true);
+    } catch (const DbError&) {
+        serverStatements_.remove(sql);  // prepared afresh next time
+        throw;
+    }
+}
+
 Connection::Result Connection::runOnce(const QString& sql, const QVariantList& params, bool wantRows) {
+    // The driver's reading of a prepared statement's rows is trusted only where it is sound: with some
+    // client library releases it gives every DATE and DATETIME empty, and it cuts off values computed
+    // from a bound value without an error. Such a query is read as text (readBound); so is a bound
+    // query that is not a plain SELECT, so that nothing that may change data ever runs twice.
+    const bool boundRead = wantRows && !params.isEmpty();
+    if (boundRead && (serverStatements_.contains(sql) || !isPlainRead(sql))) return readBound(sql, params);
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     std::optional<QSqlQuery> plain;
     QSqlQuery* query;
@@ -314,12 +360,34 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
     lastInsertId_ = q.lastInsertId();
     if (wantRows && q.isSelect()) {
         const QSqlRecord rec = q.record();
+        if (boundRead && hasDates(rec)) {
+            q.finish();
+            delete prepared_.take(sql);
+            return readBound(sql, params);
+        }
         for (int i = 0; i < rec.count(); ++i) r.columns << rec.fieldName(i);
         while (q.next()) {
             QVariantList row;
             row.reserve(rec.count());
-            for (int i = 0; i < rec.count(); ++i) row << q.value(i);
+            for (int i = 0; i < rec.count(); ++i) {
+                QVariant v = q.value(i);
+                // A server time is the wall-clock time it shows, whichever zone the driver assumes.
+                if (v.metaType().id() == QMetaType::QDateTime && !v.isNull()) {
+                    const QDateTime t = v.toDateTime();
+                    if (t.timeSpec() != Qt::LocalTime) v = QDateTime(t.date(), t.time());
+                }
+                row << v;
+            }
             r.rows.push_back(std::move(row));
+        }
+        if (q.lastError().isValid()) {
+            const QSqlError e = q.lastError();
+            q.finish();
+            if (boundRead) {
+                delete prepared_.take(sql);
+                return readBound(sql, params);
+            }
+            throw DbError(nativeNumber(e), describe(e));
         }
     }
     q.finish();

@@ -106,11 +106,15 @@ private:
 
     QSqlQuery& preparedFor(const QString& sql);
     void dropPrepared();
+    Result readBound(const QString& sql, const QVariantList& params);
 
     QString name_;
     ConnectionParams params_;
     // Statements with bound values stay prepared on the server, so running one again is one round trip.
     QHash<QString, QSqlQuery*> prepared_;
+    // Queries with bound values, prepared on the server under a name of their own (see readBound).
+    QHash<QString, QString> serverStatements_;
+    int serverStatementSeq_ = 0;
     bool open_ = false;         // opened by the program and not closed by it
     bool linked_ = false;       // a server session is up; open_ may outlive it
     int socket_ = -1;           // the session's socket, when the client library tells it

@@ -476,3 +476,89 @@ TEST_F(DataTest, ADeadlockVictimsTransactionCountsAsLostUntilItsOwnerRollsBack) 
     EXPECT_EQ(conn.Query("SELECT Qty FROM dt_items WHERE Name = 'one'").Fields(0).toInt(), 3);
     EXPECT_EQ(committedNames().size(), 6);
 }
+
+class DatesTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        conn.Execute("DROP TABLE IF EXISTS dt_dates");
+        conn.Execute("CREATE TABLE dt_dates (ID INT PRIMARY KEY, D DATE, DT DATETIME, TS TIMESTAMP NULL DEFAULT NULL,"
+                     " DT3 DATETIME(3), T TIME) ENGINE=InnoDB");
+        conn.Execute("INSERT INTO dt_dates VALUES (1, '2017-07-01', '2017-07-02 10:11:12', '2017-07-03 13:14:15',"
+                     " '2017-07-04 23:59:58.345', '09:08:07'), (2, NULL, NULL, NULL, NULL, NULL)");
+    }
+};
+
+// What every way of reading a row must give for the two rows above.
+void expectDateRow(const Recordset& rs, int id, const std::string& path) {
+    SCOPED_TRACE(path + ", row " + std::to_string(id));
+    const QStringList cols{"D", "DT", "TS", "DT3", "T"};
+    if (id == 2) {
+        for (const QString& c : cols) EXPECT_TRUE(rs.Fields(c).isNull()) << c.toStdString();
+        return;
+    }
+    EXPECT_EQ(rs.Fields("D"), QVariant(QDate(2017, 7, 1)));
+    EXPECT_EQ(rs.Fields("DT"), QVariant(QDateTime(QDate(2017, 7, 2), QTime(10, 11, 12))));
+    EXPECT_EQ(rs.Fields("TS"), QVariant(QDateTime(QDate(2017, 7, 3), QTime(13, 14, 15))));
+    EXPECT_EQ(rs.Fields("DT3"), QVariant(QDateTime(QDate(2017, 7, 4), QTime(23, 59, 58, 345))));
+    EXPECT_EQ(rs.Fields("DT").toDateTime().timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(rs.Fields("T").toString(), "09:08:07");
+    EXPECT_EQ(rs.Fields("D").toDate().toString("dd/MM/yyyy"), "01/07/2017");
+}
+
+TEST_F(DatesTest, DatesReadAlikeThroughEveryPath) {
+    const QString cols = "SELECT D, DT, TS, DT3, T FROM dt_dates ";
+    for (int id : {1, 2}) {
+        expectDateRow(conn.Query(cols + "WHERE ID = " + QString::number(id)), id, "plain");
+        expectDateRow(conn.Query(cols + "WHERE ID = ?", {id}), id, "bound");
+        expectDateRow(conn.Query(cols + "WHERE ID = ?", {id}), id, "bound, prepared before");
+        expectDateRow(conn.Query(cols + "WHERE ID = ? AND ? = ?", {id, "x", QString("x")}), id, "three bound values");
+        Recordset rs;
+        rs.Open(cols + "WHERE ID = ?", conn, {id});
+        expectDateRow(rs, id, "recordset");
+    }
+    // Dates the server computes, and bound dates compared with stored ones.
+    Recordset now = conn.Query("SELECT NOW() AS N, CURDATE() AS C FROM dt_dates WHERE ID = ?", {1});
+    EXPECT_TRUE(now.Fields("N").toDateTime().isValid());
+    EXPECT_EQ(now.Fields("C").toDate(), now.Fields("N").toDate());
+    EXPECT_EQ(conn.Query("SELECT ID FROM dt_dates WHERE D = ? AND DT > ?",
+                         {QDate(2017, 7, 1), QDateTime(QDate(2017, 7, 2), QTime(10, 11, 11))}).RecordCount(), 1);
+    // A table that gains a date column under a query prepared before reads it too.
+    Connection other;
+    other.Open(testdb::serverParams(testdb::suiteDatabase()));
+    other.Execute("ALTER TABLE dt_dates ADD COLUMN Later DATETIME DEFAULT '2018-06-30 08:00:00'");
+    EXPECT_EQ(conn.Query("SELECT * FROM dt_dates WHERE ID = ?", {1}).Fields("Later"),
+              QVariant(QDateTime(QDate(2018, 6, 30), QTime(8, 0))));
+}
+
+TEST_F(DatesTest, BoundDatesAreStoredAsGiven) {
+    conn.Execute("INSERT INTO dt_dates (ID, D, DT, TS) VALUES (?, ?, ?, ?)",
+                 {3, QDate(2018, 1, 31), QDateTime(QDate(2018, 2, 1), QTime(7, 5, 3)),
+                  QDateTime(QDate(2018, 2, 2), QTime(0, 0, 1))});
+    Recordset rs = conn.Query("SELECT CAST(D AS CHAR), CAST(DT AS CHAR), CAST(TS AS CHAR) FROM dt_dates WHERE ID = 3");
+    EXPECT_EQ(rs.Fields(0).toString(), "2018-01-31");
+    EXPECT_EQ(rs.Fields(1).toString(), "2018-02-01 07:05:03");
+    EXPECT_EQ(rs.Fields(2).toString(), "2018-02-02 00:00:01");
+}
+
+TEST_F(DataTest, ValuesComputedFromBoundValuesComeBackWhole) {
+    // Once prepared on the server, a result of unknown width lost its row without an error.
+    const QString text = "Report is already printed on ";
+    for (int round = 0; round < 2; ++round) {
+        Recordset rs = conn.Query("SELECT CONCAT(?, 'x') AS A, UPPER(?) AS B, ? AS C", {text, "o'brien", 7});
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs.Fields("A").toString(), text + "x");
+        EXPECT_EQ(rs.Fields("B").toString(), "O'BRIEN");
+        EXPECT_EQ(rs.Fields("C").toInt(), 7);
+    }
+    // A bound text compared with a column of the old single-byte tables.
+    conn.Execute("CREATE OR REPLACE TABLE dt_old (Name VARCHAR(20)) DEFAULT CHARSET=latin1");
+    conn.Execute("INSERT INTO dt_old VALUES ('Ümit'), ('Admin')");
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_old WHERE Name = ?", {"ümit"}).Fields(0).toInt(), 1);
+    EXPECT_EQ(conn.Query("SELECT Name FROM dt_old WHERE Name LIKE ?", {"ad%"}).Fields(0).toString(), "Admin");
+    // A failed read is an error, not an empty result, and the statement works again once fixed.
+    EXPECT_EQ(errorOf([&] { conn.Query("SELECT COUNT(*) FROM dt_gone WHERE ID = ?", {1}); }), 1146);
+    conn.Execute("CREATE TABLE dt_gone (ID INT)");
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_gone WHERE ID = ?", {1}).Fields(0).toInt(), 0);
+    conn.Execute("DROP TABLE dt_gone");
+}
