@@ -19,7 +19,7 @@
 #include "schema/SchemaTools.h"
 #include "schema/YearDb.h"
 #include "tests/support/TestDb.h"
-#include "users/A_LogForm.h"
+#include "users/LoginForm.h"
 #include "users/FinancialYears.h"
 
 // Failure messages show texts as they are.
@@ -571,7 +571,7 @@ std::vector<int> maintenanceLogin(const QString& db) {
     core::setProgramExit(&seams);
     useDatabase(db);  // the start database the form lists its venues from
     {
-        A_LogForm form;
+        LoginForm form;
         form.txtUsername->setText(s.maintenanceUser);
         form.txtPassword->setText(s.maintenancePassword);
         form.CmbFinanYear->setCurrentIndex(form.CmbFinanYear->findText("2017-2018"));

@@ -19,7 +19,7 @@
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
-#include "users/A_LogForm.h"
+#include "users/LoginForm.h"
 #include "users/FinancialYears.h"
 #include "users/StoredPassword.h"
 
@@ -70,10 +70,10 @@ protected:
     }
 
     // A login form filled as a user would, Login pressed.
-    std::unique_ptr<A_LogForm> login(const QString& name, const QString& password, const QString& venue,
+    std::unique_ptr<LoginForm> login(const QString& name, const QString& password, const QString& venue,
                                      const QString& year = "2017-2018") {
         if (!core::MainConn.isOpen()) testdb::openMain();
-        auto form = std::make_unique<A_LogForm>();
+        auto form = std::make_unique<LoginForm>();
         form->txtUsername->setText(name);
         form->txtPassword->setText(password);
         form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText(venue));

@@ -1,6 +1,6 @@
 // The password change of the signed-in login, and the stored forms of passwords it writes.
 #include "tests/users/UsersFixture.h"
-#include "users/L_ChangePassword.h"
+#include "users/ChangePassword.h"
 
 using namespace core;
 
@@ -13,7 +13,7 @@ protected:
         addLogin("Clerk", EncodePwd("old1"), {"HOSPITAL"});
         CurUser = "clerk";  // as typed at login; rows are found without regard to case
         SessionLogID = 7;
-        form = std::make_unique<L_ChangePassword>();
+        form = std::make_unique<ChangePassword>();
     }
     void fill(const QString& current, const QString& fresh, const QString& confirm) {
         form->txtCurPass->setText(current);
@@ -21,7 +21,7 @@ protected:
         form->txtConfPass->setText(confirm);
     }
     QString stored() { return testdb::scalar("select Pwd from login where LoginName='Clerk'").toString(); }
-    std::unique_ptr<L_ChangePassword> form;
+    std::unique_ptr<ChangePassword> form;
 };
 
 TEST_F(ChangePasswordTest, OpensOnTheSignedInUser) {
@@ -156,6 +156,22 @@ TEST(StoredPassword, OldAndNewFormsAreReadAlike) {
     for (const Case& c : cases)
         EXPECT_EQ(users::PwdMatches(c.stored, c.typed), c.matches)
             << c.stored.toString().toStdString() << " / " << c.typed.toStdString();
+}
+
+// Hashes stored by earlier runs keep matching: the derivation is the standard PBKDF2-HMAC-SHA256.
+TEST(StoredPassword, StandardDerivationsMatch) {
+    struct Case { const char* stored; QString typed; };
+    const Case cases[] = {
+        {"$pbkdf2-sha256$1$c2FsdA$Eg+2z/z4syxD5yJSVsT4N6hlSMkszDVICAWYfLcL4Xs", "password"},
+        {"$pbkdf2-sha256$2$c2FsdA$rk0Mla9rRtMtCt/5KPBt0CowP47zwlHf1uLYWpVHTEM", "password"},
+        {"$pbkdf2-sha256$4096$c2FsdA$xeR41ZKIyEGqUw22hFxMjZYok6ABzk4RpJY4c6qYE0o", "password"},
+        {"$pbkdf2-sha256$20000$MDEyMzQ1Njc4OWFiY2RlZg$RlV+wrcJmwLulfUSZMKfUEYLYoqWMaGHOsYUm9jwvBY",
+         QString::fromUtf8("P\u00e4sswort 1")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(users::PwdMatches(QString(c.stored), c.typed)) << c.stored;
+        EXPECT_FALSE(users::PwdMatches(QString(c.stored), c.typed + "x")) << c.stored;
+    }
 }
 
 }  // namespace

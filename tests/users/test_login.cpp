@@ -42,7 +42,7 @@ TEST_F(LoginTest, SuccessfulLoginStartsTheSessionAndOpensTheMainWindow) {
     EXPECT_LE(users::PlainWorkstationId().size(), 20);
     EXPECT_EQ(testdb::scalar("select LoginOn from login where LoginName='Clerk'").toString(), "TESTPC");
 
-    const QString line = A_LogForm::VersionLabel() + "Login Sucess ";
+    const QString line = LoginForm::VersionLabel() + "Login Sucess ";
     EXPECT_TRUE(line.startsWith("Ver : "));
     ASSERT_EQ(activity(line), 1);
     EXPECT_EQ(testdb::scalar("select concat_ws('|',SessionID,LogID,LoginName,Machine) from loginprofile where Operations=?",
@@ -137,7 +137,7 @@ TEST_F(LoginTest, AnInjectedNameWithAVenueRowStillNeedsItsOwnPassword) {
 TEST_F(LoginTest, WrongPasswordClosesTheConnectionAndTheNextAttemptReconnects) {
     login("Clerk", "nope", "HOSPITAL");
     EXPECT_FALSE(MainConn.isOpen());
-    auto form = std::make_unique<A_LogForm>();  // the venue list is empty on a closed connection
+    auto form = std::make_unique<LoginForm>();  // the venue list is empty on a closed connection
     EXPECT_EQ(form->CmbSrvType->count(), 0);
     testdb::openMain();
     login("Clerk", "pass1", "HOSPITAL");
@@ -209,7 +209,7 @@ TEST_F(LoginTest, ADisabledLoginStillSignsIn) {
 }
 
 TEST_F(LoginTest, YearsAreTheNineOfTheTable) {
-    A_LogForm form;
+    LoginForm form;
     ASSERT_EQ(form.CmbFinanYear->count(), 9);
     EXPECT_EQ(form.CmbFinanYear->itemText(0), "2009-2010");
     EXPECT_EQ(form.CmbFinanYear->itemText(8), "2017-2018");
@@ -264,7 +264,7 @@ TEST_F(LoginTest, BackupYearTellsAndGoesOn) {
 }
 
 TEST_F(LoginTest, DiscountedLoadTakesTheBoxEvenWhenHidden) {
-    auto form = std::make_unique<A_LogForm>();
+    auto form = std::make_unique<LoginForm>();
     form->txtUsername->setText("Clerk");
     form->txtPassword->setText("pass1");
     form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText("HOSPITAL"));
@@ -279,7 +279,7 @@ TEST_F(LoginTest, DiscountedLoadTakesTheBoxEvenWhenHidden) {
 
 TEST_F(LoginTest, RemembersUserVenueAndYearForTheNextRun) {
     {
-        A_LogForm first;  // first run on this computer: nothing chosen
+        LoginForm first;  // first run on this computer: nothing chosen
         EXPECT_TRUE(first.txtUsername->text().isEmpty());
         EXPECT_EQ(first.CmbSrvType->currentIndex(), -1);
         EXPECT_EQ(first.CmbFinanYear->currentIndex(), -1);
@@ -291,7 +291,7 @@ TEST_F(LoginTest, RemembersUserVenueAndYearForTheNextRun) {
     EXPECT_EQ(settings::GetSetting("Tavk", "Users", "LoginTo"), "COLLEGE");
     EXPECT_EQ(settings::GetSetting("Tavk", "Users", "FYear"), "2016-2017");
     testdb::openMain();
-    A_LogForm next;
+    LoginForm next;
     EXPECT_EQ(next.txtUsername->text(), "cLerk");
     EXPECT_TRUE(next.txtPassword->text().isEmpty());
     EXPECT_EQ(next.CmbSrvType->currentText(), "COLLEGE");
@@ -299,7 +299,7 @@ TEST_F(LoginTest, RemembersUserVenueAndYearForTheNextRun) {
 
     // A remembered venue that has been disabled since is not chosen.
     exec("update loginto set Dsable=1 where vENU='College'");
-    A_LogForm later;
+    LoginForm later;
     EXPECT_EQ(later.CmbSrvType->currentIndex(), -1);
     EXPECT_EQ(later.CmbFinanYear->currentText(), "2016-2017");
 }
@@ -310,7 +310,7 @@ TEST_F(LoginTest, AFailedLoginRemembersNothing) {
 }
 
 TEST_F(LoginTest, EnterMovesOnAndLogsInFromThePasswordBox) {
-    auto form = std::make_unique<A_LogForm>();
+    auto form = std::make_unique<LoginForm>();
     form->show();
     form->txtUsername->setText("Clerk");
     form->txtPassword->setText("pass1");
@@ -442,7 +442,7 @@ TEST_F(LoginTest, MaintenanceLoginFollowsTheSiteSettings) {
 }
 
 TEST_F(LoginTest, ExitEndsTheProgramWithoutTouchingAnything) {
-    A_LogForm form;
+    LoginForm form;
     form.AMButton1->click();
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_EQ(testdb::count("loginprofile"), 0);

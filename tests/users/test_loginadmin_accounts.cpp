@@ -7,7 +7,7 @@
 
 #include "core/BasicModUtils.h"
 #include "tests/users/LoginAdminFixture.h"
-#include "users/L_Logins.h"
+#include "users/LoginAccounts.h"
 
 using namespace core;
 namespace drive = ui::drive;
@@ -20,29 +20,29 @@ protected:
         LoginAdminTest::SetUp();
         users::RebuildMenuName();
     }
-    std::unique_ptr<L_Logins> openForm() {
-        auto f = std::make_unique<L_Logins>();
+    std::unique_ptr<LoginAccounts> openForm() {
+        auto f = std::make_unique<LoginAccounts>();
         f->Load();
         ui::script::clear();
         return f;
     }
-    void tickMenu(L_Logins& f, const QString& caption, bool on = true) {
+    void tickMenu(LoginAccounts& f, const QString& caption, bool on = true) {
         QCheckBox* b = boxOf(&f, caption, "chkmenu");
         ASSERT_NE(b, nullptr) << caption.toStdString();
         drive::tick(&f, b->objectName(), on);
     }
-    void tickReport(L_Logins& f, const QString& caption, bool on = true) {
+    void tickReport(LoginAccounts& f, const QString& caption, bool on = true) {
         QCheckBox* b = boxOf(&f, caption, "ChkReport");
         ASSERT_NE(b, nullptr) << caption.toStdString();
         drive::tick(&f, b->objectName(), on);
     }
-    void fillNew(L_Logins& f, const QString& name, const QString& pass, const QString& confirm, const QString& venue) {
+    void fillNew(LoginAccounts& f, const QString& name, const QString& pass, const QString& confirm, const QString& venue) {
         drive::type(&f, "txtLoginName", name);
         drive::type(&f, "txtNewPass", pass);
         drive::type(&f, "txtConfPass", confirm);
         if (!venue.isEmpty()) drive::pick(&f, "CmbSrvType", venue);
     }
-    static QStringList ticked(L_Logins& f) {
+    static QStringList ticked(LoginAccounts& f) {
         QStringList l;
         for (QCheckBox* b : f.findChildren<QCheckBox*>())
             if (b->isChecked()) l << b->objectName().section('(', 0, 0) + ":" + b->text();

@@ -8,10 +8,10 @@
 
 #include "core/MenuCommands.h"
 #include "tests/users/LoginAdminFixture.h"
-#include "users/L_LoginSpRight.h"
-#include "users/L_Logins.h"
-#include "users/L_Logins_To_Upd.h"
-#include "users/L_LoginsComputer.h"
+#include "users/LoginSpecialRights.h"
+#include "users/LoginAccounts.h"
+#include "users/LoginVenues.h"
+#include "users/WorkstationRights.h"
 #include "users/Workstation.h"
 
 using namespace core;
@@ -55,11 +55,11 @@ protected:
         EXPECT_NE(f, nullptr) << name.toStdString();
         return f;
     }
-    L_Logins* openLogins() {
+    LoginAccounts* openLogins() {
         ui::script::clear();
         runMenuCommand(MDIForm1::instance(), "mnuNewLogin");
         EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-        return opened<L_Logins>("L_Logins");
+        return opened<LoginAccounts>("L_Logins");
     }
     void tick(QWidget* form, const QString& caption, const QString& array) {
         QCheckBox* b = boxOf(form, caption, array);
@@ -77,7 +77,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
               "TESTPC|Admin");
 
     // The menu list from the main window's tree; the form closes after it.
-    L_Logins* f = openLogins();
+    LoginAccounts* f = openLogins();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->menuBoxes().isEmpty());
     f->LoginTab->setCurrentIndex(1);
@@ -119,7 +119,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
 
     // A second venue.
     drive::click(f, "AMButton4");
-    auto* venues = opened<L_Logins_To_Upd>("L_Logins_To_Upd");
+    auto* venues = opened<LoginVenues>("L_Logins_To_Upd");
     ASSERT_NE(venues, nullptr);
     EXPECT_TRUE(venues->isModal() || venues->windowModality() == Qt::ApplicationModal);
     drive::pick(venues, "CmbLogin", "NURSE");
@@ -132,7 +132,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
 
     // Special rights.
     drive::click(f, "UpRefresh");
-    auto* special = opened<L_LoginSpRight>("L_LoginSpRight");
+    auto* special = opened<LoginSpecialRights>("L_LoginSpRight");
     ASSERT_NE(special, nullptr);
     drive::pick(special, "CmbLogin", "NURSE");
     drive::tick(special, "chkLabPrintButton");
@@ -145,7 +145,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
 
     // This workstation may open "Vouchers RPT" besides "Logins", not "Patient".
     drive::click(f, "AMButton6");
-    auto* computer = opened<L_LoginsComputer>("L_LoginsComputer");
+    auto* computer = opened<WorkstationRights>("L_LoginsComputer");
     ASSERT_NE(computer, nullptr);
     drive::click(computer, "cmdThisComputer");
     EXPECT_EQ(computer->txtComputerName->text(), "TESTPC");
@@ -201,7 +201,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
 TEST_F(AdministrationFlowTest, AnUpdatedPasswordSignsInAndTheOldOneNoLonger) {
     addLogin("Clerk", EncodePwd("old1"), {"HOSPITAL"});
     login("Admin", "admin", "HOSPITAL");
-    L_Logins* f = openLogins();
+    LoginAccounts* f = openLogins();
     ASSERT_NE(f, nullptr);
     f->LoginTab->setCurrentIndex(1);
     drive::pick(f, "CmbLogin", "CLERK");
@@ -219,7 +219,7 @@ TEST_F(AdministrationFlowTest, AnUpdatedPasswordSignsInAndTheOldOneNoLonger) {
 TEST_F(AdministrationFlowTest, ALoginWithoutAnyVenueIsRefused) {
     addLogin("Clerk", EncodePwd("c1"), {"HOSPITAL", "COLLEGE"});
     CurUser = "Admin";
-    L_Logins_To_Upd venues;
+    LoginVenues venues;
     venues.Load();
     drive::pick(&venues, "CmbLogin", "CLERK");
     for (QCheckBox* b : venues.venueBoxes()) drive::tick(&venues, b->objectName(), false);

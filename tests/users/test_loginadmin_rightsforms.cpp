@@ -5,9 +5,9 @@
 
 #include "platform/ui/TickDelegate.h"
 #include "tests/users/LoginAdminFixture.h"
-#include "users/L_LoginSpRight.h"
-#include "users/L_Logins_To_Upd.h"
-#include "users/L_LoginsComputer.h"
+#include "users/LoginSpecialRights.h"
+#include "users/LoginVenues.h"
+#include "users/WorkstationRights.h"
 #include "users/Workstation.h"
 
 using namespace core;
@@ -25,7 +25,7 @@ protected:
         addLogin("Off", EncodePwd("o"), {});
         exec("update login set Dsable=1 where LoginName='Off'");
         exec("update logintovrfy set SrNo=6");
-        form = std::make_unique<L_Logins_To_Upd>();
+        form = std::make_unique<LoginVenues>();
         form->Load();
         ui::script::clear();
     }
@@ -39,7 +39,7 @@ protected:
         for (QCheckBox* b : form->venueBoxes())
             if (b->text() == caption) drive::tick(form.get(), b->objectName(), on);
     }
-    std::unique_ptr<L_Logins_To_Upd> form;
+    std::unique_ptr<LoginVenues> form;
 };
 
 TEST_F(VenuesTest, ListsActiveVenuesAndTicksThoseOfTheChosenLogin) {
@@ -109,7 +109,7 @@ protected:
         exec("insert into loginrightspr(SrNo,DisplayMnu,updLogin,Edate,Eby,Dsable) values"
              "('','LabPrintButton','CLERK','2017-01-01','x',NULL),('','ViewOnly','CLERK','2017-01-01','x',1),"
              "('','labcanemail','CLERK','2017-01-01','x',0),('','Other','CLERK','2017-01-01','x',0)");
-        form = std::make_unique<L_LoginSpRight>();
+        form = std::make_unique<LoginSpecialRights>();
         form->Load();
         ui::script::clear();
     }
@@ -118,10 +118,10 @@ protected:
         const QList<QCheckBox*> boxes{form->chkLabCanEmail, form->chkLabExportButton, form->chkLabPrintButton,
                                       form->chkViewOnly};
         for (int i = 0; i < boxes.size(); ++i)
-            if (boxes[i]->isChecked()) l << L_LoginSpRight::Keys()[i];
+            if (boxes[i]->isChecked()) l << LoginSpecialRights::Keys()[i];
         return l;
     }
-    std::unique_ptr<L_LoginSpRight> form;
+    std::unique_ptr<LoginSpecialRights> form;
 };
 
 TEST_F(SpecialRightsTest, ChoosingALoginTicksItsActiveRightsByExactKey) {
@@ -196,7 +196,7 @@ protected:
     void SetUp() override {
         LoginAdminTest::SetUp();
         users::RebuildMenuName();
-        form = std::make_unique<L_LoginsComputer>();
+        form = std::make_unique<WorkstationRights>();
         form->Load();
         ui::script::clear();
     }
@@ -229,7 +229,7 @@ protected:
         form->FGrid->setCol(2);
         form->ToggleTick(r);
     }
-    std::unique_ptr<L_LoginsComputer> form;
+    std::unique_ptr<WorkstationRights> form;
 };
 
 TEST_F(ComputerRightsTest, TheGridListsEveryCaptionOfTheMenuListWithoutSeparators) {
@@ -269,7 +269,7 @@ TEST_F(ComputerRightsTest, AnIdentifierShowsItsComputerNameAndExactlyItsStoredRi
 TEST_F(ComputerRightsTest, AWorkstationThatSignedInIsListedAndNamed) {
     exec("insert into Login_Workstations(ComputerID,ComputerName,LastLogin,LastUser) values(?,'LAB-PC-2',now(),'x')",
          {EncodePwd("WS-LAB2")});
-    form = std::make_unique<L_LoginsComputer>();
+    form = std::make_unique<WorkstationRights>();
     form->Load();
     ASSERT_EQ(form->cmbComputers->count(), 1);
     drive::pick(form.get(), "cmbComputers", "LAB-PC-2  WS-LAB2");

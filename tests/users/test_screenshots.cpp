@@ -38,7 +38,7 @@ TEST_F(ScreenshotTest, SeededAdministratorSignsInAndBothWindowsDraw) {
     c.Open(testdb::serverParams(testdb::suiteDatabase()));
     schema::seedDefault(c);
 
-    auto form = std::make_unique<A_LogForm>();
+    auto form = std::make_unique<LoginForm>();
     form->show();
     form->txtUsername->setText("Admin");
     form->txtPassword->setText("admin");

@@ -1,4 +1,4 @@
-#include "users/L_LoginsComputer.h"
+#include "users/WorkstationRights.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +31,7 @@ const QString kTicked = ui::TickDelegate::Ticked();
 
 }  // namespace
 
-L_LoginsComputer::L_LoginsComputer(QWidget* parent) : ui::FormBase(parent) {
+WorkstationRights::WorkstationRights(QWidget* parent) : ui::FormBase(parent) {
     setObjectName("L_LoginsComputer");
     auto* outer = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
@@ -98,13 +98,13 @@ L_LoginsComputer::L_LoginsComputer(QWidget* parent) : ui::FormBase(parent) {
     connect(cmdLoginClear, &QPushButton::clicked, this, guarded([this] { ClearForm(); }));
 }
 
-void L_LoginsComputer::Form_Load() {
+void WorkstationRights::Form_Load() {
     setCaption("Computer Rights");
     fillComputers();
     ClearForm();
 }
 
-void L_LoginsComputer::fillComputers() {
+void WorkstationRights::fillComputers() {
     cmbComputers->clear();
     core::resumeNext([&] {
         data::Recordset rs;
@@ -122,21 +122,21 @@ void L_LoginsComputer::fillComputers() {
     cmbComputers->setCurrentIndex(-1);
 }
 
-void L_LoginsComputer::ClearForm() {
+void WorkstationRights::ClearForm() {
     txtServiceName->clear();
     txtComputerID->clear();
     txtComputerName->clear();
     FillGird();
 }
 
-void L_LoginsComputer::GridHead() {
+void WorkstationRights::GridHead() {
     using G = ui::FlexGrid;
     FGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
                         {"Serviec", 3500, G::flexAlignLeftCenter},
                         {"SEL", 800, G::flexAlignLeftCenter}});
 }
 
-void L_LoginsComputer::FillGird() {
+void WorkstationRights::FillGird() {
     GridHead();
     const QString filter = txtServiceName->text();
     listedFilter_ = filter;
@@ -159,7 +159,7 @@ void L_LoginsComputer::FillGird() {
     FGrid->setVisible(true);
 }
 
-void L_LoginsComputer::FindRights() {
+void WorkstationRights::FindRights() {
     if (txtComputerID->text().isEmpty()) return;
     core::Proc p("FindRights", "L_LoginsComputer", core::OwnerKind::Form);
     p.run([&] {
@@ -172,17 +172,17 @@ void L_LoginsComputer::FindRights() {
     }, false);
 }
 
-void L_LoginsComputer::TickService(const QString& service) {
+void WorkstationRights::TickService(const QString& service) {
     for (int r = 1; r < FGrid->Rows(); ++r)
         if (FGrid->TextMatrix(r, 1) == service) FGrid->setTextMatrix(r, TickCol, kTicked);
 }
 
-void L_LoginsComputer::ToggleTick(int row) {
+void WorkstationRights::ToggleTick(int row) {
     if (row < 1 || row >= FGrid->Rows()) return;
     FGrid->setTextMatrix(row, TickCol, FGrid->TextMatrix(row, TickCol) == kUnticked ? kTicked : kUnticked);
 }
 
-void L_LoginsComputer::FindComputer() {
+void WorkstationRights::FindComputer() {
     // Emptied first: a name that cannot be looked up leaves none, and the save refuses.
     txtComputerName->clear();
     txtComputerName->setText(users::KnownComputerName(txtComputerID->text()));
@@ -190,12 +190,12 @@ void L_LoginsComputer::FindComputer() {
     FindRights();
 }
 
-void L_LoginsComputer::UseThisComputer() {
+void WorkstationRights::UseThisComputer() {
     txtComputerID->setText(users::PlainWorkstationId());
     FindComputer();
 }
 
-void L_LoginsComputer::CmdLoginSave_Click() {
+void WorkstationRights::CmdLoginSave_Click() {
     const QString name = txtComputerName->text();
     const QString id = txtComputerID->text();
     // Rights under an empty identifier would belong to no workstation.

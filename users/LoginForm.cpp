@@ -1,4 +1,4 @@
-#include "users/A_LogForm.h"
+#include "users/LoginForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,9 +45,9 @@ void info(const QString& text) { ui::MsgBox(text, ui::vbInformation | ui::vbOKOn
 
 }  // namespace
 
-QString A_LogForm::VersionLabel() { return "Ver : " + core::FndVersion(); }
+QString LoginForm::VersionLabel() { return "Ver : " + core::FndVersion(); }
 
-A_LogForm::A_LogForm(QWidget* parent) : QWidget(parent) {
+LoginForm::LoginForm(QWidget* parent) : QWidget(parent) {
     setObjectName("A_LogForm");
     setWindowTitle("Login");
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -154,7 +154,7 @@ A_LogForm::A_LogForm(QWidget* parent) : QWidget(parent) {
                        static_cast<QObject*>(header), static_cast<QObject*>(verFrame), static_cast<QObject*>(about)})
         o->installEventFilter(this);
 
-    connect(CmdLogin, &QPushButton::clicked, this, &A_LogForm::CmdLogin_Click);
+    connect(CmdLogin, &QPushButton::clicked, this, &LoginForm::CmdLogin_Click);
     connect(AMButton1, &QPushButton::clicked, this, [] { core::EndProgram(); });
     connect(CmbSrvType, &QComboBox::currentIndexChanged, this, [this] { DiscLoad(); });
     connect(CmbSrvType, &QComboBox::activated, this, [this] { DiscLoad(); });
@@ -162,7 +162,7 @@ A_LogForm::A_LogForm(QWidget* parent) : QWidget(parent) {
     Form_Load();
 }
 
-void A_LogForm::Form_Load() {
+void LoginForm::Form_Load() {
     adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect r = screen->availableGeometry();
@@ -183,7 +183,7 @@ void A_LogForm::Form_Load() {
     });
 }
 
-void A_LogForm::Clear() {
+void LoginForm::Clear() {
     txtUsername->clear();
     txtPassword->clear();
     CmbFinanYear->clear();
@@ -195,7 +195,7 @@ void A_LogForm::Clear() {
     CmbSrvType->setCurrentIndex(-1);
 }
 
-void A_LogForm::DiscLoad() {
+void LoginForm::DiscLoad() {
     core::Proc p("DiscLoad", "A_LogForm", core::OwnerKind::Form);
     p.runShort([&] {
         chkDiscounted->setVisible(false);
@@ -203,7 +203,7 @@ void A_LogForm::DiscLoad() {
     });
 }
 
-short A_LogForm::ChkLoginTo() {
+short LoginForm::ChkLoginTo() {
     short result = 0;
     try {
         if (core::MainRs.isOpen()) core::MainRs.Close();
@@ -217,7 +217,7 @@ short A_LogForm::ChkLoginTo() {
     return result;
 }
 
-void A_LogForm::CmdLogin_Click() {
+void LoginForm::CmdLogin_Click() {
     try {
         login();
     } catch (const Stop&) {
@@ -226,7 +226,7 @@ void A_LogForm::CmdLogin_Click() {
     }
 }
 
-void A_LogForm::login() {
+void LoginForm::login() {
     using namespace core;
     const QString name = txtUsername->text();
     const QString typed = txtPassword->text();
@@ -329,7 +329,7 @@ void A_LogForm::login() {
     close();
 }
 
-bool A_LogForm::eventFilter(QObject* watched, QEvent* event) {
+bool LoginForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -360,7 +360,7 @@ bool A_LogForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void A_LogForm::mouseDoubleClickEvent(QMouseEvent* event) {
+void LoginForm::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
     core::PurgeTempFiles();
     core::EndProgram();

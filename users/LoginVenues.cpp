@@ -1,4 +1,4 @@
-#include "users/L_Logins_To_Upd.h"
+#include "users/LoginVenues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +32,7 @@ constexpr int kStep = 250, kBoxWidth = 4335, kBoxHeight = 255, kColumnTop = 650,
 
 }  // namespace
 
-L_Logins_To_Upd::L_Logins_To_Upd(QWidget* parent) : ui::FormBase(parent) {
+LoginVenues::LoginVenues(QWidget* parent) : ui::FormBase(parent) {
     setObjectName("L_Logins_To_Upd");
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -79,13 +79,13 @@ L_Logins_To_Upd::L_Logins_To_Upd(QWidget* parent) : ui::FormBase(parent) {
     connect(Command1, &QPushButton::clicked, this, guarded([this] { SaveLoginTo(); }));
 }
 
-void L_Logins_To_Upd::Form_Load() {
+void LoginVenues::Form_Load() {
     core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, "");
     LoadChkBox();
     setCaption("Update Login To");
 }
 
-void L_Logins_To_Upd::LoadChkBox() {
+void LoginVenues::LoadChkBox() {
     try {
         data::Recordset rs;
         rs.Open("select * from loginto where Dsable=0", MainConn);
@@ -116,12 +116,12 @@ void L_Logins_To_Upd::LoadChkBox() {
     }
 }
 
-void L_Logins_To_Upd::ClearChkBoxes() {
+void LoginVenues::ClearChkBoxes() {
     for (QCheckBox* box : chkmenu_) box->setChecked(false);
     Label1->clear();
 }
 
-void L_Logins_To_Upd::LdLoginTo() {
+void LoginVenues::LdLoginTo() {
     const QString login = CmbLogin->currentText();
     Label1->setText("Search Result of " + login);
     data::Recordset rs;
@@ -133,7 +133,7 @@ void L_Logins_To_Upd::LdLoginTo() {
     }
 }
 
-void L_Logins_To_Upd::SaveLoginTo() {
+void LoginVenues::SaveLoginTo() {
     const QString login = CmbLogin->currentText();
     if (login.isEmpty()) {
         ui::MsgBox("Please select login name", ui::vbInformation | ui::vbOKOnly, "Velkor");

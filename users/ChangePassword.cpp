@@ -1,4 +1,4 @@
-#include "users/L_ChangePassword.h"
+#include "users/ChangePassword.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -15,7 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "users/StoredPassword.h"
 
-L_ChangePassword::L_ChangePassword(QWidget* parent) : QDialog(parent) {
+ChangePassword::ChangePassword(QWidget* parent) : QDialog(parent) {
     setObjectName("L_ChangePassword");
     auto* g = new QGridLayout(this);
     txtFomCaption = new QLineEdit(this);
@@ -62,9 +62,9 @@ L_ChangePassword::L_ChangePassword(QWidget* parent) : QDialog(parent) {
     g->addLayout(row, 6, 0, 1, 2);
     g->setColumnMinimumWidth(1, 220);
 
-    connect(CmdSave, &QPushButton::clicked, this, &L_ChangePassword::CmdSave_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &L_ChangePassword::cmdClear_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &L_ChangePassword::cmdExit_Click);
+    connect(CmdSave, &QPushButton::clicked, this, &ChangePassword::CmdSave_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &ChangePassword::cmdClear_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &ChangePassword::cmdExit_Click);
 
     // Form_Load
     try {
@@ -82,13 +82,13 @@ L_ChangePassword::L_ChangePassword(QWidget* parent) : QDialog(parent) {
     }
 }
 
-void L_ChangePassword::Clear() {
+void ChangePassword::Clear() {
     txtCurPass->clear();
     txtNewPass->clear();
     txtConfPass->clear();
 }
 
-bool L_ChangePassword::ChkBlankFields() {
+bool ChangePassword::ChkBlankFields() {
     if (txtConfPass->text().isEmpty() || txtNewPass->text().isEmpty() || txtCurPass->text().isEmpty()) {
         ui::MsgBox("Please fill form completely", ui::vbInformation | ui::vbOKOnly, "Velkor");
         return true;
@@ -96,7 +96,7 @@ bool L_ChangePassword::ChkBlankFields() {
     return false;
 }
 
-void L_ChangePassword::CmdSave_Click() {
+void ChangePassword::CmdSave_Click() {
     try {
         if (ChkBlankFields()) return;
         if (txtNewPass->text() != txtConfPass->text()) {
@@ -128,7 +128,7 @@ void L_ChangePassword::CmdSave_Click() {
     }
 }
 
-void L_ChangePassword::cmdClear_Click() {
+void ChangePassword::cmdClear_Click() {
     try {
         if (core::MsgClear() == 1) Clear();
     } catch (const rt::RuntimeError& e) {
@@ -136,7 +136,7 @@ void L_ChangePassword::cmdClear_Click() {
     }
 }
 
-void L_ChangePassword::cmdExit_Click() {
+void ChangePassword::cmdExit_Click() {
     try {
         if (core::MsgExit() == 1) close();
     } catch (const rt::RuntimeError& e) {

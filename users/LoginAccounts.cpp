@@ -1,4 +1,4 @@
-#include "users/L_Logins.h"
+#include "users/LoginAccounts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +52,7 @@ QColor kReportBack(192, 255, 192);
 
 }  // namespace
 
-L_Logins::L_Logins(QWidget* parent) : ui::FirstGenForm(parent, 0) {
+LoginAccounts::LoginAccounts(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     setObjectName("L_Logins");
     setEnterMovesFocus(false);
     setFrameFill(true);  // the rights pages take what room the window has
@@ -227,7 +227,7 @@ L_Logins::L_Logins(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     connect(CmbLogin, &QComboBox::activated, this, guarded([this] { FndLogDetail(); }));
 }
 
-void L_Logins::Form_Load() {
+void LoginAccounts::Form_Load() {
     setCaption("Login's Information");
     Clear();
     LoginTab->setTabText(0, "New Login");
@@ -242,9 +242,9 @@ void L_Logins::Form_Load() {
     Text1->clear();
 }
 
-void L_Logins::fillLogins() { core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, ""); }
+void LoginAccounts::fillLogins() { core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, ""); }
 
-void L_Logins::Clear() {
+void LoginAccounts::Clear() {
     ClearNewLogin();
     GenerateID();
     UpdClear();
@@ -254,19 +254,19 @@ void L_Logins::Clear() {
     core::FillCombo(this, "CmbSrvType", "loginto", "vENU", 0, " where Dsable= 0");
 }
 
-void L_Logins::ClearNewLogin() {
+void LoginAccounts::ClearNewLogin() {
     txtLoginID->clear();
     txtLoginName->clear();
     txtNewPass->clear();
     txtConfPass->clear();
 }
 
-void L_Logins::GenerateID() {
+void LoginAccounts::GenerateID() {
     const double m = core::FndMaxValue("Logid", "login", "");
     txtLoginID->setText(QString::number(m > -1 ? qlonglong(m) + 1 : 1000));
 }
 
-void L_Logins::UpdClear() {
+void LoginAccounts::UpdClear() {
     txtPassword->clear();
     showPassword(false);
     TxtRegOn->clear();
@@ -276,13 +276,13 @@ void L_Logins::UpdClear() {
     ChkCashVc->setChecked(false);
 }
 
-void L_Logins::showPassword(bool visible) {
+void LoginAccounts::showPassword(bool visible) {
     // Only what the administrator types here can be shown: stored passwords are never loaded.
     txtPassword->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
     txtPassword->setStyleSheet(visible ? "QLineEdit { color: red; }" : "QLineEdit { lineedit-password-character: 42; }");
 }
 
-bool L_Logins::eventFilter(QObject* obj, QEvent* ev) {
+bool LoginAccounts::eventFilter(QObject* obj, QEvent* ev) {
     if (obj == txtPassword) {
         if (ev->type() == QEvent::MouseButtonDblClick) showPassword(true);
         else if (ev->type() == QEvent::FocusOut) showPassword(false);
@@ -290,7 +290,7 @@ bool L_Logins::eventFilter(QObject* obj, QEvent* ev) {
     return ui::FirstGenForm::eventFilter(obj, ev);
 }
 
-void L_Logins::FndLogDetail() {
+void LoginAccounts::FndLogDetail() {
     try {
         UpdClear();
         ClearChkBoxes();
@@ -317,7 +317,7 @@ void L_Logins::FndLogDetail() {
 
 // ---- the rights pages ----
 
-QCheckBox* L_Logins::addBox(QFrame* page, const QString& array, int index, const QString& caption, bool reports) {
+QCheckBox* LoginAccounts::addBox(QFrame* page, const QString& array, int index, const QString& caption, bool reports) {
     const PagePlan& plan = reports ? kReportPlan : kMenuPlan;
     QList<QCheckBox*>& boxes = reports ? ChkReport_ : chkmenu_;
     int left = 120, top = 120 + plan.rowStep;
@@ -352,7 +352,7 @@ QCheckBox* L_Logins::addBox(QFrame* page, const QString& array, int index, const
     return box;
 }
 
-void L_Logins::LoadChkBox() {
+void LoginAccounts::LoadChkBox() {
     try {
         data::Recordset rs;
         rs.Open("select * from menuname where MnuType='Menu' and DispName<>'-' order by DispName asc", MainConn);
@@ -365,7 +365,7 @@ void L_Logins::LoadChkBox() {
     LoadChkBoxREPORT();
 }
 
-void L_Logins::LoadChkBoxREPORT() {
+void LoginAccounts::LoadChkBoxREPORT() {
     try {
         data::Recordset rs;
         rs.Open("select * from menuname where MnuType='Reports' order by DispName asc", MainConn);
@@ -376,28 +376,28 @@ void L_Logins::LoadChkBoxREPORT() {
     }
 }
 
-void L_Logins::ShowMenuPage() {
+void LoginAccounts::ShowMenuPage() {
     frameMenu->setVisible(true);
     frameReport->setVisible(false);
     lblTitle->setText("Login Rights - Forms");
 }
 
-void L_Logins::ShowReportPage() {
+void LoginAccounts::ShowReportPage() {
     frameReport->setVisible(true);
     frameMenu->setVisible(false);
     lblTitle->setText("Login Rights - Reports");
 }
 
-void L_Logins::Selection(short value) {
+void LoginAccounts::Selection(short value) {
     for (QCheckBox* box : findChildren<QCheckBox*>()) box->setChecked(value != 0);
 }
 
-void L_Logins::ClearChkBoxes() {
+void LoginAccounts::ClearChkBoxes() {
     for (QCheckBox* box : findChildren<QCheckBox*>())
         if (box->isChecked()) box->setChecked(false);
 }
 
-void L_Logins::SaveRights(const QString& login) {
+void LoginAccounts::SaveRights(const QString& login) {
     const int srNo = users::NextSaveNo("loginrights");
     QStringList captions;
     for (QCheckBox* box : findChildren<QCheckBox*>())
@@ -407,7 +407,7 @@ void L_Logins::SaveRights(const QString& login) {
 
 // ---- the saves ----
 
-void L_Logins::CmdLoginSave_Click() {
+void LoginAccounts::CmdLoginSave_Click() {
     const QString name = txtLoginName->text();
     const QString password = txtConfPass->text();
     const QString venue = CmbSrvType->currentText();
@@ -451,7 +451,7 @@ void L_Logins::CmdLoginSave_Click() {
     }
 }
 
-void L_Logins::UpdLogin_Click() {
+void LoginAccounts::UpdLogin_Click() {
     const QString login = CmbLogin->currentText();
     if (login.isEmpty()) {
         info("Select Login Name Firstly");
@@ -487,7 +487,7 @@ void L_Logins::UpdLogin_Click() {
     ClearChkBoxes();
 }
 
-void L_Logins::AMButton3_Click() {
+void LoginAccounts::AMButton3_Click() {
     try {
         MainConn.Execute("update login set LoginOn= '-' where LoginName=?", {CmbLogin->currentText()});
     } catch (const rt::RuntimeError& e) {
@@ -495,7 +495,7 @@ void L_Logins::AMButton3_Click() {
     }
 }
 
-void L_Logins::AMButton5_Click() {
+void LoginAccounts::AMButton5_Click() {
     const QString number = Text1->text();
     try {
         // A number or nothing: a text must not be read as document 0.
@@ -509,7 +509,7 @@ void L_Logins::AMButton5_Click() {
     }
 }
 
-void L_Logins::CmdEnterMenuALl_Click() {
+void LoginAccounts::CmdEnterMenuALl_Click() {
     try {
         users::RebuildMenuName();
     } catch (const rt::RuntimeError& e) {
@@ -520,6 +520,6 @@ void L_Logins::CmdEnterMenuALl_Click() {
     Unload();
 }
 
-void L_Logins::openRightsForm(const QString& name) {
+void LoginAccounts::openRightsForm(const QString& name) {
     if (!ui::FormRegistry::open(name)) ui::MsgBox(core::formNotAvailableText(name));
 }

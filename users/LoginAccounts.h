@@ -1,4 +1,5 @@
 #pragma once
+// The "Login's Information" window (registry name L_Logins): the administrator's form for login accounts.
 // The administrator's form for login accounts ("Login's Information"): a new login with its password
 // and first venue, the update of a login's password, disabled mark and voucher permissions, and the
 // menu and report rights of either, ticked on two pages built from the main window's menu entries
@@ -26,10 +27,10 @@ namespace ui {
 class AMButton;
 }
 
-class L_Logins : public ui::FirstGenForm {
+class LoginAccounts : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    explicit L_Logins(QWidget* parent = nullptr);
+    explicit LoginAccounts(QWidget* parent = nullptr);
 
     void Form_Load() override;
     Q_INVOKABLE void Clear() override;
