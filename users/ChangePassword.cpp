@@ -13,6 +13,7 @@
 #include "core/Messages.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
+#include "users/LoginStore.h"
 #include "users/StoredPassword.h"
 
 ChangePassword::ChangePassword(QWidget* parent) : QDialog(parent) {
@@ -107,9 +108,8 @@ void ChangePassword::CmdSave_Click() {
         // and the comparison must count letter case and blanks as the login does.
         bool current = false;
         try {
-            data::Recordset rs;
-            rs.Open("select Pwd from login where LoginName=?", core::MainConn, {core::CurUser});
-            for (; !rs.eof() && !current; rs.MoveNext()) current = users::PwdMatches(rs.Fields("Pwd"), txtCurPass->text());
+            for (const QVariant& stored : users::LoginStore::StoredPasswords(core::CurUser))
+                if (users::PwdMatches(stored, txtCurPass->text())) current = true;
         } catch (const rt::RuntimeError&) {
             current = false;
         }
@@ -118,8 +118,7 @@ void ChangePassword::CmdSave_Click() {
             return;
         }
         if (core::MsgSave() != 1) return;
-        core::MainConn.Execute("update login set Pwd=? where LoginName=?",
-                               {users::NewStoredPwd(txtNewPass->text()), core::CurUser});
+        users::LoginStore::SetPassword(core::CurUser, users::NewStoredPwd(txtNewPass->text()));
         core::cEvent("Update - password - " + core::CurUser);
         ui::MsgBox("Password is changed", ui::vbInformation | ui::vbOKOnly, "Velkor");
         Clear();

@@ -27,6 +27,7 @@
 #include "core/ErrorHandler.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
+#include "users/LoginStore.h"
 #include "users/RightsStore.h"
 #include "users/StoredPassword.h"
 
@@ -295,20 +296,15 @@ void LoginAccounts::FndLogDetail() {
         UpdClear();
         ClearChkBoxes();
         const QString login = CmbLogin->currentText();
-        data::Recordset rs;
-        rs.Open("select Dsable, Edate, VcBilled, VcBilledMulipleEntery, VcCash from login where LoginName=?", MainConn,
-                {login});
-        if (!rs.eof()) {
-            const QVariant disabled = rs.Fields("Dsable");
+        if (const std::optional<users::LoginAccount> a = users::LoginStore::Account(login)) {
+            const QVariant& disabled = a->disabled;
             cmbDisable->setCurrentIndex(cmbDisable->findText(!disabled.isNull() && rt::Val(disabled.toString()) == 0 ? "No" : "Yes"));
-            const QVariant made = rs.Fields("Edate");
-            TxtRegOn->setText(core::FmtDateTime(made.isNull() ? QVariant(users::WorkstationNow()) : made));
+            TxtRegOn->setText(core::FmtDateTime(a->madeOn.isNull() ? QVariant(users::WorkstationNow()) : a->madeOn));
             auto granted = [](const QVariant& v) { return rt::Val(v.isNull() ? QString() : v.toString()) == 1; };
-            chkBilled->setChecked(granted(rs.Fields("VcBilled")));
-            chkBilledMulti->setChecked(granted(rs.Fields("VcBilledMulipleEntery")));
-            ChkCashVc->setChecked(granted(rs.Fields("VcCash")));
+            chkBilled->setChecked(granted(a->vcBilled));
+            chkBilledMulti->setChecked(granted(a->vcBilledMultiple));
+            ChkCashVc->setChecked(granted(a->vcCash));
         }
-        rs.Close();
         core::TickLoginRights(login, this);
     } catch (const rt::RuntimeError& e) {
         showError(e, ui::vbInformation | ui::vbOKOnly, "Velkor");
@@ -354,10 +350,8 @@ QCheckBox* LoginAccounts::addBox(QFrame* page, const QString& array, int index, 
 
 void LoginAccounts::LoadChkBox() {
     try {
-        data::Recordset rs;
-        rs.Open("select * from menuname where MnuType='Menu' and DispName<>'-' order by DispName asc", MainConn);
-        for (; !rs.eof(); rs.MoveNext())
-            addBox(frameMenu, "chkmenu", chkmenu_.size() + 1, rt::CStr(rs.Fields("DispName")), false);
+        for (const QString& caption : users::MenuCaptions("Menu"))
+            addBox(frameMenu, "chkmenu", chkmenu_.size() + 1, caption, false);
     } catch (const rt::RuntimeError& e) {
         showError(e);
         return;
@@ -367,10 +361,8 @@ void LoginAccounts::LoadChkBox() {
 
 void LoginAccounts::LoadChkBoxREPORT() {
     try {
-        data::Recordset rs;
-        rs.Open("select * from menuname where MnuType='Reports' order by DispName asc", MainConn);
-        for (; !rs.eof(); rs.MoveNext())
-            addBox(frameReport, "ChkReport", ChkReport_.size() + 1, rt::CStr(rs.Fields("DispName")), true);
+        for (const QString& caption : users::MenuCaptions("Reports"))
+            addBox(frameReport, "ChkReport", ChkReport_.size() + 1, caption, true);
     } catch (const rt::RuntimeError& e) {
         showError(e);
     }
@@ -426,7 +418,7 @@ void LoginAccounts::CmdLoginSave_Click() {
         }
         // Every statement on login selects by name: a second row of a name in use would take over
         // the first one's rights and venues, and the login would still check the first password.
-        if (MainConn.Query("select count(*) from login where LoginName=?", {name}).Fields(0).toInt() > 0) {
+        if (users::LoginStore::NameInUse(name)) {
             info("Login Name already exists");
             return;
         }
@@ -436,10 +428,9 @@ void LoginAccounts::CmdLoginSave_Click() {
         GenerateID();
         {
             data::Transaction t(MainConn);
-            MainConn.Execute("insert into login (Logid,LoginName,Pwd,Edate,Usr) values (?,?,?,?,?)",
-                             {key, name, users::NewStoredPwd(password), users::WorkstationNow(), core::CurUser});
+            users::LoginStore::Add({key, name, users::NewStoredPwd(password), users::WorkstationNow(), core::CurUser});
             SaveRights(name);
-            MainConn.Execute("insert into logintovrfy (LoginName,LoginTo) values(?,?)", {name, venue});
+            users::LoginStore::AddVenue(name, venue);
             t.commit();
         }
         core::cEvent("Saved - New Login - " + name);
@@ -467,13 +458,11 @@ void LoginAccounts::UpdLogin_Click() {
     const bool saved = p.run([&] {
         data::Transaction t(MainConn);
         p.at(10);
-        MainConn.Execute("delete from loginrights where updLogin= ?", {login});
+        users::RemoveLoginRights(login);
         p.at(20);
-        if (!password.isEmpty())
-            MainConn.Execute("update login set Pwd=? where LoginName=?", {users::NewStoredPwd(password), login});
+        if (!password.isEmpty()) users::LoginStore::SetPassword(login, users::NewStoredPwd(password));
         p.at(30);
-        MainConn.Execute("update login set Dsable=?, VcBilled=?, VcBilledMulipleEntery=?, VcCash=? where LoginName=?",
-                         {disabled, billed, multi, cash, login});
+        users::LoginStore::SetMarks(login, {disabled, billed, multi, cash});
         p.at(40);
         SaveRights(login);
         t.commit();
@@ -489,7 +478,7 @@ void LoginAccounts::UpdLogin_Click() {
 
 void LoginAccounts::AMButton3_Click() {
     try {
-        MainConn.Execute("update login set LoginOn= '-' where LoginName=?", {CmbLogin->currentText()});
+        users::LoginStore::SetSignedInAt(CmbLogin->currentText(), "-");
     } catch (const rt::RuntimeError& e) {
         showError(e);
     }
@@ -500,7 +489,7 @@ void LoginAccounts::AMButton5_Click() {
     try {
         // A number or nothing: a text must not be read as document 0.
         const double typNo = rt::CDbl(number);
-        MainConn.Execute("UPDATE printing set Operaton ='Preview' where TypNo =?", {typNo});
+        users::LoginStore::EnableOriginalPrint(typNo);
         info("Orgional Print of " + number + " is enabled");
         core::cEvent("Printing Status of " + number + " Change to Orgional Print");
         Text1->setFocus();

@@ -28,6 +28,7 @@
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"
 #include "users/FinancialYears.h"
+#include "users/LoginStore.h"
 #include "users/RightsStore.h"
 #include "users/SoftwareRights.h"
 #include "users/StoredPassword.h"
@@ -206,11 +207,7 @@ void LoginForm::DiscLoad() {
 short LoginForm::ChkLoginTo() {
     short result = 0;
     try {
-        if (core::MainRs.isOpen()) core::MainRs.Close();
-        core::MainRs.Open("select * from logintovrfy where ucase(LoginName) =? and ucase(LoginTo) =?", core::MainConn,
-                          {txtUsername->text().toUpper(), CmbSrvType->currentText().toUpper()});
-        if (!core::MainRs.eof()) result = 1;
-        core::MainRs.Close();
+        if (users::LoginStore::MayLoginTo(txtUsername->text(), CmbSrvType->currentText())) result = 1;
     } catch (const rt::RuntimeError& e) {
         ui::FormBase::showError(e);
     }
@@ -252,16 +249,12 @@ void LoginForm::login() {
     YearOpen = y->yearOpen;
     AcYearOpen = y->acYearOpen;
     if (y->label == "2015-2016") {
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("select * from mislenousN where Descp ='TempDiscForAll'", MainConn);
-        if (!MainRs.eof()) {
-            const QVariant v = MainRs.Fields("Value");
-            if (v.isNull()) rt::raise(rt::err::InvalidUseOfNull);
-            DiscForAllValue = rt::CStr(rt::Val(v.toString()));
+        if (const std::optional<QVariant> v = users::LoginStore::TempDiscForAll()) {
+            if (v->isNull()) rt::raise(rt::err::InvalidUseOfNull);
+            DiscForAllValue = rt::CStr(rt::Val(v->toString()));
         } else {
-            MainConn.Execute("Insert into mislenousN (Descp,Value) Values ('TempDiscForAll','0')");
+            users::LoginStore::AddTempDiscForAll();
         }
-        MainRs.Close();
     }
     if (y->label == "2009-2010") info(" You have Login to Backup ");
 
@@ -286,24 +279,14 @@ void LoginForm::login() {
     }
 
     // The stored passwords of the first login row of that name; no row or NULL matches nothing.
-    QVariant pwd, pwd2, dept;
-    {
-        data::Recordset rs;
-        rs.Open("select Pwd, Pwd2, dept from login where LoginName=?", MainConn, {name});
-        if (!rs.eof()) {
-            pwd = rs.Fields("Pwd");
-            pwd2 = rs.Fields("Pwd2");
-            dept = rs.Fields("dept");
-        }
-    }
-    if (!users::PwdMatches(pwd, typed)) {
-        if (!dept.isNull() && dept.toString().toUpper() == QString("Dental").toUpper()) {
-            if (!users::PwdMatches(pwd2, typed)) {
+    const users::LoginPasswords stored = users::LoginStore::Passwords(name).value_or(users::LoginPasswords{});
+    if (!users::PwdMatches(stored.pwd, typed)) {
+        if (!stored.dept.isNull() && stored.dept.toString().toUpper() == QString("Dental").toUpper()) {
+            if (!users::PwdMatches(stored.pwd2, typed)) {
                 info("Invalid password for dental");
                 throw Stop{};
             }
         } else {
-            if (MainRs.isOpen()) MainRs.Close();
             if (MainConn.isOpen()) MainConn.Close();
             ui::MsgBox("Invalid Password / User Name", ui::vbCritical | ui::vbOKOnly, "Velkor");
             txtUsername->setFocus();
@@ -317,7 +300,7 @@ void LoginForm::login() {
     IsPwrUser = short(rt::CInt(FndValue("PwrUsr", "login", " where LoginName=?", {name})));
     users::LoadSoftwareRights();
     UserDept = FndValue("dept", "login", " where LoginName=?", {name});
-    MainConn.Execute("update login set LoginOn=? where LoginName=?", {FndComputerName(), name});
+    users::LoginStore::SetSignedInAt(name, FndComputerName());
     users::NoteWorkstation();
     settings::SaveSetting(kApp, kSection, "User", CurUser);
     settings::SaveSetting(kApp, kSection, "LoginTo", CmbSrvType->currentText());

@@ -90,15 +90,12 @@ void LoginSpecialRights::UntickSpRights() {
 
 void LoginSpecialRights::LoadSpRights(const QString& login) {
     UntickSpRights();
-    data::Recordset rs;
-    rs.Open("SELECT * FrOM loginrightSPR WHERE IFNULL(Dsable,0) = 0  AND updLogin = ?", MainConn, {login});
-    for (; !rs.eof(); rs.MoveNext())
-        if (QCheckBox* box = boxOf(rt::CStr(rs.Fields("DisplayMnu")))) box->setChecked(true);
+    for (const QString& key : users::ActiveSpecialRights(login))
+        if (QCheckBox* box = boxOf(key)) box->setChecked(true);
 }
 
 void LoginSpecialRights::InsSpRight(const QString& key, const QString& login, const QString& when) {
-    MainConn.Execute("insert into loginrightSPR(DisplayMnu,updLogin,Edate,Eby) VALUES (?,?,?,?)",
-                     {key, login, when, core::CurUser});
+    users::AddSpecialRight(key, login, when);
 }
 
 void LoginSpecialRights::UpdLogin_Click() {
@@ -112,7 +109,7 @@ void LoginSpecialRights::UpdLogin_Click() {
     const bool saved = p.run([&] {
         data::Transaction t(MainConn);
         p.at(10);
-        MainConn.Execute("update loginrightSPR set Dsable= 1 where updLogin=?", {login});
+        users::WithdrawSpecialRights(login);
         p.at(20);
         const QString when = core::FndServerTime("");
         p.at(30);

@@ -16,6 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
+#include "users/LoginStore.h"
 #include "users/RightsStore.h"
 
 using core::MainConn;
@@ -87,9 +88,7 @@ void LoginVenues::Form_Load() {
 
 void LoginVenues::LoadChkBox() {
     try {
-        data::Recordset rs;
-        rs.Open("select * from loginto where Dsable=0", MainConn);
-        for (; !rs.eof(); rs.MoveNext()) {
+        for (const QString& venue : users::LoginStore::ActiveVenues()) {
             int left = kTemplateLeft, top = kTemplateTop + kStep;
             if (!chkmenu_.isEmpty()) {
                 const QRect before = chkmenu_.last()->property("twips").toRect();
@@ -101,7 +100,7 @@ void LoginVenues::LoadChkBox() {
                 }
             }
             const int index = chkmenu_.size() + 1;
-            auto* box = new QCheckBox(rt::CStr(rs.Fields("vENU")), frameMenu);
+            auto* box = new QCheckBox(venue, frameMenu);
             box->setObjectName(ui::arrayName("chkmenu", index));
             box->setProperty("Index", index);
             box->setProperty("twips", QRect(left, top, kBoxWidth, kBoxHeight));
@@ -124,13 +123,9 @@ void LoginVenues::ClearChkBoxes() {
 void LoginVenues::LdLoginTo() {
     const QString login = CmbLogin->currentText();
     Label1->setText("Search Result of " + login);
-    data::Recordset rs;
-    rs.Open("select * from logintovrfy where ucase(LoginName)=?", MainConn, {login.toUpper()});
-    for (; !rs.eof(); rs.MoveNext()) {
-        const QString venue = rt::CStr(rs.Fields("LoginTo")).toUpper();
+    for (const QString& venue : users::LoginStore::VenuesOf(login))
         for (QCheckBox* box : chkmenu_)
             if (box->text().toUpper() == venue) box->setChecked(true);
-    }
 }
 
 void LoginVenues::SaveLoginTo() {
@@ -146,19 +141,11 @@ void LoginVenues::SaveLoginTo() {
     const bool saved = p.run([&] {
         data::Transaction t(MainConn);
         p.at(10);
-        MainConn.Execute("delete from logintovrfy where LoginName=?", {login});
+        users::LoginStore::RemoveVenues(login);
         p.at(20);
         const int srNo = users::NextSaveNo("logintovrfy");
         p.at(30);
-        if (!venues.isEmpty()) {
-            QVariantList params;
-            QStringList rows;
-            for (const QString& venue : venues) {
-                params << srNo << login << venue;
-                rows << "(?,?,?)";
-            }
-            MainConn.Execute("insert into logintovrfy(SrNo,LoginName,LoginTo) values" + rows.join(','), params);
-        }
+        users::LoginStore::AddVenues(login, venues, srNo);
         t.commit();
     });
     if (!saved) return;  // reported; the login keeps its venues and the ticks stay for another try

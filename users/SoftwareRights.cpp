@@ -30,19 +30,18 @@ QString SpecialRightsTableText() {
 }
 
 void LoadSoftwareRights() {
-    using core::MainRs;
     try {
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("SELECT * FROM login WHERE LoginName =?", core::MainConn, {core::CurUser});
-        if (!MainRs.eof()) {
-            core::RightVcBilled = granted(MainRs.Fields("VcBilled"));
-            core::RightVcCash = granted(MainRs.Fields("VcCash"));
-            core::RightVcBilledMultiple = granted(MainRs.Fields("VcBilledMulipleEntery"));
+        {
+            data::Recordset rs;
+            rs.Open("SELECT * FROM login WHERE LoginName =?", core::MainConn, {core::CurUser});
+            if (!rs.eof()) {
+                core::RightVcBilled = granted(rs.Fields("VcBilled"));
+                core::RightVcCash = granted(rs.Fields("VcCash"));
+                core::RightVcBilledMultiple = granted(rs.Fields("VcBilledMulipleEntery"));
+            }
         }
-        MainRs.Close();
         FndLoginData(core::CurUser);
     } catch (const rt::RuntimeError& e) {
-        if (MainRs.isOpen()) MainRs.Close();
         if (e.number() == data::ErrNoSuchField) {
             const QString type = core::IsSqlServer == 1 ? "nVarchar(200)" : "Varchar(200)";
             for (const char* column : {"VcBilled", "VcCash", "VcBilledMulipleEntery"}) {
@@ -57,26 +56,22 @@ void LoadSoftwareRights() {
 }
 
 void FndLoginData(const QString& loginName) {
-    using core::MainRs;
     core::RightLabExport = false;
     core::RightLabEmail = false;
     core::RightLabPrint = false;
     core::RightViewOnly = false;
     try {
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("SELECT * FrOM loginrightSPR WHERE IFNULL(Dsable,0) = 0 AND updLogin = ?", core::MainConn,
-                    {loginName});
-        while (!MainRs.eof()) {
-            const QString key = MainRs.Fields("DisplayMnu").toString();
+        data::Recordset rs;
+        rs.Open("SELECT * FrOM loginrightSPR WHERE IFNULL(Dsable,0) = 0 AND updLogin = ?", core::MainConn,
+                {loginName});
+        for (; !rs.eof(); rs.MoveNext()) {
+            const QString key = rs.Fields("DisplayMnu").toString();
             if (key == "LabCanEmail") core::RightLabEmail = true;
             if (key == "LabExportButton") core::RightLabExport = true;
             if (key == "LabPrintButton") core::RightLabPrint = true;
             if (key == "ViewOnly") core::RightViewOnly = true;
-            MainRs.MoveNext();
         }
-        MainRs.Close();
     } catch (const rt::RuntimeError& e) {
-        if (MainRs.isOpen()) MainRs.Close();
         // A failure of the creation itself goes to the caller, which reports it as its own.
         if (e.number() == kNoSuchTable) core::MainConn.Execute(SpecialRightsTableText());
         ui::MsgBox(e.description() + " in procedure FndLoginData of Module SoftwareRights");

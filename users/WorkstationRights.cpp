@@ -21,6 +21,7 @@
 #include "platform/ui/TickDelegate.h"
 #include "users/RightsStore.h"
 #include "users/Workstation.h"
+#include "users/WorkstationStore.h"
 
 using core::MainConn;
 
@@ -107,17 +108,8 @@ void WorkstationRights::Form_Load() {
 void WorkstationRights::fillComputers() {
     cmbComputers->clear();
     core::resumeNext([&] {
-        data::Recordset rs;
-        rs.Open("select ComputerID, ComputerName from Login_Workstations order by ComputerName, LastLogin desc", MainConn);
-        for (; !rs.eof(); rs.MoveNext()) {
-            QString plainId;
-            try {
-                plainId = core::DecodePwd(rt::CStr(rs.Fields("ComputerID")));
-            } catch (const rt::RuntimeError&) {
-                continue;
-            }
-            cmbComputers->addItem(rt::CStr(rs.Fields("ComputerName")) + "  " + plainId, plainId);
-        }
+        for (const users::KnownWorkstation& w : users::WorkstationStore::Known())
+            cmbComputers->addItem(w.name + "  " + w.plainId, w.plainId);
     });
     cmbComputers->setCurrentIndex(-1);
 }
@@ -142,16 +134,9 @@ void WorkstationRights::FillGird() {
     listedFilter_ = filter;
     FGrid->setVisible(false);
     try {
-        data::Recordset rs;
-        rs.Open("select * from menuname where IFNULL(DispName,'-') <> '-' " +
-                    QString(filter.isEmpty() ? "" : " AND DispName Like ?") + "  Order bY DispName",
-                MainConn, filter.isEmpty() ? QVariantList{} : QVariantList{data::LikeContains(filter)});
         int n = 0;
-        for (; !rs.eof(); rs.MoveNext()) {
-            ++n;
-            FGrid->AddItem(QString::number(n) + "\t" + rt::CStr(rs.Fields("DispName")) + "\t" + kUnticked);
-        }
-        rs.Close();
+        for (const QString& service : users::WorkstationStore::Services(filter))
+            FGrid->AddItem(QString::number(++n) + "\t" + service + "\t" + kUnticked);
         if (!txtComputerID->text().isEmpty()) FindRights();
     } catch (const rt::RuntimeError& e) {
         showError(e);
@@ -164,11 +149,9 @@ void WorkstationRights::FindRights() {
     core::Proc p("FindRights", "L_LoginsComputer", core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        data::Recordset rs;
-        rs.Open("SELECT * FROM Login_System_Rights WHERE COMPUTERID = ?", MainConn,
-                {core::EncodePwd(txtComputerID->text())});
+        const QStringList services = users::WorkstationStore::RightsOf(core::EncodePwd(txtComputerID->text()));
         p.at(20);
-        for (; !rs.eof(); rs.MoveNext()) TickService(rt::CStr(rs.Fields("Service")));
+        for (const QString& service : services) TickService(service);
     }, false);
 }
 
@@ -214,27 +197,15 @@ void WorkstationRights::CmdLoginSave_Click() {
         const QString stored = core::EncodePwd(id);
         data::Transaction t(MainConn);
         p.at(20);
-        if (!listed.isEmpty()) {
-            if (listedFilter_.isEmpty()) {
-                MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =?", {stored});
-            } else {
-                // Only the services the filtered grid lists are replaced; the hidden ones keep their rows.
-                QVariantList params{stored};
-                for (const QString& s : listed) params << s;
-                MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =? AND Service IN (" +
-                                     data::Placeholders(listed.size()) + ")",
-                                 params);
-            }
-        }
+        // Only the services the filtered grid lists are replaced; the hidden ones keep their rows.
+        if (!listed.isEmpty()) users::WorkstationStore::RemoveRights(stored, listedFilter_.isEmpty() ? QStringList{} : listed);
         p.at(30);
         if (!ticked.isEmpty()) {
             const QString when = core::FndServerTime("");
-            QVariantList params;
-            for (const QString& s : ticked) params << stored << name << s << core::CurUser << when << "Services";
+            QList<users::WorkstationRight> rights;
+            for (const QString& s : ticked) rights.append({stored, name, s, core::CurUser, when});
             p.at(40);
-            MainConn.Execute("INSERT INTO Login_System_Rights (ComputerID,ComputerName,Service,Eby,Edate,Catagory) "
-                             "VALUES " + data::PlaceholderRows(ticked.size(), 6),
-                             params);
+            users::WorkstationStore::AddRights(rights);
         }
         t.commit();
     });
