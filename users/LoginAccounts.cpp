@@ -27,6 +27,7 @@
 #include "core/ErrorHandler.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
+#include "users/LoginPicker.h"
 #include "users/LoginStore.h"
 #include "users/RightsStore.h"
 #include "users/StoredPassword.h"
@@ -243,7 +244,7 @@ void LoginAccounts::Form_Load() {
     Text1->clear();
 }
 
-void LoginAccounts::fillLogins() { core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, ""); }
+void LoginAccounts::fillLogins() { users::FillLoginPicker(this); }
 
 void LoginAccounts::Clear() {
     ClearNewLogin();

@@ -16,6 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
+#include "users/LoginPicker.h"
 #include "users/RightsStore.h"
 
 using core::MainConn;
@@ -29,12 +30,7 @@ LoginSpecialRights::LoginSpecialRights(QWidget* parent) : ui::FormBase(parent) {
     setObjectName("L_LoginSpRight");
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel("Login Nmae", this));
-    CmbLogin = new QComboBox(this);
-    CmbLogin->setObjectName("CmbLogin");
-    CmbLogin->setEditable(false);
-    CmbLogin->setMinimumWidth(220);
-    top->addWidget(CmbLogin, 1);
+    CmbLogin = users::AddLoginPicker(this, top, 1);
     outer->addLayout(top);
 
     chkViewOnly = new QCheckBox("View Only", this);
@@ -80,7 +76,7 @@ void LoginSpecialRights::Form_Load() {
 }
 
 void LoginSpecialRights::LoadSpRightForm() {
-    core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, "");
+    users::FillLoginPicker(this);
     UntickSpRights();
 }
 

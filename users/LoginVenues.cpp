@@ -16,6 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
+#include "users/LoginPicker.h"
 #include "users/LoginStore.h"
 #include "users/RightsStore.h"
 
@@ -37,12 +38,7 @@ LoginVenues::LoginVenues(QWidget* parent) : ui::FormBase(parent) {
     setObjectName("L_Logins_To_Upd");
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel("Login Nmae", this));
-    CmbLogin = new QComboBox(this);
-    CmbLogin->setObjectName("CmbLogin");
-    CmbLogin->setEditable(false);
-    CmbLogin->setMinimumWidth(220);
-    top->addWidget(CmbLogin);
+    CmbLogin = users::AddLoginPicker(this, top);
     CmdFind = new ui::AMButton("Find", this);
     CmdFind->setObjectName("CmdFind");
     top->addWidget(CmdFind);
@@ -81,7 +77,7 @@ LoginVenues::LoginVenues(QWidget* parent) : ui::FormBase(parent) {
 }
 
 void LoginVenues::Form_Load() {
-    core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, "");
+    users::FillLoginPicker(this);
     LoadChkBox();
     setCaption("Update Login To");
 }
