@@ -18,6 +18,8 @@ public:
     void cmdClear_Click();
     void cmdExit_Click();
 
+private:
+    // The controls, reached by tests through their objectName.
     QLineEdit* txtFomCaption = nullptr;
     QLineEdit* txtUsrName = nullptr;
     QLineEdit* txtCurPass = nullptr;

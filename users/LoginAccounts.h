@@ -57,10 +57,11 @@ public:
     void ShowMenuPage();
     void ShowReportPage();
 
-    // The check boxes of a page, in the order they were placed.
-    const QList<QCheckBox*>& menuBoxes() const { return chkmenu_; }
-    const QList<QCheckBox*>& reportBoxes() const { return ChkReport_; }
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
 
+private:
+    // The controls, reached by tests through their objectName.
     QTabWidget* LoginTab = nullptr;
     // New Login
     QLineEdit* txtLoginID = nullptr;
@@ -95,10 +96,6 @@ public:
     ui::AMButton* AMButton1 = nullptr;  // Select All
     ui::AMButton* AMButton2 = nullptr;  // Deselect All
 
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
-private:
     void openRightsForm(const QString& name);
     void fillLogins();
     void showPassword(bool visible);

@@ -26,6 +26,12 @@ public:
     // "Ver : " and the program version.
     static QString VersionLabel();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // The controls, reached by tests through their objectName.
     QLineEdit* txtFomCaption = nullptr;
     QLineEdit* txtUsername = nullptr;
     QLineEdit* txtPassword = nullptr;
@@ -36,11 +42,6 @@ public:
     QPushButton* AMButton1 = nullptr;
     QLabel* lblver = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
     void Form_Load();
     void login();
 };

@@ -28,6 +28,8 @@ public:
     void InsSpRight(const QString& key, const QString& login, const QString& when);
     void UpdLogin_Click();
 
+private:
+    // The controls, reached by tests through their objectName.
     QComboBox* CmbLogin = nullptr;
     QCheckBox* chkViewOnly = nullptr;
     QGroupBox* fraLab = nullptr;
@@ -36,6 +38,5 @@ public:
     QCheckBox* chkLabCanEmail = nullptr;
     QPushButton* UpdLogin = nullptr;
 
-private:
     QCheckBox* boxOf(const QString& key) const;
 };

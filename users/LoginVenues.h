@@ -24,14 +24,13 @@ public:
     void ClearChkBoxes();
     void SaveLoginTo();
 
-    const QList<QCheckBox*>& venueBoxes() const { return chkmenu_; }
-
+private:
+    // The controls, reached by tests through their objectName.
     QComboBox* CmbLogin = nullptr;
     QPushButton* CmdFind = nullptr;
     QLabel* Label1 = nullptr;
     QFrame* frameMenu = nullptr;
     QPushButton* Command1 = nullptr;
 
-private:
     QList<QCheckBox*> chkmenu_;
 };

@@ -32,6 +32,10 @@ public:
     // This workstation's identifier into the Computer ID box, then FindComputer.
     void UseThisComputer();
 
+    static constexpr int TickCol = 2;
+
+private:
+    // The controls, reached by tests through their objectName.
     QLineEdit* txtComputerID = nullptr;
     QLineEdit* txtComputerName = nullptr;
     QLineEdit* txtServiceName = nullptr;
@@ -41,9 +45,6 @@ public:
     QPushButton* cmdLoginClear = nullptr;
     QPushButton* cmdThisComputer = nullptr;
 
-    static constexpr int TickCol = 2;
-
-private:
     void fillComputers();
     QString listedFilter_;  // the Service Name text the grid was filled with
 };

@@ -19,6 +19,7 @@
 #include "schema/SchemaTools.h"
 #include "schema/YearDb.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/FormDriver.h"
 #include "users/LoginForm.h"
 #include "users/FinancialYears.h"
 
@@ -572,11 +573,11 @@ std::vector<int> maintenanceLogin(const QString& db) {
     useDatabase(db);  // the start database the form lists its venues from
     {
         LoginForm form;
-        form.txtUsername->setText(s.maintenanceUser);
-        form.txtPassword->setText(s.maintenancePassword);
-        form.CmbFinanYear->setCurrentIndex(form.CmbFinanYear->findText("2017-2018"));
+        ui::drive::type(&form, "txtUsername", s.maintenanceUser);
+        ui::drive::type(&form, "txtPassword", s.maintenancePassword);
+        ui::drive::pick(&form, "CmbFinanYear", "2017-2018");
         ui::script::clear();
-        form.CmdLogin->click();
+        ui::drive::click(&form, "CmdLogin");
     }
     users::setYearDatabaseMap(nullptr);
     core::setProgramExit(nullptr);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSet>
+#include <algorithm>
 
 #include "core/MenuRights.h"
 #include "core/MenuTable.h"
@@ -64,6 +65,16 @@ protected:
             }
             out << e.captionText();
         }
+        return out;
+    }
+
+    // The check boxes of one array of a form ("chkmenu", "ChkReport"), in the order they were placed.
+    static QList<QCheckBox*> boxes(QWidget* form, const QString& array) {
+        QList<QCheckBox*> out;
+        for (QCheckBox* b : form->findChildren<QCheckBox*>())
+            if (b->objectName().startsWith(array + "(")) out << b;
+        std::sort(out.begin(), out.end(),
+                  [](QCheckBox* a, QCheckBox* b) { return a->property("Index").toInt() < b->property("Index").toInt(); });
         return out;
     }
 

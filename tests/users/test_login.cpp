@@ -6,6 +6,7 @@
 
 #include "core/MenuRights.h"
 #include "schema/SchemaTools.h"
+#include "tests/support/FormDriver.h"
 #include "tests/users/UsersFixture.h"
 #include "users/SoftwareRights.h"
 #include "users/Workstation.h"
@@ -138,7 +139,7 @@ TEST_F(LoginTest, WrongPasswordClosesTheConnectionAndTheNextAttemptReconnects) {
     login("Clerk", "nope", "HOSPITAL");
     EXPECT_FALSE(MainConn.isOpen());
     auto form = std::make_unique<LoginForm>();  // the venue list is empty on a closed connection
-    EXPECT_EQ(form->CmbSrvType->count(), 0);
+    EXPECT_EQ(ui::drive::need<QComboBox>(&*form, "CmbSrvType")->count(), 0);
     testdb::openMain();
     login("Clerk", "pass1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
@@ -210,9 +211,9 @@ TEST_F(LoginTest, ADisabledLoginStillSignsIn) {
 
 TEST_F(LoginTest, YearsAreTheNineOfTheTable) {
     LoginForm form;
-    ASSERT_EQ(form.CmbFinanYear->count(), 9);
-    EXPECT_EQ(form.CmbFinanYear->itemText(0), "2009-2010");
-    EXPECT_EQ(form.CmbFinanYear->itemText(8), "2017-2018");
+    ASSERT_EQ(ui::drive::need<QComboBox>(&form, "CmbFinanYear")->count(), 9);
+    EXPECT_EQ(ui::drive::need<QComboBox>(&form, "CmbFinanYear")->itemText(0), "2009-2010");
+    EXPECT_EQ(ui::drive::need<QComboBox>(&form, "CmbFinanYear")->itemText(8), "2017-2018");
     QStringList dbs;
     for (const users::FinYear& y : users::FinancialYears()) dbs << y.database;
     EXPECT_EQ(dbs, (QStringList{"hospital", "HOS1011", "HOS1112", "HOS1213", "HOS1314", "HOS1415", "HOS1516",
@@ -227,15 +228,15 @@ TEST_F(LoginTest, YearsAreTheNineOfTheTable) {
     EXPECT_EQ(users::FindFinancialYear("2014-2015")->acYearOpen, 0);
     EXPECT_EQ(users::FindFinancialYear("2017-2018 "), nullptr);
     // Venues: enabled ones only, upper-cased, in table order; the Discounted Load box only for the hospital.
-    EXPECT_EQ(form.CmbSrvType->count(), 2);
-    EXPECT_EQ(form.CmbSrvType->itemText(0), "HOSPITAL");
-    EXPECT_EQ(form.CmbSrvType->itemData(0).toInt(), 1);
-    EXPECT_TRUE(form.chkDiscounted->isHidden());
-    form.CmbSrvType->setCurrentIndex(0);
-    EXPECT_FALSE(form.chkDiscounted->isHidden());
-    form.CmbSrvType->setCurrentIndex(1);
-    EXPECT_TRUE(form.chkDiscounted->isHidden());
-    EXPECT_EQ(form.txtFomCaption->text(), "DALMOR TRUST");
+    EXPECT_EQ(ui::drive::need<QComboBox>(&form, "CmbSrvType")->count(), 2);
+    EXPECT_EQ(ui::drive::need<QComboBox>(&form, "CmbSrvType")->itemText(0), "HOSPITAL");
+    EXPECT_EQ(ui::drive::need<QComboBox>(&form, "CmbSrvType")->itemData(0).toInt(), 1);
+    EXPECT_TRUE(ui::drive::need<QCheckBox>(&form, "chkDiscounted")->isHidden());
+    ui::drive::need<QComboBox>(&form, "CmbSrvType")->setCurrentIndex(0);
+    EXPECT_FALSE(ui::drive::need<QCheckBox>(&form, "chkDiscounted")->isHidden());
+    ui::drive::need<QComboBox>(&form, "CmbSrvType")->setCurrentIndex(1);
+    EXPECT_TRUE(ui::drive::need<QCheckBox>(&form, "chkDiscounted")->isHidden());
+    EXPECT_EQ(ui::drive::text(&form, "txtFomCaption"), "DALMOR TRUST");
     EXPECT_EQ(form.windowTitle(), "Login");
 }
 
@@ -265,14 +266,14 @@ TEST_F(LoginTest, BackupYearTellsAndGoesOn) {
 
 TEST_F(LoginTest, DiscountedLoadTakesTheBoxEvenWhenHidden) {
     auto form = std::make_unique<LoginForm>();
-    form->txtUsername->setText("Clerk");
-    form->txtPassword->setText("pass1");
-    form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText("HOSPITAL"));
-    form->chkDiscounted->setChecked(true);
-    form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText("COLLEGE"));
+    ui::drive::need<QLineEdit>(&*form, "txtUsername")->setText("Clerk");
+    ui::drive::need<QLineEdit>(&*form, "txtPassword")->setText("pass1");
+    ui::drive::need<QComboBox>(&*form, "CmbSrvType")->setCurrentIndex(ui::drive::need<QComboBox>(&*form, "CmbSrvType")->findText("HOSPITAL"));
+    ui::drive::need<QCheckBox>(&*form, "chkDiscounted")->setChecked(true);
+    ui::drive::need<QComboBox>(&*form, "CmbSrvType")->setCurrentIndex(ui::drive::need<QComboBox>(&*form, "CmbSrvType")->findText("COLLEGE"));
     exec("insert into logintovrfy(LoginName,LoginTo) values('Clerk','College')");
-    form->CmbFinanYear->setCurrentIndex(form->CmbFinanYear->findText("2017-2018"));
-    form->CmdLogin->click();
+    ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->setCurrentIndex(ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->findText("2017-2018"));
+    ui::drive::click(&*form, "CmdLogin");
     EXPECT_TRUE(ui::script::shown().empty());
     EXPECT_EQ(DiscountedLoad, 1);
 }
@@ -280,9 +281,9 @@ TEST_F(LoginTest, DiscountedLoadTakesTheBoxEvenWhenHidden) {
 TEST_F(LoginTest, RemembersUserVenueAndYearForTheNextRun) {
     {
         LoginForm first;  // first run on this computer: nothing chosen
-        EXPECT_TRUE(first.txtUsername->text().isEmpty());
-        EXPECT_EQ(first.CmbSrvType->currentIndex(), -1);
-        EXPECT_EQ(first.CmbFinanYear->currentIndex(), -1);
+        EXPECT_TRUE(ui::drive::text(&first, "txtUsername").isEmpty());
+        EXPECT_EQ(ui::drive::need<QComboBox>(&first, "CmbSrvType")->currentIndex(), -1);
+        EXPECT_EQ(ui::drive::need<QComboBox>(&first, "CmbFinanYear")->currentIndex(), -1);
     }
     exec("insert into logintovrfy(LoginName,LoginTo) values('Clerk','College')");
     login("cLerk", "pass1", "COLLEGE", "2016-2017");
@@ -292,16 +293,16 @@ TEST_F(LoginTest, RemembersUserVenueAndYearForTheNextRun) {
     EXPECT_EQ(settings::GetSetting("Tavk", "Users", "FYear"), "2016-2017");
     testdb::openMain();
     LoginForm next;
-    EXPECT_EQ(next.txtUsername->text(), "cLerk");
-    EXPECT_TRUE(next.txtPassword->text().isEmpty());
-    EXPECT_EQ(next.CmbSrvType->currentText(), "COLLEGE");
-    EXPECT_EQ(next.CmbFinanYear->currentText(), "2016-2017");
+    EXPECT_EQ(ui::drive::text(&next, "txtUsername"), "cLerk");
+    EXPECT_TRUE(ui::drive::text(&next, "txtPassword").isEmpty());
+    EXPECT_EQ(ui::drive::need<QComboBox>(&next, "CmbSrvType")->currentText(), "COLLEGE");
+    EXPECT_EQ(ui::drive::need<QComboBox>(&next, "CmbFinanYear")->currentText(), "2016-2017");
 
     // A remembered venue that has been disabled since is not chosen.
     exec("update loginto set Dsable=1 where vENU='College'");
     LoginForm later;
-    EXPECT_EQ(later.CmbSrvType->currentIndex(), -1);
-    EXPECT_EQ(later.CmbFinanYear->currentText(), "2016-2017");
+    EXPECT_EQ(ui::drive::need<QComboBox>(&later, "CmbSrvType")->currentIndex(), -1);
+    EXPECT_EQ(ui::drive::need<QComboBox>(&later, "CmbFinanYear")->currentText(), "2016-2017");
 }
 
 TEST_F(LoginTest, AFailedLoginRemembersNothing) {
@@ -312,12 +313,12 @@ TEST_F(LoginTest, AFailedLoginRemembersNothing) {
 TEST_F(LoginTest, EnterMovesOnAndLogsInFromThePasswordBox) {
     auto form = std::make_unique<LoginForm>();
     form->show();
-    form->txtUsername->setText("Clerk");
-    form->txtPassword->setText("pass1");
-    form->CmbSrvType->setCurrentIndex(0);
-    form->CmbFinanYear->setCurrentIndex(8);
+    ui::drive::need<QLineEdit>(&*form, "txtUsername")->setText("Clerk");
+    ui::drive::need<QLineEdit>(&*form, "txtPassword")->setText("pass1");
+    ui::drive::need<QComboBox>(&*form, "CmbSrvType")->setCurrentIndex(0);
+    ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->setCurrentIndex(8);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(form->txtPassword, &enter);
+    QApplication::sendEvent(ui::drive::need<QLineEdit>(&*form, "txtPassword"), &enter);
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
     EXPECT_EQ(CurUser, "Clerk");
 }
@@ -443,7 +444,7 @@ TEST_F(LoginTest, MaintenanceLoginFollowsTheSiteSettings) {
 
 TEST_F(LoginTest, ExitEndsTheProgramWithoutTouchingAnything) {
     LoginForm form;
-    form.AMButton1->click();
+    ui::drive::click(&form, "AMButton1");
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_EQ(testdb::count("loginprofile"), 0);
 }

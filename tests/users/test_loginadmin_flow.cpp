@@ -79,8 +79,8 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     // The menu list from the main window's tree; the form closes after it.
     LoginAccounts* f = openLogins();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->menuBoxes().isEmpty());
-    f->LoginTab->setCurrentIndex(1);
+    EXPECT_TRUE(boxes(&*f, "chkmenu").isEmpty());
+    ui::drive::need<QTabWidget>(&*f, "LoginTab")->setCurrentIndex(1);
     drive::click(f, "CmdEnterMenuALl");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(testdb::count("menuname"), int(std::count_if(menuTable().begin(), menuTable().end(), [](const MenuEntry& e) {
@@ -90,7 +90,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     // A new login with menu and report rights.
     f = openLogins();
     ASSERT_NE(f, nullptr);
-    ASSERT_FALSE(f->menuBoxes().isEmpty());
+    ASSERT_FALSE(boxes(&*f, "chkmenu").isEmpty());
     drive::type(f, "txtLoginName", "Nurse");
     drive::type(f, "txtNewPass", "pw'9");
     drive::type(f, "txtConfPass", "pw'9");
@@ -108,7 +108,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     ASSERT_EQ(ui::script::texts().last(), "         Record is saved");
 
     // Its voucher permissions, on the Update tab.
-    f->LoginTab->setCurrentIndex(1);
+    ui::drive::need<QTabWidget>(&*f, "LoginTab")->setCurrentIndex(1);
     drive::pick(f, "CmbLogin", "NURSE");
     EXPECT_TRUE(boxOf(f, "Vouchers RPT", "ChkReport")->isChecked());
     drive::tick(f, "chkBilled");
@@ -148,9 +148,9 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     auto* computer = opened<WorkstationRights>("L_LoginsComputer");
     ASSERT_NE(computer, nullptr);
     drive::click(computer, "cmdThisComputer");
-    EXPECT_EQ(computer->txtComputerName->text(), "TESTPC");
-    for (int r = 1; r < computer->FGrid->Rows(); ++r)
-        if (computer->FGrid->TextMatrix(r, 1) == "Vouchers RPT") computer->ToggleTick(r);
+    EXPECT_EQ(ui::drive::text(&*computer, "txtComputerName"), "TESTPC");
+    for (int r = 1; r < ui::drive::rows(&*computer, "FGrid"); ++r)
+        if (ui::drive::cell(&*computer, "FGrid", r, 1) == "Vouchers RPT") computer->ToggleTick(r);
     drawn(computer, "computer-rights.png");
     drive::click(computer, "CmdLoginSave");
     EXPECT_EQ(ui::script::texts().last(), "Record is Updated");
@@ -203,7 +203,7 @@ TEST_F(AdministrationFlowTest, AnUpdatedPasswordSignsInAndTheOldOneNoLonger) {
     login("Admin", "admin", "HOSPITAL");
     LoginAccounts* f = openLogins();
     ASSERT_NE(f, nullptr);
-    f->LoginTab->setCurrentIndex(1);
+    ui::drive::need<QTabWidget>(&*f, "LoginTab")->setCurrentIndex(1);
     drive::pick(f, "CmbLogin", "CLERK");
     drive::type(f, "txtPassword", "Fresh 1");
     ui::script::answer(ui::vbYes);
@@ -222,7 +222,7 @@ TEST_F(AdministrationFlowTest, ALoginWithoutAnyVenueIsRefused) {
     LoginVenues venues;
     venues.Load();
     drive::pick(&venues, "CmbLogin", "CLERK");
-    for (QCheckBox* b : venues.venueBoxes()) drive::tick(&venues, b->objectName(), false);
+    for (QCheckBox* b : boxes(&venues, "chkmenu")) drive::tick(&venues, b->objectName(), false);
     drive::click(&venues, "Command1");
     ASSERT_EQ(testdb::count("logintovrfy", "LoginName='Clerk'"), 0);
     for (const char* venue : {"HOSPITAL", "COLLEGE"}) {

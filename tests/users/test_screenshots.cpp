@@ -11,6 +11,7 @@
 
 #include "core/MenuRights.h"
 #include "schema/YearDb.h"
+#include "tests/support/FormDriver.h"
 #include "tests/users/UsersFixture.h"
 
 namespace {
@@ -40,16 +41,16 @@ TEST_F(ScreenshotTest, SeededAdministratorSignsInAndBothWindowsDraw) {
 
     auto form = std::make_unique<LoginForm>();
     form->show();
-    form->txtUsername->setText("Admin");
-    form->txtPassword->setText("admin");
-    form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText("HOSPITAL"));
-    form->CmbFinanYear->setCurrentIndex(form->CmbFinanYear->findText("2017-2018"));
+    ui::drive::need<QLineEdit>(&*form, "txtUsername")->setText("Admin");
+    ui::drive::need<QLineEdit>(&*form, "txtPassword")->setText("admin");
+    ui::drive::need<QComboBox>(&*form, "CmbSrvType")->setCurrentIndex(ui::drive::need<QComboBox>(&*form, "CmbSrvType")->findText("HOSPITAL"));
+    ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->setCurrentIndex(ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->findText("2017-2018"));
     QCoreApplication::processEvents();
     const QImage login = form->grab().toImage();
     EXPECT_GT(colours(login), 20);
     save(login, "login.png");
 
-    form->CmdLogin->click();
+    ui::drive::click(&*form, "CmdLogin");
     ASSERT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
     MDIForm1* w = MDIForm1::instance();
     ASSERT_NE(w, nullptr);
