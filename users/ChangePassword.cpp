@@ -10,6 +10,7 @@
 
 #include "core/BasicMod.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/Messages.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
@@ -77,7 +78,7 @@ ChangePassword::ChangePassword(QWidget* parent) : QDialog(parent) {
         setWindowTitle("Change Password");
         txtFomCaption->setText(windowTitle());
         Clear();
-        txtUsrName->setText(core::CurUser);
+        txtUsrName->setText(core::session().CurUser);
     } catch (const rt::RuntimeError& e) {
         ui::FormBase::showError(e);
     }
@@ -108,7 +109,7 @@ void ChangePassword::CmdSave_Click() {
         // and the comparison must count letter case and blanks as the login does.
         bool current = false;
         try {
-            for (const QVariant& stored : users::LoginStore::StoredPasswords(core::CurUser))
+            for (const QVariant& stored : users::LoginStore::StoredPasswords(core::session().CurUser))
                 if (users::PwdMatches(stored, txtCurPass->text())) current = true;
         } catch (const rt::RuntimeError&) {
             current = false;
@@ -118,8 +119,8 @@ void ChangePassword::CmdSave_Click() {
             return;
         }
         if (core::MsgSave() != 1) return;
-        users::LoginStore::SetPassword(core::CurUser, users::NewStoredPwd(txtNewPass->text()));
-        core::cEvent("Update - password - " + core::CurUser);
+        users::LoginStore::SetPassword(core::session().CurUser, users::NewStoredPwd(txtNewPass->text()));
+        core::cEvent("Update - password - " + core::session().CurUser);
         ui::MsgBox("Password is changed", ui::vbInformation | ui::vbOKOnly, "Velkor");
         Clear();
     } catch (const rt::RuntimeError& e) {

@@ -19,6 +19,7 @@
 #include "core/BasicModUtils.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
 #include "platform/runtime/Runtime.h"
@@ -429,7 +430,7 @@ void LoginAccounts::CmdLoginSave_Click() {
         GenerateID();
         {
             data::Transaction t(MainConn);
-            users::LoginStore::Add({key, name, users::NewStoredPwd(password), users::WorkstationNow(), core::CurUser});
+            users::LoginStore::Add({key, name, users::NewStoredPwd(password), users::WorkstationNow(), core::session().CurUser});
             SaveRights(name);
             users::LoginStore::AddVenue(name, venue);
             t.commit();

@@ -18,6 +18,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "core/WindowHelpers.h"
 #include "platform/runtime/Runtime.h"
@@ -225,6 +226,7 @@ void LoginForm::CmdLogin_Click() {
 
 void LoginForm::login() {
     using namespace core;
+    auto& s = core::session();
     const QString name = txtUsername->text();
     const QString typed = txtPassword->text();
     const QString year = CmbFinanYear->currentText();
@@ -233,8 +235,8 @@ void LoginForm::login() {
         info("Select Finanical Year");
         throw Stop{};
     }
-    YearOpen = 0;
-    AcYearOpen = 0;
+    s.YearOpen = 0;
+    s.AcYearOpen = 0;
     const users::FinYear* y = users::FindFinancialYear(year);
     if (!y) {
         info("Not a valid DB");
@@ -243,15 +245,15 @@ void LoginForm::login() {
     DbConct(users::ConnectedYearDatabase(y->database));
     // DbConct has told the user why; nothing below can work without the year's database.
     if (!MainConn.isOpen()) throw Stop{};
-    CurFYear = y->label;
-    PeriodFrom = y->from;
-    PeriodTo = y->to;
-    YearOpen = y->yearOpen;
-    AcYearOpen = y->acYearOpen;
+    s.CurFYear = y->label;
+    s.PeriodFrom = y->from;
+    s.PeriodTo = y->to;
+    s.YearOpen = y->yearOpen;
+    s.AcYearOpen = y->acYearOpen;
     if (y->label == "2015-2016") {
         if (const std::optional<QVariant> v = users::LoginStore::TempDiscForAll()) {
             if (v->isNull()) rt::raise(rt::err::InvalidUseOfNull);
-            DiscForAllValue = rt::CStr(rt::Val(v->toString()));
+            s.DiscForAllValue = rt::CStr(rt::Val(v->toString()));
         } else {
             users::LoginStore::AddTempDiscForAll();
         }
@@ -266,13 +268,13 @@ void LoginForm::login() {
         throw Stop{};
     }
 
-    SessionLogID = FndMaxValue("LogID", "loginprofile", "") + 1;
-    IsPwrUser = 0;
+    s.SessionLogID = FndMaxValue("LogID", "loginprofile", "") + 1;
+    s.IsPwrUser = 0;
     if (CmbSrvType->currentIndex() < 0 || CmbSrvType->currentText().isEmpty()) {
         info("Please select login to ");
         throw Stop{};
     }
-    CurLoginTo = CmbSrvType->currentText();
+    s.CurLoginTo = CmbSrvType->currentText();
     if (ChkLoginTo() != 1) {
         info("Invliad Login to");
         throw Stop{};
@@ -294,15 +296,15 @@ void LoginForm::login() {
         }
     }
 
-    WorkstationID = EncodePwd(users::PlainWorkstationId());
-    CurUser = name;
-    DiscountedLoad = chkDiscounted->isChecked() ? 1 : 0;
-    IsPwrUser = short(rt::CInt(FndValue("PwrUsr", "login", " where LoginName=?", {name})));
+    s.WorkstationID = EncodePwd(users::PlainWorkstationId());
+    s.CurUser = name;
+    s.DiscountedLoad = chkDiscounted->isChecked() ? 1 : 0;
+    s.IsPwrUser = short(rt::CInt(FndValue("PwrUsr", "login", " where LoginName=?", {name})));
     users::LoadSoftwareRights();
-    UserDept = FndValue("dept", "login", " where LoginName=?", {name});
+    s.UserDept = FndValue("dept", "login", " where LoginName=?", {name});
     users::LoginStore::SetSignedInAt(name, FndComputerName());
     users::NoteWorkstation();
-    settings::SaveSetting(kApp, kSection, "User", CurUser);
+    settings::SaveSetting(kApp, kSection, "User", s.CurUser);
     settings::SaveSetting(kApp, kSection, "LoginTo", CmbSrvType->currentText());
     settings::SaveSetting(kApp, kSection, "FYear", CmbFinanYear->currentText());
     // Hidden first and closed once the main window shows, so the program never runs windowless.

@@ -6,6 +6,7 @@
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/FormFuction.h"
 #include "core/MenuRights.h"
 #include "core/MenuTable.h"
@@ -19,7 +20,7 @@ namespace users {
 int NextSaveNo(const QString& table) { return int(core::FndMaxValue("SrNo", table, "") + 1); }
 
 QString WorkstationNow() {
-    if (!core::CurDateTime.isEmpty()) return core::CurDateTime;
+    if (!core::session().CurDateTime.isEmpty()) return core::session().CurDateTime;
     return QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
 }
 
@@ -27,7 +28,7 @@ void InsertLoginRights(const QString& login, const QStringList& captions, int sr
     if (captions.isEmpty()) return;
     const QString when = WorkstationNow();
     QVariantList params;
-    for (const QString& caption : captions) params << srNo << caption << login << when << core::CurUser;
+    for (const QString& caption : captions) params << srNo << caption << login << when << core::session().CurUser;
     core::MainConn.Execute("insert into LoginRights(SrNo,DisplayMnu,updLogin,Edate,Eby) values" +
                                data::PlaceholderRows(captions.size(), 5),
                            params);
@@ -62,7 +63,7 @@ void WithdrawSpecialRights(const QString& login) {
 
 void AddSpecialRight(const QString& key, const QString& login, const QString& when) {
     core::MainConn.Execute("insert into loginrightSPR(DisplayMnu,updLogin,Edate,Eby) VALUES (?,?,?,?)",
-                           {key, login, when, core::CurUser});
+                           {key, login, when, core::session().CurUser});
 }
 
 QString MenuTypeOf(const QString& controlName) {
@@ -108,7 +109,7 @@ void NoteWorkstation() {
         core::MainConn.Execute("insert into Login_Workstations (ComputerID,ComputerName,LastLogin,LastUser) "
                                "values(?,?,NOW(),?) on duplicate key update ComputerName=VALUES(ComputerName), "
                                "LastLogin=VALUES(LastLogin), LastUser=VALUES(LastUser)",
-                               {core::WorkstationID, core::FndComputerName(), core::CurUser});
+                               {core::session().WorkstationID, core::FndComputerName(), core::session().CurUser});
     });
 }
 

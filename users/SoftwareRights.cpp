@@ -1,6 +1,7 @@
 #include "users/SoftwareRights.h"
 
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"
@@ -33,17 +34,17 @@ void LoadSoftwareRights() {
     try {
         {
             data::Recordset rs;
-            rs.Open("SELECT * FROM login WHERE LoginName =?", core::MainConn, {core::CurUser});
+            rs.Open("SELECT * FROM login WHERE LoginName =?", core::MainConn, {core::session().CurUser});
             if (!rs.eof()) {
-                core::RightVcBilled = granted(rs.Fields("VcBilled"));
-                core::RightVcCash = granted(rs.Fields("VcCash"));
-                core::RightVcBilledMultiple = granted(rs.Fields("VcBilledMulipleEntery"));
+                core::session().RightVcBilled = granted(rs.Fields("VcBilled"));
+                core::session().RightVcCash = granted(rs.Fields("VcCash"));
+                core::session().RightVcBilledMultiple = granted(rs.Fields("VcBilledMulipleEntery"));
             }
         }
-        FndLoginData(core::CurUser);
+        FndLoginData(core::session().CurUser);
     } catch (const rt::RuntimeError& e) {
         if (e.number() == data::ErrNoSuchField) {
-            const QString type = core::IsSqlServer == 1 ? "nVarchar(200)" : "Varchar(200)";
+            const QString type = core::session().IsSqlServer == 1 ? "nVarchar(200)" : "Varchar(200)";
             for (const char* column : {"VcBilled", "VcCash", "VcBilledMulipleEntery"}) {
                 try {
                     schema::AddColumnIfMissing("login", column, type);
@@ -56,20 +57,20 @@ void LoadSoftwareRights() {
 }
 
 void FndLoginData(const QString& loginName) {
-    core::RightLabExport = false;
-    core::RightLabEmail = false;
-    core::RightLabPrint = false;
-    core::RightViewOnly = false;
+    core::session().RightLabExport = false;
+    core::session().RightLabEmail = false;
+    core::session().RightLabPrint = false;
+    core::session().RightViewOnly = false;
     try {
         data::Recordset rs;
         rs.Open("SELECT * FrOM loginrightSPR WHERE IFNULL(Dsable,0) = 0 AND updLogin = ?", core::MainConn,
                 {loginName});
         for (; !rs.eof(); rs.MoveNext()) {
             const QString key = rs.Fields("DisplayMnu").toString();
-            if (key == "LabCanEmail") core::RightLabEmail = true;
-            if (key == "LabExportButton") core::RightLabExport = true;
-            if (key == "LabPrintButton") core::RightLabPrint = true;
-            if (key == "ViewOnly") core::RightViewOnly = true;
+            if (key == "LabCanEmail") core::session().RightLabEmail = true;
+            if (key == "LabExportButton") core::session().RightLabExport = true;
+            if (key == "LabPrintButton") core::session().RightLabPrint = true;
+            if (key == "ViewOnly") core::session().RightViewOnly = true;
         }
     } catch (const rt::RuntimeError& e) {
         // A failure of the creation itself goes to the caller, which reports it as its own.

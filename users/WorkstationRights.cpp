@@ -12,6 +12,7 @@
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
@@ -203,7 +204,7 @@ void WorkstationRights::CmdLoginSave_Click() {
         if (!ticked.isEmpty()) {
             const QString when = core::FndServerTime("");
             QList<users::WorkstationRight> rights;
-            for (const QString& s : ticked) rights.append({stored, name, s, core::CurUser, when});
+            for (const QString& s : ticked) rights.append({stored, name, s, core::session().CurUser, when});
             p.at(40);
             users::WorkstationStore::AddRights(rights);
         }

@@ -23,9 +23,7 @@ protected:
         testdb::truncate({"menuname", "Login_System_Rights", "Login_Workstations", "Printing"});
         exec("DROP TRIGGER IF EXISTS t_injected_failure");
         register_users_forms();
-        core::CurUser = "Admin";
-        core::SessionLogID = 5;
-        core::CurDateTime = "2017-09-01 10:20:30";
+        core::session() = core::Session{.CurUser = "Admin", .SessionLogID = 5, .CurDateTime = "2017-09-01 10:20:30"};
     }
     void TearDown() override {
         exec("DROP TRIGGER IF EXISTS t_injected_failure");

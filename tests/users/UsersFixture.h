@@ -13,6 +13,7 @@
 
 #include "core/BasicMod.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "core/WindowHelpers.h"
 #include "platform/settings/Registry.h"

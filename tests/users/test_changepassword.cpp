@@ -12,8 +12,8 @@ protected:
     void SetUp() override {
         UsersTest::SetUp();
         addLogin("Clerk", EncodePwd("old1"), {"HOSPITAL"});
-        CurUser = "clerk";  // as typed at login; rows are found without regard to case
-        SessionLogID = 7;
+        // The name as typed at login; rows are found without regard to case.
+        session() = Session{.CurUser = "clerk", .SessionLogID = 7};
         form = std::make_unique<ChangePassword>();
     }
     void fill(const QString& current, const QString& fresh, const QString& confirm) {

@@ -218,7 +218,7 @@ TEST_F(AdministrationFlowTest, AnUpdatedPasswordSignsInAndTheOldOneNoLonger) {
 
 TEST_F(AdministrationFlowTest, ALoginWithoutAnyVenueIsRefused) {
     addLogin("Clerk", EncodePwd("c1"), {"HOSPITAL", "COLLEGE"});
-    CurUser = "Admin";
+    session().CurUser = "Admin";
     LoginVenues venues;
     venues.Load();
     drive::pick(&venues, "CmbLogin", "CLERK");
