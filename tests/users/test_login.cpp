@@ -29,17 +29,17 @@ TEST_F(LoginTest, SuccessfulLoginStartsTheSessionAndOpensTheMainWindow) {
     exec("update login set PwrUsr=1, dept='Lab' where LoginName='Clerk'");
     auto form = login("clerk", "pass1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-    EXPECT_EQ(CurUser, "clerk");  // as typed
-    EXPECT_EQ(CurLoginTo, "HOSPITAL");
-    EXPECT_EQ(CurFYear, "2017-2018");
-    EXPECT_EQ(PeriodFrom, QDate(2017, 7, 1));
-    EXPECT_EQ(PeriodTo, QDate(2018, 6, 30));
-    EXPECT_EQ(YearOpen, 1);
-    EXPECT_EQ(AcYearOpen, 1);
-    EXPECT_EQ(SessionLogID, 42);
-    EXPECT_EQ(IsPwrUser, 1);
-    EXPECT_EQ(UserDept, "Lab");
-    EXPECT_EQ(WorkstationID, EncodePwd(users::PlainWorkstationId()));
+    EXPECT_EQ(core::session().CurUser, "clerk");  // as typed
+    EXPECT_EQ(core::session().CurLoginTo, "HOSPITAL");
+    EXPECT_EQ(core::session().CurFYear, "2017-2018");
+    EXPECT_EQ(core::session().PeriodFrom, QDate(2017, 7, 1));
+    EXPECT_EQ(core::session().PeriodTo, QDate(2018, 6, 30));
+    EXPECT_EQ(core::session().YearOpen, 1);
+    EXPECT_EQ(core::session().AcYearOpen, 1);
+    EXPECT_EQ(core::session().SessionLogID, 42);
+    EXPECT_EQ(core::session().IsPwrUser, 1);
+    EXPECT_EQ(core::session().UserDept, "Lab");
+    EXPECT_EQ(core::session().WorkstationID, EncodePwd(users::PlainWorkstationId()));
     EXPECT_LE(users::PlainWorkstationId().size(), 20);
     EXPECT_EQ(testdb::scalar("select LoginOn from login where LoginName='Clerk'").toString(), "TESTPC");
 
@@ -58,7 +58,7 @@ TEST_F(LoginTest, SuccessfulLoginStartsTheSessionAndOpensTheMainWindow) {
 
 TEST_F(LoginTest, SessionNumberIsZeroOnAnEmptyLog) {
     login("Clerk", "pass1", "HOSPITAL");
-    EXPECT_EQ(SessionLogID, 0);
+    EXPECT_EQ(core::session().SessionLogID, 0);
     EXPECT_EQ(testdb::scalar("select SessionID from loginprofile limit 1").toString(), "TESTPC-000000");
 }
 
@@ -74,7 +74,7 @@ TEST_F(LoginTest, AMarkThatCannotBeReadStopsTheLogin) {
         }
         ASSERT_EQ(ui::script::shown().size(), 1u) << ui::script::texts().join("|").toStdString();
         EXPECT_TRUE(ui::script::shown()[0].text.contains(column)) << ui::script::shown()[0].text.toStdString();
-        EXPECT_EQ(IsPwrUser, 0);
+        EXPECT_EQ(core::session().IsPwrUser, 0);
         EXPECT_EQ(testdb::count("loginprofile"), 0);
         EXPECT_EQ(testdb::count("login", "LoginOn <> '-'"), 0);
         EXPECT_EQ(MDIForm1::instance(), nullptr);
@@ -103,7 +103,7 @@ TEST_P(LoginRefusalTest, IsRefusedWithItsMessageAndStartsNoSession) {
     EXPECT_EQ(testdb::count("loginprofile"), 0);
     EXPECT_EQ(testdb::count("login", "LoginOn <> '-'"), 0);
     EXPECT_EQ(MDIForm1::instance(), nullptr);
-    EXPECT_TRUE(CurUser.isEmpty());
+    EXPECT_TRUE(core::session().CurUser.isEmpty());
     EXPECT_TRUE(endCodes.empty());
 }
 
@@ -143,7 +143,7 @@ TEST_F(LoginTest, WrongPasswordClosesTheConnectionAndTheNextAttemptReconnects) {
     testdb::openMain();
     login("Clerk", "pass1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
-    EXPECT_EQ(CurUser, "Clerk");
+    EXPECT_EQ(core::session().CurUser, "Clerk");
 }
 
 TEST_F(LoginTest, AYearDatabaseThatCannotBeOpenedStopsAfterTheConnectMessage) {
@@ -155,8 +155,8 @@ TEST_F(LoginTest, AYearDatabaseThatCannotBeOpenedStopsAfterTheConnectMessage) {
     EXPECT_TRUE(texts.last().endsWith(" in procedure DbConct of Module BasicMod")) << texts.join("|").toStdString();
     EXPECT_TRUE(texts.last().contains("t_no_such_year"));
     EXPECT_FALSE(MainConn.isOpen());
-    EXPECT_TRUE(CurUser.isEmpty());
-    EXPECT_TRUE(CurFYear.isEmpty());
+    EXPECT_TRUE(core::session().CurUser.isEmpty());
+    EXPECT_TRUE(core::session().CurFYear.isEmpty());
     EXPECT_EQ(MDIForm1::instance(), nullptr);
 }
 
@@ -165,14 +165,14 @@ TEST_F(LoginTest, VenueCheckIgnoresCaseOfNameAndVenue) {
     addLogin("mixed", EncodePwd("m1"), {});
     login("Mixed", "m1", "COLLEGE");
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-    EXPECT_EQ(CurLoginTo, "COLLEGE");
+    EXPECT_EQ(core::session().CurLoginTo, "COLLEGE");
 }
 
 TEST_F(LoginTest, DentalUsersMayUseTheSecondPassword) {
     addLogin("Dent", EncodePwd("main"), {"HOSPITAL"}, "dENTAL", EncodePwd("second"));
     login("Dent", "second", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
-    EXPECT_EQ(CurUser, "Dent");
+    EXPECT_EQ(core::session().CurUser, "Dent");
     delete MDIForm1::instance();
     resetSession();
     login("Dent", "main", "HOSPITAL");
@@ -206,7 +206,7 @@ TEST_F(LoginTest, ADisabledLoginStillSignsIn) {
     exec("update login set Dsable=1 where LoginName='Clerk'");
     login("Clerk", "pass1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
-    EXPECT_EQ(CurUser, "Clerk");
+    EXPECT_EQ(core::session().CurUser, "Clerk");
 }
 
 TEST_F(LoginTest, YearsAreTheNineOfTheTable) {
@@ -247,21 +247,21 @@ TEST_F(LoginTest, FullDiscountSwitchOnlyFor2015) {
     resetSession();
     login("Clerk", "pass1", "HOSPITAL", "2015-2016");
     EXPECT_EQ(testdb::scalar("select Value from mislenousN where Descp='TempDiscForAll'").toString(), "0");
-    EXPECT_TRUE(DiscForAllValue.isEmpty());
+    EXPECT_TRUE(core::session().DiscForAllValue.isEmpty());
     delete MDIForm1::instance();
     resetSession();
     exec("update mislenousN set Value='100' where Descp='TempDiscForAll'");
     login("Clerk", "pass1", "HOSPITAL", "2015-2016");
-    EXPECT_EQ(DiscForAllValue, "100");
-    EXPECT_EQ(AcYearOpen, 1);
-    EXPECT_EQ(YearOpen, 0);
+    EXPECT_EQ(core::session().DiscForAllValue, "100");
+    EXPECT_EQ(core::session().AcYearOpen, 1);
+    EXPECT_EQ(core::session().YearOpen, 0);
 }
 
 TEST_F(LoginTest, BackupYearTellsAndGoesOn) {
     login("Clerk", "pass1", "HOSPITAL", "2009-2010");
     EXPECT_EQ(ui::script::texts(), QStringList{" You have Login to Backup "});
-    EXPECT_EQ(CurUser, "Clerk");
-    EXPECT_EQ(AcYearOpen, 0);
+    EXPECT_EQ(core::session().CurUser, "Clerk");
+    EXPECT_EQ(core::session().AcYearOpen, 0);
 }
 
 TEST_F(LoginTest, DiscountedLoadTakesTheBoxEvenWhenHidden) {
@@ -275,7 +275,7 @@ TEST_F(LoginTest, DiscountedLoadTakesTheBoxEvenWhenHidden) {
     ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->setCurrentIndex(ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->findText("2017-2018"));
     ui::drive::click(&*form, "CmdLogin");
     EXPECT_TRUE(ui::script::shown().empty());
-    EXPECT_EQ(DiscountedLoad, 1);
+    EXPECT_EQ(core::session().DiscountedLoad, 1);
 }
 
 TEST_F(LoginTest, RemembersUserVenueAndYearForTheNextRun) {
@@ -320,7 +320,7 @@ TEST_F(LoginTest, EnterMovesOnAndLogsInFromThePasswordBox) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(ui::drive::need<QLineEdit>(&*form, "txtPassword"), &enter);
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-    EXPECT_EQ(CurUser, "Clerk");
+    EXPECT_EQ(core::session().CurUser, "Clerk");
 }
 
 // ---- The rights loaded at login ----------------------------------------------------------------
@@ -332,13 +332,13 @@ TEST_F(LoginTest, VoucherPermissionsAndSpecialRightsBecomeSessionFlags) {
          "('','ViewOnly','CLERK',now(),'a',1),('','labexportbutton','CLERK',now(),'a',0),"
          "('','LabExportButton','OTHER',now(),'a',0)");
     login("Clerk", "pass1", "HOSPITAL");
-    EXPECT_TRUE(RightVcBilled);
-    EXPECT_FALSE(RightVcCash);
-    EXPECT_FALSE(RightVcBilledMultiple);
-    EXPECT_TRUE(RightLabEmail);
-    EXPECT_TRUE(RightLabPrint);
-    EXPECT_FALSE(RightViewOnly);   // withdrawn
-    EXPECT_FALSE(RightLabExport);  // only in another letter case, or another login's
+    EXPECT_TRUE(core::session().RightVcBilled);
+    EXPECT_FALSE(core::session().RightVcCash);
+    EXPECT_FALSE(core::session().RightVcBilledMultiple);
+    EXPECT_TRUE(core::session().RightLabEmail);
+    EXPECT_TRUE(core::session().RightLabPrint);
+    EXPECT_FALSE(core::session().RightViewOnly);   // withdrawn
+    EXPECT_FALSE(core::session().RightLabExport);  // only in another letter case, or another login's
 }
 
 TEST_F(LoginTest, MissingSpecialRightsTableIsCreatedAfterAMessage) {
@@ -350,7 +350,7 @@ TEST_F(LoginTest, MissingSpecialRightsTableIsCreatedAfterAMessage) {
     EXPECT_EQ(testdb::count("loginrightspr"), 0);  // there again, empty
     EXPECT_EQ(testdb::scalar("select AUTO_INCREMENT from information_schema.TABLES where TABLE_SCHEMA=database() "
                              "and TABLE_NAME='loginrightspr'").toInt(), 26);
-    EXPECT_EQ(CurUser, "Clerk");  // the login goes on
+    EXPECT_EQ(core::session().CurUser, "Clerk");  // the login goes on
     delete MDIForm1::instance();
     login("Clerk", "pass1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
@@ -363,9 +363,9 @@ TEST_F(LoginTest, MissingPermissionColumnIsReportedAndRepaired) {
     const QStringList texts = ui::script::texts();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].endsWith(" in procedure LoadSoftwareRights of Module SoftwareRights")) << texts[0].toStdString();
-    EXPECT_TRUE(RightVcBilled);  // read before the missing column
-    EXPECT_FALSE(RightVcCash);
-    EXPECT_EQ(CurUser, "Clerk");
+    EXPECT_TRUE(core::session().RightVcBilled);  // read before the missing column
+    EXPECT_FALSE(core::session().RightVcCash);
+    EXPECT_EQ(core::session().CurUser, "Clerk");
     const QString type = testdb::scalar("select COLUMN_TYPE from information_schema.COLUMNS where TABLE_SCHEMA=database() "
                                         "and TABLE_NAME='login' and COLUMN_NAME='VcCash'").toString();
     EXPECT_EQ(type, "varchar(200)");
@@ -409,7 +409,7 @@ TEST_F(LoginTest, MaintenanceLoginUpgradesTheYearAndEndsTheProgram) {
         }
         EXPECT_EQ(endCodes, std::vector<int>{c.endCode}) << c.what;
         EXPECT_EQ(testdb::count("loginprofile"), 0) << c.what;
-        EXPECT_TRUE(CurUser.isEmpty()) << c.what;
+        EXPECT_TRUE(core::session().CurUser.isEmpty()) << c.what;
         EXPECT_EQ(MDIForm1::instance(), nullptr) << c.what;
     }
 }

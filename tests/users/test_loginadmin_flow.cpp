@@ -161,14 +161,14 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     login("Nurse", "pw'9", "COLLEGE");
     MDIForm1* w = MDIForm1::instance();
     ASSERT_NE(w, nullptr) << ui::script::texts().join("|").toStdString();
-    EXPECT_EQ(CurUser, "Nurse");
-    EXPECT_TRUE(RightVcBilled);
-    EXPECT_TRUE(RightVcCash);
-    EXPECT_FALSE(RightVcBilledMultiple);
-    EXPECT_TRUE(RightLabPrint);
-    EXPECT_TRUE(RightViewOnly);
-    EXPECT_FALSE(RightLabEmail);
-    EXPECT_FALSE(RightLabExport);
+    EXPECT_EQ(core::session().CurUser, "Nurse");
+    EXPECT_TRUE(core::session().RightVcBilled);
+    EXPECT_TRUE(core::session().RightVcCash);
+    EXPECT_FALSE(core::session().RightVcBilledMultiple);
+    EXPECT_TRUE(core::session().RightLabPrint);
+    EXPECT_TRUE(core::session().RightViewOnly);
+    EXPECT_FALSE(core::session().RightLabEmail);
+    EXPECT_FALSE(core::session().RightLabExport);
 
     QSet<QString> granted{"Reports", "Change Password", "Exit", "Doctors", "Vouchers RPT"};
     for (const QString& c : menuRights) granted.insert(c);
@@ -213,7 +213,7 @@ TEST_F(AdministrationFlowTest, AnUpdatedPasswordSignsInAndTheOldOneNoLonger) {
     EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Password / User Name"});
     login("Clerk", "Fresh 1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-    EXPECT_EQ(CurUser, "Clerk");
+    EXPECT_EQ(core::session().CurUser, "Clerk");
 }
 
 TEST_F(AdministrationFlowTest, ALoginWithoutAnyVenueIsRefused) {
