@@ -6,23 +6,21 @@
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/FormFuction.h"
 #include "core/MenuRights.h"
 #include "core/MenuTable.h"
 #include "platform/data/Transaction.h"
 #include "platform/data/Data.h"
+#include "platform/runtime/Runtime.h"
 #include "users/Workstation.h"
 
 namespace users {
 
-namespace {
-
-}  // namespace
-
 int NextSaveNo(const QString& table) { return int(core::FndMaxValue("SrNo", table, "") + 1); }
 
 QString WorkstationNow() {
-    if (!core::CurDateTime.isEmpty()) return core::CurDateTime;
+    if (!core::session().CurDateTime.isEmpty()) return core::session().CurDateTime;
     return QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
 }
 
@@ -30,10 +28,42 @@ void InsertLoginRights(const QString& login, const QStringList& captions, int sr
     if (captions.isEmpty()) return;
     const QString when = WorkstationNow();
     QVariantList params;
-    for (const QString& caption : captions) params << srNo << caption << login << when << core::CurUser;
+    for (const QString& caption : captions) params << srNo << caption << login << when << core::session().CurUser;
     core::MainConn.Execute("insert into LoginRights(SrNo,DisplayMnu,updLogin,Edate,Eby) values" +
                                data::PlaceholderRows(captions.size(), 5),
                            params);
+}
+
+QStringList MenuCaptions(const QString& type) {
+    QStringList out;
+    data::Recordset rs;
+    if (type == "Menu")
+        rs.Open("select * from menuname where MnuType='Menu' and DispName<>'-' order by DispName asc", core::MainConn);
+    else
+        rs.Open("select * from menuname where MnuType='Reports' order by DispName asc", core::MainConn);
+    for (; !rs.eof(); rs.MoveNext()) out << rt::CStr(rs.Fields("DispName"));
+    return out;
+}
+
+void RemoveLoginRights(const QString& login) {
+    core::MainConn.Execute("delete from loginrights where updLogin= ?", {login});
+}
+
+QStringList ActiveSpecialRights(const QString& login) {
+    QStringList out;
+    data::Recordset rs;
+    rs.Open("SELECT * FrOM loginrightSPR WHERE IFNULL(Dsable,0) = 0  AND updLogin = ?", core::MainConn, {login});
+    for (; !rs.eof(); rs.MoveNext()) out << rt::CStr(rs.Fields("DisplayMnu"));
+    return out;
+}
+
+void WithdrawSpecialRights(const QString& login) {
+    core::MainConn.Execute("update loginrightSPR set Dsable= 1 where updLogin=?", {login});
+}
+
+void AddSpecialRight(const QString& key, const QString& login, const QString& when) {
+    core::MainConn.Execute("insert into loginrightSPR(DisplayMnu,updLogin,Edate,Eby) VALUES (?,?,?,?)",
+                           {key, login, when, core::session().CurUser});
 }
 
 QString MenuTypeOf(const QString& controlName) {
@@ -79,7 +109,7 @@ void NoteWorkstation() {
         core::MainConn.Execute("insert into Login_Workstations (ComputerID,ComputerName,LastLogin,LastUser) "
                                "values(?,?,NOW(),?) on duplicate key update ComputerName=VALUES(ComputerName), "
                                "LastLogin=VALUES(LastLogin), LastUser=VALUES(LastUser)",
-                               {core::WorkstationID, core::FndComputerName(), core::CurUser});
+                               {core::session().WorkstationID, core::FndComputerName(), core::session().CurUser});
     });
 }
 

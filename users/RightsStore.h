@@ -24,6 +24,19 @@ QString WorkstationNow();
 
 // "Menu" for a control name beginning "MNU", "Reports" for "RPT" (letter case ignored), else empty.
 QString MenuTypeOf(const QString& controlName);
+// The captions menuname holds for rights of one kind ("Menu" without separators, or "Reports"), by
+// caption.
+QStringList MenuCaptions(const QString& type);
+
+// Removes every LoginRights row of a login.
+void RemoveLoginRights(const QString& login);
+
+// The keys of a login's active special rights (loginrightSPR, Dsable empty or 0).
+QStringList ActiveSpecialRights(const QString& login);
+// Marks every special right of a login withdrawn (Dsable 1).
+void WithdrawSpecialRights(const QString& login);
+void AddSpecialRight(const QString& key, const QString& login, const QString& when);
+
 // Replaces every menuname row with one row per "MNU"/"RPT" entry of the main window's menu tree
 // (core::menuTable(), separators as "-"), in tree order, in one transaction. Returns the rows written.
 int RebuildMenuName();

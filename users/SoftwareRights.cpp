@@ -1,6 +1,7 @@
 #include "users/SoftwareRights.h"
 
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"
@@ -30,21 +31,20 @@ QString SpecialRightsTableText() {
 }
 
 void LoadSoftwareRights() {
-    using core::MainRs;
     try {
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("SELECT * FROM login WHERE LoginName =?", core::MainConn, {core::CurUser});
-        if (!MainRs.eof()) {
-            core::RightVcBilled = granted(MainRs.Fields("VcBilled"));
-            core::RightVcCash = granted(MainRs.Fields("VcCash"));
-            core::RightVcBilledMultiple = granted(MainRs.Fields("VcBilledMulipleEntery"));
+        {
+            data::Recordset rs;
+            rs.Open("SELECT * FROM login WHERE LoginName =?", core::MainConn, {core::session().CurUser});
+            if (!rs.eof()) {
+                core::session().RightVcBilled = granted(rs.Fields("VcBilled"));
+                core::session().RightVcCash = granted(rs.Fields("VcCash"));
+                core::session().RightVcBilledMultiple = granted(rs.Fields("VcBilledMulipleEntery"));
+            }
         }
-        MainRs.Close();
-        FndLoginData(core::CurUser);
+        FndLoginData(core::session().CurUser);
     } catch (const rt::RuntimeError& e) {
-        if (MainRs.isOpen()) MainRs.Close();
         if (e.number() == data::ErrNoSuchField) {
-            const QString type = core::IsSqlServer == 1 ? "nVarchar(200)" : "Varchar(200)";
+            const QString type = core::session().IsSqlServer == 1 ? "nVarchar(200)" : "Varchar(200)";
             for (const char* column : {"VcBilled", "VcCash", "VcBilledMulipleEntery"}) {
                 try {
                     schema::AddColumnIfMissing("login", column, type);
@@ -57,26 +57,22 @@ void LoadSoftwareRights() {
 }
 
 void FndLoginData(const QString& loginName) {
-    using core::MainRs;
-    core::RightLabExport = false;
-    core::RightLabEmail = false;
-    core::RightLabPrint = false;
-    core::RightViewOnly = false;
+    core::session().RightLabExport = false;
+    core::session().RightLabEmail = false;
+    core::session().RightLabPrint = false;
+    core::session().RightViewOnly = false;
     try {
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("SELECT * FrOM loginrightSPR WHERE IFNULL(Dsable,0) = 0 AND updLogin = ?", core::MainConn,
-                    {loginName});
-        while (!MainRs.eof()) {
-            const QString key = MainRs.Fields("DisplayMnu").toString();
-            if (key == "LabCanEmail") core::RightLabEmail = true;
-            if (key == "LabExportButton") core::RightLabExport = true;
-            if (key == "LabPrintButton") core::RightLabPrint = true;
-            if (key == "ViewOnly") core::RightViewOnly = true;
-            MainRs.MoveNext();
+        data::Recordset rs;
+        rs.Open("SELECT * FrOM loginrightSPR WHERE IFNULL(Dsable,0) = 0 AND updLogin = ?", core::MainConn,
+                {loginName});
+        for (; !rs.eof(); rs.MoveNext()) {
+            const QString key = rs.Fields("DisplayMnu").toString();
+            if (key == "LabCanEmail") core::session().RightLabEmail = true;
+            if (key == "LabExportButton") core::session().RightLabExport = true;
+            if (key == "LabPrintButton") core::session().RightLabPrint = true;
+            if (key == "ViewOnly") core::session().RightViewOnly = true;
         }
-        MainRs.Close();
     } catch (const rt::RuntimeError& e) {
-        if (MainRs.isOpen()) MainRs.Close();
         // A failure of the creation itself goes to the caller, which reports it as its own.
         if (e.number() == kNoSuchTable) core::MainConn.Execute(SpecialRightsTableText());
         ui::MsgBox(e.description() + " in procedure FndLoginData of Module SoftwareRights");

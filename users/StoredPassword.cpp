@@ -1,7 +1,7 @@
 #include "users/StoredPassword.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -18,8 +18,20 @@ constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
 constexpr auto kB64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
 
+// PBKDF2-HMAC-SHA256 of one block: the key is exactly one digest long.
 QByteArray derive(const QString& plain, const QByteArray& salt, int rounds) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, plain.toUtf8(), salt, rounds, kKeyBytes);
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, plain.toUtf8());
+    mac.addData(salt);
+    mac.addData(QByteArray("\0\0\0\1", 4));
+    QByteArray u = mac.result();
+    QByteArray key = u;
+    for (int i = 1; i < rounds; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (qsizetype j = 0; j < key.size(); ++j) key[j] = char(key[j] ^ u[j]);
+    }
+    return key;
 }
 
 bool sameBytes(const QByteArray& a, const QByteArray& b) {

@@ -19,7 +19,8 @@
 #include "schema/SchemaTools.h"
 #include "schema/YearDb.h"
 #include "tests/support/TestDb.h"
-#include "users/A_LogForm.h"
+#include "tests/support/FormDriver.h"
+#include "users/LoginForm.h"
 #include "users/FinancialYears.h"
 
 // Failure messages show texts as they are.
@@ -571,12 +572,12 @@ std::vector<int> maintenanceLogin(const QString& db) {
     core::setProgramExit(&seams);
     useDatabase(db);  // the start database the form lists its venues from
     {
-        A_LogForm form;
-        form.txtUsername->setText(s.maintenanceUser);
-        form.txtPassword->setText(s.maintenancePassword);
-        form.CmbFinanYear->setCurrentIndex(form.CmbFinanYear->findText("2017-2018"));
+        LoginForm form;
+        ui::drive::type(&form, "txtUsername", s.maintenanceUser);
+        ui::drive::type(&form, "txtPassword", s.maintenancePassword);
+        ui::drive::pick(&form, "CmbFinanYear", "2017-2018");
         ui::script::clear();
-        form.CmdLogin->click();
+        ui::drive::click(&form, "CmdLogin");
     }
     users::setYearDatabaseMap(nullptr);
     core::setProgramExit(nullptr);

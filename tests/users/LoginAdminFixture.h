@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSet>
+#include <algorithm>
 
 #include "core/MenuRights.h"
 #include "core/MenuTable.h"
@@ -22,9 +23,7 @@ protected:
         testdb::truncate({"menuname", "Login_System_Rights", "Login_Workstations", "Printing"});
         exec("DROP TRIGGER IF EXISTS t_injected_failure");
         register_users_forms();
-        core::CurUser = "Admin";
-        core::SessionLogID = 5;
-        core::CurDateTime = "2017-09-01 10:20:30";
+        core::session() = core::Session{.CurUser = "Admin", .SessionLogID = 5, .CurDateTime = "2017-09-01 10:20:30"};
     }
     void TearDown() override {
         exec("DROP TRIGGER IF EXISTS t_injected_failure");
@@ -64,6 +63,16 @@ protected:
             }
             out << e.captionText();
         }
+        return out;
+    }
+
+    // The check boxes of one array of a form ("chkmenu", "ChkReport"), in the order they were placed.
+    static QList<QCheckBox*> boxes(QWidget* form, const QString& array) {
+        QList<QCheckBox*> out;
+        for (QCheckBox* b : form->findChildren<QCheckBox*>())
+            if (b->objectName().startsWith(array + "(")) out << b;
+        std::sort(out.begin(), out.end(),
+                  [](QCheckBox* a, QCheckBox* b) { return a->property("Index").toInt() < b->property("Index").toInt(); });
         return out;
     }
 

@@ -13,13 +13,15 @@
 
 #include "core/BasicMod.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "core/WindowHelpers.h"
 #include "platform/settings/Registry.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/TestDb.h"
-#include "users/A_LogForm.h"
+#include "users/LoginForm.h"
 #include "users/FinancialYears.h"
 #include "users/StoredPassword.h"
 
@@ -69,17 +71,23 @@ protected:
         for (const QString& v : venues) exec("insert into logintovrfy(LoginName,LoginTo) values(?,?)", {name, v});
     }
 
+    // Picks entry in a list as a user would; an empty entry leaves the list unchosen.
+    static void choose(QWidget* form, const QString& list, const QString& entry) {
+        if (entry.isEmpty()) ui::drive::need<QComboBox>(form, list)->setCurrentIndex(-1);
+        else ui::drive::pick(form, list, entry);
+    }
+
     // A login form filled as a user would, Login pressed.
-    std::unique_ptr<A_LogForm> login(const QString& name, const QString& password, const QString& venue,
+    std::unique_ptr<LoginForm> login(const QString& name, const QString& password, const QString& venue,
                                      const QString& year = "2017-2018") {
         if (!core::MainConn.isOpen()) testdb::openMain();
-        auto form = std::make_unique<A_LogForm>();
-        form->txtUsername->setText(name);
-        form->txtPassword->setText(password);
-        form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText(venue));
-        form->CmbFinanYear->setCurrentIndex(form->CmbFinanYear->findText(year));
+        auto form = std::make_unique<LoginForm>();
+        ui::drive::type(form.get(), "txtUsername", name);
+        ui::drive::type(form.get(), "txtPassword", password);
+        choose(form.get(), "CmbSrvType", venue);
+        choose(form.get(), "CmbFinanYear", year);
         ui::script::clear();
-        form->CmdLogin->click();
+        ui::drive::click(form.get(), "CmdLogin");
         return form;
     }
 

@@ -1,6 +1,7 @@
 // The password change of the signed-in login, and the stored forms of passwords it writes.
+#include "tests/support/FormDriver.h"
 #include "tests/users/UsersFixture.h"
-#include "users/L_ChangePassword.h"
+#include "users/ChangePassword.h"
 
 using namespace core;
 
@@ -11,28 +12,28 @@ protected:
     void SetUp() override {
         UsersTest::SetUp();
         addLogin("Clerk", EncodePwd("old1"), {"HOSPITAL"});
-        CurUser = "clerk";  // as typed at login; rows are found without regard to case
-        SessionLogID = 7;
-        form = std::make_unique<L_ChangePassword>();
+        // The name as typed at login; rows are found without regard to case.
+        session() = Session{.CurUser = "clerk", .SessionLogID = 7};
+        form = std::make_unique<ChangePassword>();
     }
     void fill(const QString& current, const QString& fresh, const QString& confirm) {
-        form->txtCurPass->setText(current);
-        form->txtNewPass->setText(fresh);
-        form->txtConfPass->setText(confirm);
+        ui::drive::need<QLineEdit>(&*form, "txtCurPass")->setText(current);
+        ui::drive::need<QLineEdit>(&*form, "txtNewPass")->setText(fresh);
+        ui::drive::need<QLineEdit>(&*form, "txtConfPass")->setText(confirm);
     }
     QString stored() { return testdb::scalar("select Pwd from login where LoginName='Clerk'").toString(); }
-    std::unique_ptr<L_ChangePassword> form;
+    std::unique_ptr<ChangePassword> form;
 };
 
 TEST_F(ChangePasswordTest, OpensOnTheSignedInUser) {
     EXPECT_EQ(form->windowTitle(), "Change Password");
-    EXPECT_EQ(form->txtFomCaption->text(), "Change Password");
-    EXPECT_EQ(form->txtUsrName->text(), "clerk");
-    EXPECT_TRUE(form->txtUsrName->isReadOnly());
-    EXPECT_EQ(form->txtNewPass->maxLength(), 8);
-    EXPECT_EQ(form->txtConfPass->maxLength(), 8);
-    EXPECT_GT(form->txtCurPass->maxLength(), 1000);  // no limit for a longer old password
-    EXPECT_EQ(form->txtCurPass->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(ui::drive::text(&*form, "txtFomCaption"), "Change Password");
+    EXPECT_EQ(ui::drive::text(&*form, "txtUsrName"), "clerk");
+    EXPECT_TRUE(ui::drive::need<QLineEdit>(&*form, "txtUsrName")->isReadOnly());
+    EXPECT_EQ(ui::drive::need<QLineEdit>(&*form, "txtNewPass")->maxLength(), 8);
+    EXPECT_EQ(ui::drive::need<QLineEdit>(&*form, "txtConfPass")->maxLength(), 8);
+    EXPECT_GT(ui::drive::need<QLineEdit>(&*form, "txtCurPass")->maxLength(), 1000);  // no limit for a longer old password
+    EXPECT_EQ(ui::drive::need<QLineEdit>(&*form, "txtCurPass")->echoMode(), QLineEdit::Password);
 }
 
 struct Refused {
@@ -51,13 +52,13 @@ TEST_P(ChangePasswordRefusal, ShowsItsMessageAndChangesNothing) {
     const Refused& r = GetParam();
     const QString before = stored();
     fill(r.current, r.fresh, r.confirm);
-    form->CmdSave->click();
+    ui::drive::click(&*form, "CmdSave");
     ASSERT_EQ(ui::script::shown().size(), 1u);
     EXPECT_EQ(ui::script::shown()[0].text, r.message);
     EXPECT_EQ(ui::script::shown()[0].icon(), r.icon);
     EXPECT_EQ(ui::script::shown()[0].title, r.title);
     EXPECT_EQ(stored(), before);
-    EXPECT_EQ(form->txtCurPass->text(), r.current);  // the texts stay
+    EXPECT_EQ(ui::drive::text(&*form, "txtCurPass"), r.current);  // the texts stay
     EXPECT_EQ(testdb::count("loginprofile"), 0);
 }
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChangePasswordTest, ChangeStoresASaltedHashAndTheNextLoginNeedsTheNewPassword) {
     fill("old1", "n'ew pw", "n'ew pw");  // an apostrophe and a blank are ordinary characters
     ui::script::answer(ui::vbYes);
-    form->CmdSave->click();
+    ui::drive::click(&*form, "CmdSave");
     EXPECT_EQ(ui::script::texts(), (QStringList{"         Are You sure to save  record", "Password is changed"}));
     EXPECT_TRUE(users::IsHashedPwd(stored())) << stored().toStdString();
     EXPECT_FALSE(stored().contains("n'ew"));
@@ -85,8 +86,8 @@ TEST_F(ChangePasswordTest, ChangeStoresASaltedHashAndTheNextLoginNeedsTheNewPass
     EXPECT_FALSE(users::PwdMatches(stored(), "old1"));
     EXPECT_EQ(testdb::scalar("select concat_ws('|',LogID,LoginName,Operations) from loginprofile").toString(),
               "7|clerk|Update - password - clerk");
-    EXPECT_TRUE(form->txtCurPass->text().isEmpty());
-    EXPECT_TRUE(form->txtNewPass->text().isEmpty());
+    EXPECT_TRUE(ui::drive::text(&*form, "txtCurPass").isEmpty());
+    EXPECT_TRUE(ui::drive::text(&*form, "txtNewPass").isEmpty());
 
     resetSession();
     login("Clerk", "old1", "HOSPITAL");
@@ -98,16 +99,16 @@ TEST_F(ChangePasswordTest, ChangeStoresASaltedHashAndTheNextLoginNeedsTheNewPass
 TEST_F(ChangePasswordTest, AnsweringNoKeepsEverything) {
     fill("old1", "abc", "abc");
     ui::script::answer(ui::vbNo);
-    form->CmdSave->click();
+    ui::drive::click(&*form, "CmdSave");
     EXPECT_EQ(stored(), EncodePwd("old1"));
-    EXPECT_EQ(form->txtNewPass->text(), "abc");
+    EXPECT_EQ(ui::drive::text(&*form, "txtNewPass"), "abc");
 }
 
 TEST_F(ChangePasswordTest, ANarrowOldColumnGetsTheOldFormRatherThanATruncatedHash) {
     exec("alter table login modify Pwd varchar(10)");
     fill("old1", "abc12345", "abc12345");
     ui::script::answer(ui::vbYes);
-    form->CmdSave->click();
+    ui::drive::click(&*form, "CmdSave");
     EXPECT_EQ(stored(), EncodePwd("abc12345"));
     exec("alter table login modify Pwd varchar(255)");
 }
@@ -115,18 +116,18 @@ TEST_F(ChangePasswordTest, ANarrowOldColumnGetsTheOldFormRatherThanATruncatedHas
 TEST_F(ChangePasswordTest, ClearAndExitAskFirst) {
     fill("a", "b", "c");
     ui::script::answer(ui::vbNo);
-    form->cmdClear->click();
-    EXPECT_EQ(form->txtCurPass->text(), "a");
+    ui::drive::click(&*form, "cmdClear");
+    EXPECT_EQ(ui::drive::text(&*form, "txtCurPass"), "a");
     ui::script::answer(ui::vbYes);
-    form->cmdClear->click();
-    EXPECT_TRUE(form->txtCurPass->text().isEmpty());
-    EXPECT_EQ(form->txtUsrName->text(), "clerk");
+    ui::drive::click(&*form, "cmdClear");
+    EXPECT_TRUE(ui::drive::text(&*form, "txtCurPass").isEmpty());
+    EXPECT_EQ(ui::drive::text(&*form, "txtUsrName"), "clerk");
     form->show();
     ui::script::answer(ui::vbNo);
-    form->cmdExit->click();
+    ui::drive::click(&*form, "cmdExit");
     EXPECT_TRUE(form->isVisible());
     ui::script::answer(ui::vbYes);
-    form->cmdExit->click();
+    ui::drive::click(&*form, "cmdExit");
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(ui::script::shown()[0].title, "Clear");
     EXPECT_EQ(ui::script::shown()[2].title, "Exit");
@@ -156,6 +157,22 @@ TEST(StoredPassword, OldAndNewFormsAreReadAlike) {
     for (const Case& c : cases)
         EXPECT_EQ(users::PwdMatches(c.stored, c.typed), c.matches)
             << c.stored.toString().toStdString() << " / " << c.typed.toStdString();
+}
+
+// Hashes stored by earlier runs keep matching: the derivation is the standard PBKDF2-HMAC-SHA256.
+TEST(StoredPassword, StandardDerivationsMatch) {
+    struct Case { const char* stored; QString typed; };
+    const Case cases[] = {
+        {"$pbkdf2-sha256$1$c2FsdA$Eg+2z/z4syxD5yJSVsT4N6hlSMkszDVICAWYfLcL4Xs", "password"},
+        {"$pbkdf2-sha256$2$c2FsdA$rk0Mla9rRtMtCt/5KPBt0CowP47zwlHf1uLYWpVHTEM", "password"},
+        {"$pbkdf2-sha256$4096$c2FsdA$xeR41ZKIyEGqUw22hFxMjZYok6ABzk4RpJY4c6qYE0o", "password"},
+        {"$pbkdf2-sha256$20000$MDEyMzQ1Njc4OWFiY2RlZg$RlV+wrcJmwLulfUSZMKfUEYLYoqWMaGHOsYUm9jwvBY",
+         QString::fromUtf8("P\u00e4sswort 1")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(users::PwdMatches(QString(c.stored), c.typed)) << c.stored;
+        EXPECT_FALSE(users::PwdMatches(QString(c.stored), c.typed + "x")) << c.stored;
+    }
 }
 
 }  // namespace

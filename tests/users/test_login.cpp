@@ -6,6 +6,7 @@
 
 #include "core/MenuRights.h"
 #include "schema/SchemaTools.h"
+#include "tests/support/FormDriver.h"
 #include "tests/users/UsersFixture.h"
 #include "users/SoftwareRights.h"
 #include "users/Workstation.h"
@@ -28,21 +29,21 @@ TEST_F(LoginTest, SuccessfulLoginStartsTheSessionAndOpensTheMainWindow) {
     exec("update login set PwrUsr=1, dept='Lab' where LoginName='Clerk'");
     auto form = login("clerk", "pass1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-    EXPECT_EQ(CurUser, "clerk");  // as typed
-    EXPECT_EQ(CurLoginTo, "HOSPITAL");
-    EXPECT_EQ(CurFYear, "2017-2018");
-    EXPECT_EQ(PeriodFrom, QDate(2017, 7, 1));
-    EXPECT_EQ(PeriodTo, QDate(2018, 6, 30));
-    EXPECT_EQ(YearOpen, 1);
-    EXPECT_EQ(AcYearOpen, 1);
-    EXPECT_EQ(SessionLogID, 42);
-    EXPECT_EQ(IsPwrUser, 1);
-    EXPECT_EQ(UserDept, "Lab");
-    EXPECT_EQ(WorkstationID, EncodePwd(users::PlainWorkstationId()));
+    EXPECT_EQ(core::session().CurUser, "clerk");  // as typed
+    EXPECT_EQ(core::session().CurLoginTo, "HOSPITAL");
+    EXPECT_EQ(core::session().CurFYear, "2017-2018");
+    EXPECT_EQ(core::session().PeriodFrom, QDate(2017, 7, 1));
+    EXPECT_EQ(core::session().PeriodTo, QDate(2018, 6, 30));
+    EXPECT_EQ(core::session().YearOpen, 1);
+    EXPECT_EQ(core::session().AcYearOpen, 1);
+    EXPECT_EQ(core::session().SessionLogID, 42);
+    EXPECT_EQ(core::session().IsPwrUser, 1);
+    EXPECT_EQ(core::session().UserDept, "Lab");
+    EXPECT_EQ(core::session().WorkstationID, EncodePwd(users::PlainWorkstationId()));
     EXPECT_LE(users::PlainWorkstationId().size(), 20);
     EXPECT_EQ(testdb::scalar("select LoginOn from login where LoginName='Clerk'").toString(), "TESTPC");
 
-    const QString line = A_LogForm::VersionLabel() + "Login Sucess ";
+    const QString line = LoginForm::VersionLabel() + "Login Sucess ";
     EXPECT_TRUE(line.startsWith("Ver : "));
     ASSERT_EQ(activity(line), 1);
     EXPECT_EQ(testdb::scalar("select concat_ws('|',SessionID,LogID,LoginName,Machine) from loginprofile where Operations=?",
@@ -57,7 +58,7 @@ TEST_F(LoginTest, SuccessfulLoginStartsTheSessionAndOpensTheMainWindow) {
 
 TEST_F(LoginTest, SessionNumberIsZeroOnAnEmptyLog) {
     login("Clerk", "pass1", "HOSPITAL");
-    EXPECT_EQ(SessionLogID, 0);
+    EXPECT_EQ(core::session().SessionLogID, 0);
     EXPECT_EQ(testdb::scalar("select SessionID from loginprofile limit 1").toString(), "TESTPC-000000");
 }
 
@@ -73,7 +74,7 @@ TEST_F(LoginTest, AMarkThatCannotBeReadStopsTheLogin) {
         }
         ASSERT_EQ(ui::script::shown().size(), 1u) << ui::script::texts().join("|").toStdString();
         EXPECT_TRUE(ui::script::shown()[0].text.contains(column)) << ui::script::shown()[0].text.toStdString();
-        EXPECT_EQ(IsPwrUser, 0);
+        EXPECT_EQ(core::session().IsPwrUser, 0);
         EXPECT_EQ(testdb::count("loginprofile"), 0);
         EXPECT_EQ(testdb::count("login", "LoginOn <> '-'"), 0);
         EXPECT_EQ(MDIForm1::instance(), nullptr);
@@ -102,7 +103,7 @@ TEST_P(LoginRefusalTest, IsRefusedWithItsMessageAndStartsNoSession) {
     EXPECT_EQ(testdb::count("loginprofile"), 0);
     EXPECT_EQ(testdb::count("login", "LoginOn <> '-'"), 0);
     EXPECT_EQ(MDIForm1::instance(), nullptr);
-    EXPECT_TRUE(CurUser.isEmpty());
+    EXPECT_TRUE(core::session().CurUser.isEmpty());
     EXPECT_TRUE(endCodes.empty());
 }
 
@@ -137,12 +138,12 @@ TEST_F(LoginTest, AnInjectedNameWithAVenueRowStillNeedsItsOwnPassword) {
 TEST_F(LoginTest, WrongPasswordClosesTheConnectionAndTheNextAttemptReconnects) {
     login("Clerk", "nope", "HOSPITAL");
     EXPECT_FALSE(MainConn.isOpen());
-    auto form = std::make_unique<A_LogForm>();  // the venue list is empty on a closed connection
-    EXPECT_EQ(form->CmbSrvType->count(), 0);
+    auto form = std::make_unique<LoginForm>();  // the venue list is empty on a closed connection
+    EXPECT_EQ(ui::drive::need<QComboBox>(&*form, "CmbSrvType")->count(), 0);
     testdb::openMain();
     login("Clerk", "pass1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
-    EXPECT_EQ(CurUser, "Clerk");
+    EXPECT_EQ(core::session().CurUser, "Clerk");
 }
 
 TEST_F(LoginTest, AYearDatabaseThatCannotBeOpenedStopsAfterTheConnectMessage) {
@@ -154,8 +155,8 @@ TEST_F(LoginTest, AYearDatabaseThatCannotBeOpenedStopsAfterTheConnectMessage) {
     EXPECT_TRUE(texts.last().endsWith(" in procedure DbConct of Module BasicMod")) << texts.join("|").toStdString();
     EXPECT_TRUE(texts.last().contains("t_no_such_year"));
     EXPECT_FALSE(MainConn.isOpen());
-    EXPECT_TRUE(CurUser.isEmpty());
-    EXPECT_TRUE(CurFYear.isEmpty());
+    EXPECT_TRUE(core::session().CurUser.isEmpty());
+    EXPECT_TRUE(core::session().CurFYear.isEmpty());
     EXPECT_EQ(MDIForm1::instance(), nullptr);
 }
 
@@ -164,14 +165,14 @@ TEST_F(LoginTest, VenueCheckIgnoresCaseOfNameAndVenue) {
     addLogin("mixed", EncodePwd("m1"), {});
     login("Mixed", "m1", "COLLEGE");
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-    EXPECT_EQ(CurLoginTo, "COLLEGE");
+    EXPECT_EQ(core::session().CurLoginTo, "COLLEGE");
 }
 
 TEST_F(LoginTest, DentalUsersMayUseTheSecondPassword) {
     addLogin("Dent", EncodePwd("main"), {"HOSPITAL"}, "dENTAL", EncodePwd("second"));
     login("Dent", "second", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
-    EXPECT_EQ(CurUser, "Dent");
+    EXPECT_EQ(core::session().CurUser, "Dent");
     delete MDIForm1::instance();
     resetSession();
     login("Dent", "main", "HOSPITAL");
@@ -205,14 +206,14 @@ TEST_F(LoginTest, ADisabledLoginStillSignsIn) {
     exec("update login set Dsable=1 where LoginName='Clerk'");
     login("Clerk", "pass1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
-    EXPECT_EQ(CurUser, "Clerk");
+    EXPECT_EQ(core::session().CurUser, "Clerk");
 }
 
 TEST_F(LoginTest, YearsAreTheNineOfTheTable) {
-    A_LogForm form;
-    ASSERT_EQ(form.CmbFinanYear->count(), 9);
-    EXPECT_EQ(form.CmbFinanYear->itemText(0), "2009-2010");
-    EXPECT_EQ(form.CmbFinanYear->itemText(8), "2017-2018");
+    LoginForm form;
+    ASSERT_EQ(ui::drive::need<QComboBox>(&form, "CmbFinanYear")->count(), 9);
+    EXPECT_EQ(ui::drive::need<QComboBox>(&form, "CmbFinanYear")->itemText(0), "2009-2010");
+    EXPECT_EQ(ui::drive::need<QComboBox>(&form, "CmbFinanYear")->itemText(8), "2017-2018");
     QStringList dbs;
     for (const users::FinYear& y : users::FinancialYears()) dbs << y.database;
     EXPECT_EQ(dbs, (QStringList{"hospital", "HOS1011", "HOS1112", "HOS1213", "HOS1314", "HOS1415", "HOS1516",
@@ -227,15 +228,15 @@ TEST_F(LoginTest, YearsAreTheNineOfTheTable) {
     EXPECT_EQ(users::FindFinancialYear("2014-2015")->acYearOpen, 0);
     EXPECT_EQ(users::FindFinancialYear("2017-2018 "), nullptr);
     // Venues: enabled ones only, upper-cased, in table order; the Discounted Load box only for the hospital.
-    EXPECT_EQ(form.CmbSrvType->count(), 2);
-    EXPECT_EQ(form.CmbSrvType->itemText(0), "HOSPITAL");
-    EXPECT_EQ(form.CmbSrvType->itemData(0).toInt(), 1);
-    EXPECT_TRUE(form.chkDiscounted->isHidden());
-    form.CmbSrvType->setCurrentIndex(0);
-    EXPECT_FALSE(form.chkDiscounted->isHidden());
-    form.CmbSrvType->setCurrentIndex(1);
-    EXPECT_TRUE(form.chkDiscounted->isHidden());
-    EXPECT_EQ(form.txtFomCaption->text(), "DALMOR TRUST");
+    EXPECT_EQ(ui::drive::need<QComboBox>(&form, "CmbSrvType")->count(), 2);
+    EXPECT_EQ(ui::drive::need<QComboBox>(&form, "CmbSrvType")->itemText(0), "HOSPITAL");
+    EXPECT_EQ(ui::drive::need<QComboBox>(&form, "CmbSrvType")->itemData(0).toInt(), 1);
+    EXPECT_TRUE(ui::drive::need<QCheckBox>(&form, "chkDiscounted")->isHidden());
+    ui::drive::need<QComboBox>(&form, "CmbSrvType")->setCurrentIndex(0);
+    EXPECT_FALSE(ui::drive::need<QCheckBox>(&form, "chkDiscounted")->isHidden());
+    ui::drive::need<QComboBox>(&form, "CmbSrvType")->setCurrentIndex(1);
+    EXPECT_TRUE(ui::drive::need<QCheckBox>(&form, "chkDiscounted")->isHidden());
+    EXPECT_EQ(ui::drive::text(&form, "txtFomCaption"), "DALMOR TRUST");
     EXPECT_EQ(form.windowTitle(), "Login");
 }
 
@@ -246,43 +247,43 @@ TEST_F(LoginTest, FullDiscountSwitchOnlyFor2015) {
     resetSession();
     login("Clerk", "pass1", "HOSPITAL", "2015-2016");
     EXPECT_EQ(testdb::scalar("select Value from mislenousN where Descp='TempDiscForAll'").toString(), "0");
-    EXPECT_TRUE(DiscForAllValue.isEmpty());
+    EXPECT_TRUE(core::session().DiscForAllValue.isEmpty());
     delete MDIForm1::instance();
     resetSession();
     exec("update mislenousN set Value='100' where Descp='TempDiscForAll'");
     login("Clerk", "pass1", "HOSPITAL", "2015-2016");
-    EXPECT_EQ(DiscForAllValue, "100");
-    EXPECT_EQ(AcYearOpen, 1);
-    EXPECT_EQ(YearOpen, 0);
+    EXPECT_EQ(core::session().DiscForAllValue, "100");
+    EXPECT_EQ(core::session().AcYearOpen, 1);
+    EXPECT_EQ(core::session().YearOpen, 0);
 }
 
 TEST_F(LoginTest, BackupYearTellsAndGoesOn) {
     login("Clerk", "pass1", "HOSPITAL", "2009-2010");
     EXPECT_EQ(ui::script::texts(), QStringList{" You have Login to Backup "});
-    EXPECT_EQ(CurUser, "Clerk");
-    EXPECT_EQ(AcYearOpen, 0);
+    EXPECT_EQ(core::session().CurUser, "Clerk");
+    EXPECT_EQ(core::session().AcYearOpen, 0);
 }
 
 TEST_F(LoginTest, DiscountedLoadTakesTheBoxEvenWhenHidden) {
-    auto form = std::make_unique<A_LogForm>();
-    form->txtUsername->setText("Clerk");
-    form->txtPassword->setText("pass1");
-    form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText("HOSPITAL"));
-    form->chkDiscounted->setChecked(true);
-    form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText("COLLEGE"));
+    auto form = std::make_unique<LoginForm>();
+    ui::drive::need<QLineEdit>(&*form, "txtUsername")->setText("Clerk");
+    ui::drive::need<QLineEdit>(&*form, "txtPassword")->setText("pass1");
+    ui::drive::need<QComboBox>(&*form, "CmbSrvType")->setCurrentIndex(ui::drive::need<QComboBox>(&*form, "CmbSrvType")->findText("HOSPITAL"));
+    ui::drive::need<QCheckBox>(&*form, "chkDiscounted")->setChecked(true);
+    ui::drive::need<QComboBox>(&*form, "CmbSrvType")->setCurrentIndex(ui::drive::need<QComboBox>(&*form, "CmbSrvType")->findText("COLLEGE"));
     exec("insert into logintovrfy(LoginName,LoginTo) values('Clerk','College')");
-    form->CmbFinanYear->setCurrentIndex(form->CmbFinanYear->findText("2017-2018"));
-    form->CmdLogin->click();
+    ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->setCurrentIndex(ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->findText("2017-2018"));
+    ui::drive::click(&*form, "CmdLogin");
     EXPECT_TRUE(ui::script::shown().empty());
-    EXPECT_EQ(DiscountedLoad, 1);
+    EXPECT_EQ(core::session().DiscountedLoad, 1);
 }
 
 TEST_F(LoginTest, RemembersUserVenueAndYearForTheNextRun) {
     {
-        A_LogForm first;  // first run on this computer: nothing chosen
-        EXPECT_TRUE(first.txtUsername->text().isEmpty());
-        EXPECT_EQ(first.CmbSrvType->currentIndex(), -1);
-        EXPECT_EQ(first.CmbFinanYear->currentIndex(), -1);
+        LoginForm first;  // first run on this computer: nothing chosen
+        EXPECT_TRUE(ui::drive::text(&first, "txtUsername").isEmpty());
+        EXPECT_EQ(ui::drive::need<QComboBox>(&first, "CmbSrvType")->currentIndex(), -1);
+        EXPECT_EQ(ui::drive::need<QComboBox>(&first, "CmbFinanYear")->currentIndex(), -1);
     }
     exec("insert into logintovrfy(LoginName,LoginTo) values('Clerk','College')");
     login("cLerk", "pass1", "COLLEGE", "2016-2017");
@@ -291,17 +292,17 @@ TEST_F(LoginTest, RemembersUserVenueAndYearForTheNextRun) {
     EXPECT_EQ(settings::GetSetting("Tavk", "Users", "LoginTo"), "COLLEGE");
     EXPECT_EQ(settings::GetSetting("Tavk", "Users", "FYear"), "2016-2017");
     testdb::openMain();
-    A_LogForm next;
-    EXPECT_EQ(next.txtUsername->text(), "cLerk");
-    EXPECT_TRUE(next.txtPassword->text().isEmpty());
-    EXPECT_EQ(next.CmbSrvType->currentText(), "COLLEGE");
-    EXPECT_EQ(next.CmbFinanYear->currentText(), "2016-2017");
+    LoginForm next;
+    EXPECT_EQ(ui::drive::text(&next, "txtUsername"), "cLerk");
+    EXPECT_TRUE(ui::drive::text(&next, "txtPassword").isEmpty());
+    EXPECT_EQ(ui::drive::need<QComboBox>(&next, "CmbSrvType")->currentText(), "COLLEGE");
+    EXPECT_EQ(ui::drive::need<QComboBox>(&next, "CmbFinanYear")->currentText(), "2016-2017");
 
     // A remembered venue that has been disabled since is not chosen.
     exec("update loginto set Dsable=1 where vENU='College'");
-    A_LogForm later;
-    EXPECT_EQ(later.CmbSrvType->currentIndex(), -1);
-    EXPECT_EQ(later.CmbFinanYear->currentText(), "2016-2017");
+    LoginForm later;
+    EXPECT_EQ(ui::drive::need<QComboBox>(&later, "CmbSrvType")->currentIndex(), -1);
+    EXPECT_EQ(ui::drive::need<QComboBox>(&later, "CmbFinanYear")->currentText(), "2016-2017");
 }
 
 TEST_F(LoginTest, AFailedLoginRemembersNothing) {
@@ -310,16 +311,16 @@ TEST_F(LoginTest, AFailedLoginRemembersNothing) {
 }
 
 TEST_F(LoginTest, EnterMovesOnAndLogsInFromThePasswordBox) {
-    auto form = std::make_unique<A_LogForm>();
+    auto form = std::make_unique<LoginForm>();
     form->show();
-    form->txtUsername->setText("Clerk");
-    form->txtPassword->setText("pass1");
-    form->CmbSrvType->setCurrentIndex(0);
-    form->CmbFinanYear->setCurrentIndex(8);
+    ui::drive::need<QLineEdit>(&*form, "txtUsername")->setText("Clerk");
+    ui::drive::need<QLineEdit>(&*form, "txtPassword")->setText("pass1");
+    ui::drive::need<QComboBox>(&*form, "CmbSrvType")->setCurrentIndex(0);
+    ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->setCurrentIndex(8);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(form->txtPassword, &enter);
+    QApplication::sendEvent(ui::drive::need<QLineEdit>(&*form, "txtPassword"), &enter);
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-    EXPECT_EQ(CurUser, "Clerk");
+    EXPECT_EQ(core::session().CurUser, "Clerk");
 }
 
 // ---- The rights loaded at login ----------------------------------------------------------------
@@ -331,13 +332,13 @@ TEST_F(LoginTest, VoucherPermissionsAndSpecialRightsBecomeSessionFlags) {
          "('','ViewOnly','CLERK',now(),'a',1),('','labexportbutton','CLERK',now(),'a',0),"
          "('','LabExportButton','OTHER',now(),'a',0)");
     login("Clerk", "pass1", "HOSPITAL");
-    EXPECT_TRUE(RightVcBilled);
-    EXPECT_FALSE(RightVcCash);
-    EXPECT_FALSE(RightVcBilledMultiple);
-    EXPECT_TRUE(RightLabEmail);
-    EXPECT_TRUE(RightLabPrint);
-    EXPECT_FALSE(RightViewOnly);   // withdrawn
-    EXPECT_FALSE(RightLabExport);  // only in another letter case, or another login's
+    EXPECT_TRUE(core::session().RightVcBilled);
+    EXPECT_FALSE(core::session().RightVcCash);
+    EXPECT_FALSE(core::session().RightVcBilledMultiple);
+    EXPECT_TRUE(core::session().RightLabEmail);
+    EXPECT_TRUE(core::session().RightLabPrint);
+    EXPECT_FALSE(core::session().RightViewOnly);   // withdrawn
+    EXPECT_FALSE(core::session().RightLabExport);  // only in another letter case, or another login's
 }
 
 TEST_F(LoginTest, MissingSpecialRightsTableIsCreatedAfterAMessage) {
@@ -349,7 +350,7 @@ TEST_F(LoginTest, MissingSpecialRightsTableIsCreatedAfterAMessage) {
     EXPECT_EQ(testdb::count("loginrightspr"), 0);  // there again, empty
     EXPECT_EQ(testdb::scalar("select AUTO_INCREMENT from information_schema.TABLES where TABLE_SCHEMA=database() "
                              "and TABLE_NAME='loginrightspr'").toInt(), 26);
-    EXPECT_EQ(CurUser, "Clerk");  // the login goes on
+    EXPECT_EQ(core::session().CurUser, "Clerk");  // the login goes on
     delete MDIForm1::instance();
     login("Clerk", "pass1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
@@ -362,9 +363,9 @@ TEST_F(LoginTest, MissingPermissionColumnIsReportedAndRepaired) {
     const QStringList texts = ui::script::texts();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].endsWith(" in procedure LoadSoftwareRights of Module SoftwareRights")) << texts[0].toStdString();
-    EXPECT_TRUE(RightVcBilled);  // read before the missing column
-    EXPECT_FALSE(RightVcCash);
-    EXPECT_EQ(CurUser, "Clerk");
+    EXPECT_TRUE(core::session().RightVcBilled);  // read before the missing column
+    EXPECT_FALSE(core::session().RightVcCash);
+    EXPECT_EQ(core::session().CurUser, "Clerk");
     const QString type = testdb::scalar("select COLUMN_TYPE from information_schema.COLUMNS where TABLE_SCHEMA=database() "
                                         "and TABLE_NAME='login' and COLUMN_NAME='VcCash'").toString();
     EXPECT_EQ(type, "varchar(200)");
@@ -408,7 +409,7 @@ TEST_F(LoginTest, MaintenanceLoginUpgradesTheYearAndEndsTheProgram) {
         }
         EXPECT_EQ(endCodes, std::vector<int>{c.endCode}) << c.what;
         EXPECT_EQ(testdb::count("loginprofile"), 0) << c.what;
-        EXPECT_TRUE(CurUser.isEmpty()) << c.what;
+        EXPECT_TRUE(core::session().CurUser.isEmpty()) << c.what;
         EXPECT_EQ(MDIForm1::instance(), nullptr) << c.what;
     }
 }
@@ -442,8 +443,8 @@ TEST_F(LoginTest, MaintenanceLoginFollowsTheSiteSettings) {
 }
 
 TEST_F(LoginTest, ExitEndsTheProgramWithoutTouchingAnything) {
-    A_LogForm form;
-    form.AMButton1->click();
+    LoginForm form;
+    ui::drive::click(&form, "AMButton1");
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_EQ(testdb::count("loginprofile"), 0);
 }

@@ -7,7 +7,7 @@
 
 #include "core/BasicModUtils.h"
 #include "tests/users/LoginAdminFixture.h"
-#include "users/L_Logins.h"
+#include "users/LoginAccounts.h"
 
 using namespace core;
 namespace drive = ui::drive;
@@ -20,29 +20,29 @@ protected:
         LoginAdminTest::SetUp();
         users::RebuildMenuName();
     }
-    std::unique_ptr<L_Logins> openForm() {
-        auto f = std::make_unique<L_Logins>();
+    std::unique_ptr<LoginAccounts> openForm() {
+        auto f = std::make_unique<LoginAccounts>();
         f->Load();
         ui::script::clear();
         return f;
     }
-    void tickMenu(L_Logins& f, const QString& caption, bool on = true) {
+    void tickMenu(LoginAccounts& f, const QString& caption, bool on = true) {
         QCheckBox* b = boxOf(&f, caption, "chkmenu");
         ASSERT_NE(b, nullptr) << caption.toStdString();
         drive::tick(&f, b->objectName(), on);
     }
-    void tickReport(L_Logins& f, const QString& caption, bool on = true) {
+    void tickReport(LoginAccounts& f, const QString& caption, bool on = true) {
         QCheckBox* b = boxOf(&f, caption, "ChkReport");
         ASSERT_NE(b, nullptr) << caption.toStdString();
         drive::tick(&f, b->objectName(), on);
     }
-    void fillNew(L_Logins& f, const QString& name, const QString& pass, const QString& confirm, const QString& venue) {
+    void fillNew(LoginAccounts& f, const QString& name, const QString& pass, const QString& confirm, const QString& venue) {
         drive::type(&f, "txtLoginName", name);
         drive::type(&f, "txtNewPass", pass);
         drive::type(&f, "txtConfPass", confirm);
         if (!venue.isEmpty()) drive::pick(&f, "CmbSrvType", venue);
     }
-    static QStringList ticked(L_Logins& f) {
+    static QStringList ticked(LoginAccounts& f) {
         QStringList l;
         for (QCheckBox* b : f.findChildren<QCheckBox*>())
             if (b->isChecked()) l << b->objectName().section('(', 0, 0) + ":" + b->text();
@@ -61,12 +61,12 @@ protected:
 TEST_F(AccountsTest, TheFirstLoginGetsKey1000AndItsRightsShareOneSaveNumber) {
     auto f = openForm();
     EXPECT_EQ(f->windowTitle(), "Login's Information");
-    EXPECT_EQ(f->txtFomCaption->text(), "Login's Information");
-    EXPECT_EQ(f->LoginTab->tabText(0), "New Login");
-    EXPECT_EQ(f->LoginTab->tabText(1), "Update Login");
-    ASSERT_EQ(f->txtLoginID->text(), "1000");
-    EXPECT_EQ(f->CmbSrvType->count(), 2);  // the active venues, upper-cased
-    EXPECT_EQ(f->CmbSrvType->itemText(1), "COLLEGE");
+    EXPECT_EQ(ui::drive::text(&*f, "txtFomCaption"), "Login's Information");
+    EXPECT_EQ(ui::drive::need<QTabWidget>(&*f, "LoginTab")->tabText(0), "New Login");
+    EXPECT_EQ(ui::drive::need<QTabWidget>(&*f, "LoginTab")->tabText(1), "Update Login");
+    ASSERT_EQ(ui::drive::text(&*f, "txtLoginID"), "1000");
+    EXPECT_EQ(ui::drive::need<QComboBox>(&*f, "CmbSrvType")->count(), 2);  // the active venues, upper-cased
+    EXPECT_EQ(ui::drive::need<QComboBox>(&*f, "CmbSrvType")->itemText(1), "COLLEGE");
 
     fillNew(*f, "Nurse1", "pw'1", "pw'1", "COLLEGE");
     tickMenu(*f, "Doctors");
@@ -89,10 +89,10 @@ TEST_F(AccountsTest, TheFirstLoginGetsKey1000AndItsRightsShareOneSaveNumber) {
     EXPECT_EQ(activity("Saved - New Login - Nurse1"), 1);
 
     // The tab starts over with the next key, every right unticked; the new login can be chosen.
-    EXPECT_EQ(f->txtLoginID->text(), "1001");
-    EXPECT_TRUE(f->txtLoginName->text().isEmpty());
+    EXPECT_EQ(ui::drive::text(&*f, "txtLoginID"), "1001");
+    EXPECT_TRUE(ui::drive::text(&*f, "txtLoginName").isEmpty());
     EXPECT_TRUE(ticked(*f).isEmpty());
-    EXPECT_GE(f->CmbLogin->findText("NURSE1"), 0);
+    EXPECT_GE(ui::drive::need<QComboBox>(&*f, "CmbLogin")->findText("NURSE1"), 0);
 
     // The next save numbers its rows one above the largest.
     fillNew(*f, "Nurse2", "x", "x", "HOSPITAL");
@@ -128,7 +128,7 @@ TEST_P(NewLoginRefusalTest, TellsWhyAndWritesNothing) {
     EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
     EXPECT_EQ(testdb::count("login"), 1);
     EXPECT_EQ(testdb::count("LoginRights") + testdb::count("logintovrfy"), 0);
-    EXPECT_EQ(f->txtLoginName->text(), r.name);  // the form keeps what was typed
+    EXPECT_EQ(ui::drive::text(&*f, "txtLoginName"), r.name);  // the form keeps what was typed
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,17 +147,17 @@ TEST_F(AccountsTest, NoToTheQuestionWritesNothing) {
     drive::click(f.get(), "CmdLoginSave");
     EXPECT_EQ(ui::script::texts(), QStringList{"         Are You sure to save  record"});
     EXPECT_EQ(testdb::count("login"), 0);
-    EXPECT_EQ(f->txtLoginName->text(), "Nurse");
+    EXPECT_EQ(ui::drive::text(&*f, "txtLoginName"), "Nurse");
     // "Clear" empties the tab and shows the key again, ready for the next entry.
     drive::click(f.get(), "cmdLoginClear");
-    EXPECT_TRUE(f->txtLoginName->text().isEmpty());
-    EXPECT_TRUE(f->txtNewPass->text().isEmpty());
-    EXPECT_EQ(f->txtLoginID->text(), "1000");
+    EXPECT_TRUE(ui::drive::text(&*f, "txtLoginName").isEmpty());
+    EXPECT_TRUE(ui::drive::text(&*f, "txtNewPass").isEmpty());
+    EXPECT_EQ(ui::drive::text(&*f, "txtLoginID"), "1000");
 }
 
 TEST_F(AccountsTest, AKeyTakenSinceTheClearFailsWholeAndTheNextSaveTakesTheFreshKey) {
     auto f = openForm();
-    ASSERT_EQ(f->txtLoginID->text(), "1000");
+    ASSERT_EQ(ui::drive::text(&*f, "txtLoginID"), "1000");
     exec("insert into login(Logid,LoginName,Pwd) values(1000,'Elsewhere','x')");  // another workstation
     fillNew(*f, "Nurse", "a", "a", "HOSPITAL");
     tickMenu(*f, "Doctors");
@@ -168,7 +168,7 @@ TEST_F(AccountsTest, AKeyTakenSinceTheClearFailsWholeAndTheNextSaveTakesTheFresh
     EXPECT_EQ(testdb::count("login", "LoginName='Nurse'"), 0);
     EXPECT_EQ(testdb::count("LoginRights") + testdb::count("logintovrfy"), 0);
     EXPECT_EQ(activity("Saved - New Login - Nurse"), 0);
-    EXPECT_EQ(f->txtLoginID->text(), "1001");
+    EXPECT_EQ(ui::drive::text(&*f, "txtLoginID"), "1001");
 
     ui::script::clear();
     ui::script::answer(ui::vbYes);
@@ -187,25 +187,25 @@ TEST_F(AccountsTest, AFailureInTheMiddleOfANewLoginLeavesNoHalfLogin) {
     drive::click(f.get(), "CmdLoginSave");
     EXPECT_EQ(ui::script::texts().last(), "injected failure");
     EXPECT_EQ(testdb::count("login") + testdb::count("LoginRights") + testdb::count("logintovrfy"), 0);
-    EXPECT_EQ(f->txtLoginName->text(), "Nurse");
+    EXPECT_EQ(ui::drive::text(&*f, "txtLoginName"), "Nurse");
 }
 
 TEST_F(AccountsTest, ChoosingALoginTicksItsRightsAndPermissionsButNeverShowsItsPassword) {
     seedClerk();
     auto f = openForm();
     drive::pick(f.get(), "CmbLogin", "CLERK");
-    EXPECT_TRUE(f->txtPassword->text().isEmpty());
-    EXPECT_EQ(f->txtPassword->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(f->cmbDisable->currentText(), "No");
-    EXPECT_EQ(f->TxtRegOn->text(), core::FmtDateTime(QVariant("2017-09-01 10:20:30")));  // no creation time stored
+    EXPECT_TRUE(ui::drive::text(&*f, "txtPassword").isEmpty());
+    EXPECT_EQ(ui::drive::need<QLineEdit>(&*f, "txtPassword")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(ui::drive::need<QComboBox>(&*f, "cmbDisable")->currentText(), "No");
+    EXPECT_EQ(ui::drive::text(&*f, "TxtRegOn"), core::FmtDateTime(QVariant("2017-09-01 10:20:30")));  // no creation time stored
     // "Doctors" stands on both pages: one right, ticked on both.
     EXPECT_EQ(ticked(*f), (QStringList{"ChkCashVc:Cash Voucher", "ChkReport:Doctors", "chkmenu:Doctors",
                                        "chkmenu:Services"}));
     exec("update login set Dsable=1, Edate='2017-07-02 08:09:10', VcCash='' where LoginName='Clerk'");
     drive::pick(f.get(), "CmbLogin", "CLERK");
-    EXPECT_EQ(f->cmbDisable->currentText(), "Yes");
-    EXPECT_EQ(f->TxtRegOn->text(), "02-Jul-17 08:09:10");
-    EXPECT_FALSE(f->ChkCashVc->isChecked());  // an empty permission is none
+    EXPECT_EQ(ui::drive::need<QComboBox>(&*f, "cmbDisable")->currentText(), "Yes");
+    EXPECT_EQ(ui::drive::text(&*f, "TxtRegOn"), "02-Jul-17 08:09:10");
+    EXPECT_FALSE(ui::drive::checked(&*f, "ChkCashVc"));  // an empty permission is none
 }
 
 TEST_F(AccountsTest, AnUpdateReplacesTheRightsAndWritesMarkAndPermissions) {
@@ -230,7 +230,7 @@ TEST_F(AccountsTest, AnUpdateReplacesTheRightsAndWritesMarkAndPermissions) {
               "1|1|0|0");
     EXPECT_EQ(testdb::scalar("select Pwd from login").toString(), EncodePwd("old1"));  // an empty box keeps it
     EXPECT_EQ(activity("Updated - Login Rights - CLERK B  1 BM 0 C 0"), 1);
-    EXPECT_EQ(f->CmbLogin->currentIndex(), -1);
+    EXPECT_EQ(ui::drive::need<QComboBox>(&*f, "CmbLogin")->currentIndex(), -1);
     EXPECT_TRUE(ticked(*f).isEmpty());
     EXPECT_EQ(rightsOf("Other"), QStringList{"Doctors"});
     EXPECT_EQ(testdb::count("login"), 1);  // the mixed-case row itself, matched without regard to case
@@ -280,7 +280,7 @@ TEST_F(AccountsTest, EnterAllMenuWritesOneRowPerMenuAndReportItemOfTheTreeAndClo
     exec("insert into menuname values('Old Caption','mnuOld','Menu')");
     auto f = openForm();
     f->show();
-    f->LoginTab->setCurrentIndex(1);
+    ui::drive::need<QTabWidget>(&*f, "LoginTab")->setCurrentIndex(1);
     drive::click(f.get(), "CmdEnterMenuALl");
     EXPECT_EQ(ui::script::texts(), QStringList{"Record is Updated"});
     EXPECT_FALSE(f->isVisible());
@@ -341,7 +341,7 @@ TEST_F(AccountsTest, EnterAllMenuWritesEveryRightsCaptionAndSeparatorOfTheMenus)
     exec("delete from menuname");
     auto f = openForm();
     f->show();
-    f->LoginTab->setCurrentIndex(1);
+    ui::drive::need<QTabWidget>(&*f, "LoginTab")->setCurrentIndex(1);
     drive::click(f.get(), "CmdEnterMenuALl");
     ASSERT_EQ(ui::script::texts(), QStringList{"Record is Updated"});
 
@@ -360,8 +360,8 @@ TEST_F(AccountsTest, EnterAllMenuWritesEveryRightsCaptionAndSeparatorOfTheMenus)
 
     // The pages opened afresh offer one box per caption.
     auto again = openForm();
-    EXPECT_EQ(again->menuBoxes().size(), 124);
-    EXPECT_EQ(again->reportBoxes().size(), 31);
+    EXPECT_EQ(boxes(&*again, "chkmenu").size(), 124);
+    EXPECT_EQ(boxes(&*again, "ChkReport").size(), 31);
     EXPECT_NE(boxOf(again.get(), "Current Stock", "chkmenu"), nullptr);
     EXPECT_NE(boxOf(again.get(), "Ledger", "chkmenu"), nullptr);
 }
@@ -371,7 +371,7 @@ TEST_F(AccountsTest, AFailedRebuildKeepsTheOldListAndTheFormOpen) {
     exec("delete from menuname where ProgName <> 'mnuNewLogin'");
     auto f = openForm();
     f->show();
-    f->LoginTab->setCurrentIndex(1);
+    ui::drive::need<QTabWidget>(&*f, "LoginTab")->setCurrentIndex(1);
     drive::click(f.get(), "CmdEnterMenuALl");
     EXPECT_EQ(ui::script::texts(), QStringList{"injected failure"});
     EXPECT_EQ(column("select ProgName from menuname"), QStringList{"mnuNewLogin"});
@@ -381,8 +381,8 @@ TEST_F(AccountsTest, AFailedRebuildKeepsTheOldListAndTheFormOpen) {
 TEST_F(AccountsTest, ThePagesListTheMenuEntriesInCaptionOrderEachBoxWhollyInItsPage) {
     auto f = openForm();
     QStringList menu, reports;
-    for (QCheckBox* b : f->menuBoxes()) menu << b->text();
-    for (QCheckBox* b : f->reportBoxes()) reports << b->text();
+    for (QCheckBox* b : boxes(&*f, "chkmenu")) menu << b->text();
+    for (QCheckBox* b : boxes(&*f, "ChkReport")) reports << b->text();
     EXPECT_EQ(menu, column("select DispName from menuname where MnuType='Menu' and DispName<>'-' order by DispName"));
     QStringList tree = treeCaptions("Menu");
     std::sort(tree.begin(), tree.end());
@@ -391,17 +391,17 @@ TEST_F(AccountsTest, ThePagesListTheMenuEntriesInCaptionOrderEachBoxWhollyInItsP
     EXPECT_EQ(shown, tree);
     ASSERT_EQ(reports.size(), treeCaptions("Reports").size());
     EXPECT_EQ(reports.first(), "A/c Control Code");
-    for (auto [page, boxes] : {std::pair{f->frameMenu, f->menuBoxes()}, std::pair{f->frameReport, f->reportBoxes()}})
+    for (auto [page, boxes] : {std::pair{ui::drive::need<QFrame>(&*f, "frameMenu"), boxes(&*f, "chkmenu")}, std::pair{ui::drive::need<QFrame>(&*f, "frameReport"), boxes(&*f, "ChkReport")}})
         for (QCheckBox* b : boxes) EXPECT_TRUE(page->rect().contains(b->geometry())) << b->text().toStdString();
 
     // Columns fill from top to bottom: 29 reports in the first column, the 30th opens the second.
-    ASSERT_GE(f->reportBoxes().size(), 31);
-    const auto& r = f->reportBoxes();
+    ASSERT_GE(boxes(&*f, "ChkReport").size(), 31);
+    const auto& r = boxes(&*f, "ChkReport");
     EXPECT_EQ(r[28]->x(), r[0]->x());
     EXPECT_GT(r[28]->y(), r[27]->y());
     EXPECT_GT(r[29]->x(), r[0]->x());
     EXPECT_LT(r[29]->y(), r[28]->y());
-    const auto& m = f->menuBoxes();
+    const auto& m = boxes(&*f, "chkmenu");
     ASSERT_GT(m.size(), 40);
     EXPECT_EQ(m[34]->x(), m[0]->x());
     EXPECT_GT(m[35]->x(), m[0]->x());
@@ -410,13 +410,13 @@ TEST_F(AccountsTest, ThePagesListTheMenuEntriesInCaptionOrderEachBoxWhollyInItsP
 TEST_F(AccountsTest, PagesSwitchAndSelectAllReachesEveryBoxOfTheForm) {
     auto f = openForm();
     f->show();
-    EXPECT_EQ(f->lblTitle->text(), "Login Rights - Forms");
-    EXPECT_TRUE(f->frameMenu->isVisible());
-    EXPECT_FALSE(f->frameReport->isVisible());
+    EXPECT_EQ(ui::drive::text(&*f, "lblTitle"), "Login Rights - Forms");
+    EXPECT_TRUE(ui::drive::need<QFrame>(&*f, "frameMenu")->isVisible());
+    EXPECT_FALSE(ui::drive::need<QFrame>(&*f, "frameReport")->isVisible());
     drive::click(f.get(), "OptRpt");
-    EXPECT_EQ(f->lblTitle->text(), "Login Rights - Reports");
-    EXPECT_FALSE(f->frameMenu->isVisible());
-    EXPECT_TRUE(f->frameReport->isVisible());
+    EXPECT_EQ(ui::drive::text(&*f, "lblTitle"), "Login Rights - Reports");
+    EXPECT_FALSE(ui::drive::need<QFrame>(&*f, "frameMenu")->isVisible());
+    EXPECT_TRUE(ui::drive::need<QFrame>(&*f, "frameReport")->isVisible());
 
     drive::click(f.get(), "AMButton1");
     for (QCheckBox* b : f->findChildren<QCheckBox*>()) EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
@@ -429,8 +429,8 @@ TEST_F(AccountsTest, PagesSwitchAndSelectAllReachesEveryBoxOfTheForm) {
 TEST_F(AccountsTest, WithoutAMenuListOnlyThePermissionBoxesAreSaved) {
     exec("delete from menuname");
     auto f = openForm();
-    EXPECT_TRUE(f->menuBoxes().isEmpty());
-    EXPECT_TRUE(f->reportBoxes().isEmpty());
+    EXPECT_TRUE(boxes(&*f, "chkmenu").isEmpty());
+    EXPECT_TRUE(boxes(&*f, "ChkReport").isEmpty());
     fillNew(*f, "Nurse", "a", "a", "HOSPITAL");
     drive::click(f.get(), "AMButton1");
     ui::script::answer(ui::vbYes);
@@ -448,7 +448,7 @@ TEST_F(AccountsTest, EnablePrintingResetsEveryDocumentOfThatNumber) {
     EXPECT_EQ(column("select concat(TypNo,Operaton) from Printing order by SrID"),
               (QStringList{"15Preview", "15Preview", "16Printed"}));
     EXPECT_EQ(activity("Printing Status of 15 Change to Orgional Print"), 1);
-    EXPECT_EQ(f->Text1->text(), "15");
+    EXPECT_EQ(ui::drive::text(&*f, "Text1"), "15");
 
     for (const QString& bad : {QString(""), QString("1x"), QString("0 or 1")}) {
         ui::script::clear();

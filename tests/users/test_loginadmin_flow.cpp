@@ -8,10 +8,10 @@
 
 #include "core/MenuCommands.h"
 #include "tests/users/LoginAdminFixture.h"
-#include "users/L_LoginSpRight.h"
-#include "users/L_Logins.h"
-#include "users/L_Logins_To_Upd.h"
-#include "users/L_LoginsComputer.h"
+#include "users/LoginSpecialRights.h"
+#include "users/LoginAccounts.h"
+#include "users/LoginVenues.h"
+#include "users/WorkstationRights.h"
 #include "users/Workstation.h"
 
 using namespace core;
@@ -55,11 +55,11 @@ protected:
         EXPECT_NE(f, nullptr) << name.toStdString();
         return f;
     }
-    L_Logins* openLogins() {
+    LoginAccounts* openLogins() {
         ui::script::clear();
         runMenuCommand(MDIForm1::instance(), "mnuNewLogin");
         EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-        return opened<L_Logins>("L_Logins");
+        return opened<LoginAccounts>("L_Logins");
     }
     void tick(QWidget* form, const QString& caption, const QString& array) {
         QCheckBox* b = boxOf(form, caption, array);
@@ -77,10 +77,10 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
               "TESTPC|Admin");
 
     // The menu list from the main window's tree; the form closes after it.
-    L_Logins* f = openLogins();
+    LoginAccounts* f = openLogins();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->menuBoxes().isEmpty());
-    f->LoginTab->setCurrentIndex(1);
+    EXPECT_TRUE(boxes(&*f, "chkmenu").isEmpty());
+    ui::drive::need<QTabWidget>(&*f, "LoginTab")->setCurrentIndex(1);
     drive::click(f, "CmdEnterMenuALl");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(testdb::count("menuname"), int(std::count_if(menuTable().begin(), menuTable().end(), [](const MenuEntry& e) {
@@ -90,7 +90,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     // A new login with menu and report rights.
     f = openLogins();
     ASSERT_NE(f, nullptr);
-    ASSERT_FALSE(f->menuBoxes().isEmpty());
+    ASSERT_FALSE(boxes(&*f, "chkmenu").isEmpty());
     drive::type(f, "txtLoginName", "Nurse");
     drive::type(f, "txtNewPass", "pw'9");
     drive::type(f, "txtConfPass", "pw'9");
@@ -108,7 +108,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     ASSERT_EQ(ui::script::texts().last(), "         Record is saved");
 
     // Its voucher permissions, on the Update tab.
-    f->LoginTab->setCurrentIndex(1);
+    ui::drive::need<QTabWidget>(&*f, "LoginTab")->setCurrentIndex(1);
     drive::pick(f, "CmbLogin", "NURSE");
     EXPECT_TRUE(boxOf(f, "Vouchers RPT", "ChkReport")->isChecked());
     drive::tick(f, "chkBilled");
@@ -119,7 +119,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
 
     // A second venue.
     drive::click(f, "AMButton4");
-    auto* venues = opened<L_Logins_To_Upd>("L_Logins_To_Upd");
+    auto* venues = opened<LoginVenues>("L_Logins_To_Upd");
     ASSERT_NE(venues, nullptr);
     EXPECT_TRUE(venues->isModal() || venues->windowModality() == Qt::ApplicationModal);
     drive::pick(venues, "CmbLogin", "NURSE");
@@ -132,7 +132,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
 
     // Special rights.
     drive::click(f, "UpRefresh");
-    auto* special = opened<L_LoginSpRight>("L_LoginSpRight");
+    auto* special = opened<LoginSpecialRights>("L_LoginSpRight");
     ASSERT_NE(special, nullptr);
     drive::pick(special, "CmbLogin", "NURSE");
     drive::tick(special, "chkLabPrintButton");
@@ -145,12 +145,12 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
 
     // This workstation may open "Vouchers RPT" besides "Logins", not "Patient".
     drive::click(f, "AMButton6");
-    auto* computer = opened<L_LoginsComputer>("L_LoginsComputer");
+    auto* computer = opened<WorkstationRights>("L_LoginsComputer");
     ASSERT_NE(computer, nullptr);
     drive::click(computer, "cmdThisComputer");
-    EXPECT_EQ(computer->txtComputerName->text(), "TESTPC");
-    for (int r = 1; r < computer->FGrid->Rows(); ++r)
-        if (computer->FGrid->TextMatrix(r, 1) == "Vouchers RPT") computer->ToggleTick(r);
+    EXPECT_EQ(ui::drive::text(&*computer, "txtComputerName"), "TESTPC");
+    for (int r = 1; r < ui::drive::rows(&*computer, "FGrid"); ++r)
+        if (ui::drive::cell(&*computer, "FGrid", r, 1) == "Vouchers RPT") computer->ToggleTick(r);
     drawn(computer, "computer-rights.png");
     drive::click(computer, "CmdLoginSave");
     EXPECT_EQ(ui::script::texts().last(), "Record is Updated");
@@ -161,14 +161,14 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     login("Nurse", "pw'9", "COLLEGE");
     MDIForm1* w = MDIForm1::instance();
     ASSERT_NE(w, nullptr) << ui::script::texts().join("|").toStdString();
-    EXPECT_EQ(CurUser, "Nurse");
-    EXPECT_TRUE(RightVcBilled);
-    EXPECT_TRUE(RightVcCash);
-    EXPECT_FALSE(RightVcBilledMultiple);
-    EXPECT_TRUE(RightLabPrint);
-    EXPECT_TRUE(RightViewOnly);
-    EXPECT_FALSE(RightLabEmail);
-    EXPECT_FALSE(RightLabExport);
+    EXPECT_EQ(core::session().CurUser, "Nurse");
+    EXPECT_TRUE(core::session().RightVcBilled);
+    EXPECT_TRUE(core::session().RightVcCash);
+    EXPECT_FALSE(core::session().RightVcBilledMultiple);
+    EXPECT_TRUE(core::session().RightLabPrint);
+    EXPECT_TRUE(core::session().RightViewOnly);
+    EXPECT_FALSE(core::session().RightLabEmail);
+    EXPECT_FALSE(core::session().RightLabExport);
 
     QSet<QString> granted{"Reports", "Change Password", "Exit", "Doctors", "Vouchers RPT"};
     for (const QString& c : menuRights) granted.insert(c);
@@ -201,9 +201,9 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
 TEST_F(AdministrationFlowTest, AnUpdatedPasswordSignsInAndTheOldOneNoLonger) {
     addLogin("Clerk", EncodePwd("old1"), {"HOSPITAL"});
     login("Admin", "admin", "HOSPITAL");
-    L_Logins* f = openLogins();
+    LoginAccounts* f = openLogins();
     ASSERT_NE(f, nullptr);
-    f->LoginTab->setCurrentIndex(1);
+    ui::drive::need<QTabWidget>(&*f, "LoginTab")->setCurrentIndex(1);
     drive::pick(f, "CmbLogin", "CLERK");
     drive::type(f, "txtPassword", "Fresh 1");
     ui::script::answer(ui::vbYes);
@@ -213,16 +213,16 @@ TEST_F(AdministrationFlowTest, AnUpdatedPasswordSignsInAndTheOldOneNoLonger) {
     EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Password / User Name"});
     login("Clerk", "Fresh 1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-    EXPECT_EQ(CurUser, "Clerk");
+    EXPECT_EQ(core::session().CurUser, "Clerk");
 }
 
 TEST_F(AdministrationFlowTest, ALoginWithoutAnyVenueIsRefused) {
     addLogin("Clerk", EncodePwd("c1"), {"HOSPITAL", "COLLEGE"});
-    CurUser = "Admin";
-    L_Logins_To_Upd venues;
+    session().CurUser = "Admin";
+    LoginVenues venues;
     venues.Load();
     drive::pick(&venues, "CmbLogin", "CLERK");
-    for (QCheckBox* b : venues.venueBoxes()) drive::tick(&venues, b->objectName(), false);
+    for (QCheckBox* b : boxes(&venues, "chkmenu")) drive::tick(&venues, b->objectName(), false);
     drive::click(&venues, "Command1");
     ASSERT_EQ(testdb::count("logintovrfy", "LoginName='Clerk'"), 0);
     for (const char* venue : {"HOSPITAL", "COLLEGE"}) {

@@ -5,9 +5,9 @@
 
 #include "platform/ui/TickDelegate.h"
 #include "tests/users/LoginAdminFixture.h"
-#include "users/L_LoginSpRight.h"
-#include "users/L_Logins_To_Upd.h"
-#include "users/L_LoginsComputer.h"
+#include "users/LoginSpecialRights.h"
+#include "users/LoginVenues.h"
+#include "users/WorkstationRights.h"
 #include "users/Workstation.h"
 
 using namespace core;
@@ -25,32 +25,32 @@ protected:
         addLogin("Off", EncodePwd("o"), {});
         exec("update login set Dsable=1 where LoginName='Off'");
         exec("update logintovrfy set SrNo=6");
-        form = std::make_unique<L_Logins_To_Upd>();
+        form = std::make_unique<LoginVenues>();
         form->Load();
         ui::script::clear();
     }
     QStringList tickedVenues() const {
         QStringList l;
-        for (QCheckBox* b : form->venueBoxes())
+        for (QCheckBox* b : boxes(&*form, "chkmenu"))
             if (b->isChecked()) l << b->text();
         return l;
     }
     void tickVenue(const QString& caption, bool on) {
-        for (QCheckBox* b : form->venueBoxes())
+        for (QCheckBox* b : boxes(&*form, "chkmenu"))
             if (b->text() == caption) drive::tick(form.get(), b->objectName(), on);
     }
-    std::unique_ptr<L_Logins_To_Upd> form;
+    std::unique_ptr<LoginVenues> form;
 };
 
 TEST_F(VenuesTest, ListsActiveVenuesAndTicksThoseOfTheChosenLogin) {
     EXPECT_EQ(form->windowTitle(), "Update Login To");
-    QStringList boxes;
-    for (QCheckBox* b : form->venueBoxes()) boxes << b->text();
-    EXPECT_EQ(boxes, (QStringList{"Hospital", "College"}));  // as loginto holds them, the disabled one left out
-    EXPECT_EQ(form->CmbLogin->count(), 2);                   // disabled logins too
-    EXPECT_GE(form->CmbLogin->findText("OFF"), 0);
+    QStringList captions;
+    for (QCheckBox* b : boxes(&*form, "chkmenu")) captions << b->text();
+    EXPECT_EQ(captions, (QStringList{"Hospital", "College"}));  // as loginto holds them, the disabled one left out
+    EXPECT_EQ(ui::drive::need<QComboBox>(&*form, "CmbLogin")->count(), 2);                   // disabled logins too
+    EXPECT_GE(ui::drive::need<QComboBox>(&*form, "CmbLogin")->findText("OFF"), 0);
     drive::pick(form.get(), "CmbLogin", "CLERK");
-    EXPECT_EQ(form->Label1->text(), "Search Result of CLERK");
+    EXPECT_EQ(ui::drive::text(&*form, "Label1"), "Search Result of CLERK");
     EXPECT_EQ(tickedVenues(), QStringList{"Hospital"});  // stored in another letter case
     drive::pick(form.get(), "CmbLogin", "OFF");
     EXPECT_TRUE(tickedVenues().isEmpty());
@@ -65,8 +65,8 @@ TEST_F(VenuesTest, SaveReplacesTheLoginsVenuesUnderOneSaveNumber) {
     EXPECT_EQ(column("select concat_ws('|',SrNo,BINARY LoginName,LoginTo) from logintovrfy where LoginName='Clerk' order by LoginTo"),
               (QStringList{"7|CLERK|College", "7|CLERK|Hospital"}));  // the inactive venue is dropped
     EXPECT_TRUE(tickedVenues().isEmpty());
-    EXPECT_EQ(form->CmbLogin->currentIndex(), -1);
-    EXPECT_TRUE(form->Label1->text().isEmpty());
+    EXPECT_EQ(ui::drive::need<QComboBox>(&*form, "CmbLogin")->currentIndex(), -1);
+    EXPECT_TRUE(ui::drive::text(&*form, "Label1").isEmpty());
 }
 
 TEST_F(VenuesTest, FindAddsTheStoredVenuesToHandTicks) {
@@ -109,27 +109,27 @@ protected:
         exec("insert into loginrightspr(SrNo,DisplayMnu,updLogin,Edate,Eby,Dsable) values"
              "('','LabPrintButton','CLERK','2017-01-01','x',NULL),('','ViewOnly','CLERK','2017-01-01','x',1),"
              "('','labcanemail','CLERK','2017-01-01','x',0),('','Other','CLERK','2017-01-01','x',0)");
-        form = std::make_unique<L_LoginSpRight>();
+        form = std::make_unique<LoginSpecialRights>();
         form->Load();
         ui::script::clear();
     }
     QStringList tickedKeys() const {
         QStringList l;
-        const QList<QCheckBox*> boxes{form->chkLabCanEmail, form->chkLabExportButton, form->chkLabPrintButton,
-                                      form->chkViewOnly};
+        const QList<QCheckBox*> boxes{ui::drive::need<QCheckBox>(&*form, "chkLabCanEmail"), ui::drive::need<QCheckBox>(&*form, "chkLabExportButton"), ui::drive::need<QCheckBox>(&*form, "chkLabPrintButton"),
+                                      ui::drive::need<QCheckBox>(&*form, "chkViewOnly")};
         for (int i = 0; i < boxes.size(); ++i)
-            if (boxes[i]->isChecked()) l << L_LoginSpRight::Keys()[i];
+            if (boxes[i]->isChecked()) l << LoginSpecialRights::Keys()[i];
         return l;
     }
-    std::unique_ptr<L_LoginSpRight> form;
+    std::unique_ptr<LoginSpecialRights> form;
 };
 
 TEST_F(SpecialRightsTest, ChoosingALoginTicksItsActiveRightsByExactKey) {
     EXPECT_EQ(form->windowTitle(), "Login Special Rights");
-    EXPECT_EQ(form->chkLabCanEmail->text(), "Can email");
-    EXPECT_EQ(form->chkLabExportButton->text(), "Show export Button");
-    EXPECT_EQ(form->chkLabPrintButton->text(), "Show Print Button");
-    EXPECT_EQ(form->fraLab->title(), "LAB");
+    EXPECT_EQ(ui::drive::text(&*form, "chkLabCanEmail"), "Can email");
+    EXPECT_EQ(ui::drive::text(&*form, "chkLabExportButton"), "Show export Button");
+    EXPECT_EQ(ui::drive::text(&*form, "chkLabPrintButton"), "Show Print Button");
+    EXPECT_EQ(ui::drive::need<QGroupBox>(&*form, "fraLab")->title(), "LAB");
     drive::pick(form.get(), "CmbLogin", "CLERK");
     EXPECT_EQ(tickedKeys(), QStringList{"LabPrintButton"});
 }
@@ -148,7 +148,7 @@ TEST_F(SpecialRightsTest, SaveWithdrawsTheOldRowsAndInsertsTheTickedOnes) {
               QStringList{"CLERK|Admin|"});
     EXPECT_EQ(testdb::count("loginrightspr", "IFNULL(Dsable,0)=0 AND TIMESTAMPDIFF(SECOND, Edate, NOW()) BETWEEN 0 AND 60"), 3);
     EXPECT_EQ(activity("Updated - Login Rights SP - CLERK   "), 1);
-    EXPECT_EQ(form->CmbLogin->currentIndex(), -1);
+    EXPECT_EQ(ui::drive::need<QComboBox>(&*form, "CmbLogin")->currentIndex(), -1);
     EXPECT_TRUE(tickedKeys().isEmpty());
 
     // The same ticks again: a second set, the first withdrawn, the same shown.
@@ -196,7 +196,7 @@ protected:
     void SetUp() override {
         LoginAdminTest::SetUp();
         users::RebuildMenuName();
-        form = std::make_unique<L_LoginsComputer>();
+        form = std::make_unique<WorkstationRights>();
         form->Load();
         ui::script::clear();
     }
@@ -209,14 +209,14 @@ protected:
         return column("select Service from Login_System_Rights where ComputerID=? order by Service", {EncodePwd(plainId)});
     }
     int row(const QString& caption) const {
-        for (int r = 1; r < form->FGrid->Rows(); ++r)
-            if (form->FGrid->TextMatrix(r, 1) == caption) return r;
+        for (int r = 1; r < ui::drive::rows(&*form, "FGrid"); ++r)
+            if (ui::drive::cell(&*form, "FGrid", r, 1) == caption) return r;
         return -1;
     }
     QStringList tickedRows() const {
         QStringList l;
-        for (int r = 1; r < form->FGrid->Rows(); ++r)
-            if (form->FGrid->TextMatrix(r, 2) == ui::TickDelegate::Ticked()) l << form->FGrid->TextMatrix(r, 1);
+        for (int r = 1; r < ui::drive::rows(&*form, "FGrid"); ++r)
+            if (ui::drive::cell(&*form, "FGrid", r, 2) == ui::TickDelegate::Ticked()) l << ui::drive::cell(&*form, "FGrid", r, 1);
         return l;
     }
     void chooseComputer(const QString& plainId) {
@@ -226,22 +226,22 @@ protected:
     void tickRow(const QString& caption) {
         const int r = row(caption);
         ASSERT_GT(r, 0) << caption.toStdString();
-        form->FGrid->setCol(2);
+        ui::drive::need<ui::FlexGrid>(&*form, "FGrid")->setCol(2);
         form->ToggleTick(r);
     }
-    std::unique_ptr<L_LoginsComputer> form;
+    std::unique_ptr<WorkstationRights> form;
 };
 
 TEST_F(ComputerRightsTest, TheGridListsEveryCaptionOfTheMenuListWithoutSeparators) {
     EXPECT_EQ(form->windowTitle(), "Computer Rights");
-    EXPECT_EQ(form->FGrid->TextMatrix(0, 0), "Sr #");
-    EXPECT_EQ(form->FGrid->TextMatrix(0, 1), "Serviec");
-    EXPECT_EQ(form->FGrid->TextMatrix(0, 2), "SEL");
+    EXPECT_EQ(ui::drive::cell(&*form, "FGrid", 0, 0), "Sr #");
+    EXPECT_EQ(ui::drive::cell(&*form, "FGrid", 0, 1), "Serviec");
+    EXPECT_EQ(ui::drive::cell(&*form, "FGrid", 0, 2), "SEL");
     QStringList captions;
-    for (int r = 1; r < form->FGrid->Rows(); ++r) {
-        EXPECT_EQ(form->FGrid->TextMatrix(r, 0), QString::number(r));
-        EXPECT_EQ(form->FGrid->TextMatrix(r, 2), "q");
-        captions << form->FGrid->TextMatrix(r, 1);
+    for (int r = 1; r < ui::drive::rows(&*form, "FGrid"); ++r) {
+        EXPECT_EQ(ui::drive::cell(&*form, "FGrid", r, 0), QString::number(r));
+        EXPECT_EQ(ui::drive::cell(&*form, "FGrid", r, 2), "q");
+        captions << ui::drive::cell(&*form, "FGrid", r, 1);
     }
     EXPECT_EQ(captions, column("select DispName from menuname where DispName<>'-' order by DispName"));
     EXPECT_FALSE(captions.contains("-"));
@@ -254,27 +254,27 @@ TEST_F(ComputerRightsTest, AnIdentifierShowsItsComputerNameAndExactlyItsStoredRi
     store("WS-WARD", "Advance Summary");   // one blank: not "Advance  Summary"
     store("WS-OTHER", "Doctors", "OTHER-PC");
     chooseComputer("WS-WARD");
-    EXPECT_EQ(form->txtComputerName->text(), "WARD-PC");
+    EXPECT_EQ(ui::drive::text(&*form, "txtComputerName"), "WARD-PC");
     EXPECT_EQ(tickedRows(), QStringList{"Patient"});
 
     // The workstation the program runs on is known by its own name; an unknown one reads "0".
     drive::click(form.get(), "cmdThisComputer");
-    EXPECT_EQ(form->txtComputerID->text(), users::PlainWorkstationId());
-    EXPECT_EQ(form->txtComputerName->text(), "TESTPC");
+    EXPECT_EQ(ui::drive::text(&*form, "txtComputerID"), users::PlainWorkstationId());
+    EXPECT_EQ(ui::drive::text(&*form, "txtComputerName"), "TESTPC");
     EXPECT_TRUE(tickedRows().isEmpty());
     chooseComputer("WS-NOBODY");
-    EXPECT_EQ(form->txtComputerName->text(), "0");
+    EXPECT_EQ(ui::drive::text(&*form, "txtComputerName"), "0");
 }
 
 TEST_F(ComputerRightsTest, AWorkstationThatSignedInIsListedAndNamed) {
     exec("insert into Login_Workstations(ComputerID,ComputerName,LastLogin,LastUser) values(?,'LAB-PC-2',now(),'x')",
          {EncodePwd("WS-LAB2")});
-    form = std::make_unique<L_LoginsComputer>();
+    form = std::make_unique<WorkstationRights>();
     form->Load();
-    ASSERT_EQ(form->cmbComputers->count(), 1);
+    ASSERT_EQ(ui::drive::need<QComboBox>(&*form, "cmbComputers")->count(), 1);
     drive::pick(form.get(), "cmbComputers", "LAB-PC-2  WS-LAB2");
-    EXPECT_EQ(form->txtComputerID->text(), "WS-LAB2");
-    EXPECT_EQ(form->txtComputerName->text(), "LAB-PC-2");
+    EXPECT_EQ(ui::drive::text(&*form, "txtComputerID"), "WS-LAB2");
+    EXPECT_EQ(ui::drive::text(&*form, "txtComputerName"), "LAB-PC-2");
 }
 
 TEST_F(ComputerRightsTest, SaveReplacesTheWorkstationsRowsWithTheTickedServices) {
@@ -295,7 +295,7 @@ TEST_F(ComputerRightsTest, SaveReplacesTheWorkstationsRowsWithTheTickedServices)
     EXPECT_EQ(testdb::count("Login_System_Rights", "IFNULL(SrNo,0) = 0"), 0);
 
     QString deleted = "Right Deleted for Update : ";
-    for (int r = 1; r < form->FGrid->Rows(); ++r) deleted += "~" + form->FGrid->TextMatrix(r, 1);
+    for (int r = 1; r < ui::drive::rows(&*form, "FGrid"); ++r) deleted += "~" + ui::drive::cell(&*form, "FGrid", r, 1);
     // The line names every listed service; the log's column holds its first 1000 characters.
     const QString line = testdb::scalar("select Operations from loginprofile where Operations like 'Right Deleted%'").toString();
     EXPECT_TRUE(line.startsWith("Right Deleted for Update : ~A/c Control Code~")) << line.toStdString();
@@ -323,7 +323,7 @@ TEST_F(ComputerRightsTest, ASaveWithTheListNarrowedKeepsTheRightsItHides) {
     ui::script::clear();
     drive::type(form.get(), "txtServiceName", "no such service");
     drive::pressEnter(form.get(), "txtServiceName");
-    EXPECT_EQ(form->FGrid->Rows(), 1);
+    EXPECT_EQ(ui::drive::rows(&*form, "FGrid"), 1);
     drive::click(form.get(), "CmdLoginSave");
     EXPECT_EQ(ui::script::texts(), QStringList{"Record is Updated"});
     EXPECT_EQ(services("WS-WARD"), (QStringList{"Doctors", "Patient", "Vouchers RPT"}));
@@ -381,29 +381,29 @@ TEST_F(ComputerRightsTest, TicksByClickAndSelectAllAndClearStartsOver) {
     chooseComputer("WS-WARD");
     const int r = row("Doctors");
     ASSERT_GT(r, 0);
-    form->FGrid->setCol(1);
-    drive::clickRow(form->FGrid, r);  // the caption column: nothing
+    ui::drive::need<ui::FlexGrid>(&*form, "FGrid")->setCol(1);
+    drive::clickRow(ui::drive::need<ui::FlexGrid>(&*form, "FGrid"), r);  // the caption column: nothing
     EXPECT_TRUE(tickedRows().isEmpty());
-    const QRect cell = form->FGrid->visualItemRect(form->FGrid->item(r - 1, 2));
+    const QRect cell = ui::drive::need<ui::FlexGrid>(&*form, "FGrid")->visualItemRect(ui::drive::need<ui::FlexGrid>(&*form, "FGrid")->item(r - 1, 2));
     for (int i = 0; i < 2; ++i) {
-        QMouseEvent press(QEvent::MouseButtonPress, cell.center(), form->FGrid->viewport()->mapToGlobal(cell.center()),
+        QMouseEvent press(QEvent::MouseButtonPress, cell.center(), ui::drive::need<ui::FlexGrid>(&*form, "FGrid")->viewport()->mapToGlobal(cell.center()),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form->FGrid->viewport(), &press);
+        QApplication::sendEvent(ui::drive::need<ui::FlexGrid>(&*form, "FGrid")->viewport(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, cell.center(),
-                            form->FGrid->viewport()->mapToGlobal(cell.center()), Qt::LeftButton, Qt::NoButton,
+                            ui::drive::need<ui::FlexGrid>(&*form, "FGrid")->viewport()->mapToGlobal(cell.center()), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
-        QApplication::sendEvent(form->FGrid->viewport(), &release);
+        QApplication::sendEvent(ui::drive::need<ui::FlexGrid>(&*form, "FGrid")->viewport(), &release);
         EXPECT_EQ(tickedRows(), i == 0 ? QStringList{"Doctors"} : QStringList{});
     }
     drive::tick(form.get(), "Check1");
-    EXPECT_EQ(tickedRows().size(), form->FGrid->Rows() - 1);
+    EXPECT_EQ(tickedRows().size(), ui::drive::rows(&*form, "FGrid") - 1);
     drive::tick(form.get(), "Check1", false);
     EXPECT_TRUE(tickedRows().isEmpty());
     drive::type(form.get(), "txtServiceName", "Doc");
     drive::click(form.get(), "cmdLoginClear");
-    EXPECT_TRUE(form->txtComputerID->text().isEmpty());
-    EXPECT_TRUE(form->txtServiceName->text().isEmpty());
-    EXPECT_EQ(form->FGrid->Rows(), testdb::count("menuname", "DispName<>'-'") + 1);
+    EXPECT_TRUE(ui::drive::text(&*form, "txtComputerID").isEmpty());
+    EXPECT_TRUE(ui::drive::text(&*form, "txtServiceName").isEmpty());
+    EXPECT_EQ(ui::drive::rows(&*form, "FGrid"), testdb::count("menuname", "DispName<>'-'") + 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/MenuRights.h"
 #include "schema/YearDb.h"
+#include "tests/support/FormDriver.h"
 #include "tests/users/UsersFixture.h"
 
 namespace {
@@ -38,18 +39,18 @@ TEST_F(ScreenshotTest, SeededAdministratorSignsInAndBothWindowsDraw) {
     c.Open(testdb::serverParams(testdb::suiteDatabase()));
     schema::seedDefault(c);
 
-    auto form = std::make_unique<A_LogForm>();
+    auto form = std::make_unique<LoginForm>();
     form->show();
-    form->txtUsername->setText("Admin");
-    form->txtPassword->setText("admin");
-    form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText("HOSPITAL"));
-    form->CmbFinanYear->setCurrentIndex(form->CmbFinanYear->findText("2017-2018"));
+    ui::drive::need<QLineEdit>(&*form, "txtUsername")->setText("Admin");
+    ui::drive::need<QLineEdit>(&*form, "txtPassword")->setText("admin");
+    ui::drive::need<QComboBox>(&*form, "CmbSrvType")->setCurrentIndex(ui::drive::need<QComboBox>(&*form, "CmbSrvType")->findText("HOSPITAL"));
+    ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->setCurrentIndex(ui::drive::need<QComboBox>(&*form, "CmbFinanYear")->findText("2017-2018"));
     QCoreApplication::processEvents();
     const QImage login = form->grab().toImage();
     EXPECT_GT(colours(login), 20);
     save(login, "login.png");
 
-    form->CmdLogin->click();
+    ui::drive::click(&*form, "CmdLogin");
     ASSERT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
     MDIForm1* w = MDIForm1::instance();
     ASSERT_NE(w, nullptr);
@@ -66,8 +67,8 @@ TEST_F(ScreenshotTest, SeededAdministratorSignsInAndBothWindowsDraw) {
             EXPECT_TRUE(core::isEnabled(m)) << m.name.toStdString();
         }
     }
-    EXPECT_TRUE(core::RightVcBilled && core::RightVcCash && core::RightVcBilledMultiple);
-    EXPECT_TRUE(core::RightLabEmail && core::RightLabExport && core::RightLabPrint && core::RightViewOnly);
+    EXPECT_TRUE(core::session().RightVcBilled && core::RightVcCash && core::RightVcBilledMultiple);
+    EXPECT_TRUE(core::session().RightLabEmail && core::RightLabExport && core::RightLabPrint && core::RightViewOnly);
     const QImage main = w->grab().toImage();
     EXPECT_GT(colours(main), 20);
     save(main, "main-window.png");

@@ -1,5 +1,5 @@
 #pragma once
-// The login form: the first form of a run. The user names a login, its password, a venue ("Login
+// The "Login" window (registry name A_LogForm): the first form of a run. The user names a login, its password, a venue ("Login
 // To") and a financial year ("Period"); the login connects to that year's database, checks venue and
 // password, loads the rights, starts the session and opens the main window. The maintenance login
 // upgrades the chosen year database instead and ends the program.
@@ -11,10 +11,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class A_LogForm : public QWidget {
+class LoginForm : public QWidget {
     Q_OBJECT
 public:
-    explicit A_LogForm(QWidget* parent = nullptr);
+    explicit LoginForm(QWidget* parent = nullptr);
 
     void Clear();
     void DiscLoad();
@@ -26,6 +26,12 @@ public:
     // "Ver : " and the program version.
     static QString VersionLabel();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // The controls, reached by tests through their objectName.
     QLineEdit* txtFomCaption = nullptr;
     QLineEdit* txtUsername = nullptr;
     QLineEdit* txtPassword = nullptr;
@@ -36,11 +42,6 @@ public:
     QPushButton* AMButton1 = nullptr;
     QLabel* lblver = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
     void Form_Load();
     void login();
 };

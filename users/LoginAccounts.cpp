@@ -1,4 +1,4 @@
-#include "users/L_Logins.h"
+#include "users/LoginAccounts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +19,7 @@
 #include "core/BasicModUtils.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
 #include "platform/runtime/Runtime.h"
@@ -27,6 +28,8 @@
 #include "core/ErrorHandler.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
+#include "users/LoginPicker.h"
+#include "users/LoginStore.h"
 #include "users/RightsStore.h"
 #include "users/StoredPassword.h"
 
@@ -52,7 +55,7 @@ QColor kReportBack(192, 255, 192);
 
 }  // namespace
 
-L_Logins::L_Logins(QWidget* parent) : ui::FirstGenForm(parent, 0) {
+LoginAccounts::LoginAccounts(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     setObjectName("L_Logins");
     setEnterMovesFocus(false);
     setFrameFill(true);  // the rights pages take what room the window has
@@ -227,7 +230,7 @@ L_Logins::L_Logins(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     connect(CmbLogin, &QComboBox::activated, this, guarded([this] { FndLogDetail(); }));
 }
 
-void L_Logins::Form_Load() {
+void LoginAccounts::Form_Load() {
     setCaption("Login's Information");
     Clear();
     LoginTab->setTabText(0, "New Login");
@@ -242,9 +245,9 @@ void L_Logins::Form_Load() {
     Text1->clear();
 }
 
-void L_Logins::fillLogins() { core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, ""); }
+void LoginAccounts::fillLogins() { users::FillLoginPicker(this); }
 
-void L_Logins::Clear() {
+void LoginAccounts::Clear() {
     ClearNewLogin();
     GenerateID();
     UpdClear();
@@ -254,19 +257,19 @@ void L_Logins::Clear() {
     core::FillCombo(this, "CmbSrvType", "loginto", "vENU", 0, " where Dsable= 0");
 }
 
-void L_Logins::ClearNewLogin() {
+void LoginAccounts::ClearNewLogin() {
     txtLoginID->clear();
     txtLoginName->clear();
     txtNewPass->clear();
     txtConfPass->clear();
 }
 
-void L_Logins::GenerateID() {
+void LoginAccounts::GenerateID() {
     const double m = core::FndMaxValue("Logid", "login", "");
     txtLoginID->setText(QString::number(m > -1 ? qlonglong(m) + 1 : 1000));
 }
 
-void L_Logins::UpdClear() {
+void LoginAccounts::UpdClear() {
     txtPassword->clear();
     showPassword(false);
     TxtRegOn->clear();
@@ -276,13 +279,13 @@ void L_Logins::UpdClear() {
     ChkCashVc->setChecked(false);
 }
 
-void L_Logins::showPassword(bool visible) {
+void LoginAccounts::showPassword(bool visible) {
     // Only what the administrator types here can be shown: stored passwords are never loaded.
     txtPassword->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
     txtPassword->setStyleSheet(visible ? "QLineEdit { color: red; }" : "QLineEdit { lineedit-password-character: 42; }");
 }
 
-bool L_Logins::eventFilter(QObject* obj, QEvent* ev) {
+bool LoginAccounts::eventFilter(QObject* obj, QEvent* ev) {
     if (obj == txtPassword) {
         if (ev->type() == QEvent::MouseButtonDblClick) showPassword(true);
         else if (ev->type() == QEvent::FocusOut) showPassword(false);
@@ -290,25 +293,20 @@ bool L_Logins::eventFilter(QObject* obj, QEvent* ev) {
     return ui::FirstGenForm::eventFilter(obj, ev);
 }
 
-void L_Logins::FndLogDetail() {
+void LoginAccounts::FndLogDetail() {
     try {
         UpdClear();
         ClearChkBoxes();
         const QString login = CmbLogin->currentText();
-        data::Recordset rs;
-        rs.Open("select Dsable, Edate, VcBilled, VcBilledMulipleEntery, VcCash from login where LoginName=?", MainConn,
-                {login});
-        if (!rs.eof()) {
-            const QVariant disabled = rs.Fields("Dsable");
+        if (const std::optional<users::LoginAccount> a = users::LoginStore::Account(login)) {
+            const QVariant& disabled = a->disabled;
             cmbDisable->setCurrentIndex(cmbDisable->findText(!disabled.isNull() && rt::Val(disabled.toString()) == 0 ? "No" : "Yes"));
-            const QVariant made = rs.Fields("Edate");
-            TxtRegOn->setText(core::FmtDateTime(made.isNull() ? QVariant(users::WorkstationNow()) : made));
+            TxtRegOn->setText(core::FmtDateTime(a->madeOn.isNull() ? QVariant(users::WorkstationNow()) : a->madeOn));
             auto granted = [](const QVariant& v) { return rt::Val(v.isNull() ? QString() : v.toString()) == 1; };
-            chkBilled->setChecked(granted(rs.Fields("VcBilled")));
-            chkBilledMulti->setChecked(granted(rs.Fields("VcBilledMulipleEntery")));
-            ChkCashVc->setChecked(granted(rs.Fields("VcCash")));
+            chkBilled->setChecked(granted(a->vcBilled));
+            chkBilledMulti->setChecked(granted(a->vcBilledMultiple));
+            ChkCashVc->setChecked(granted(a->vcCash));
         }
-        rs.Close();
         core::TickLoginRights(login, this);
     } catch (const rt::RuntimeError& e) {
         showError(e, ui::vbInformation | ui::vbOKOnly, "Velkor");
@@ -317,7 +315,7 @@ void L_Logins::FndLogDetail() {
 
 // ---- the rights pages ----
 
-QCheckBox* L_Logins::addBox(QFrame* page, const QString& array, int index, const QString& caption, bool reports) {
+QCheckBox* LoginAccounts::addBox(QFrame* page, const QString& array, int index, const QString& caption, bool reports) {
     const PagePlan& plan = reports ? kReportPlan : kMenuPlan;
     QList<QCheckBox*>& boxes = reports ? ChkReport_ : chkmenu_;
     int left = 120, top = 120 + plan.rowStep;
@@ -352,12 +350,10 @@ QCheckBox* L_Logins::addBox(QFrame* page, const QString& array, int index, const
     return box;
 }
 
-void L_Logins::LoadChkBox() {
+void LoginAccounts::LoadChkBox() {
     try {
-        data::Recordset rs;
-        rs.Open("select * from menuname where MnuType='Menu' and DispName<>'-' order by DispName asc", MainConn);
-        for (; !rs.eof(); rs.MoveNext())
-            addBox(frameMenu, "chkmenu", chkmenu_.size() + 1, rt::CStr(rs.Fields("DispName")), false);
+        for (const QString& caption : users::MenuCaptions("Menu"))
+            addBox(frameMenu, "chkmenu", chkmenu_.size() + 1, caption, false);
     } catch (const rt::RuntimeError& e) {
         showError(e);
         return;
@@ -365,39 +361,37 @@ void L_Logins::LoadChkBox() {
     LoadChkBoxREPORT();
 }
 
-void L_Logins::LoadChkBoxREPORT() {
+void LoginAccounts::LoadChkBoxREPORT() {
     try {
-        data::Recordset rs;
-        rs.Open("select * from menuname where MnuType='Reports' order by DispName asc", MainConn);
-        for (; !rs.eof(); rs.MoveNext())
-            addBox(frameReport, "ChkReport", ChkReport_.size() + 1, rt::CStr(rs.Fields("DispName")), true);
+        for (const QString& caption : users::MenuCaptions("Reports"))
+            addBox(frameReport, "ChkReport", ChkReport_.size() + 1, caption, true);
     } catch (const rt::RuntimeError& e) {
         showError(e);
     }
 }
 
-void L_Logins::ShowMenuPage() {
+void LoginAccounts::ShowMenuPage() {
     frameMenu->setVisible(true);
     frameReport->setVisible(false);
     lblTitle->setText("Login Rights - Forms");
 }
 
-void L_Logins::ShowReportPage() {
+void LoginAccounts::ShowReportPage() {
     frameReport->setVisible(true);
     frameMenu->setVisible(false);
     lblTitle->setText("Login Rights - Reports");
 }
 
-void L_Logins::Selection(short value) {
+void LoginAccounts::Selection(short value) {
     for (QCheckBox* box : findChildren<QCheckBox*>()) box->setChecked(value != 0);
 }
 
-void L_Logins::ClearChkBoxes() {
+void LoginAccounts::ClearChkBoxes() {
     for (QCheckBox* box : findChildren<QCheckBox*>())
         if (box->isChecked()) box->setChecked(false);
 }
 
-void L_Logins::SaveRights(const QString& login) {
+void LoginAccounts::SaveRights(const QString& login) {
     const int srNo = users::NextSaveNo("loginrights");
     QStringList captions;
     for (QCheckBox* box : findChildren<QCheckBox*>())
@@ -407,7 +401,7 @@ void L_Logins::SaveRights(const QString& login) {
 
 // ---- the saves ----
 
-void L_Logins::CmdLoginSave_Click() {
+void LoginAccounts::CmdLoginSave_Click() {
     const QString name = txtLoginName->text();
     const QString password = txtConfPass->text();
     const QString venue = CmbSrvType->currentText();
@@ -426,7 +420,7 @@ void L_Logins::CmdLoginSave_Click() {
         }
         // Every statement on login selects by name: a second row of a name in use would take over
         // the first one's rights and venues, and the login would still check the first password.
-        if (MainConn.Query("select count(*) from login where LoginName=?", {name}).Fields(0).toInt() > 0) {
+        if (users::LoginStore::NameInUse(name)) {
             info("Login Name already exists");
             return;
         }
@@ -436,10 +430,9 @@ void L_Logins::CmdLoginSave_Click() {
         GenerateID();
         {
             data::Transaction t(MainConn);
-            MainConn.Execute("insert into login (Logid,LoginName,Pwd,Edate,Usr) values (?,?,?,?,?)",
-                             {key, name, users::NewStoredPwd(password), users::WorkstationNow(), core::CurUser});
+            users::LoginStore::Add({key, name, users::NewStoredPwd(password), users::WorkstationNow(), core::session().CurUser});
             SaveRights(name);
-            MainConn.Execute("insert into logintovrfy (LoginName,LoginTo) values(?,?)", {name, venue});
+            users::LoginStore::AddVenue(name, venue);
             t.commit();
         }
         core::cEvent("Saved - New Login - " + name);
@@ -451,7 +444,7 @@ void L_Logins::CmdLoginSave_Click() {
     }
 }
 
-void L_Logins::UpdLogin_Click() {
+void LoginAccounts::UpdLogin_Click() {
     const QString login = CmbLogin->currentText();
     if (login.isEmpty()) {
         info("Select Login Name Firstly");
@@ -467,13 +460,11 @@ void L_Logins::UpdLogin_Click() {
     const bool saved = p.run([&] {
         data::Transaction t(MainConn);
         p.at(10);
-        MainConn.Execute("delete from loginrights where updLogin= ?", {login});
+        users::RemoveLoginRights(login);
         p.at(20);
-        if (!password.isEmpty())
-            MainConn.Execute("update login set Pwd=? where LoginName=?", {users::NewStoredPwd(password), login});
+        if (!password.isEmpty()) users::LoginStore::SetPassword(login, users::NewStoredPwd(password));
         p.at(30);
-        MainConn.Execute("update login set Dsable=?, VcBilled=?, VcBilledMulipleEntery=?, VcCash=? where LoginName=?",
-                         {disabled, billed, multi, cash, login});
+        users::LoginStore::SetMarks(login, {disabled, billed, multi, cash});
         p.at(40);
         SaveRights(login);
         t.commit();
@@ -487,20 +478,20 @@ void L_Logins::UpdLogin_Click() {
     ClearChkBoxes();
 }
 
-void L_Logins::AMButton3_Click() {
+void LoginAccounts::AMButton3_Click() {
     try {
-        MainConn.Execute("update login set LoginOn= '-' where LoginName=?", {CmbLogin->currentText()});
+        users::LoginStore::SetSignedInAt(CmbLogin->currentText(), "-");
     } catch (const rt::RuntimeError& e) {
         showError(e);
     }
 }
 
-void L_Logins::AMButton5_Click() {
+void LoginAccounts::AMButton5_Click() {
     const QString number = Text1->text();
     try {
         // A number or nothing: a text must not be read as document 0.
         const double typNo = rt::CDbl(number);
-        MainConn.Execute("UPDATE printing set Operaton ='Preview' where TypNo =?", {typNo});
+        users::LoginStore::EnableOriginalPrint(typNo);
         info("Orgional Print of " + number + " is enabled");
         core::cEvent("Printing Status of " + number + " Change to Orgional Print");
         Text1->setFocus();
@@ -509,7 +500,7 @@ void L_Logins::AMButton5_Click() {
     }
 }
 
-void L_Logins::CmdEnterMenuALl_Click() {
+void LoginAccounts::CmdEnterMenuALl_Click() {
     try {
         users::RebuildMenuName();
     } catch (const rt::RuntimeError& e) {
@@ -520,6 +511,6 @@ void L_Logins::CmdEnterMenuALl_Click() {
     Unload();
 }
 
-void L_Logins::openRightsForm(const QString& name) {
+void LoginAccounts::openRightsForm(const QString& name) {
     if (!ui::FormRegistry::open(name)) ui::MsgBox(core::formNotAvailableText(name));
 }

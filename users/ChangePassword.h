@@ -1,14 +1,15 @@
 #pragma once
+// The "Change Password" window (registry name L_ChangePassword).
 // Change of the signed-in login's own password (modal, from File > Change Password).
 #include <QDialog>
 
 class QLineEdit;
 class QPushButton;
 
-class L_ChangePassword : public QDialog {
+class ChangePassword : public QDialog {
     Q_OBJECT
 public:
-    explicit L_ChangePassword(QWidget* parent = nullptr);
+    explicit ChangePassword(QWidget* parent = nullptr);
 
     void Clear();
     // True when one of the three password boxes is empty (after its message).
@@ -17,6 +18,8 @@ public:
     void cmdClear_Click();
     void cmdExit_Click();
 
+private:
+    // The controls, reached by tests through their objectName.
     QLineEdit* txtFomCaption = nullptr;
     QLineEdit* txtUsrName = nullptr;
     QLineEdit* txtCurPass = nullptr;

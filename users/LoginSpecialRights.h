@@ -1,4 +1,5 @@
 #pragma once
+// The "Login Special Rights" window (registry name L_LoginSpRight).
 // The special rights of a login ("Login Special Rights"): view only, and the laboratory report
 // viewer's print, export and e-mail buttons. A save withdraws the login's active rows (Dsable 1) and
 // inserts the ticked rights anew, in one transaction. Opened modally from the login accounts form.
@@ -12,10 +13,10 @@ class QComboBox;
 class QGroupBox;
 class QPushButton;
 
-class L_LoginSpRight : public ui::FormBase {
+class LoginSpecialRights : public ui::FormBase {
     Q_OBJECT
 public:
-    explicit L_LoginSpRight(QWidget* parent = nullptr);
+    explicit LoginSpecialRights(QWidget* parent = nullptr);
 
     // The four keys, in the order a save writes them.
     static const QStringList& Keys();
@@ -27,6 +28,8 @@ public:
     void InsSpRight(const QString& key, const QString& login, const QString& when);
     void UpdLogin_Click();
 
+private:
+    // The controls, reached by tests through their objectName.
     QComboBox* CmbLogin = nullptr;
     QCheckBox* chkViewOnly = nullptr;
     QGroupBox* fraLab = nullptr;
@@ -35,6 +38,5 @@ public:
     QCheckBox* chkLabCanEmail = nullptr;
     QPushButton* UpdLogin = nullptr;
 
-private:
     QCheckBox* boxOf(const QString& key) const;
 };

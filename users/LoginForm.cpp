@@ -1,4 +1,4 @@
-#include "users/A_LogForm.h"
+#include "users/LoginForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +18,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "core/WindowHelpers.h"
 #include "platform/runtime/Runtime.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"
 #include "users/FinancialYears.h"
+#include "users/LoginStore.h"
 #include "users/RightsStore.h"
 #include "users/SoftwareRights.h"
 #include "users/StoredPassword.h"
@@ -45,9 +47,9 @@ void info(const QString& text) { ui::MsgBox(text, ui::vbInformation | ui::vbOKOn
 
 }  // namespace
 
-QString A_LogForm::VersionLabel() { return "Ver : " + core::FndVersion(); }
+QString LoginForm::VersionLabel() { return "Ver : " + core::FndVersion(); }
 
-A_LogForm::A_LogForm(QWidget* parent) : QWidget(parent) {
+LoginForm::LoginForm(QWidget* parent) : QWidget(parent) {
     setObjectName("A_LogForm");
     setWindowTitle("Login");
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -154,7 +156,7 @@ A_LogForm::A_LogForm(QWidget* parent) : QWidget(parent) {
                        static_cast<QObject*>(header), static_cast<QObject*>(verFrame), static_cast<QObject*>(about)})
         o->installEventFilter(this);
 
-    connect(CmdLogin, &QPushButton::clicked, this, &A_LogForm::CmdLogin_Click);
+    connect(CmdLogin, &QPushButton::clicked, this, &LoginForm::CmdLogin_Click);
     connect(AMButton1, &QPushButton::clicked, this, [] { core::EndProgram(); });
     connect(CmbSrvType, &QComboBox::currentIndexChanged, this, [this] { DiscLoad(); });
     connect(CmbSrvType, &QComboBox::activated, this, [this] { DiscLoad(); });
@@ -162,7 +164,7 @@ A_LogForm::A_LogForm(QWidget* parent) : QWidget(parent) {
     Form_Load();
 }
 
-void A_LogForm::Form_Load() {
+void LoginForm::Form_Load() {
     adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect r = screen->availableGeometry();
@@ -183,7 +185,7 @@ void A_LogForm::Form_Load() {
     });
 }
 
-void A_LogForm::Clear() {
+void LoginForm::Clear() {
     txtUsername->clear();
     txtPassword->clear();
     CmbFinanYear->clear();
@@ -195,7 +197,7 @@ void A_LogForm::Clear() {
     CmbSrvType->setCurrentIndex(-1);
 }
 
-void A_LogForm::DiscLoad() {
+void LoginForm::DiscLoad() {
     core::Proc p("DiscLoad", "A_LogForm", core::OwnerKind::Form);
     p.runShort([&] {
         chkDiscounted->setVisible(false);
@@ -203,21 +205,17 @@ void A_LogForm::DiscLoad() {
     });
 }
 
-short A_LogForm::ChkLoginTo() {
+short LoginForm::ChkLoginTo() {
     short result = 0;
     try {
-        if (core::MainRs.isOpen()) core::MainRs.Close();
-        core::MainRs.Open("select * from logintovrfy where ucase(LoginName) =? and ucase(LoginTo) =?", core::MainConn,
-                          {txtUsername->text().toUpper(), CmbSrvType->currentText().toUpper()});
-        if (!core::MainRs.eof()) result = 1;
-        core::MainRs.Close();
+        if (users::LoginStore::MayLoginTo(txtUsername->text(), CmbSrvType->currentText())) result = 1;
     } catch (const rt::RuntimeError& e) {
         ui::FormBase::showError(e);
     }
     return result;
 }
 
-void A_LogForm::CmdLogin_Click() {
+void LoginForm::CmdLogin_Click() {
     try {
         login();
     } catch (const Stop&) {
@@ -226,8 +224,9 @@ void A_LogForm::CmdLogin_Click() {
     }
 }
 
-void A_LogForm::login() {
+void LoginForm::login() {
     using namespace core;
+    auto& s = core::session();
     const QString name = txtUsername->text();
     const QString typed = txtPassword->text();
     const QString year = CmbFinanYear->currentText();
@@ -236,8 +235,8 @@ void A_LogForm::login() {
         info("Select Finanical Year");
         throw Stop{};
     }
-    YearOpen = 0;
-    AcYearOpen = 0;
+    s.YearOpen = 0;
+    s.AcYearOpen = 0;
     const users::FinYear* y = users::FindFinancialYear(year);
     if (!y) {
         info("Not a valid DB");
@@ -246,22 +245,18 @@ void A_LogForm::login() {
     DbConct(users::ConnectedYearDatabase(y->database));
     // DbConct has told the user why; nothing below can work without the year's database.
     if (!MainConn.isOpen()) throw Stop{};
-    CurFYear = y->label;
-    PeriodFrom = y->from;
-    PeriodTo = y->to;
-    YearOpen = y->yearOpen;
-    AcYearOpen = y->acYearOpen;
+    s.CurFYear = y->label;
+    s.PeriodFrom = y->from;
+    s.PeriodTo = y->to;
+    s.YearOpen = y->yearOpen;
+    s.AcYearOpen = y->acYearOpen;
     if (y->label == "2015-2016") {
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("select * from mislenousN where Descp ='TempDiscForAll'", MainConn);
-        if (!MainRs.eof()) {
-            const QVariant v = MainRs.Fields("Value");
-            if (v.isNull()) rt::raise(rt::err::InvalidUseOfNull);
-            DiscForAllValue = rt::CStr(rt::Val(v.toString()));
+        if (const std::optional<QVariant> v = users::LoginStore::TempDiscForAll()) {
+            if (v->isNull()) rt::raise(rt::err::InvalidUseOfNull);
+            s.DiscForAllValue = rt::CStr(rt::Val(v->toString()));
         } else {
-            MainConn.Execute("Insert into mislenousN (Descp,Value) Values ('TempDiscForAll','0')");
+            users::LoginStore::AddTempDiscForAll();
         }
-        MainRs.Close();
     }
     if (y->label == "2009-2010") info(" You have Login to Backup ");
 
@@ -273,37 +268,27 @@ void A_LogForm::login() {
         throw Stop{};
     }
 
-    SessionLogID = FndMaxValue("LogID", "loginprofile", "") + 1;
-    IsPwrUser = 0;
+    s.SessionLogID = FndMaxValue("LogID", "loginprofile", "") + 1;
+    s.IsPwrUser = 0;
     if (CmbSrvType->currentIndex() < 0 || CmbSrvType->currentText().isEmpty()) {
         info("Please select login to ");
         throw Stop{};
     }
-    CurLoginTo = CmbSrvType->currentText();
+    s.CurLoginTo = CmbSrvType->currentText();
     if (ChkLoginTo() != 1) {
         info("Invliad Login to");
         throw Stop{};
     }
 
     // The stored passwords of the first login row of that name; no row or NULL matches nothing.
-    QVariant pwd, pwd2, dept;
-    {
-        data::Recordset rs;
-        rs.Open("select Pwd, Pwd2, dept from login where LoginName=?", MainConn, {name});
-        if (!rs.eof()) {
-            pwd = rs.Fields("Pwd");
-            pwd2 = rs.Fields("Pwd2");
-            dept = rs.Fields("dept");
-        }
-    }
-    if (!users::PwdMatches(pwd, typed)) {
-        if (!dept.isNull() && dept.toString().toUpper() == QString("Dental").toUpper()) {
-            if (!users::PwdMatches(pwd2, typed)) {
+    const users::LoginPasswords stored = users::LoginStore::Passwords(name).value_or(users::LoginPasswords{});
+    if (!users::PwdMatches(stored.pwd, typed)) {
+        if (!stored.dept.isNull() && stored.dept.toString().toUpper() == QString("Dental").toUpper()) {
+            if (!users::PwdMatches(stored.pwd2, typed)) {
                 info("Invalid password for dental");
                 throw Stop{};
             }
         } else {
-            if (MainRs.isOpen()) MainRs.Close();
             if (MainConn.isOpen()) MainConn.Close();
             ui::MsgBox("Invalid Password / User Name", ui::vbCritical | ui::vbOKOnly, "Velkor");
             txtUsername->setFocus();
@@ -311,15 +296,15 @@ void A_LogForm::login() {
         }
     }
 
-    WorkstationID = EncodePwd(users::PlainWorkstationId());
-    CurUser = name;
-    DiscountedLoad = chkDiscounted->isChecked() ? 1 : 0;
-    IsPwrUser = short(rt::CInt(FndValue("PwrUsr", "login", " where LoginName=?", {name})));
+    s.WorkstationID = EncodePwd(users::PlainWorkstationId());
+    s.CurUser = name;
+    s.DiscountedLoad = chkDiscounted->isChecked() ? 1 : 0;
+    s.IsPwrUser = short(rt::CInt(FndValue("PwrUsr", "login", " where LoginName=?", {name})));
     users::LoadSoftwareRights();
-    UserDept = FndValue("dept", "login", " where LoginName=?", {name});
-    MainConn.Execute("update login set LoginOn=? where LoginName=?", {FndComputerName(), name});
+    s.UserDept = FndValue("dept", "login", " where LoginName=?", {name});
+    users::LoginStore::SetSignedInAt(name, FndComputerName());
     users::NoteWorkstation();
-    settings::SaveSetting(kApp, kSection, "User", CurUser);
+    settings::SaveSetting(kApp, kSection, "User", s.CurUser);
     settings::SaveSetting(kApp, kSection, "LoginTo", CmbSrvType->currentText());
     settings::SaveSetting(kApp, kSection, "FYear", CmbFinanYear->currentText());
     // Hidden first and closed once the main window shows, so the program never runs windowless.
@@ -329,7 +314,7 @@ void A_LogForm::login() {
     close();
 }
 
-bool A_LogForm::eventFilter(QObject* watched, QEvent* event) {
+bool LoginForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -360,7 +345,7 @@ bool A_LogForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void A_LogForm::mouseDoubleClickEvent(QMouseEvent* event) {
+void LoginForm::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
     core::PurgeTempFiles();
     core::EndProgram();

@@ -1,4 +1,4 @@
-#include "users/L_LoginSpRight.h"
+#include "users/LoginSpecialRights.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,25 +16,21 @@
 #include "platform/ui/Controls.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
+#include "users/LoginPicker.h"
 #include "users/RightsStore.h"
 
 using core::MainConn;
 
-const QStringList& L_LoginSpRight::Keys() {
+const QStringList& LoginSpecialRights::Keys() {
     static const QStringList keys{"LabCanEmail", "LabExportButton", "LabPrintButton", "ViewOnly"};
     return keys;
 }
 
-L_LoginSpRight::L_LoginSpRight(QWidget* parent) : ui::FormBase(parent) {
+LoginSpecialRights::LoginSpecialRights(QWidget* parent) : ui::FormBase(parent) {
     setObjectName("L_LoginSpRight");
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel("Login Nmae", this));
-    CmbLogin = new QComboBox(this);
-    CmbLogin->setObjectName("CmbLogin");
-    CmbLogin->setEditable(false);
-    CmbLogin->setMinimumWidth(220);
-    top->addWidget(CmbLogin, 1);
+    CmbLogin = users::AddLoginPicker(this, top, 1);
     outer->addLayout(top);
 
     chkViewOnly = new QCheckBox("View Only", this);
@@ -66,7 +62,7 @@ L_LoginSpRight::L_LoginSpRight(QWidget* parent) : ui::FormBase(parent) {
     connect(UpdLogin, &QPushButton::clicked, this, guarded([this] { UpdLogin_Click(); }));
 }
 
-QCheckBox* L_LoginSpRight::boxOf(const QString& key) const {
+QCheckBox* LoginSpecialRights::boxOf(const QString& key) const {
     if (key == "LabCanEmail") return chkLabCanEmail;
     if (key == "LabExportButton") return chkLabExportButton;
     if (key == "LabPrintButton") return chkLabPrintButton;
@@ -74,34 +70,31 @@ QCheckBox* L_LoginSpRight::boxOf(const QString& key) const {
     return nullptr;
 }
 
-void L_LoginSpRight::Form_Load() {
+void LoginSpecialRights::Form_Load() {
     setCaption("Login Special Rights");
     LoadSpRightForm();
 }
 
-void L_LoginSpRight::LoadSpRightForm() {
-    core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, "");
+void LoginSpecialRights::LoadSpRightForm() {
+    users::FillLoginPicker(this);
     UntickSpRights();
 }
 
-void L_LoginSpRight::UntickSpRights() {
+void LoginSpecialRights::UntickSpRights() {
     for (const QString& key : Keys()) boxOf(key)->setChecked(false);
 }
 
-void L_LoginSpRight::LoadSpRights(const QString& login) {
+void LoginSpecialRights::LoadSpRights(const QString& login) {
     UntickSpRights();
-    data::Recordset rs;
-    rs.Open("SELECT * FrOM loginrightSPR WHERE IFNULL(Dsable,0) = 0  AND updLogin = ?", MainConn, {login});
-    for (; !rs.eof(); rs.MoveNext())
-        if (QCheckBox* box = boxOf(rt::CStr(rs.Fields("DisplayMnu")))) box->setChecked(true);
+    for (const QString& key : users::ActiveSpecialRights(login))
+        if (QCheckBox* box = boxOf(key)) box->setChecked(true);
 }
 
-void L_LoginSpRight::InsSpRight(const QString& key, const QString& login, const QString& when) {
-    MainConn.Execute("insert into loginrightSPR(DisplayMnu,updLogin,Edate,Eby) VALUES (?,?,?,?)",
-                     {key, login, when, core::CurUser});
+void LoginSpecialRights::InsSpRight(const QString& key, const QString& login, const QString& when) {
+    users::AddSpecialRight(key, login, when);
 }
 
-void L_LoginSpRight::UpdLogin_Click() {
+void LoginSpecialRights::UpdLogin_Click() {
     const QString login = CmbLogin->currentText();
     if (login.isEmpty()) {
         ui::MsgBox("Select Login Name Firstly", ui::vbInformation | ui::vbOKOnly, "Velkor");
@@ -112,7 +105,7 @@ void L_LoginSpRight::UpdLogin_Click() {
     const bool saved = p.run([&] {
         data::Transaction t(MainConn);
         p.at(10);
-        MainConn.Execute("update loginrightSPR set Dsable= 1 where updLogin=?", {login});
+        users::WithdrawSpecialRights(login);
         p.at(20);
         const QString when = core::FndServerTime("");
         p.at(30);

@@ -1,4 +1,5 @@
 #pragma once
+// The "Update Login To" window (registry name L_Logins_To_Upd).
 // The venues a login may sign in to ("Update Login To"): one check box per active venue, ticked for
 // the venues the chosen login has; the save replaces the login's venue rows with the ticked ones in one
 // transaction. Opened modally from the login accounts form.
@@ -12,10 +13,10 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class L_Logins_To_Upd : public ui::FormBase {
+class LoginVenues : public ui::FormBase {
     Q_OBJECT
 public:
-    explicit L_Logins_To_Upd(QWidget* parent = nullptr);
+    explicit LoginVenues(QWidget* parent = nullptr);
 
     void Form_Load() override;
     void LoadChkBox();
@@ -23,14 +24,13 @@ public:
     void ClearChkBoxes();
     void SaveLoginTo();
 
-    const QList<QCheckBox*>& venueBoxes() const { return chkmenu_; }
-
+private:
+    // The controls, reached by tests through their objectName.
     QComboBox* CmbLogin = nullptr;
     QPushButton* CmdFind = nullptr;
     QLabel* Label1 = nullptr;
     QFrame* frameMenu = nullptr;
     QPushButton* Command1 = nullptr;
 
-private:
     QList<QCheckBox*> chkmenu_;
 };

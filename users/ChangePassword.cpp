@@ -1,4 +1,4 @@
-#include "users/L_ChangePassword.h"
+#include "users/ChangePassword.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -10,12 +10,14 @@
 
 #include "core/BasicMod.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/Messages.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
+#include "users/LoginStore.h"
 #include "users/StoredPassword.h"
 
-L_ChangePassword::L_ChangePassword(QWidget* parent) : QDialog(parent) {
+ChangePassword::ChangePassword(QWidget* parent) : QDialog(parent) {
     setObjectName("L_ChangePassword");
     auto* g = new QGridLayout(this);
     txtFomCaption = new QLineEdit(this);
@@ -62,9 +64,9 @@ L_ChangePassword::L_ChangePassword(QWidget* parent) : QDialog(parent) {
     g->addLayout(row, 6, 0, 1, 2);
     g->setColumnMinimumWidth(1, 220);
 
-    connect(CmdSave, &QPushButton::clicked, this, &L_ChangePassword::CmdSave_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &L_ChangePassword::cmdClear_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &L_ChangePassword::cmdExit_Click);
+    connect(CmdSave, &QPushButton::clicked, this, &ChangePassword::CmdSave_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &ChangePassword::cmdClear_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &ChangePassword::cmdExit_Click);
 
     // Form_Load
     try {
@@ -76,19 +78,19 @@ L_ChangePassword::L_ChangePassword(QWidget* parent) : QDialog(parent) {
         setWindowTitle("Change Password");
         txtFomCaption->setText(windowTitle());
         Clear();
-        txtUsrName->setText(core::CurUser);
+        txtUsrName->setText(core::session().CurUser);
     } catch (const rt::RuntimeError& e) {
         ui::FormBase::showError(e);
     }
 }
 
-void L_ChangePassword::Clear() {
+void ChangePassword::Clear() {
     txtCurPass->clear();
     txtNewPass->clear();
     txtConfPass->clear();
 }
 
-bool L_ChangePassword::ChkBlankFields() {
+bool ChangePassword::ChkBlankFields() {
     if (txtConfPass->text().isEmpty() || txtNewPass->text().isEmpty() || txtCurPass->text().isEmpty()) {
         ui::MsgBox("Please fill form completely", ui::vbInformation | ui::vbOKOnly, "Velkor");
         return true;
@@ -96,7 +98,7 @@ bool L_ChangePassword::ChkBlankFields() {
     return false;
 }
 
-void L_ChangePassword::CmdSave_Click() {
+void ChangePassword::CmdSave_Click() {
     try {
         if (ChkBlankFields()) return;
         if (txtNewPass->text() != txtConfPass->text()) {
@@ -107,9 +109,8 @@ void L_ChangePassword::CmdSave_Click() {
         // and the comparison must count letter case and blanks as the login does.
         bool current = false;
         try {
-            data::Recordset rs;
-            rs.Open("select Pwd from login where LoginName=?", core::MainConn, {core::CurUser});
-            for (; !rs.eof() && !current; rs.MoveNext()) current = users::PwdMatches(rs.Fields("Pwd"), txtCurPass->text());
+            for (const QVariant& stored : users::LoginStore::StoredPasswords(core::session().CurUser))
+                if (users::PwdMatches(stored, txtCurPass->text())) current = true;
         } catch (const rt::RuntimeError&) {
             current = false;
         }
@@ -118,9 +119,8 @@ void L_ChangePassword::CmdSave_Click() {
             return;
         }
         if (core::MsgSave() != 1) return;
-        core::MainConn.Execute("update login set Pwd=? where LoginName=?",
-                               {users::NewStoredPwd(txtNewPass->text()), core::CurUser});
-        core::cEvent("Update - password - " + core::CurUser);
+        users::LoginStore::SetPassword(core::session().CurUser, users::NewStoredPwd(txtNewPass->text()));
+        core::cEvent("Update - password - " + core::session().CurUser);
         ui::MsgBox("Password is changed", ui::vbInformation | ui::vbOKOnly, "Velkor");
         Clear();
     } catch (const rt::RuntimeError& e) {
@@ -128,7 +128,7 @@ void L_ChangePassword::CmdSave_Click() {
     }
 }
 
-void L_ChangePassword::cmdClear_Click() {
+void ChangePassword::cmdClear_Click() {
     try {
         if (core::MsgClear() == 1) Clear();
     } catch (const rt::RuntimeError& e) {
@@ -136,7 +136,7 @@ void L_ChangePassword::cmdClear_Click() {
     }
 }
 
-void L_ChangePassword::cmdExit_Click() {
+void ChangePassword::cmdExit_Click() {
     try {
         if (core::MsgExit() == 1) close();
     } catch (const rt::RuntimeError& e) {

@@ -1,4 +1,4 @@
-#include "users/L_LoginsComputer.h"
+#include "users/WorkstationRights.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +12,7 @@
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/TickDelegate.h"
 #include "users/RightsStore.h"
 #include "users/Workstation.h"
+#include "users/WorkstationStore.h"
 
 using core::MainConn;
 
@@ -31,7 +33,7 @@ const QString kTicked = ui::TickDelegate::Ticked();
 
 }  // namespace
 
-L_LoginsComputer::L_LoginsComputer(QWidget* parent) : ui::FormBase(parent) {
+WorkstationRights::WorkstationRights(QWidget* parent) : ui::FormBase(parent) {
     setObjectName("L_LoginsComputer");
     auto* outer = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
@@ -98,60 +100,44 @@ L_LoginsComputer::L_LoginsComputer(QWidget* parent) : ui::FormBase(parent) {
     connect(cmdLoginClear, &QPushButton::clicked, this, guarded([this] { ClearForm(); }));
 }
 
-void L_LoginsComputer::Form_Load() {
+void WorkstationRights::Form_Load() {
     setCaption("Computer Rights");
     fillComputers();
     ClearForm();
 }
 
-void L_LoginsComputer::fillComputers() {
+void WorkstationRights::fillComputers() {
     cmbComputers->clear();
     core::resumeNext([&] {
-        data::Recordset rs;
-        rs.Open("select ComputerID, ComputerName from Login_Workstations order by ComputerName, LastLogin desc", MainConn);
-        for (; !rs.eof(); rs.MoveNext()) {
-            QString plainId;
-            try {
-                plainId = core::DecodePwd(rt::CStr(rs.Fields("ComputerID")));
-            } catch (const rt::RuntimeError&) {
-                continue;
-            }
-            cmbComputers->addItem(rt::CStr(rs.Fields("ComputerName")) + "  " + plainId, plainId);
-        }
+        for (const users::KnownWorkstation& w : users::WorkstationStore::Known())
+            cmbComputers->addItem(w.name + "  " + w.plainId, w.plainId);
     });
     cmbComputers->setCurrentIndex(-1);
 }
 
-void L_LoginsComputer::ClearForm() {
+void WorkstationRights::ClearForm() {
     txtServiceName->clear();
     txtComputerID->clear();
     txtComputerName->clear();
     FillGird();
 }
 
-void L_LoginsComputer::GridHead() {
+void WorkstationRights::GridHead() {
     using G = ui::FlexGrid;
     FGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
                         {"Serviec", 3500, G::flexAlignLeftCenter},
                         {"SEL", 800, G::flexAlignLeftCenter}});
 }
 
-void L_LoginsComputer::FillGird() {
+void WorkstationRights::FillGird() {
     GridHead();
     const QString filter = txtServiceName->text();
     listedFilter_ = filter;
     FGrid->setVisible(false);
     try {
-        data::Recordset rs;
-        rs.Open("select * from menuname where IFNULL(DispName,'-') <> '-' " +
-                    QString(filter.isEmpty() ? "" : " AND DispName Like ?") + "  Order bY DispName",
-                MainConn, filter.isEmpty() ? QVariantList{} : QVariantList{data::LikeContains(filter)});
         int n = 0;
-        for (; !rs.eof(); rs.MoveNext()) {
-            ++n;
-            FGrid->AddItem(QString::number(n) + "\t" + rt::CStr(rs.Fields("DispName")) + "\t" + kUnticked);
-        }
-        rs.Close();
+        for (const QString& service : users::WorkstationStore::Services(filter))
+            FGrid->AddItem(QString::number(++n) + "\t" + service + "\t" + kUnticked);
         if (!txtComputerID->text().isEmpty()) FindRights();
     } catch (const rt::RuntimeError& e) {
         showError(e);
@@ -159,30 +145,28 @@ void L_LoginsComputer::FillGird() {
     FGrid->setVisible(true);
 }
 
-void L_LoginsComputer::FindRights() {
+void WorkstationRights::FindRights() {
     if (txtComputerID->text().isEmpty()) return;
     core::Proc p("FindRights", "L_LoginsComputer", core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        data::Recordset rs;
-        rs.Open("SELECT * FROM Login_System_Rights WHERE COMPUTERID = ?", MainConn,
-                {core::EncodePwd(txtComputerID->text())});
+        const QStringList services = users::WorkstationStore::RightsOf(core::EncodePwd(txtComputerID->text()));
         p.at(20);
-        for (; !rs.eof(); rs.MoveNext()) TickService(rt::CStr(rs.Fields("Service")));
+        for (const QString& service : services) TickService(service);
     }, false);
 }
 
-void L_LoginsComputer::TickService(const QString& service) {
+void WorkstationRights::TickService(const QString& service) {
     for (int r = 1; r < FGrid->Rows(); ++r)
         if (FGrid->TextMatrix(r, 1) == service) FGrid->setTextMatrix(r, TickCol, kTicked);
 }
 
-void L_LoginsComputer::ToggleTick(int row) {
+void WorkstationRights::ToggleTick(int row) {
     if (row < 1 || row >= FGrid->Rows()) return;
     FGrid->setTextMatrix(row, TickCol, FGrid->TextMatrix(row, TickCol) == kUnticked ? kTicked : kUnticked);
 }
 
-void L_LoginsComputer::FindComputer() {
+void WorkstationRights::FindComputer() {
     // Emptied first: a name that cannot be looked up leaves none, and the save refuses.
     txtComputerName->clear();
     txtComputerName->setText(users::KnownComputerName(txtComputerID->text()));
@@ -190,12 +174,12 @@ void L_LoginsComputer::FindComputer() {
     FindRights();
 }
 
-void L_LoginsComputer::UseThisComputer() {
+void WorkstationRights::UseThisComputer() {
     txtComputerID->setText(users::PlainWorkstationId());
     FindComputer();
 }
 
-void L_LoginsComputer::CmdLoginSave_Click() {
+void WorkstationRights::CmdLoginSave_Click() {
     const QString name = txtComputerName->text();
     const QString id = txtComputerID->text();
     // Rights under an empty identifier would belong to no workstation.
@@ -214,27 +198,15 @@ void L_LoginsComputer::CmdLoginSave_Click() {
         const QString stored = core::EncodePwd(id);
         data::Transaction t(MainConn);
         p.at(20);
-        if (!listed.isEmpty()) {
-            if (listedFilter_.isEmpty()) {
-                MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =?", {stored});
-            } else {
-                // Only the services the filtered grid lists are replaced; the hidden ones keep their rows.
-                QVariantList params{stored};
-                for (const QString& s : listed) params << s;
-                MainConn.Execute("DELETE  FROM Login_System_Rights WHERE ComputerID =? AND Service IN (" +
-                                     data::Placeholders(listed.size()) + ")",
-                                 params);
-            }
-        }
+        // Only the services the filtered grid lists are replaced; the hidden ones keep their rows.
+        if (!listed.isEmpty()) users::WorkstationStore::RemoveRights(stored, listedFilter_.isEmpty() ? QStringList{} : listed);
         p.at(30);
         if (!ticked.isEmpty()) {
             const QString when = core::FndServerTime("");
-            QVariantList params;
-            for (const QString& s : ticked) params << stored << name << s << core::CurUser << when << "Services";
+            QList<users::WorkstationRight> rights;
+            for (const QString& s : ticked) rights.append({stored, name, s, core::session().CurUser, when});
             p.at(40);
-            MainConn.Execute("INSERT INTO Login_System_Rights (ComputerID,ComputerName,Service,Eby,Edate,Catagory) "
-                             "VALUES " + data::PlaceholderRows(ticked.size(), 6),
-                             params);
+            users::WorkstationStore::AddRights(rights);
         }
         t.commit();
     });

@@ -1,4 +1,4 @@
-#include "users/L_Logins_To_Upd.h"
+#include "users/LoginVenues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +16,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
+#include "users/LoginPicker.h"
+#include "users/LoginStore.h"
 #include "users/RightsStore.h"
 
 using core::MainConn;
@@ -32,16 +34,11 @@ constexpr int kStep = 250, kBoxWidth = 4335, kBoxHeight = 255, kColumnTop = 650,
 
 }  // namespace
 
-L_Logins_To_Upd::L_Logins_To_Upd(QWidget* parent) : ui::FormBase(parent) {
+LoginVenues::LoginVenues(QWidget* parent) : ui::FormBase(parent) {
     setObjectName("L_Logins_To_Upd");
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel("Login Nmae", this));
-    CmbLogin = new QComboBox(this);
-    CmbLogin->setObjectName("CmbLogin");
-    CmbLogin->setEditable(false);
-    CmbLogin->setMinimumWidth(220);
-    top->addWidget(CmbLogin);
+    CmbLogin = users::AddLoginPicker(this, top);
     CmdFind = new ui::AMButton("Find", this);
     CmdFind->setObjectName("CmdFind");
     top->addWidget(CmdFind);
@@ -79,17 +76,15 @@ L_Logins_To_Upd::L_Logins_To_Upd(QWidget* parent) : ui::FormBase(parent) {
     connect(Command1, &QPushButton::clicked, this, guarded([this] { SaveLoginTo(); }));
 }
 
-void L_Logins_To_Upd::Form_Load() {
-    core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, "");
+void LoginVenues::Form_Load() {
+    users::FillLoginPicker(this);
     LoadChkBox();
     setCaption("Update Login To");
 }
 
-void L_Logins_To_Upd::LoadChkBox() {
+void LoginVenues::LoadChkBox() {
     try {
-        data::Recordset rs;
-        rs.Open("select * from loginto where Dsable=0", MainConn);
-        for (; !rs.eof(); rs.MoveNext()) {
+        for (const QString& venue : users::LoginStore::ActiveVenues()) {
             int left = kTemplateLeft, top = kTemplateTop + kStep;
             if (!chkmenu_.isEmpty()) {
                 const QRect before = chkmenu_.last()->property("twips").toRect();
@@ -101,7 +96,7 @@ void L_Logins_To_Upd::LoadChkBox() {
                 }
             }
             const int index = chkmenu_.size() + 1;
-            auto* box = new QCheckBox(rt::CStr(rs.Fields("vENU")), frameMenu);
+            auto* box = new QCheckBox(venue, frameMenu);
             box->setObjectName(ui::arrayName("chkmenu", index));
             box->setProperty("Index", index);
             box->setProperty("twips", QRect(left, top, kBoxWidth, kBoxHeight));
@@ -116,24 +111,20 @@ void L_Logins_To_Upd::LoadChkBox() {
     }
 }
 
-void L_Logins_To_Upd::ClearChkBoxes() {
+void LoginVenues::ClearChkBoxes() {
     for (QCheckBox* box : chkmenu_) box->setChecked(false);
     Label1->clear();
 }
 
-void L_Logins_To_Upd::LdLoginTo() {
+void LoginVenues::LdLoginTo() {
     const QString login = CmbLogin->currentText();
     Label1->setText("Search Result of " + login);
-    data::Recordset rs;
-    rs.Open("select * from logintovrfy where ucase(LoginName)=?", MainConn, {login.toUpper()});
-    for (; !rs.eof(); rs.MoveNext()) {
-        const QString venue = rt::CStr(rs.Fields("LoginTo")).toUpper();
+    for (const QString& venue : users::LoginStore::VenuesOf(login))
         for (QCheckBox* box : chkmenu_)
             if (box->text().toUpper() == venue) box->setChecked(true);
-    }
 }
 
-void L_Logins_To_Upd::SaveLoginTo() {
+void LoginVenues::SaveLoginTo() {
     const QString login = CmbLogin->currentText();
     if (login.isEmpty()) {
         ui::MsgBox("Please select login name", ui::vbInformation | ui::vbOKOnly, "Velkor");
@@ -146,19 +137,11 @@ void L_Logins_To_Upd::SaveLoginTo() {
     const bool saved = p.run([&] {
         data::Transaction t(MainConn);
         p.at(10);
-        MainConn.Execute("delete from logintovrfy where LoginName=?", {login});
+        users::LoginStore::RemoveVenues(login);
         p.at(20);
         const int srNo = users::NextSaveNo("logintovrfy");
         p.at(30);
-        if (!venues.isEmpty()) {
-            QVariantList params;
-            QStringList rows;
-            for (const QString& venue : venues) {
-                params << srNo << login << venue;
-                rows << "(?,?,?)";
-            }
-            MainConn.Execute("insert into logintovrfy(SrNo,LoginName,LoginTo) values" + rows.join(','), params);
-        }
+        users::LoginStore::AddVenues(login, venues, srNo);
         t.commit();
     });
     if (!saved) return;  // reported; the login keeps its venues and the ticks stay for another try

@@ -1,4 +1,5 @@
 #pragma once
+// The "Computer Rights" window (registry name L_LoginsComputer).
 // The services a workstation may open ("Computer Rights"): every menu entry of menuname with a tick
 // cell, for the workstation named by its plain identifier. The save replaces the workstation's rows
 // of Login_System_Rights for the services the grid lists with one row per ticked service, in one
@@ -13,10 +14,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class L_LoginsComputer : public ui::FormBase {
+class WorkstationRights : public ui::FormBase {
     Q_OBJECT
 public:
-    explicit L_LoginsComputer(QWidget* parent = nullptr);
+    explicit WorkstationRights(QWidget* parent = nullptr);
 
     void Form_Load() override;
     void GridHead();
@@ -31,6 +32,10 @@ public:
     // This workstation's identifier into the Computer ID box, then FindComputer.
     void UseThisComputer();
 
+    static constexpr int TickCol = 2;
+
+private:
+    // The controls, reached by tests through their objectName.
     QLineEdit* txtComputerID = nullptr;
     QLineEdit* txtComputerName = nullptr;
     QLineEdit* txtServiceName = nullptr;
@@ -40,9 +45,6 @@ public:
     QPushButton* cmdLoginClear = nullptr;
     QPushButton* cmdThisComputer = nullptr;
 
-    static constexpr int TickCol = 2;
-
-private:
     void fillComputers();
     QString listedFilter_;  // the Service Name text the grid was filled with
 };

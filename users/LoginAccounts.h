@@ -1,4 +1,5 @@
 #pragma once
+// The "Login's Information" window (registry name L_Logins): the administrator's form for login accounts.
 // The administrator's form for login accounts ("Login's Information"): a new login with its password
 // and first venue, the update of a login's password, disabled mark and voucher permissions, and the
 // menu and report rights of either, ticked on two pages built from the main window's menu entries
@@ -26,10 +27,10 @@ namespace ui {
 class AMButton;
 }
 
-class L_Logins : public ui::FirstGenForm {
+class LoginAccounts : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    explicit L_Logins(QWidget* parent = nullptr);
+    explicit LoginAccounts(QWidget* parent = nullptr);
 
     void Form_Load() override;
     Q_INVOKABLE void Clear() override;
@@ -56,10 +57,11 @@ public:
     void ShowMenuPage();
     void ShowReportPage();
 
-    // The check boxes of a page, in the order they were placed.
-    const QList<QCheckBox*>& menuBoxes() const { return chkmenu_; }
-    const QList<QCheckBox*>& reportBoxes() const { return ChkReport_; }
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
 
+private:
+    // The controls, reached by tests through their objectName.
     QTabWidget* LoginTab = nullptr;
     // New Login
     QLineEdit* txtLoginID = nullptr;
@@ -94,10 +96,6 @@ public:
     ui::AMButton* AMButton1 = nullptr;  // Select All
     ui::AMButton* AMButton2 = nullptr;  // Deselect All
 
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
-private:
     void openRightsForm(const QString& name);
     void fillLogins();
     void showPassword(bool visible);
