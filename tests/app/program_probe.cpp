@@ -8,19 +8,21 @@
 
 #include "app/Program.h"
 #include "core/MDIForm1.h"
-#include "users/A_LogForm.h"
+#include "tests/support/FormDriver.h"
+#include "users/LoginForm.h"
 
 int main(int argc, char** argv) {
     return app::runProgram(argc, argv, [] {
         const QStringList login = qEnvironmentVariable("TAVK_PROBE_LOGIN").split('/');
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* form = qobject_cast<A_LogForm*>(w);
+            auto* form = qobject_cast<LoginForm*>(w);
             if (!form || login.size() != 4) continue;
-            form->txtUsername->setText(login[0]);
-            form->txtPassword->setText(login[1]);
-            form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText(login[2]));
-            form->CmbFinanYear->setCurrentIndex(form->CmbFinanYear->findText(login[3]));
-            form->CmdLogin->click();
+            using namespace ui::drive;
+            type(form, "txtUsername", login[0]);
+            type(form, "txtPassword", login[1]);
+            pick(form, "CmbSrvType", login[2]);
+            pick(form, "CmbFinanYear", login[3]);
+            click(form, "CmdLogin");
         }
         std::printf("%s\n", MDIForm1::instance() ? "signed in" : "login shown");
         std::fflush(stdout);

@@ -22,7 +22,8 @@
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
-#include "users/A_LogForm.h"
+#include "tests/support/FormDriver.h"
+#include "users/LoginForm.h"
 
 namespace {
 
@@ -131,15 +132,15 @@ TEST_F(SiteServer, CreatesTheDatabasesWithTheSeedTheAdministratorSignsInAndASeco
     core::setProgramExit(&noExit);
     app::registerAllForms();
     core::Main();
-    A_LogForm* form = nullptr;
+    LoginForm* form = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<A_LogForm*>(w); f && f->isVisible()) form = f;
+        if (auto* f = qobject_cast<LoginForm*>(w); f && f->isVisible()) form = f;
     ASSERT_NE(form, nullptr);
-    form->txtUsername->setText("Admin");
-    form->txtPassword->setText("admin");
-    form->CmbSrvType->setCurrentIndex(form->CmbSrvType->findText("HOSPITAL"));
-    form->CmbFinanYear->setCurrentIndex(form->CmbFinanYear->findText("2017-2018"));
-    form->CmdLogin->click();
+    ui::drive::type(form, "txtUsername", "Admin");
+    ui::drive::type(form, "txtPassword", "admin");
+    ui::drive::pick(form, "CmbSrvType", "HOSPITAL");
+    ui::drive::pick(form, "CmbFinanYear", "2017-2018");
+    ui::drive::click(form, "CmdLogin");
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
     ASSERT_NE(MDIForm1::instance(), nullptr);
     EXPECT_EQ(core::CurUser, "Admin");
