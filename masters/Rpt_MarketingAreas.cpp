@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "masters/RptControl.h"
+#include "masters/ReportControl.h"
 #include "platform/ui/Controls.h"
 
 Rpt_MarketingAreas::Rpt_MarketingAreas(QWidget* parent) : ui::FirstGenForm(parent, 0) {
@@ -12,7 +12,7 @@ Rpt_MarketingAreas::Rpt_MarketingAreas(QWidget* parent) : ui::FirstGenForm(paren
     AMButton1 = new ui::AMButton(QString(19, '.') + "Show Report" + QString(19, '.'), body());
     AMButton1->setObjectName("AMButton1");
     box->addWidget(AMButton1);
-    Marea = new masters::RptControl(this, "Marea");
+    Marea = new masters::ReportControl(this, "Marea");
     resize(520, 220);
 
     connect(AMButton1, &QPushButton::clicked, this, guarded([this] { ShwRpt("MarketingAreas.rpt", "", "Marketing Areas"); }));

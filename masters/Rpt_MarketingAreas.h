@@ -7,7 +7,7 @@
 #include "platform/ui/FirstGenForm.h"
 
 namespace masters {
-class RptControl;
+class ReportControl;
 }
 
 class Rpt_MarketingAreas : public ui::FirstGenForm {
@@ -21,5 +21,5 @@ public:
     void ShwRpt(const QString& RptName, const QString& RptCondition, const QString& RptTitle);
 
     ui::AMButton* AMButton1 = nullptr;
-    masters::RptControl* Marea = nullptr;
+    masters::ReportControl* Marea = nullptr;
 };

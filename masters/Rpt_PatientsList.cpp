@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "masters/RptControl.h"
+#include "masters/ReportControl.h"
 #include "platform/ui/Controls.h"
 
 Rpt_PatientsList::Rpt_PatientsList(QWidget* parent) : ui::FirstGenForm(parent, 0) {
@@ -12,7 +12,7 @@ Rpt_PatientsList::Rpt_PatientsList(QWidget* parent) : ui::FirstGenForm(parent, 0
     AMButton1 = new ui::AMButton(QString(19, '.') + "Show Report" + QString(19, '.'), body());
     AMButton1->setObjectName("AMButton1");
     box->addWidget(AMButton1);
-    Patients = new masters::RptControl(this, "Patients");
+    Patients = new masters::ReportControl(this, "Patients");
     resize(520, 220);
 
     connect(AMButton1, &QPushButton::clicked, this, guarded([this] { ShwRpt("Patients.rpt", "", "List of Patients"); }));

@@ -9,8 +9,8 @@
 
 #include "core/BasicMod.h"
 #include "core/Globals.h"
-#include "masters/B_Corporates.h"
-#include "masters/CorporateMaster.h"
+#include "masters/CorporateClients.h"
+#include "masters/CorporateStore.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -64,7 +64,7 @@ protected:
         core::CurUser = "clerk";
         core::SessionLogID = 3;
         ui::script::clear();
-        form = new B_Corporates;
+        form = new CorporateClients;
         form->show();
     }
     void TearDown() override {
@@ -107,7 +107,7 @@ protected:
     }
     QString lastShown() const { return ui::script::shown().empty() ? QString() : ui::script::shown().back().text; }
 
-    B_Corporates* form = nullptr;
+    CorporateClients* form = nullptr;
 };
 
 TEST(CorporateFormMenu, OpensByItsFormNameInNewMode) {
@@ -120,7 +120,7 @@ TEST(CorporateFormMenu, OpensByItsFormNameInNewMode) {
                            "(1000, 'Scaling', 800, 'DENTAL CHARGES', 0), (1001, 'Filling', 600, 'DENTAL CHARGES', 1), "
                            "(1002, 'Blood CP', 300, 'LABORATORY', 0)");
     register_masters_forms();
-    auto* form = qobject_cast<B_Corporates*>(ui::FormRegistry::open("B_Corporates"));
+    auto* form = qobject_cast<CorporateClients*>(ui::FormRegistry::open("B_Corporates"));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "Corporate's Information");
     EXPECT_EQ(text(form, "txtFomCaption"), "Corporate's Information");

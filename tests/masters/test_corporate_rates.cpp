@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Globals.h"
-#include "masters/CorporateMaster.h"
+#include "masters/CorporateStore.h"
 #include "tests/support/TestDb.h"
 
 using masters::FndCorpRate;

@@ -10,7 +10,7 @@
 #include <QMdiSubWindow>
 
 #include "core/Globals.h"
-#include "masters/RptControl.h"
+#include "masters/ReportControl.h"
 #include "masters/Rpt_Doctors.h"
 #include "masters/Rpt_MarketingAreas.h"
 #include "masters/Rpt_PatientsList.h"
@@ -219,7 +219,7 @@ TEST_P(FileReports, ReadTheirOwnRowsIntoAMaximisedPreviewAndPrint) {
     EXPECT_EQ(f->windowTitle(), r.caption);
     EXPECT_EQ(text(f, "txtFomCaption"), r.caption);
     EXPECT_EQ(text(f, "AMButton1"), "...................Show Report...................");
-    auto* control = f->findChild<masters::RptControl*>(r.control);
+    auto* control = f->findChild<masters::ReportControl*>(r.control);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->previewWindow(), nullptr) << "only the panel until Show Report";
 

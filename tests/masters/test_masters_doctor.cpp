@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/Globals.h"
-#include "masters/B_Doctor.h"
+#include "masters/DoctorDefinition.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
@@ -61,7 +61,7 @@ protected:
         ui::script::clear();
     }
     void open() {
-        form = std::make_unique<B_Doctor>();
+        form = std::make_unique<DoctorDefinition>();
         form->show();
     }
     // A complete new doctor in the boxes.
@@ -85,7 +85,7 @@ protected:
                        "Dr_Edate,Dr_Eby,Dsable) VALUES (?,?,'111','SURGEON',?,300,?,'2025-01-01 00:00:00','admin',?)",
                        {id, name, dept, coms, disabled});
     }
-    std::unique_ptr<B_Doctor> form;
+    std::unique_ptr<DoctorDefinition> form;
 };
 
 TEST_F(DoctorTest, ANewDoctorIsSavedWithKey1000FromUpperCasedListsOfEnabledRows) {

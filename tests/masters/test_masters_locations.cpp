@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/Globals.h"
-#include "masters/frmLocations.h"
+#include "masters/Locations.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
@@ -221,7 +221,7 @@ class LocationsFormTest : public LocationsTest {
 protected:
     void SetUp() override {
         LocationsTest::SetUp();
-        form = std::make_unique<frmLocations>();
+        form = std::make_unique<Locations>();
         form->show();
     }
     void TearDown() override {
@@ -229,7 +229,7 @@ protected:
         LocationsTest::TearDown();
     }
     void reopen() {
-        form = std::make_unique<frmLocations>();
+        form = std::make_unique<Locations>();
         form->show();
     }
     QStringList listed() const {
@@ -242,7 +242,7 @@ protected:
             if (form->FGrid->TextMatrix(r, 2) == name) return r;
         return -1;
     }
-    std::unique_ptr<frmLocations> form;
+    std::unique_ptr<Locations> form;
 };
 
 const QString kTicked = QString(QChar(0x00FE));

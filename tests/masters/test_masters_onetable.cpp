@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/Globals.h"
-#include "masters/B_OneTableMaster.h"
+#include "masters/OneTableMaster.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -105,8 +105,8 @@ protected:
         ui::script::clear();
     }
 
-    B_OneTableMaster* open(const Case& c) {
-        form = std::make_unique<B_OneTableMaster>(masters::oneTableMaster(c.form));
+    OneTableMaster* open(const Case& c) {
+        form = std::make_unique<OneTableMaster>(masters::oneTableMaster(c.form));
         form->show();
         return form.get();
     }
@@ -123,7 +123,7 @@ protected:
                        {key, name, disabled});
     }
 
-    std::unique_ptr<B_OneTableMaster> form;
+    std::unique_ptr<OneTableMaster> form;
 };
 
 TEST_F(OneTableMasterTest, FirstSaveOnAnEmptyTableTakesKey1000AndListsTheNameUpperCased) {

@@ -7,8 +7,8 @@
 
 #include "core/BasicMod.h"
 #include "core/Globals.h"
-#include "masters/B_Service.h"
-#include "masters/ServiceMaster.h"
+#include "masters/ServiceDefinition.h"
+#include "masters/ServiceStore.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -41,7 +41,7 @@ protected:
         core::SessionLogID = 3;
         core::SetCurrentTime();
         ui::script::clear();
-        form = new B_Service;
+        form = new ServiceDefinition;
         form->show();
     }
     void TearDown() override {
@@ -81,7 +81,7 @@ protected:
         return out;
     }
 
-    B_Service* form = nullptr;
+    ServiceDefinition* form = nullptr;
 };
 
 TEST(ServiceFormMenu, OpensByItsFormNameWithItsLists) {
@@ -99,7 +99,7 @@ TEST(ServiceFormMenu, OpensByItsFormNameWithItsLists) {
     core::CurUser = "clerk";
     register_masters_forms();
 
-    auto* form = qobject_cast<B_Service*>(ui::FormRegistry::open("B_Service"));
+    auto* form = qobject_cast<ServiceDefinition*>(ui::FormRegistry::open("B_Service"));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "Services");
     EXPECT_EQ(text(form, "txtFomCaption"), "Services");
@@ -255,7 +255,7 @@ TEST_F(ServiceForm, LoadingAServiceFillsItsFieldsAndParameterLines) {
                            "(1, 'Organism', 'Children''s Culture'), (2, 'Colony count', 'Children''s Culture'), "
                            "(3, 'Other', 'Other test')");
     delete form;  // opened again, to list the stock items and groups now stored
-    form = new B_Service;
+    form = new ServiceDefinition;
     form->show();
     click(form, "AMButton4");
     dblClickRow(form->FGrid, 1);

@@ -5,8 +5,8 @@
 
 #include "core/BasicMod.h"
 #include "core/Globals.h"
-#include "masters/B_Service.h"
-#include "masters/ServiceMaster.h"
+#include "masters/ServiceDefinition.h"
+#include "masters/ServiceStore.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
@@ -269,7 +269,7 @@ protected:
                   "('Sub Group', '2')");
         c.Execute("insert into lab_testspec (ItemID, ItemType, Catgory) values (0, 'Next day', 'Report'), "
                   "(1, 'Pus', 'Sample Require'), (2, 'Routine', 'Category'), (3, 'In house', 'CarryOut')");
-        form = new B_Service;
+        form = new ServiceDefinition;
         form->show();
     }
     void TearDown() override {
@@ -285,7 +285,7 @@ protected:
         ui::script::answer(ui::vbYes);
         click(form, "cmdNewName");
     }
-    B_Service* form = nullptr;
+    ServiceDefinition* form = nullptr;
 };
 
 // A service that cannot be loaded is reported, and the one shown before is not left in the boxes for

@@ -1,4 +1,4 @@
-#include "masters/B_Service.h"
+#include "masters/ServiceDefinition.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "masters/ServiceMaster.h"
+#include "masters/ServiceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -42,7 +42,7 @@ QString text(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v); }
 
 }  // namespace
 
-B_Service::B_Service() : ui::FirstGenForm(nullptr, SaveButton | ClearButton) {
+ServiceDefinition::ServiceDefinition() : ui::FirstGenForm(nullptr, SaveButton | ClearButton) {
     // Tab moves between the fields; Enter acts only in "Test Like".
     setEnterMovesFocus(false);
     setFrameFill(true);
@@ -159,7 +159,7 @@ B_Service::B_Service() : ui::FirstGenForm(nullptr, SaveButton | ClearButton) {
     connect(txtSrvName, &QLineEdit::textChanged, txtNewName, &QLineEdit::setText);
 }
 
-void B_Service::Form_Load() {
+void ServiceDefinition::Form_Load() {
     setCaption("Services");
     Clear();
     core::FillCombo(this, "CmbTestGroup", "lab_grptst", "ItemType", 0, " where GroupType ='Test Group'");
@@ -170,7 +170,7 @@ void B_Service::Form_Load() {
     core::FillCombo(this, "CmbCarryOut", "lab_testspec", "ItemType", 0, " where Catgory ='CarryOut'");
 }
 
-void B_Service::Clear() {
+void ServiceDefinition::Clear() {
     cmbSrvGroup->clear();
     cmbSrvGroup->clearEditText();
     txtSrvName->clear();
@@ -193,9 +193,9 @@ void B_Service::Clear() {
     core::FillCombo(this, "CmbStockItem", "items", "ItemName", 0, " where Dsable <> 1 ");
 }
 
-void B_Service::GenerateID() { txtSrvCode->setText(QString::number(qlonglong(NextServiceID()))); }
+void ServiceDefinition::GenerateID() { txtSrvCode->setText(QString::number(qlonglong(NextServiceID()))); }
 
-void B_Service::GridHead() {
+void ServiceDefinition::GridHead() {
     ui::FlexGrid* g = FGrid;
     using G = ui::FlexGrid;
     g->setHeadings({{"Sr #", 600, G::flexAlignCenterCenter},     {"ID", 0, G::flexAlignLeftCenter},
@@ -206,7 +206,7 @@ void B_Service::GridHead() {
     g->setMergeCol(2, true);
 }
 
-void B_Service::LoadGrid(const QString& condition, const QVariantList& params) {
+void ServiceDefinition::LoadGrid(const QString& condition, const QVariantList& params) {
     GridHead();
     data::Recordset rs = ListServices(chkshowdisableservice->isChecked(), condition, params);
     ui::FlexGrid* g = FGrid;
@@ -225,15 +225,15 @@ void B_Service::LoadGrid(const QString& condition, const QVariantList& params) {
     g->setRedraw(true);
 }
 
-void B_Service::FindByName() { LoadGrid(" and S_Name like ?", {data::LikeContains(txtTestLike->text())}); }
+void ServiceDefinition::FindByName() { LoadGrid(" and S_Name like ?", {data::LikeContains(txtTestLike->text())}); }
 
-void B_Service::FGrid_DblClick() {
+void ServiceDefinition::FGrid_DblClick() {
     // The heading row holds no service.
     if (FGrid->Row() < 1) return;
     FndNavMain(rt::Val(FGrid->TextMatrix(FGrid->Row(), 1)));
 }
 
-void B_Service::FndNavMain(const QVariant& key) {
+void ServiceDefinition::FndNavMain(const QVariant& key) {
     using core::resumeNext;
     // Each step on its own: a value that cannot be shown leaves its field as it was.
     resumeNext([&] {
@@ -287,7 +287,7 @@ void B_Service::FndNavMain(const QVariant& key) {
     });
 }
 
-int B_Service::ChkEntry() {
+int ServiceDefinition::ChkEntry() {
     const bool refused = txtSrvName->text().trimmed().isEmpty() || ui::ComboText(CmbSrvType).isEmpty() ||
                          ui::ListIndex(CmbSrvType) == -1 || ui::ListIndex(CmbSrvCat) == -1 ||
                          txtServiceCharges->text().isEmpty() || !IsChargesText(txtServiceCharges->text());
@@ -296,7 +296,7 @@ int B_Service::ChkEntry() {
     return 1;
 }
 
-void B_Service::cmdSAVE_Click() {
+void ServiceDefinition::cmdSAVE_Click() {
     if (ChkEntry()) return;
     // A key box left empty by a failed numbering gets its key now rather than key 0.
     if (txtSrvCode->text().isEmpty()) GenerateID();
@@ -319,11 +319,11 @@ void B_Service::cmdSAVE_Click() {
     Clear();
 }
 
-void B_Service::cmdClear_Click() {
+void ServiceDefinition::cmdClear_Click() {
     if (core::MsgClear()) Clear();
 }
 
-void B_Service::cmdDeleteItem_Click() {
+void ServiceDefinition::cmdDeleteItem_Click() {
     const QString name = txtSrvName->text();
     if (name.isEmpty()) return;
     const QString key = txtSrvCode->text();
@@ -337,7 +337,7 @@ void B_Service::cmdDeleteItem_Click() {
     ui::MsgBox("Record is Deleted", ui::vbInformation, "Norvex");
 }
 
-void B_Service::cmdNewName_Click() {
+void ServiceDefinition::cmdNewName_Click() {
     core::Proc p("cmdNewName_Click", "B_Service", core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -370,7 +370,7 @@ void B_Service::cmdNewName_Click() {
     });
 }
 
-void B_Service::cmdUpdate_Click() {
+void ServiceDefinition::cmdUpdate_Click() {
     core::Proc p("cmdUpdate_Click", "B_Service", core::OwnerKind::Form);
     p.run([&] {
         p.at(10);

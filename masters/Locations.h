@@ -1,4 +1,5 @@
 #pragma once
+// Window "Clients / Depts / Purchaser Entery" (registry name frmLocations).
 // Departments and wards are the 'Dept' rows of str_clients; documents record them by name. A merge
 // rewrites those names into a new one, so it must happen entirely or not at all.
 #include <QString>
@@ -53,10 +54,10 @@ void MergeLocations(const QString& newName, const QStringList& olds,
 
 // The locations form: lists the departments and wards in use, adds one, finds them by a part of the
 // name, and merges the ticked ones into a new name.
-class frmLocations : public ui::SecondGenForm {
+class Locations : public ui::SecondGenForm {
     Q_OBJECT
 public:
-    explicit frmLocations(QWidget* parent = nullptr);
+    explicit Locations(QWidget* parent = nullptr);
 
     void Form_Load() override;
     void Form_Activate() override;

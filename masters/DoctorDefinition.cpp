@@ -1,4 +1,4 @@
-#include "masters/B_Doctor.h"
+#include "masters/DoctorDefinition.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +25,7 @@ namespace {
 QString shown(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v); }
 }  // namespace
 
-B_Doctor::B_Doctor(QWidget* parent) : ui::FirstGenForm(parent) {
+DoctorDefinition::DoctorDefinition(QWidget* parent) : ui::FirstGenForm(parent) {
     setObjectName("B_Doctor");
     setEnterMovesFocus(false);
 
@@ -80,7 +80,7 @@ B_Doctor::B_Doctor(QWidget* parent) : ui::FirstGenForm(parent) {
     connect(lstDesc, &QListWidget::itemClicked, this, guarded([this] { FndDetail(); }));
 }
 
-void B_Doctor::Form_Load() {
+void DoctorDefinition::Form_Load() {
     setCaption("Doctor's Information");
     Clear();
     core::FillCombo(this, "CmbDrDept", "b_depts", "Dept_Name", 0, " where Dsable= 0", false);
@@ -88,15 +88,15 @@ void B_Doctor::Form_Load() {
     fillDoctors();
 }
 
-void B_Doctor::fillDoctors() { core::FillCombo(this, "lstDesc", "b_doctors", "Dr_Name", 0, " where Dsable= 0", false); }
+void DoctorDefinition::fillDoctors() { core::FillCombo(this, "lstDesc", "b_doctors", "Dr_Name", 0, " where Dsable= 0", false); }
 
-void B_Doctor::Clear() {
+void DoctorDefinition::Clear() {
     ClearSub();
     GenerateID();
     showSaveMode();
 }
 
-void B_Doctor::ClearSub() {
+void DoctorDefinition::ClearSub() {
     for (QLineEdit* b : {txtDrId, txtdrname, txtFName, txtAdress, txtPhone1, txtPhone2, txtconsultionFee, txtComission})
         b->clear();
     ui::setListIndex(cmbDrSpecilization, -1);
@@ -104,14 +104,14 @@ void B_Doctor::ClearSub() {
     chkdisable->setChecked(false);
 }
 
-void B_Doctor::GenerateID() {
+void DoctorDefinition::GenerateID() {
     // No key is taken from a failed read: the box stays empty and the save is refused.
     txtDrId->clear();
     const double m = core::FndMaxValue("Dr_Id", "b_doctors", "");
     txtDrId->setText(QString::number(m > -1 ? qlonglong(m) + 1 : 1000));
 }
 
-int B_Doctor::ChkBlankFields() {
+int DoctorDefinition::ChkBlankFields() {
     const bool blank = txtDrId->text().isEmpty() || txtdrname->text().isEmpty() || txtPhone1->text().isEmpty() ||
                        txtconsultionFee->text().isEmpty() || txtComission->text().isEmpty() ||
                        ui::ComboText(cmbDrSpecilization).isEmpty() || ui::ComboText(CmbDrDept).isEmpty() ||
@@ -121,7 +121,7 @@ int B_Doctor::ChkBlankFields() {
     return 1;
 }
 
-void B_Doctor::cmdSAVE_Click() {
+void DoctorDefinition::cmdSAVE_Click() {
     if (ChkBlankFields()) return;
     if (isUpdateMode()) {
         UpdRecord();
@@ -157,7 +157,7 @@ void B_Doctor::cmdSAVE_Click() {
     Clear();
 }
 
-void B_Doctor::FndDetail() {
+void DoctorDefinition::FndDetail() {
     int line = 0;
     try {
         line = 10;
@@ -193,7 +193,7 @@ void B_Doctor::FndDetail() {
     }
 }
 
-void B_Doctor::UpdRecord() {
+void DoctorDefinition::UpdRecord() {
     const QString key = txtDrId->text();
     // One statement: a doctor is never left half updated, and the commission typed is the one kept.
     try {
@@ -218,10 +218,10 @@ void B_Doctor::UpdRecord() {
     core::cEvent(activity);
 }
 
-void B_Doctor::cmdClear_Click() {
+void DoctorDefinition::cmdClear_Click() {
     if (core::MsgClear()) Clear();
 }
 
-void B_Doctor::cmdExit_Click() {
+void DoctorDefinition::cmdExit_Click() {
     if (core::MsgExit()) Unload();
 }

@@ -1,4 +1,5 @@
 #pragma once
+// Window "Services" (registry name B_Service).
 // The service definition form: adds services, lists them by name or type (active or disabled ones),
 // disables and re-enables them, loads one into the fields, renames it everywhere it is recorded, and
 // keeps the laboratory attributes of a test.
@@ -13,10 +14,10 @@ class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 
-class B_Service : public ui::FirstGenForm {
+class ServiceDefinition : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    B_Service();
+    ServiceDefinition();
 
     void Form_Load() override;
     void Clear() override;

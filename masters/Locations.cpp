@@ -1,4 +1,4 @@
-#include "masters/frmLocations.h"
+#include "masters/Locations.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -103,7 +103,7 @@ const QString kTicked = ui::TickDelegate::Ticked();
 
 }  // namespace
 
-frmLocations::frmLocations(QWidget* parent) : ui::SecondGenForm(parent) {
+Locations::Locations(QWidget* parent) : ui::SecondGenForm(parent) {
     setObjectName("frmLocations");
     setCloseOnEsc(false);
     setGradient(false);
@@ -182,14 +182,14 @@ frmLocations::frmLocations(QWidget* parent) : ui::SecondGenForm(parent) {
     connect(cmdMerge, &QPushButton::clicked, this, guarded([this] { Merge(); }));
 }
 
-void frmLocations::Form_Load() {
+void Locations::Form_Load() {
     setCaption("Clients / Depts / Purchaser Entery");
     Clear();
 }
 
-void frmLocations::Form_Activate() { raise(); }
+void Locations::Form_Activate() { raise(); }
 
-void frmLocations::AMButton_Click(int Index) {
+void Locations::AMButton_Click(int Index) {
     switch (Index) {
     case 0: Clear(); break;
     case 1: SaveLocation(); break;
@@ -198,7 +198,7 @@ void frmLocations::AMButton_Click(int Index) {
     }
 }
 
-void frmLocations::Clear() {
+void Locations::Clear() {
     CmbAcType->clear();
     CmbAcType->addItem("Dept");
     CmbAcType->setCurrentIndex(0);
@@ -210,12 +210,12 @@ void frmLocations::Clear() {
     txtMergeIn->clear();
 }
 
-void frmLocations::GenID() {
+void Locations::GenID() {
     txtSrID->clear();
     txtSrID->setText(QString::number(qlonglong(core::FndMaxValue("SrNo", "str_clients", "")) + 1));
 }
 
-void frmLocations::GridHead() {
+void Locations::GridHead() {
     using G = ui::FlexGrid;
     FGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
                         {"AutoID", 2000, G::flexAlignLeftCenter},
@@ -225,7 +225,7 @@ void frmLocations::GridHead() {
     TickCol = 4;
 }
 
-void frmLocations::FillGird(const QString& filter, const QVariantList& params) {
+void Locations::FillGird(const QString& filter, const QVariantList& params) {
     GridHead();
     try {
         if (MainRs.isOpen()) MainRs.Close();
@@ -248,11 +248,11 @@ void frmLocations::FillGird(const QString& filter, const QVariantList& params) {
     }
 }
 
-void frmLocations::Search() {
+void Locations::Search() {
     FillGird(" AND UCASE(CName) LIKE ?", {data::LikeContains(txtAcName->text().toUpper())});
 }
 
-void frmLocations::ToggleTick(int row) {
+void Locations::ToggleTick(int row) {
     if (row < 1 || row >= FGrid->Rows()) return;
     if (FGrid->TextMatrix(row, TickCol) == kUnticked) {
         FGrid->setTextMatrix(row, TickCol, kTicked);
@@ -265,7 +265,7 @@ void frmLocations::ToggleTick(int row) {
     FGrid->setCol(TickCol);
 }
 
-void frmLocations::SaveLocation() {
+void Locations::SaveLocation() {
     if (!core::MsgSave()) return;
     const QString name = txtAcName->text();
     try {
@@ -282,12 +282,12 @@ void frmLocations::SaveLocation() {
     Clear();
 }
 
-void frmLocations::ShowStep(const QString& caption) {
+void Locations::ShowStep(const QString& caption) {
     lblWait->setText(caption);
     lblWait->repaint();
 }
 
-void frmLocations::Merge() {
+void Locations::Merge() {
     const QString target = txtMergeIn->text();
     // An empty name would blank the department of every merged document.
     if (rt::Trim(target).isEmpty()) {

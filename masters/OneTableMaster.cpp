@@ -1,4 +1,4 @@
-#include "masters/B_OneTableMaster.h"
+#include "masters/OneTableMaster.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -62,7 +62,7 @@ const MasterDef& oneTableMaster(const QString& form) {
 
 using namespace masters;
 
-B_OneTableMaster::B_OneTableMaster(const MasterDef& def, QWidget* parent) : ui::FirstGenForm(parent), def_(def) {
+OneTableMaster::OneTableMaster(const MasterDef& def, QWidget* parent) : ui::FirstGenForm(parent), def_(def) {
     setObjectName(def.form);
     // Tab moves between the fields; Enter has no meaning on these forms.
     setEnterMovesFocus(false);
@@ -97,12 +97,12 @@ B_OneTableMaster::B_OneTableMaster(const MasterDef& def, QWidget* parent) : ui::
     grid->setColumnMinimumWidth(1, 260);
 }
 
-void B_OneTableMaster::Form_Load() {
+void OneTableMaster::Form_Load() {
     setCaption(def_.caption);
     Clear();
 }
 
-void B_OneTableMaster::Clear() {
+void OneTableMaster::Clear() {
     keyBox_->clear();
     for (QLineEdit* b : boxes_) b->clear();
     if (def_.listKind != MasterList::None)
@@ -110,7 +110,7 @@ void B_OneTableMaster::Clear() {
     GenerateID();
 }
 
-void B_OneTableMaster::GenerateID() {
+void OneTableMaster::GenerateID() {
     // A key read from a failed query would repeat an existing one: the box stays empty instead and
     // the next save reads it again.
     keyBox_->clear();
@@ -118,7 +118,7 @@ void B_OneTableMaster::GenerateID() {
     keyBox_->setText(QString::number(m > -1 ? qlonglong(m) + 1 : 1000));
 }
 
-void B_OneTableMaster::cmdSAVE_Click() {
+void OneTableMaster::cmdSAVE_Click() {
     auto refuse = [&] { ui::MsgBox(def_.refusal, ui::vbOKOnly | ui::vbInformation, "Velkor"); };
     if (def_.key.required && keyBox_->text().isEmpty()) return refuse();
     for (size_t i = 0; i < boxes_.size(); ++i)
@@ -164,10 +164,10 @@ void B_OneTableMaster::cmdSAVE_Click() {
     Clear();
 }
 
-void B_OneTableMaster::cmdClear_Click() {
+void OneTableMaster::cmdClear_Click() {
     if (core::MsgClear()) Clear();
 }
 
-void B_OneTableMaster::cmdExit_Click() {
+void OneTableMaster::cmdExit_Click() {
     if (core::MsgExit()) Unload();
 }

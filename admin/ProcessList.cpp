@@ -1,4 +1,4 @@
-#include "admin/frmProcessList.h"
+#include "admin/ProcessList.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -53,7 +53,7 @@ const char* kWrongComents =
 
 }  // namespace
 
-frmProcessList::frmProcessList(QWidget* parent) : QDialog(parent) {
+ProcessList::ProcessList(QWidget* parent) : QDialog(parent) {
     setObjectName(kForm);
     setWindowTitle("PROCESS LIST");
 
@@ -77,12 +77,12 @@ frmProcessList::frmProcessList(QWidget* parent) : QDialog(parent) {
     Command5 = button("Command5", "Heading Update");
     Command6 = button("Command6", "Lab Det Update LabNo");
     Command7 = button("Command7", "Temp Update");
-    connect(Command1, &QPushButton::clicked, this, &frmProcessList::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmProcessList::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmProcessList::Command3_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmProcessList::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmProcessList::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &frmProcessList::Command7_Click);
+    connect(Command1, &QPushButton::clicked, this, &ProcessList::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &ProcessList::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &ProcessList::Command3_Click);
+    connect(Command5, &QPushButton::clicked, this, &ProcessList::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &ProcessList::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &ProcessList::Command7_Click);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7}) buttons->addWidget(b);
@@ -100,7 +100,7 @@ frmProcessList::frmProcessList(QWidget* parent) : QDialog(parent) {
     LoadProcessList();
 }
 
-void frmProcessList::GridHead() {
+void ProcessList::GridHead() {
     listsProcesses_ = false;
     lblTotal->setText("");
     FGrid->clear();
@@ -112,7 +112,7 @@ void frmProcessList::GridHead() {
     for (int i = 0; i < int(std::size(kColumns)); ++i) FGrid->setColumnWidth(i, kColumns[i].twips / 15);
 }
 
-void frmProcessList::addRow(const QStringList& cells) {
+void ProcessList::addRow(const QStringList& cells) {
     const int row = FGrid->rowCount();
     FGrid->insertRow(row);
     for (int col = 0; col < FGrid->columnCount(); ++col) {
@@ -122,7 +122,7 @@ void frmProcessList::addRow(const QStringList& cells) {
     }
 }
 
-void frmProcessList::LoadProcessList() {
+void ProcessList::LoadProcessList() {
     Proc p("LoadProcessList", kForm, OwnerKind::Form);
     p.run(
         [&] {
@@ -150,7 +150,7 @@ void frmProcessList::LoadProcessList() {
         /*rollback=*/false);
 }
 
-void frmProcessList::Command1_Click() {
+void ProcessList::Command1_Click() {
     // The comment list has report numbers where process ids stand: never kill from it.
     if (!listsProcesses_) LoadProcessList();
     if (!listsProcesses_) return;
@@ -186,12 +186,12 @@ void frmProcessList::Command1_Click() {
     LoadProcessList();
 }
 
-bool frmProcessList::confirm(const QString& caption) {
+bool ProcessList::confirm(const QString& caption) {
     return ui::MsgBox("Are You sure to run " + caption + " ?", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
                       caption) == ui::vbYes;
 }
 
-void frmProcessList::Command2_Click() {
+void ProcessList::Command2_Click() {
     if (!confirm(Command2->text())) return;
     Proc p("Command2_Click", kForm, OwnerKind::Form);
     p.run([&] {
@@ -219,7 +219,7 @@ void frmProcessList::Command2_Click() {
     });
 }
 
-void frmProcessList::Command3_Click() {
+void ProcessList::Command3_Click() {
     Proc p("Command3_Click", kForm, OwnerKind::Form);
     p.run(
         [&] {
@@ -244,7 +244,7 @@ void frmProcessList::Command3_Click() {
         /*rollback=*/false);
 }
 
-void frmProcessList::Command5_Click() {
+void ProcessList::Command5_Click() {
     if (!confirm(Command5->text())) return;
     Proc p("Command5_Click", kForm, OwnerKind::Form);
     p.run([&] {
@@ -261,7 +261,7 @@ void frmProcessList::Command5_Click() {
     });
 }
 
-void frmProcessList::Command6_Click() {
+void ProcessList::Command6_Click() {
     if (!confirm(Command6->text())) return;
     Proc p("Command6_Click", kForm, OwnerKind::Form);
     p.run([&] {
@@ -284,7 +284,7 @@ void frmProcessList::Command6_Click() {
     });
 }
 
-void frmProcessList::Command7_Click() {
+void ProcessList::Command7_Click() {
     if (!confirm(Command7->text())) return;
     Proc p("Command7_Click", kForm, OwnerKind::Form);
     p.run([&] {

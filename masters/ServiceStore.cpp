@@ -1,4 +1,4 @@
-#include "masters/ServiceMaster.h"
+#include "masters/ServiceStore.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "masters/CorporateMaster.h"
+#include "masters/CorporateStore.h"
 
 #include <cmath>
 
