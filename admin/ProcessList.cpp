@@ -11,13 +11,13 @@
 
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
+#include "admin/ProcessStore.h"
 #include "core/Globals.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"
 
 using core::MainConn;
-using core::MainRs;
 using core::OwnerKind;
 using core::Proc;
 
@@ -42,14 +42,6 @@ const GridColumn kColumns[] = {
     {"Info", 4000, Qt::AlignLeft | Qt::AlignTop},
 };
 
-QString cellText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-const char* kWrongComents =
-    " FROM lab_reportsmain INNER JOIN lab_reportdetail ON lab_reportsmain.ReportID = lab_reportdetail.ReportID"
-    " Where lab_reportdetail.ServceName <> 'URINE C/E'"
-    " and lab_reportdetail.RemarksTest<> ''"
-    " AND"
-    " lab_reportsmain.Notes like '%significant in uncentrifuged urine%'";
 
 }  // namespace
 
@@ -129,21 +121,17 @@ void ProcessList::LoadProcessList() {
             p.at(10);
             GridHead();
             p.at(20);
-            if (MainRs.isOpen()) MainRs.Close();
-            MainRs.Open("SHOW PROCESSLIST", MainConn);
+            const std::vector<admin::ServerProcess> processes = admin::ServerProcesses();
             p.at(30);
-            while (!MainRs.eof()) {
-                const qlonglong id = MainRs.Fields("Id").toLongLong();
-                QString time = cellText(MainRs.Fields("Time"));
+            for (const admin::ServerProcess& sp : processes) {
+                QString time = sp.time;
                 if (core::IdleClock* clock = core::idleClock())
-                    time = QString::number(clock->idleSeconds(id, rt::Val(time)));
+                    time = QString::number(clock->idleSeconds(sp.id, rt::Val(time)));
                 // The first process is numbered 1: the grid's rows so far, counting the heading row.
-                addRow({QString::number(FGrid->rowCount() + 1), QString::number(id), cellText(MainRs.Fields("Command")),
-                        time, cellText(MainRs.Fields("State")), cellText(MainRs.Fields("Info"))});
-                MainRs.MoveNext();
+                addRow({QString::number(FGrid->rowCount() + 1), QString::number(sp.id), sp.command, time, sp.state,
+                        sp.info});
             }
             p.at(40);
-            MainRs.Close();
             lblTotal->setText(QString::number(FGrid->rowCount()));
             listsProcesses_ = true;
         },
@@ -170,7 +158,7 @@ void ProcessList::Command1_Click() {
                 const qlonglong id = idItem ? idItem->text().toLongLong(&numeric) : 0;
                 if (!numeric) continue;
                 try {
-                    MainConn.Execute("KILL " + QString::number(id));
+                    admin::KillProcess(id);
                 } catch (const data::DbError& e) {
                     // Ended since the list was read: it is gone, which is what was wanted, and the
                     // remaining processes must still be cleaned.
@@ -198,18 +186,9 @@ void ProcessList::Command2_Click() {
         p.at(10);
         data::Transaction t(MainConn);
         p.at(20);
-        MainConn.Execute(" Update lab_reportsmain INNER JOIN lab_reportdetail ON lab_reportsmain.ReportID = "
-                         "lab_reportdetail.ReportID"
-                         " SET lab_reportdetail.RemarksTest = '' ,lab_reportsmain.Notes =''"
-                         " Where lab_reportdetail.ServceName <> 'URINE C/E'"
-                         " and lab_reportdetail.RemarksTest<> ''"
-                         " AND"
-                         " lab_reportsmain.Notes like '%significant in uncentrifuged urine%'");
+        admin::ClearWrongReportComments();
         p.at(30);
-        MainConn.Execute(" UPDATE lab_reportDetail SET RemarksTest =''"
-                         " Where"
-                         " lab_reportdetail.ServceName <> 'URINE C/E'"
-                         " and lab_reportdetail.RemarksTest  like '%significant in uncentrifuged urine%'");
+        admin::ClearWrongLineComments();
         p.at(40);
         t.commit();
         p.at(50);
@@ -226,19 +205,11 @@ void ProcessList::Command3_Click() {
             p.at(10);
             GridHead();
             p.at(20);
-            if (MainRs.isOpen()) MainRs.Close();
-            MainRs.Open(QString("SELECT lab_reportdetail.RemarksTest, lab_reportdetail.ServceName, lab_reportsmain.Notes,"
-                                " lab_reportsmain.LabNo, lab_reportsmain.ReportID") +
-                            kWrongComents,
-                        MainConn);
+            const std::vector<admin::WrongComment> rows = admin::WrongComments();
             p.at(30);
-            while (!MainRs.eof()) {
-                addRow({QString::number(FGrid->rowCount() + 1), cellText(MainRs.Fields("ReportID")),
-                        cellText(MainRs.Fields("ServceName")), cellText(MainRs.Fields("LabNo"))});
-                MainRs.MoveNext();
-            }
+            for (const admin::WrongComment& w : rows)
+                addRow({QString::number(FGrid->rowCount() + 1), w.reportId, w.service, w.labNo});
             p.at(40);
-            MainRs.Close();
             ui::MsgBox("Loaded", ui::vbOKOnly);
         },
         /*rollback=*/false);
@@ -251,7 +222,7 @@ void ProcessList::Command5_Click() {
         p.at(10);
         data::Transaction t(MainConn);
         p.at(20);
-        MainConn.Execute(" update lab_reportdetail set Heading = '' where Heading is null");
+        admin::FillEmptyHeadings();
         p.at(30);
         t.commit();
         p.at(40);
@@ -268,14 +239,9 @@ void ProcessList::Command6_Click() {
         p.at(10);
         data::Transaction t(MainConn);
         p.at(20);
-        const QString reports = cellText(MainConn.Query("SELECT COUNT(*) FROM lab_reportsmain").Fields(0));
+        const QString reports = admin::LabReportCount();
         p.at(30);
-        // One statement for every report: each line takes the laboratory and voucher numbers of its
-        // report (NULL where the report has none), without a round trip per report.
-        MainConn.Execute("UPDATE lab_reportdetail INNER JOIN lab_reportsmain ON lab_reportsmain.ReportID = "
-                         "lab_reportdetail.ReportID"
-                         " SET lab_reportdetail.LabNoLD = lab_reportsmain.LabNo, lab_reportdetail.vid = "
-                         "lab_reportsmain.BillNo");
+        admin::CopyLabNumbersToLines();
         p.at(40);
         t.commit();
         p.at(50);
@@ -288,21 +254,13 @@ void ProcessList::Command7_Click() {
     if (!confirm(Command7->text())) return;
     Proc p("Command7_Click", kForm, OwnerKind::Form);
     p.run([&] {
-        const char* statements[] = {
-            "UPDATE b_service set TestGroup = 'ROUTINE CHEMISTRY' WHERE S_Name = 'ELECTROLYTES'",
-            "UPDATE b_service set SubGroup = '1' WHERE  S_Name = 'BLEEDING TIME'",
-            "UPDATE b_service set SubGroup = '1' WHERE  S_Name = 'CLOTTING TIME'",
-            "UPDATE b_service set SubGroup = '2' WHERE  S_Name = 'PT/INR'",
-            "UPDATE b_service set SubGroup = '2' WHERE  S_Name = 'APTT'",
-        };
         p.at(10);
         data::Transaction t(MainConn);
         int line = 20;
-        for (const char* s : statements) {
+        for (int i = 0; i < admin::ServiceGroupRepairCount(); ++i) {
             p.at(line);
-            const QString sql = s;
             p.at(line + 10);
-            MainConn.Execute(sql);
+            admin::RunServiceGroupRepair(i);
             line += 20;
         }
         p.at(115);

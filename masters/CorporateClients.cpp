@@ -246,7 +246,7 @@ void CorporateClients::FndMainDetail() {
         {txtCPphone, "Phone"},     {txtOpBal, "OpeningBalance"}};
     data::Recordset rs;
     try {
-        rs = core::MainConn.Query("select * from b_corprates where Name = ?", {name});
+        rs = FindCorporates(name);
     } catch (const rt::RuntimeError&) {
         // Nothing of the corporate shown before may stay to be written under this name by an update:
         // with the particulars and the list emptied the update is refused.
@@ -271,18 +271,17 @@ void CorporateClients::LoadDetail() {
     const QString name = ui::ComboText(cmbCorName);
     const int n = CorporateListNo(name);
     if (n < 0) return;
-    data::Recordset rs = core::MainConn.Query(
-        "select * from b_corporatesrates where Lst_Entery = ? and Company = ? order by SrNo", {n, name});
+    const QList<RateLine> lines = RateList(name, n);
     ui::FlexGrid* g = FGrid;
     g->setRedraw(false);
-    for (; !rs.eof(); rs.MoveNext()) {
+    for (const RateLine& l : lines) {
         ++GridRows;
         g->setRows(GridRows + 1);
         g->setTextMatrix(GridRows, ColSr, QString::number(GridRows));
-        g->setTextMatrix(GridRows, ColGroup, shown(rs.Fields("SrvLab")));
-        g->setTextMatrix(GridRows, ColService, shown(rs.Fields("Services")));
-        g->setTextMatrix(GridRows, ColRate, shown(rs.Fields("RateFrCorp")));
-        g->setTextMatrix(GridRows, ColDisc, shown(rs.Fields("Corp_Disc")));
+        g->setTextMatrix(GridRows, ColGroup, l.group);
+        g->setTextMatrix(GridRows, ColService, l.service);
+        g->setTextMatrix(GridRows, ColRate, shown(l.rate));
+        g->setTextMatrix(GridRows, ColDisc, shown(l.discount));
     }
     g->setRedraw(true);
 }
@@ -475,7 +474,6 @@ void CorporateClients::Combo3_Enter() {
 void CorporateClients::LOa() {
     resumeNext([this] {
         Combo3->clear();
-        data::Recordset rs = core::MainConn.Query("select * from b_service where SrvType='DENTAL CHARGES'");
-        for (; !rs.eof(); rs.MoveNext()) Combo3->addItem(shown(rs.Fields("S_Name")));
+        Combo3->addItems(DentalServices());
     });
 }

@@ -10,6 +10,10 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 
+namespace masters {
+struct Doctor;
+}
+
 class DoctorDefinition : public ui::FirstGenForm {
     Q_OBJECT
 public:
@@ -33,6 +37,8 @@ protected:
 private:
     int ChkBlankFields();
     void fillDoctors();
+    // The doctor as the boxes hold it.
+    masters::Doctor typed() const;
 
     QLineEdit* txtDrId;
     QLineEdit* txtdrname;

@@ -19,78 +19,10 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
-#include "platform/data/Transaction.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 
-using core::MainConn;
-using core::MainRs;
 
-namespace masters {
-
-const std::vector<LocationColumn>& locationColumns() {
-    static const std::vector<LocationColumn> columns = {
-        {"Updating Patient Summary Sheet", "patient_smryshet", "adWard"},
-        {"Updating Vouchers", "vouchermaster", "Ward"},
-        {"Store Transcation", "str_transcations", "ForDept"},
-        {"Store Transcation Supplier", "str_transcations", "Supplier"},
-        {"Lab Samples", "lab_samples", "sWard"},
-    };
-    return columns;
-}
-
-void MergeLocations(const QString& newName, const QStringList& olds,
-                    const std::function<void(const QString&)>& showStep) {
-    if (rt::Trim(newName).isEmpty())
-        throw LocationMergeError(rt::RuntimeError(rt::err::InvalidCall, "Please enter the New Name"), "MergeTicked");
-
-    QString procedure = "MergeTicked";
-    try {
-        data::Transaction t(MainConn);
-        // The new name joins the departments unless one in use already carries it; a supplier or a
-        // disabled department of that name would leave the merged documents without a listed name.
-        data::Recordset found = MainConn.Query(
-            "select SrNo from str_clients where ClntType = 'Dept' AND IFNULL(Dsable,0) = 0 AND CName = ?",
-            {newName});
-        if (found.eof()) {
-            const double key = core::FndMaxValue("SrNo", "str_clients", "") + 1;
-            MainConn.Execute("insert into str_clients (SrNo,CName,Ph,ClntType,EntryBy,STRType) "
-                             "values(?,?,'','Dept',?,?)",
-                             {qlonglong(key), newName, core::CurUser, core::CurLoginTo});
-        }
-        if (!olds.isEmpty()) {
-            const QString in = data::Placeholders(olds.size());
-            QVariantList rewrite{newName};
-            for (const QString& old : olds) rewrite << old;
-
-            procedure = "UpdateOldFeilds";
-            for (const LocationColumn& c : locationColumns()) {
-                if (showStep) showStep(c.caption);
-                const QString column = c.column;
-                MainConn.Execute("UPDATE " + QString(c.table) + " SET " + column + " = ? WHERE " + column +
-                                     " IN (" + in + ")",
-                                 rewrite);
-            }
-
-            procedure = "MergeTicked";
-            // Only the merged departments leave the lists: parties of other types keep their rows, and
-            // the row that carries the new name (ticked or not) stays in use.
-            QVariantList disable;
-            for (const QString& old : olds) disable << old;
-            disable << newName;
-            MainConn.Execute("UPDATE str_clients SET Dsable = 1 WHERE ClntType = 'Dept' AND CName IN (" + in +
-                                 ") AND CName <> ?",
-                             disable);
-            // A line that cannot be written fails the merge here, with everything undone.
-            for (const QString& old : olds) core::cEvent("Dept Name Updated FROM : " + old + " To " + newName);
-        }
-        t.commit();
-    } catch (const rt::RuntimeError& e) {
-        throw LocationMergeError(e, procedure);
-    }
-}
-
-}  // namespace masters
 
 // ---- the form ----
 
@@ -212,7 +144,7 @@ void Locations::Clear() {
 
 void Locations::GenID() {
     txtSrID->clear();
-    txtSrID->setText(QString::number(qlonglong(core::FndMaxValue("SrNo", "str_clients", "")) + 1));
+    txtSrID->setText(QString::number(NextLocationID()));
 }
 
 void Locations::GridHead() {
@@ -225,31 +157,27 @@ void Locations::GridHead() {
     TickCol = 4;
 }
 
-void Locations::FillGird(const QString& filter, const QVariantList& params) {
+void Locations::FillGird(const QString& nameLike) {
     GridHead();
     try {
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("select * from str_clients where ClntType = 'Dept' AND " + core::SqlIfNull("Dsable", 0, "") +
-                        "  = 0 " + filter + " Order by CName",
-                    MainConn, params);
+        const std::vector<Location> rows = ListLocations(nameLike);
         int n = 0;
-        for (; !MainRs.eof(); MainRs.MoveNext()) {
+        for (const Location& l : rows) {
             ++n;
             FGrid->setRows(n + 1);
             FGrid->setTextMatrix(n, 0, QString::number(n));
-            FGrid->setTextMatrix(n, 1, rt::CStr(MainRs.Fields("SrNo")));
-            FGrid->setTextMatrix(n, 2, rt::CStr(MainRs.Fields("CName")));
-            FGrid->setTextMatrix(n, 3, rt::CStr(MainRs.Fields("Ph")));
+            FGrid->setTextMatrix(n, 1, l.id);
+            FGrid->setTextMatrix(n, 2, l.name);
+            FGrid->setTextMatrix(n, 3, l.phone);
             FGrid->setTextMatrix(n, TickCol, kUnticked);
         }
-        MainRs.Close();
     } catch (const std::exception& e) {
         showError(e);
     }
 }
 
 void Locations::Search() {
-    FillGird(" AND UCASE(CName) LIKE ?", {data::LikeContains(txtAcName->text().toUpper())});
+    FillGird(data::LikeContains(txtAcName->text().toUpper()));
 }
 
 void Locations::ToggleTick(int row) {
@@ -270,10 +198,7 @@ void Locations::SaveLocation() {
     const QString name = txtAcName->text();
     try {
         GenID();
-        data::Transaction t(MainConn);
-        MainConn.Execute("insert into str_clients (SrNo,CName,Ph,ClntType,EntryBy,STRType) values(?,?,?,'Dept',?,?)",
-                         {txtSrID->text().toLongLong(), name, txtPhone->text(), core::CurUser, core::CurLoginTo});
-        t.commit();
+        InsertLocation(txtSrID->text().toLongLong(), name, txtPhone->text(), core::CurUser, core::CurLoginTo);
     } catch (const std::exception& e) {
         return showError(e);
     }

@@ -13,7 +13,7 @@
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "platform/data/Data.h"
+#include "masters/OneTableStore.h"
 #include "platform/ui/MsgBox.h"
 
 namespace masters {
@@ -153,9 +153,7 @@ void OneTableMaster::cmdSAVE_Click() {
         return showError(e);
     }
     try {
-        core::MainConn.Execute(QString("insert into ") + def_.table + " (" + columns.join(',') + ") values ( " +
-                                   data::Placeholders(columns.size()) + " )",
-                               values);
+        InsertMasterRow(def_, columns, values);
     } catch (const std::exception& e) {
         return showError(e);
     }

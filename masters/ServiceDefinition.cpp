@@ -247,7 +247,7 @@ void ServiceDefinition::FndNavMain(const QVariant& key) {
     });
     data::Recordset rs;
     try {
-        rs.Open("select * from b_service where S_ID = ?", core::MainConn, {qlonglong(key.toDouble())});
+        rs = FindService(key.toDouble());
     } catch (const rt::RuntimeError&) {
         // The service shown before must not stay in the boxes: rename, update and disable act on
         // whatever key and name they hold, and would act on it.
@@ -280,9 +280,8 @@ void ServiceDefinition::FndNavMain(const QVariant& key) {
         resumeNext([&] { chkPcr->setChecked(rs.Fields("PCRTest").toInt() == 1); });
     }
     resumeNext([&] {
-        data::Recordset lines = core::MainConn.Query("SELECT * FROM lab_parameters where Service = ?", {txtSrvName->text()});
         QString all;
-        for (; !lines.eof(); lines.MoveNext()) all += "\n" + text(lines.Fields("PARTICULARS"));
+        for (const QString& line : ParameterLines(txtSrvName->text())) all += "\n" + line;
         txtParameters->setPlainText(all);
     });
 }

@@ -53,6 +53,22 @@ data::Recordset ListServices(bool disabled, const QString& condition, const QVar
     return MainConn.Query(sql, params);
 }
 
+data::Recordset FindService(double id) {
+    return MainConn.Query("select * from b_service where S_ID = ?", {keyOf(id)});
+}
+
+QStringList ParameterLines(const QString& service) {
+    data::Recordset rs = MainConn.Query("SELECT * FROM lab_parameters where Service = ?", {service});
+    QStringList out;
+    for (; !rs.eof(); rs.MoveNext()) out << (rs.Fields("PARTICULARS").isNull() ? QString() : rt::CStr(rs.Fields("PARTICULARS")));
+    return out;
+}
+
+data::Recordset ActiveServices(const QString& type) {
+    if (type.isEmpty()) return MainConn.Query("Select * from b_service where dsable = 0 ");
+    return MainConn.Query("Select * from b_service where dsable = 0  AND SrvType =?", {type});
+}
+
 RenameOutcome RenameService(double id, const QString& newName) {
     RenameOutcome out;
     if (newName.trimmed().isEmpty()) {
