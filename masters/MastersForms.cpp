@@ -4,10 +4,7 @@
 #include "masters/OneTableMaster.h"
 #include "masters/Locations.h"
 #include "masters/CorporateClients.h"
-#include "masters/Rpt_Doctors.h"
-#include "masters/Rpt_MarketingAreas.h"
-#include "masters/Rpt_PatientsList.h"
-#include "masters/Rpt_Service.h"
+#include "masters/MasterListReport.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_masters_forms() {
@@ -21,8 +18,8 @@ void register_masters_forms() {
     ui::FormRegistry::add("B_Doctor", UI_FORM(DoctorDefinition));
     ui::FormRegistry::add("frmLocations", UI_FORM(Locations));
     ui::FormRegistry::add("B_Corporates", UI_FORM(CorporateClients));
-    ui::FormRegistry::add("Rpt_Service", UI_FORM(Rpt_Service));
-    ui::FormRegistry::add("Rpt_Doctors", UI_FORM(Rpt_Doctors));
-    ui::FormRegistry::add("Rpt_MarketingAreas", UI_FORM(Rpt_MarketingAreas));
-    ui::FormRegistry::add("Rpt_PatientsList", UI_FORM(Rpt_PatientsList));
+    ui::FormRegistry::add("Rpt_Service", UI_FORM(MasterListReport, masters::listReport("Rpt_Service")));
+    ui::FormRegistry::add("Rpt_Doctors", UI_FORM(MasterListReport, masters::listReport("Rpt_Doctors")));
+    ui::FormRegistry::add("Rpt_MarketingAreas", UI_FORM(MasterListReport, masters::listReport("Rpt_MarketingAreas")));
+    ui::FormRegistry::add("Rpt_PatientsList", UI_FORM(MasterListReport, masters::listReport("Rpt_PatientsList")));
 }
