@@ -14,6 +14,7 @@
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 void register_masters_forms();
@@ -50,26 +51,22 @@ std::vector<Rate> rates() {
     return out;
 }
 
-class CorporateForm : public ::testing::Test {
+class CorporateForm : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        core::resetSession();
-        testdb::openMain();
-        testdb::truncate({"b_corprates", "b_corporatesrates", "b_service", "loginprofile", "ErrorLog"});
+        start({"b_corprates", "b_corporatesrates", "b_service", "loginprofile", "ErrorLog"},
+              {.CurUser = "clerk", .SessionLogID = 3});
         core::MainConn.Execute(
             "insert into b_service (S_ID, S_Name, S_charges, SrvType, Dsable) values "
             "(1000, 'X-Ray Chest', 500, 'RADIOLOGY', 0), (1001, 'Blood CP', 300, 'LABORATORY', 0), "
             "(1002, 'Scaling', 800, 'DENTAL CHARGES', 0), (1003, 'Old Test', 100, 'LABORATORY', 1), "
             "(1004, 'Filling', 650.5, 'DENTAL CHARGES', 1)");
-        core::CurUser = "clerk";
-        core::SessionLogID = 3;
-        ui::script::clear();
         form = new CorporateClients;
         form->show();
     }
     void TearDown() override {
         delete form;
-        ui::script::clear();
+        MastersTest::TearDown();
     }
 
     // One package line: group, service, discount, then Enter in the discount box.
@@ -111,9 +108,7 @@ protected:
 };
 
 TEST(CorporateFormMenu, OpensByItsFormNameInNewMode) {
-    core::resetSession();
-    testdb::openMain();
-    testdb::truncate({"b_corprates", "b_corporatesrates", "b_service"});
+    mastersfx::start({"b_corprates", "b_corporatesrates", "b_service"});
     core::MainConn.Execute("insert into b_corprates (SrN, Name, Address, OpeningBalance) values "
                            "(4, 'Gamma Ltd', 'Mall Road', 0), (7, 'alpha co', 'Canal Road', 0)");
     core::MainConn.Execute("insert into b_service (S_ID, S_Name, S_charges, SrvType, Dsable) values "

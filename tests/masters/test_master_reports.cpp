@@ -17,6 +17,7 @@
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 void register_masters_forms();
@@ -38,16 +39,14 @@ QString named(const QList<report::Page>& pages, const QString& item) {
     return QString();
 }
 
-class MasterReports : public ::testing::Test {
+class MasterReports : public mastersfx::MastersTest {
 protected:
     static void SetUpTestSuite() {
         register_reports_forms();
         register_masters_forms();
     }
     void SetUp() override {
-        core::resetSession();
-        testdb::openMain();
-        testdb::truncate({"b_service", "b_servicetype", "b_doctors", "b_areas", "Patient_Information"});
+        start({"b_service", "b_servicetype", "b_doctors", "b_areas", "Patient_Information"});
         auto& c = core::MainConn;
         c.Execute("insert into b_servicetype (St_Id, St_Name, Dsable) values "
                   "(1000, 'Laboratory', 0), (1001, 'Dental', 0), (1002, 'Old Type', 1)");
@@ -66,13 +65,12 @@ protected:
         c.Execute("insert into Patient_Information (P_ID, P_RegID, P_Name, P_Sex, P_Age, P_AgeCal, P_Phone, P_Area, "
                   "P_RegDate) values (0, 'OPD-0', 'Ali Raza', 'Male', 34, 'Years', '0321', 'Gulberg', '2017-07-03 10:00:00'), "
                   "(1, 'OPD-1', 'Sana Mir', 'Female', 8, 'Months', '', 'Model Town', '2017-07-04 11:30:00')");
-        ui::script::clear();
         report::clearPrintLog();
     }
     void TearDown() override {
         ui::FormRegistry::closeAll();
         QApplication::processEvents();
-        ui::script::clear();
+        MastersTest::TearDown();
     }
     template <class F> static F* open(const char* name) {
         auto* f = qobject_cast<F*>(ui::FormRegistry::open(name));

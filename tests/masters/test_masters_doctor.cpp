@@ -7,6 +7,7 @@
 #include "masters/DoctorDefinition.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 // Readable failures: texts as texts.
@@ -43,22 +44,17 @@ QStringList entries(QWidget* form, const QString& name) {
     return out;
 }
 
-class DoctorTest : public ::testing::Test {
+class DoctorTest : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        resetSession();
-        testdb::openMain();
-        CurUser = "clerk";
-        CurDateTime = "2026-02-01 09:00:00";
-        SessionLogID = 4;
-        testdb::truncate({"b_doctors", "b_depts", "b_specailization", "loginprofile", "ErrorLog"});
+        start({"b_doctors", "b_depts", "b_specailization", "loginprofile", "ErrorLog"},
+              {.CurUser = "clerk", .SessionLogID = 4, .CurDateTime = "2026-02-01 09:00:00"});
         side().Execute("INSERT INTO b_depts (Dept_ID,Dept_Name,Dsable) VALUES (1,'ent',0),(2,'Eye',0),(3,'Closed',1)");
         side().Execute("INSERT INTO b_specailization (Sp_ID,Sp_Name,Dsable) VALUES (1,'Surgeon',0),(2,'Old',1)");
-        ui::script::clear();
     }
     void TearDown() override {
         form.reset();
-        ui::script::clear();
+        MastersTest::TearDown();
     }
     void open() {
         form = std::make_unique<DoctorDefinition>();

@@ -7,6 +7,7 @@
 #include "masters/Locations.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 // Readable failures: texts as texts.
@@ -32,24 +33,19 @@ data::Connection& side() {
     return *c;
 }
 
-class LocationsTest : public ::testing::Test {
+class LocationsTest : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        resetSession();
-        testdb::openMain();
-        CurUser = "clerk";
-        CurLoginTo = "Main Store";
-        SessionLogID = 7;
-        testdb::truncate({"str_clients", "patient_smryshet", "vouchermaster", "STR_Transcations", "LAB_SAMPLES",
-                          "loginprofile", "ErrorLog"});
+        start({"str_clients", "patient_smryshet", "vouchermaster", "STR_Transcations", "LAB_SAMPLES", "loginprofile",
+               "ErrorLog"},
+              {.CurUser = "clerk", .SessionLogID = 7, .CurLoginTo = "Main Store"});
         side().Execute("DROP TRIGGER IF EXISTS lab_samples_locked");
         side().Execute("DROP TRIGGER IF EXISTS activity_refused");
-        ui::script::clear();
     }
     void TearDown() override {
         side().Execute("DROP TRIGGER IF EXISTS lab_samples_locked");
         side().Execute("DROP TRIGGER IF EXISTS activity_refused");
-        ui::script::clear();
+        MastersTest::TearDown();
     }
 
     static void party(int key, const QString& name, const QString& type = "Dept", int disabled = 0,

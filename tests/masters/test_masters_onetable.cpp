@@ -8,6 +8,7 @@
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 void register_masters_forms();
@@ -87,22 +88,16 @@ QStringList listEntries(QWidget* form, const QString& name) {
     return out;
 }
 
-class OneTableMasterTest : public ::testing::Test {
+class OneTableMasterTest : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        resetSession();
-        testdb::openMain();
-        CurUser = "clerk";
-        CurDateTime = "2026-01-15 10:20:30";
-        SessionLogID = 3;
         QStringList tables{"loginprofile", "ErrorLog"};
         for (const Case& c : cases()) tables << c.table;
-        testdb::truncate(tables);
-        ui::script::clear();
+        start(tables, {.CurUser = "clerk", .SessionLogID = 3, .CurDateTime = "2026-01-15 10:20:30"});
     }
     void TearDown() override {
         form.reset();
-        ui::script::clear();
+        MastersTest::TearDown();
     }
 
     OneTableMaster* open(const Case& c) {

@@ -12,6 +12,7 @@
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 void register_masters_forms();
@@ -27,26 +28,21 @@ QStringList entries(QWidget* form, const QString& list) {
     return out;
 }
 
-class ServiceForm : public ::testing::Test {
+class ServiceForm : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        core::resetSession();
-        testdb::openMain();
-        testdb::truncate({"b_service", "b_servicetype", "items", "lab_grptst", "lab_testspec", "lab_parameters",
-                          "loginprofile", "ErrorLog"});
+        start({"b_service", "b_servicetype", "items", "lab_grptst", "lab_testspec", "lab_parameters", "loginprofile",
+               "ErrorLog"},
+              {.CurUser = "velkor", .SessionLogID = 3}, /*stampNow=*/true);
         auto& c = core::MainConn;
         c.Execute("insert into b_servicetype (St_Id, St_Name, Dsable) values "
                   "(1000, 'Laboratory', 0), (1001, 'Dental', 0), (1002, 'Old Type', 1)");
-        core::CurUser = "velkor";
-        core::SessionLogID = 3;
-        core::SetCurrentTime();
-        ui::script::clear();
         form = new ServiceDefinition;
         form->show();
     }
     void TearDown() override {
         delete form;
-        ui::script::clear();
+        MastersTest::TearDown();
     }
 
     // Fills the entry fields and presses "&Save", answering the prompt with Yes.
@@ -85,9 +81,7 @@ protected:
 };
 
 TEST(ServiceFormMenu, OpensByItsFormNameWithItsLists) {
-    core::resetSession();
-    testdb::openMain();
-    testdb::truncate({"b_service", "b_servicetype", "items", "lab_grptst", "lab_testspec"});
+    mastersfx::start({"b_service", "b_servicetype", "items", "lab_grptst", "lab_testspec"});
     auto& c = core::MainConn;
     c.Execute("insert into b_servicetype (St_Id, St_Name, Dsable) values (1000, 'Laboratory', 0), "
               "(1001, 'Old Type', 1), (1002, 'Dental', 0)");

@@ -9,6 +9,7 @@
 #include "masters/ServiceStore.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 using namespace masters;
@@ -23,22 +24,17 @@ const std::vector<std::pair<QString, QString>> kNameColumns = {
     {"lab_parameters_ref", "Test"},
 };
 
-class ServiceRename : public ::testing::Test {
+class ServiceRename : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        core::resetSession();
-        testdb::openMain();
-        testdb::truncate({"b_service", "voucherdetail", "lab_reportdetail", "lab_samples", "lab_parameters",
-                          "lab_parameters_ref", "loginprofile", "ErrorLog"});
+        start({"b_service", "voucherdetail", "lab_reportdetail", "lab_samples", "lab_parameters", "lab_parameters_ref",
+               "loginprofile", "ErrorLog"},
+              {.CurUser = "velkor", .SessionLogID = 7}, /*stampNow=*/true);
         core::MainConn.Execute("DROP TRIGGER IF EXISTS fail_ref_update");
-        core::CurUser = "velkor";
-        core::SessionLogID = 7;
-        core::SetCurrentTime();
-        ui::script::clear();
     }
     void TearDown() override {
         core::MainConn.Execute("DROP TRIGGER IF EXISTS fail_ref_update");
-        ui::script::clear();
+        MastersTest::TearDown();
     }
 
     static void addService(int id, const QString& name) {
