@@ -39,26 +39,6 @@ public:
     int ChkCorpInfo();
     void LOa();
 
-    QLineEdit* txtCorpID = nullptr;
-    QLineEdit* txtCorpName = nullptr;
-    QComboBox* cmbCorName = nullptr;
-    QLineEdit* txtAddress = nullptr;
-    QLineEdit* txtPhone = nullptr;
-    QLineEdit* txtFax = nullptr;
-    QLineEdit* txtOpBal = nullptr;
-    QLineEdit* txtCPperson = nullptr;
-    QLineEdit* txtDesignation = nullptr;
-    QLineEdit* txtCPphone = nullptr;
-    QComboBox* Combo3 = nullptr;
-    QGroupBox* frmPackage = nullptr;
-    QComboBox* CmbSrvType = nullptr;
-    QComboBox* cmbService = nullptr;
-    QLineEdit* txtSrvRate = nullptr;
-    QLineEdit* txtSrvDisc = nullptr;
-    ui::AMButton* AMButton1 = nullptr;
-    ui::AMButton* CmdDeleteRow = nullptr;
-    QCheckBox* ChkNavigation = nullptr;
-
     // The grid's state.
     int GridRows = 0;
     int EditRow = 0;
@@ -83,4 +63,24 @@ private:
     void logDetail(const QString& name);
 
     bool clearing_ = false;
+
+    QLineEdit* txtCorpID = nullptr;
+    QLineEdit* txtCorpName = nullptr;
+    QComboBox* cmbCorName = nullptr;
+    QLineEdit* txtAddress = nullptr;
+    QLineEdit* txtPhone = nullptr;
+    QLineEdit* txtFax = nullptr;
+    QLineEdit* txtOpBal = nullptr;
+    QLineEdit* txtCPperson = nullptr;
+    QLineEdit* txtDesignation = nullptr;
+    QLineEdit* txtCPphone = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QGroupBox* frmPackage = nullptr;
+    QComboBox* CmbSrvType = nullptr;
+    QComboBox* cmbService = nullptr;
+    QLineEdit* txtSrvRate = nullptr;
+    QLineEdit* txtSrvDisc = nullptr;
+    ui::AMButton* AMButton1 = nullptr;
+    ui::AMButton* CmdDeleteRow = nullptr;
+    QCheckBox* ChkNavigation = nullptr;
 };

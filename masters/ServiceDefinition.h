@@ -29,6 +29,17 @@ public:
     // 1 when the fields cannot be saved (after the notice), else 0.
     int ChkEntry();
 
+protected:
+    void cmdSAVE_Click() override;
+    void cmdClear_Click() override;
+
+private:
+    void FindByName();
+    void cmdDeleteItem_Click();
+    void cmdNewName_Click();
+    void cmdUpdate_Click();
+    void FGrid_DblClick();
+
     QLineEdit* txtSrvCode = nullptr;
     QComboBox* CmbSrvType = nullptr;
     QComboBox* CmbSrvCat = nullptr;
@@ -53,15 +64,4 @@ public:
     QGroupBox* frmNewName = nullptr;
     QLineEdit* txtNewName = nullptr;
     ui::AMButton* cmdNewName = nullptr;
-
-protected:
-    void cmdSAVE_Click() override;
-    void cmdClear_Click() override;
-
-private:
-    void FindByName();
-    void cmdDeleteItem_Click();
-    void cmdNewName_Click();
-    void cmdUpdate_Click();
-    void FGrid_DblClick();
 };

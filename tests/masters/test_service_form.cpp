@@ -73,7 +73,7 @@ protected:
     }
     QStringList gridColumn(int col) const {
         QStringList out;
-        for (int r = 1; r < form->FGrid->Rows(); ++r) out << form->FGrid->TextMatrix(r, col);
+        for (int r = 1; r < rows(form, "FGrid"); ++r) out << cell(form, "FGrid", r, col);
         return out;
     }
 
@@ -105,9 +105,9 @@ TEST(ServiceFormMenu, OpensByItsFormNameWithItsLists) {
     EXPECT_EQ(entries(form, "CmbReport"), QStringList{"NEXT DAY"});
     EXPECT_EQ(entries(form, "CmbSamplREQ"), QStringList{"URINE"});  // disabled values are listed too
     EXPECT_EQ(entries(form, "CmbStockItem"), QStringList{"CULTURE PLATE"});
-    EXPECT_EQ(ui::ComboText(form->CmbSrvType), "");
+    EXPECT_EQ(ui::ComboText(need<QComboBox>(form, "CmbSrvType")), "");
     // Only the built-in login may rename.
-    EXPECT_FALSE(form->frmNewName->isVisible());
+    EXPECT_FALSE(shown(form, "frmNewName"));
     EXPECT_THROW(click(form, "cmdNewName"), std::runtime_error);
     EXPECT_TRUE(form->isVisible());
     ui::FormRegistry::closeAll();
@@ -128,7 +128,7 @@ TEST_F(ServiceForm, FirstServiceTakesKey1000AndTheNextKeyFollows) {
     // Cleared for the next entry, the grid empty until the next search.
     EXPECT_EQ(text(form, "txtSrvCode"), "1001");
     EXPECT_EQ(text(form, "txtSrvName"), "");
-    EXPECT_EQ(form->FGrid->Rows(), 1);
+    EXPECT_EQ(rows(form, "FGrid"), 1);
 }
 
 TEST_F(ServiceForm, AnEmptyTableWithSeededHeadsContinuesAfterTheLargestKey) {
@@ -198,15 +198,15 @@ TEST_F(ServiceForm, ListsByTypeAndNameWithMergedTypeCells) {
     EXPECT_EQ(gridColumn(5), (QStringList{"Surgery", "", "", "Lab tests"}));
     EXPECT_EQ(gridColumn(6), (QStringList{"No", "No", "No", "No"}));
     EXPECT_EQ(gridColumn(7), (QStringList{"", "", "", ""}));
-    EXPECT_EQ(form->FGrid->TextMatrix(0, 5), "Catagory");
-    EXPECT_EQ(form->FGrid->ColWidth(1), 0);
-    EXPECT_EQ(form->FGrid->mergedRowSpan(1, 2), 2);
-    EXPECT_EQ(form->FGrid->mergedRowSpan(2, 2), 0);
-    EXPECT_EQ(form->FGrid->mergedRowSpan(3, 2), 2);
+    EXPECT_EQ(cell(form, "FGrid", 0, 5), "Catagory");
+    EXPECT_EQ(grid(form, "FGrid")->ColWidth(1), 0);
+    EXPECT_EQ(grid(form, "FGrid")->mergedRowSpan(1, 2), 2);
+    EXPECT_EQ(grid(form, "FGrid")->mergedRowSpan(2, 2), 0);
+    EXPECT_EQ(grid(form, "FGrid")->mergedRowSpan(3, 2), 2);
 
     // Ticking takes effect at the next search; a row without a flag is in neither list.
     tick(form, "chkshowdisableservice");
-    EXPECT_EQ(form->FGrid->Rows(), 5);
+    EXPECT_EQ(rows(form, "FGrid"), 5);
     click(form, "AMButton4");
     EXPECT_EQ(gridColumn(3), QStringList{"Old ECG"});
     EXPECT_EQ(gridColumn(7), QStringList{"Yes"});
@@ -252,7 +252,7 @@ TEST_F(ServiceForm, LoadingAServiceFillsItsFieldsAndParameterLines) {
     form = new ServiceDefinition;
     form->show();
     click(form, "AMButton4");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
 
     EXPECT_EQ(text(form, "txtSrvCode"), "1000");
     EXPECT_EQ(text(form, "txtSrvName"), "Children's Culture");
@@ -263,11 +263,11 @@ TEST_F(ServiceForm, LoadingAServiceFillsItsFieldsAndParameterLines) {
     EXPECT_EQ(text(form, "cmbSrvGroup"), "Lab tests");
     EXPECT_EQ(text(form, "CmbTestGroup"), "MICROBIOLOGY");
     EXPECT_EQ(text(form, "CmbStockItem"), "CULTURE PLATE");
-    EXPECT_TRUE(form->chkMicro->isChecked());
-    EXPECT_FALSE(form->chkPcr->isChecked());
+    EXPECT_TRUE(checked(form, "chkMicro"));
+    EXPECT_FALSE(checked(form, "chkPcr"));
     EXPECT_EQ(text(form, "txtParameters"), "\nOrganism\nColony count");
     // Loading never re-lists the grid.
-    EXPECT_EQ(form->FGrid->Rows(), 2);
+    EXPECT_EQ(rows(form, "FGrid"), 2);
     EXPECT_TRUE(ui::script::shown().empty());
 }
 
@@ -275,7 +275,7 @@ TEST_F(ServiceForm, AServiceOfADisabledTypeKeepsTheEarlierTypeChoice) {
     addService(1000, "Old service", "OLD TYPE", 10);
     pick(form, "CmbSrvType", "DENTAL");
     click(form, "AMButton4");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     EXPECT_EQ(text(form, "txtSrvName"), "Old service");
     EXPECT_EQ(text(form, "CmbSrvType"), "DENTAL");
 }
@@ -283,7 +283,7 @@ TEST_F(ServiceForm, AServiceOfADisabledTypeKeepsTheEarlierTypeChoice) {
 TEST_F(ServiceForm, DeleteItemDisablesAndActivatesWithTheirActivityLines) {
     addService(1000, "CBC", "LABORATORY", 150.5);
     click(form, "AMButton4");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     click(form, "cmdDeleteItem");
     EXPECT_EQ(testdb::scalar("select Dsable from b_service").toInt(), 1);
     EXPECT_EQ(testdb::scalar("select Operations from loginprofile").toString(), "Service Deleted : 1000 Item CBC  150.5");
@@ -291,11 +291,11 @@ TEST_F(ServiceForm, DeleteItemDisablesAndActivatesWithTheirActivityLines) {
     EXPECT_EQ(ui::script::shown()[0].text, "Record is Deleted");
     EXPECT_EQ(ui::script::shown()[0].title, "Norvex");
     // The grid is not refreshed until the next search.
-    EXPECT_EQ(form->FGrid->Rows(), 2);
+    EXPECT_EQ(rows(form, "FGrid"), 2);
 
     tick(form, "chkshowdisableservice");
     click(form, "AMButton4");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     click(form, "cmdDeleteItem");
     EXPECT_EQ(testdb::scalar("select Dsable from b_service").toInt(), 0);
     EXPECT_EQ(testdb::count("loginprofile", "Operations = 'Service Activated : 1000 Item CBC  150.5'"), 1);
@@ -334,7 +334,7 @@ TEST_F(ServiceForm, AKeyTakenMeanwhileIsRefusedAndTheNextSaveUsesTheFreshKey) {
 TEST_F(ServiceForm, SavingWhileAServiceIsLoadedNeverOverwritesIt) {
     addService(1000, "CBC", "LABORATORY", 150);
     pick(form, "CmbSrvType", "LABORATORY");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     pick(form, "CmbSrvCat", "Outdoor");
     type(form, "txtServiceCharges", "999");
     ui::script::answer(ui::vbYes);
@@ -359,7 +359,7 @@ TEST_F(ServiceForm, ClearAsksFirstAndKeepsTheDisabledSwitch) {
     ui::script::answer(ui::vbYes);
     click(form, "cmdClear");
     EXPECT_EQ(text(form, "txtSrvName"), "");
-    EXPECT_TRUE(form->chkshowdisableservice->isChecked());
+    EXPECT_TRUE(checked(form, "chkshowdisableservice"));
     EXPECT_EQ(ui::script::texts(),
               (QStringList{"         Are You sure to clear form", "         Are You sure to clear form"}));
     EXPECT_EQ(form->findChild<QWidget*>("cmdExit"), nullptr);

@@ -274,7 +274,7 @@ protected:
     }
     void load() {
         click(form, "AMButton4");
-        dblClickRow(form->FGrid, 1);
+        dblClickRow(form, "FGrid", 1);
     }
     void rename(const QString& newName) {
         type(form, "txtNewName", newName);
@@ -295,7 +295,7 @@ TEST_F(ServiceRenameForm, AServiceThatCannotBeLoadedLeavesNoneToActOn) {
     ui::script::clear();
     {
         testdb::Renamed away("b_service");
-        dblClickRow(form->FGrid, 2);
+        dblClickRow(form, "FGrid", 2);
     }
     ASSERT_EQ(ui::script::shown().size(), 1u);
     EXPECT_TRUE(ui::script::shown()[0].text.contains("b_service")) << ui::script::shown()[0].text.toStdString();
@@ -407,7 +407,7 @@ TEST_F(ServiceRenameForm, UpdateWritesWhatTheListsOfTheLoadedTestShow) {
     EXPECT_EQ(text(form, "CmbTestGroup"), "MICROBIOLOGY");
     EXPECT_EQ(text(form, "CmbStockItem"), "SWAB");
     EXPECT_EQ(text(form, "CmbReport"), "48 hours");
-    EXPECT_TRUE(form->chkMicro->isChecked());
+    EXPECT_TRUE(checked(form, "chkMicro"));
     EXPECT_EQ(text(form, "txtParameters"), "\nPus C/S");
     click(form, "cmdUpdate");
     EXPECT_EQ(testdb::count("loginprofile"), 10);
