@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
@@ -434,7 +435,7 @@ void CorporateClients::cmdSAVE_Click() {
     // Only refreshes the box: the insert takes the key that was shown, and a refused insert leaves
     // the next key ready for another try.
     GenerateID();
-    InsertCorporate(key, info, core::CurUser, lines);
+    InsertCorporate(key, info, core::session().CurUser, lines);
     core::cEvent("Co-Oprate Saved " + info.name);
     logDetail(info.name);
     core::MsgSaved();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
@@ -122,14 +123,14 @@ void DoctorDefinition::cmdSAVE_Click() {
         UpdRecord();
         return;
     }
-    const QString stamp = core::CurDateTime.isEmpty()
+    const QString stamp = core::session().CurDateTime.isEmpty()
                               ? QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss")
-                              : core::CurDateTime;
+                              : core::session().CurDateTime;
     const Doctor d = typed();
     if (!core::MsgSave()) return;
     try {
         GenerateID();
-        InsertDoctor(d, stamp, core::CurUser);
+        InsertDoctor(d, stamp, core::session().CurUser);
     } catch (const std::exception& e) {
         return showError(e);
     }

@@ -1,5 +1,6 @@
 #include "masters/LocationStore.h"
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
@@ -40,7 +41,7 @@ void MergeLocations(const QString& newName, const QStringList& olds,
             const double key = core::FndMaxValue("SrNo", "str_clients", "") + 1;
             MainConn.Execute("insert into str_clients (SrNo,CName,Ph,ClntType,EntryBy,STRType) "
                              "values(?,?,'','Dept',?,?)",
-                             {qlonglong(key), newName, core::CurUser, core::CurLoginTo});
+                             {qlonglong(key), newName, core::session().CurUser, core::session().CurLoginTo});
         }
         if (!olds.isEmpty()) {
             const QString in = data::Placeholders(olds.size());

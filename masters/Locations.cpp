@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/MYSQLANDSQL.h"
 #include "core/Messages.h"
@@ -198,12 +199,12 @@ void Locations::SaveLocation() {
     const QString name = txtAcName->text();
     try {
         GenID();
-        InsertLocation(txtSrID->text().toLongLong(), name, txtPhone->text(), core::CurUser, core::CurLoginTo);
+        InsertLocation(txtSrID->text().toLongLong(), name, txtPhone->text(), core::session().CurUser, core::session().CurLoginTo);
     } catch (const std::exception& e) {
         return showError(e);
     }
     ui::MsgBox("Record is Saved", ui::vbOKOnly | ui::vbInformation, "Velkor");
-    core::cEvent("New Client - " + core::CurLoginTo + " - " + name);
+    core::cEvent("New Client - " + core::session().CurLoginTo + " - " + name);
     Clear();
 }
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "core/Session.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "masters/DoctorStore.h"
@@ -133,7 +134,7 @@ void MasterListReport::ShwRpt(const QString& RptName, const QString& RptConditio
     if (def_.kind != ListReportKind::OwnFile) return;
     try {
         data::Recordset rs = AllDoctors();
-        std::unique_ptr<report::Document> doc = report::openDocument(core::RptPath + RptName);
+        std::unique_ptr<report::Document> doc = report::openDocument(core::session().RptPath + RptName);
         doc->discardSavedData();
         doc->setDataSource(report::RowSet{rs.columns(), rs.rows()});
         CRViewer->setReportSource(doc.get());

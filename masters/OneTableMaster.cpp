@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <stdexcept>
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
@@ -138,11 +139,11 @@ void OneTableMaster::cmdSAVE_Click() {
         columns << def_.fields[i].column;
         values << boxes_[i]->text();
     }
-    const QString stamp = core::CurDateTime.isEmpty()
+    const QString stamp = core::session().CurDateTime.isEmpty()
                               ? QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss")
-                              : core::CurDateTime;
+                              : core::session().CurDateTime;
     columns << "Edate" << "Eby";
-    values << stamp << core::CurUser;
+    values << stamp << core::session().CurUser;
     const QString name = boxes_.front()->text();
 
     if (!core::MsgSave()) return;

@@ -1,5 +1,6 @@
 #include "masters/ReportControl.h"
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/Globals.h"
 #include "platform/data/Data.h"
@@ -83,7 +84,7 @@ void ShowFileReport(ReportControl& c, const QString& RptName, const QString& Rpt
         c.Connect = core::FndRptLogon();
         c.DiscardSavedData = true;
         c.SelectionFormula = RptCondition;
-        c.ReportFileName = core::RptPath + RptName;
+        c.ReportFileName = core::session().RptPath + RptName;
         c.WindowTitle = RptTitle;
         c.WindowState = 2;
         c.WindowShowPrintBtn = true;

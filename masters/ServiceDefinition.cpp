@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
@@ -185,7 +186,7 @@ void ServiceDefinition::Clear() {
     chkMicro->setChecked(false);
     chkPcr->setChecked(false);
     GridHead();
-    frmNewName->setVisible(core::CurUser.compare("velkor", Qt::CaseInsensitive) == 0);
+    frmNewName->setVisible(core::session().CurUser.compare("velkor", Qt::CaseInsensitive) == 0);
     txtTestLike->clear();
     for (QComboBox* c : {CmbTestGroup, CmbSubGroup, CmbReport, CmbCategory, CmbSamplREQ, CmbCarryOut})
         ui::setListIndex(c, -1);
@@ -303,8 +304,8 @@ void ServiceDefinition::cmdSAVE_Click() {
     e.id = rt::Val(txtSrvCode->text());
     e.name = txtSrvName->text();
     e.charges = txtServiceCharges->text().trimmed().toDouble();
-    e.edate = core::CurDateTime;
-    e.eby = core::CurUser;
+    e.edate = core::session().CurDateTime;
+    e.eby = core::session().CurUser;
     e.type = ui::ComboText(CmbSrvType);
     e.category = ui::ComboText(CmbSrvCat);
     e.group = cmbSrvGroup->currentText();

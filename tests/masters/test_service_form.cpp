@@ -64,7 +64,7 @@ protected:
         e.id = id;
         e.name = name;
         e.charges = charges;
-        e.edate = core::CurDateTime;
+        e.edate = core::session().CurDateTime;
         e.eby = "velkor";
         e.type = type;
         e.category = "Outdoor";
@@ -90,7 +90,7 @@ TEST(ServiceFormMenu, OpensByItsFormNameWithItsLists) {
               "('Sub Group', '1'), ('Test Group', 'Haematology')");
     c.Execute("insert into lab_testspec (ItemID, ItemType, Catgory, Dsable) values (0, 'Next day', 'Report', 0), "
               "(1, 'Urine', 'Sample Require', 1), (2, 'Routine', 'Category', 0), (3, 'In house', 'CarryOut', 0)");
-    core::CurUser = "clerk";
+    core::session().CurUser = "clerk";
     register_masters_forms();
 
     auto* form = qobject_cast<ServiceDefinition*>(ui::FormRegistry::open("B_Service"));
@@ -121,7 +121,7 @@ TEST_F(ServiceForm, FirstServiceTakesKey1000AndTheNextKeyFollows) {
                   .toString(),
               "1000|Widal Test|150.5|velkor|LABORATORY|Outdoor|Lab tests|0");
     EXPECT_EQ(testdb::scalar("select date_format(Edate, '%Y-%m-%d %H:%i:%s') from b_service").toString(),
-              core::CurDateTime);
+              core::session().CurDateTime);
     EXPECT_EQ(testdb::scalar("select Operations from loginprofile").toString(), "Saved - Service - Widal Test");
     EXPECT_EQ(ui::script::texts(),
               (QStringList{"         Are You sure to save  record", "         Record is saved"}));

@@ -42,7 +42,7 @@ protected:
         e.id = id;
         e.name = name;
         e.charges = 100;
-        e.edate = core::CurDateTime;
+        e.edate = core::session().CurDateTime;
         e.eby = "velkor";
         e.type = "LABORATORY";
         e.category = "Outdoor";

@@ -82,10 +82,8 @@ void ensureLabTables() {
 class ProcessListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::resetSession();
+        core::session() = core::Session{.CurUser = "admin", .CurDbName = testdb::suiteDatabase()};
         testdb::openMain();
-        core::CurDbName = testdb::suiteDatabase();
-        core::CurUser = "admin";
         ensureLabTables();
         testdb::truncate({"ErrorLog", "loginprofile", "lab_reportsmain", "lab_reportdetail", "b_service"});
         ui::script::clear();
@@ -306,7 +304,7 @@ TEST_F(ProcessListTest, AFailedRepairIsLoggedAndUndoesItsEarlierStatements) {
     root.Execute("CREATE TABLE `" + db + "`.b_service (S_Name varchar(200), TestGroup varchar(200)) ENGINE=InnoDB");
     root.Execute("INSERT INTO `" + db + "`.b_service VALUES ('ELECTROLYTES', 'OLD')");
     core::MainConn.Open(testdb::serverParams(db));
-    core::CurDbName = db;
+    core::session().CurDbName = db;
 
     auto f = openForm();
     ui::script::clear();
