@@ -11,7 +11,6 @@
 
 #include "core/Session.h"
 #include "core/BasicMod.h"
-#include "core/MYSQLANDSQL.h"
 #include "core/Messages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
