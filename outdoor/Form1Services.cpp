@@ -8,7 +8,7 @@
 
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
-#include "masters/CorporateMaster.h"
+#include "masters/CorporateStore.h"
 #include "outdoor/Form1.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"

@@ -9,11 +9,12 @@
 
 #include "core/BasicMod.h"
 #include "core/Globals.h"
-#include "masters/B_Corporates.h"
-#include "masters/CorporateMaster.h"
+#include "masters/CorporateClients.h"
+#include "masters/CorporateStore.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 void register_masters_forms();
@@ -50,26 +51,22 @@ std::vector<Rate> rates() {
     return out;
 }
 
-class CorporateForm : public ::testing::Test {
+class CorporateForm : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        core::resetSession();
-        testdb::openMain();
-        testdb::truncate({"b_corprates", "b_corporatesrates", "b_service", "loginprofile", "ErrorLog"});
+        start({"b_corprates", "b_corporatesrates", "b_service", "loginprofile", "ErrorLog"},
+              {.CurUser = "clerk", .SessionLogID = 3});
         core::MainConn.Execute(
             "insert into b_service (S_ID, S_Name, S_charges, SrvType, Dsable) values "
             "(1000, 'X-Ray Chest', 500, 'RADIOLOGY', 0), (1001, 'Blood CP', 300, 'LABORATORY', 0), "
             "(1002, 'Scaling', 800, 'DENTAL CHARGES', 0), (1003, 'Old Test', 100, 'LABORATORY', 1), "
             "(1004, 'Filling', 650.5, 'DENTAL CHARGES', 1)");
-        core::CurUser = "clerk";
-        core::SessionLogID = 3;
-        ui::script::clear();
-        form = new B_Corporates;
+        form = new CorporateClients;
         form->show();
     }
     void TearDown() override {
         delete form;
-        ui::script::clear();
+        MastersTest::TearDown();
     }
 
     // One package line: group, service, discount, then Enter in the discount box.
@@ -94,7 +91,7 @@ protected:
     }
     QStringList column(int col) const {
         QStringList out;
-        for (int r = 1; r < form->FGrid->Rows(); ++r) out << form->FGrid->TextMatrix(r, col);
+        for (int r = 1; r < rows(form, "FGrid"); ++r) out << cell(form, "FGrid", r, col);
         return out;
     }
     QStringList activity() const {
@@ -107,43 +104,41 @@ protected:
     }
     QString lastShown() const { return ui::script::shown().empty() ? QString() : ui::script::shown().back().text; }
 
-    B_Corporates* form = nullptr;
+    CorporateClients* form = nullptr;
 };
 
 TEST(CorporateFormMenu, OpensByItsFormNameInNewMode) {
-    core::resetSession();
-    testdb::openMain();
-    testdb::truncate({"b_corprates", "b_corporatesrates", "b_service"});
+    mastersfx::start({"b_corprates", "b_corporatesrates", "b_service"});
     core::MainConn.Execute("insert into b_corprates (SrN, Name, Address, OpeningBalance) values "
                            "(4, 'Gamma Ltd', 'Mall Road', 0), (7, 'alpha co', 'Canal Road', 0)");
     core::MainConn.Execute("insert into b_service (S_ID, S_Name, S_charges, SrvType, Dsable) values "
                            "(1000, 'Scaling', 800, 'DENTAL CHARGES', 0), (1001, 'Filling', 600, 'DENTAL CHARGES', 1), "
                            "(1002, 'Blood CP', 300, 'LABORATORY', 0)");
     register_masters_forms();
-    auto* form = qobject_cast<B_Corporates*>(ui::FormRegistry::open("B_Corporates"));
+    auto* form = qobject_cast<CorporateClients*>(ui::FormRegistry::open("B_Corporates"));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "Corporate's Information");
     EXPECT_EQ(text(form, "txtFomCaption"), "Corporate's Information");
     EXPECT_EQ(text(form, "txtCorpID"), "8");
-    EXPECT_TRUE(form->txtCorpID->isReadOnly());
+    EXPECT_TRUE(need<QLineEdit>(form, "txtCorpID")->isReadOnly());
     EXPECT_EQ(text(form, "cmdSAVE"), "&Save");
-    EXPECT_TRUE(form->txtCorpName->isVisible());
-    EXPECT_FALSE(form->cmbCorName->isVisible());
-    EXPECT_FALSE(form->ChkNavigation->isChecked());
+    EXPECT_TRUE(shown(form, "txtCorpName"));
+    EXPECT_FALSE(shown(form, "cmbCorName"));
+    EXPECT_FALSE(checked(form, "ChkNavigation"));
     EXPECT_EQ(entries(form, "cmbCorName"), (QStringList{"GAMMA LTD", "ALPHA CO"}));
     EXPECT_EQ(entries(form, "CmbSrvType"), (QStringList{"GENERAL", "LAB TESTS"}));
     EXPECT_EQ(text(form, "CmbSrvType"), "");
     EXPECT_TRUE(entries(form, "cmbService").isEmpty());
     // The quick-disable list: services of type DENTAL CHARGES as stored, disabled ones too.
     EXPECT_EQ(entries(form, "Combo3"), (QStringList{"Scaling", "Filling"}));
-    EXPECT_FALSE(form->txtSrvRate->isEnabled());
-    ASSERT_EQ(form->FGrid->Rows(), 1);
-    EXPECT_EQ(form->FGrid->Cols(), 5);
+    EXPECT_FALSE(enabled(form, "txtSrvRate"));
+    ASSERT_EQ(rows(form, "FGrid"), 1);
+    EXPECT_EQ(grid(form, "FGrid")->Cols(), 5);
     const QStringList heads = {"Sr#", "Service Type", "Service", "Rate", "Disc %"};
     const int widths[] = {700, 1200, 3500, 1000, 700};
     for (int c = 0; c < 5; ++c) {
-        EXPECT_EQ(form->FGrid->TextMatrix(0, c), heads[c]);
-        EXPECT_EQ(form->FGrid->ColWidth(c), widths[c]);
+        EXPECT_EQ(cell(form, "FGrid", 0, c), heads[c]);
+        EXPECT_EQ(grid(form, "FGrid")->ColWidth(c), widths[c]);
     }
     ui::FormRegistry::closeAll();
 }
@@ -176,7 +171,7 @@ TEST_F(CorporateForm, FirstCorporateAndListAreZeroAndEachSaveWritesTheNextList) 
     // Cleared for the next corporate.
     EXPECT_EQ(text(form, "txtCorpID"), "1");
     EXPECT_EQ(text(form, "txtCorpName"), "");
-    EXPECT_EQ(form->FGrid->Rows(), 1);
+    EXPECT_EQ(rows(form, "FGrid"), 1);
     EXPECT_EQ(entries(form, "cmbCorName"), QStringList{"ALPHA CORP"});
     EXPECT_EQ(masters::FndCorpRate("Alpha Corp", "X-Ray Chest"), "10");
 
@@ -190,7 +185,7 @@ TEST_F(CorporateForm, FirstCorporateAndListAreZeroAndEachSaveWritesTheNextList) 
     EXPECT_EQ(text(form, "txtOpBal"), "2500");
     EXPECT_EQ(column(2), (QStringList{"X-RAY CHEST", "BLOOD CP"}));
     EXPECT_EQ(column(4), (QStringList{"10", "5"}));
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     type(form, "txtSrvDisc", "15");
     pressEnter(form, "txtSrvDisc");
     type(form, "txtAddress", "Jail Road");
@@ -232,13 +227,13 @@ TEST_F(CorporateForm, AnEmptyGridWritesNoListAndLeavesTheOldOneInForce) {
     EXPECT_EQ(activity(), QStringList{"Co-Oprate Saved Delta Trust"});
 
     openCorporate("DELTA TRUST");
-    EXPECT_EQ(form->FGrid->Rows(), 1) << "no list: an empty grid";
+    EXPECT_EQ(rows(form, "FGrid"), 1) << "no list: an empty grid";
     line("SCALING", "30");
     click(form, "cmdSAVE");
     EXPECT_EQ(masters::FndCorpRate("Delta Trust", "Scaling"), "30");
 
     // All rows deleted: the update rewrites the particulars but writes no list.
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     click(form, "CmdDeleteRow");
     type(form, "txtOpBal", "99");
     click(form, "cmdSAVE");
@@ -266,15 +261,15 @@ TEST_F(CorporateForm, PackageLineRefusals) {
         SCOPED_TRACE(c.what);
         click(form, "AMButton1");  // "New": an empty entry line and grid
         if (c.xrayInGrid) line("X-RAY CHEST", "10");
-        const int rows = form->GridRows;
+        const int lines = form->GridRows;
         ui::script::clear();
         line(c.service, c.disc, c.group);
         ASSERT_EQ(ui::script::shown().size(), 1u);
         EXPECT_EQ(lastShown(), c.message);
         EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbCritical);
         EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
-        EXPECT_EQ(form->GridRows, rows);
-        EXPECT_EQ(form->FGrid->Rows(), rows + 1);
+        EXPECT_EQ(form->GridRows, lines);
+        EXPECT_EQ(rows(form, "FGrid"), lines + 1);
     }
     // The LAB TESTS group offers no services, so no line of it can be entered.
     pick(form, "CmbSrvType", "LAB TESTS");
@@ -295,7 +290,7 @@ TEST_F(CorporateForm, TakingARowBackPuttingItBackAndDeletingIt) {
     EXPECT_EQ(ui::script::shown().back().icon(), ui::vbInformation);
 
     // Row 2 taken back into the entry line, its cells emptied.
-    dblClickRow(form->FGrid, 2);
+    dblClickRow(form, "FGrid", 2);
     EXPECT_EQ(form->EditPending, 1);
     EXPECT_EQ(text(form, "CmbSrvType"), "GENERAL");
     EXPECT_EQ(text(form, "cmbService"), "BLOOD CP");
@@ -303,7 +298,7 @@ TEST_F(CorporateForm, TakingARowBackPuttingItBackAndDeletingIt) {
     EXPECT_EQ(text(form, "txtSrvDisc"), "5");
     EXPECT_EQ(column(2), (QStringList{"X-RAY CHEST", "", "SCALING"}));
     // A second double-click while a row is out does nothing.
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     EXPECT_EQ(form->EditRow, 2);
     EXPECT_EQ(column(2), (QStringList{"X-RAY CHEST", "", "SCALING"}));
     // Enter puts it back unchanged: its own service is no duplicate.
@@ -313,7 +308,7 @@ TEST_F(CorporateForm, TakingARowBackPuttingItBackAndDeletingIt) {
     EXPECT_EQ(column(0), (QStringList{"1", "2", "3"}));
 
     // Row 1 taken back and deleted: the rows below move up and are renumbered.
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     click(form, "CmdDeleteRow");
     EXPECT_EQ(form->GridRows, 2);
     EXPECT_EQ(column(0), (QStringList{"1", "2"}));
@@ -356,7 +351,7 @@ TEST_F(CorporateForm, SaveRefusals) {
     ui::script::clear();
     particulars("Zeta", "Canal Road", "0");
     line("SCALING", "10");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     click(form, "cmdSAVE");
     EXPECT_EQ(lastShown(), "Please Add or Delete edited row");
     // No to the prompt writes nothing and keeps the form.
@@ -370,7 +365,7 @@ TEST_F(CorporateForm, SaveRefusals) {
 
     // In update mode every unmet check, a taken-back row too, shows the same notice.
     openCorporate("ZETA");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     ui::script::clear();
     click(form, "cmdSAVE");
     EXPECT_EQ(ui::script::texts(), QStringList{"Please enter all required information"});
@@ -421,7 +416,7 @@ TEST_F(CorporateForm, ReadsThatFailAreReportedAndLeaveNothingToWrite) {
     ASSERT_EQ(ui::script::shown().size(), 1u);
     EXPECT_TRUE(lastShown().contains("b_corprates")) << lastShown().toStdString();
     for (const char* box : {"txtCorpID", "txtAddress", "txtOpBal"}) EXPECT_EQ(text(form, box), "") << box;
-    EXPECT_EQ(form->FGrid->Rows(), 1);
+    EXPECT_EQ(rows(form, "FGrid"), 1);
     ui::script::clear();
     click(form, "cmdSAVE");
     EXPECT_EQ(ui::script::texts(), QStringList{"Please enter all required information"});
@@ -441,7 +436,7 @@ TEST_F(CorporateForm, ReadsThatFailAreReportedAndLeaveNothingToWrite) {
     type(form, "txtSrvDisc", "10");
     pressEnter(form, "txtSrvDisc");
     EXPECT_EQ(lastShown(), "Invalid Entery");
-    EXPECT_EQ(form->FGrid->Rows(), 1);
+    EXPECT_EQ(rows(form, "FGrid"), 1);
 }
 
 TEST_F(CorporateForm, NamesWithApostrophesAndSmallLettersAreFoundAgain) {
@@ -465,7 +460,7 @@ TEST_F(CorporateForm, ARowWhoseServiceWasDisabledCanStillBePutBackOrDeleted) {
                            "values (0, 'Theta', 'GENERAL', 'OLD TEST', 90, 7)");
     click(form, "AMButton1");  // "New" reads the corporates again
     openCorporate("THETA");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     EXPECT_EQ(text(form, "cmbService"), "OLD TEST");
     EXPECT_EQ(text(form, "txtSrvRate"), "90") << "the row's own rate, kept from its list";
     pressEnter(form, "txtSrvDisc");
@@ -479,13 +474,13 @@ TEST_F(CorporateForm, ModesClearAndExit) {
     line("SCALING", "10");
     tick(form, "ChkNavigation", true);
     EXPECT_EQ(text(form, "cmdSAVE"), "Update");
-    EXPECT_TRUE(form->cmbCorName->isVisible());
-    EXPECT_FALSE(form->txtCorpName->isVisible());
+    EXPECT_TRUE(shown(form, "cmbCorName"));
+    EXPECT_FALSE(shown(form, "txtCorpName"));
     EXPECT_EQ(text(form, "txtAddress"), "");
-    EXPECT_EQ(form->FGrid->Rows(), 1);
+    EXPECT_EQ(rows(form, "FGrid"), 1);
     tick(form, "ChkNavigation", false);
     EXPECT_EQ(text(form, "cmdSAVE"), "Save");
-    EXPECT_TRUE(form->txtCorpName->isVisible());
+    EXPECT_TRUE(shown(form, "txtCorpName"));
     EXPECT_EQ(text(form, "txtCorpID"), "0") << "new mode shows the next key again";
 
     particulars("Iota", "x", "1");

@@ -4,19 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "core/Globals.h"
-#include "masters/CorporateMaster.h"
+#include "masters/CorporateStore.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 using masters::FndCorpRate;
 
 namespace {
 
-class CorporateRates : public ::testing::Test {
+class CorporateRates : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        core::resetSession();
-        testdb::openMain();
-        testdb::truncate({"b_corprates", "b_corporatesrates"});
+        start({"b_corprates", "b_corporatesrates"});
     }
     static void list(int n, const QString& company, const QList<QPair<QString, QVariant>>& rows) {
         for (const auto& [service, disc] : rows)
@@ -57,14 +56,14 @@ TEST_F(CorporateRates, TheNewestListOfTheCorporateGivesTheDiscount) {
     EXPECT_EQ(masters::CorporateListNo("None"), -1);
 }
 
-TEST_F(CorporateRates, TheLookUpLeavesTheSharedRecordsetWhereItWas) {
+TEST_F(CorporateRates, TheLookUpLeavesTheCallersWalkWhereItWas) {
     list(0, "Alpha", {{"ECG", 5}});
-    core::MainRs.Open("select 1 as n union all select 2 union all select 3", core::MainConn);
-    core::MainRs.MoveNext();
+    data::Recordset walk;
+    walk.Open("select 1 as n union all select 2 union all select 3", core::MainConn);
+    walk.MoveNext();
     EXPECT_EQ(FndCorpRate("Alpha", "ECG"), "5");
-    ASSERT_TRUE(core::MainRs.isOpen());
-    EXPECT_EQ(core::MainRs.Fields("n").toInt(), 2);
-    core::MainRs.Close();
+    ASSERT_TRUE(walk.isOpen());
+    EXPECT_EQ(walk.Fields("n").toInt(), 2);
 }
 
 TEST_F(CorporateRates, AListIsWrittenWholeOrNotAtAll) {

@@ -10,16 +10,14 @@
 #include <QMdiSubWindow>
 
 #include "core/Globals.h"
-#include "masters/RptControl.h"
-#include "masters/Rpt_Doctors.h"
-#include "masters/Rpt_MarketingAreas.h"
-#include "masters/Rpt_PatientsList.h"
-#include "masters/Rpt_Service.h"
+#include "masters/ReportControl.h"
+#include "masters/MasterListReport.h"
 #include "platform/report/Report.h"
 #include "platform/settings/SiteSettings.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 void register_masters_forms();
@@ -41,16 +39,14 @@ QString named(const QList<report::Page>& pages, const QString& item) {
     return QString();
 }
 
-class MasterReports : public ::testing::Test {
+class MasterReports : public mastersfx::MastersTest {
 protected:
     static void SetUpTestSuite() {
         register_reports_forms();
         register_masters_forms();
     }
     void SetUp() override {
-        core::resetSession();
-        testdb::openMain();
-        testdb::truncate({"b_service", "b_servicetype", "b_doctors", "b_areas", "Patient_Information"});
+        start({"b_service", "b_servicetype", "b_doctors", "b_areas", "Patient_Information"});
         auto& c = core::MainConn;
         c.Execute("insert into b_servicetype (St_Id, St_Name, Dsable) values "
                   "(1000, 'Laboratory', 0), (1001, 'Dental', 0), (1002, 'Old Type', 1)");
@@ -69,19 +65,19 @@ protected:
         c.Execute("insert into Patient_Information (P_ID, P_RegID, P_Name, P_Sex, P_Age, P_AgeCal, P_Phone, P_Area, "
                   "P_RegDate) values (0, 'OPD-0', 'Ali Raza', 'Male', 34, 'Years', '0321', 'Gulberg', '2017-07-03 10:00:00'), "
                   "(1, 'OPD-1', 'Sana Mir', 'Female', 8, 'Months', '', 'Model Town', '2017-07-04 11:30:00')");
-        ui::script::clear();
         report::clearPrintLog();
     }
     void TearDown() override {
         ui::FormRegistry::closeAll();
         QApplication::processEvents();
-        ui::script::clear();
+        MastersTest::TearDown();
     }
     template <class F> static F* open(const char* name) {
         auto* f = qobject_cast<F*>(ui::FormRegistry::open(name));
         EXPECT_NE(f, nullptr) << name;
         return f;
     }
+    static report::ReportViewer* viewer(QWidget* f) { return need<report::ReportViewer>(f, "CRViewer"); }
     // Prints what a viewer shows through its print button; the spool folder gets one PDF.
     static report::PrintJob print(report::ReportViewer* viewer) {
         report::clearPrintLog();
@@ -91,21 +87,20 @@ protected:
 };
 
 TEST_F(MasterReports, ServicesListIsUnfilteredAtOpenAndFilteredByTypeOnShowReport) {
-    auto* f = open<Rpt_Service>("Rpt_Service");
+    auto* f = open<MasterListReport>("Rpt_Service");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), "Service Scroll");
     EXPECT_EQ(text(f, "txtFomCaption"), "Service Scroll");
     EXPECT_EQ(text(f, "AMButton1"), "Show Report");
-    QStringList types;
-    for (int i = 0; i < f->CmbSrvType->count(); ++i) types << f->CmbSrvType->itemText(i);
+    const QStringList types = items(f, "CmbSrvType");
     EXPECT_EQ(types, (QStringList{"LABORATORY", "DENTAL"}));
     EXPECT_EQ(text(f, "CmbSrvType"), "") << "no type picked";
-    EXPECT_FALSE(f->CmbSrvType->isEditable());
+    EXPECT_FALSE(need<QComboBox>(f, "CmbSrvType")->isEditable());
 
     // At open: every active service of every type, grouped by type.
-    EXPECT_EQ(f->CRViewer->zoom(), 110);
-    ASSERT_GE(f->CRViewer->pageCount(), 1);
-    const QStringList at = allTexts(f->CRViewer->pages());
+    EXPECT_EQ(viewer(f)->zoom(), 110);
+    ASSERT_GE(viewer(f)->pageCount(), 1);
+    const QStringList at = allTexts(viewer(f)->pages());
     const QStringList expected = {"Service Scroll",
                                   "ID", "Service", "Category", "Group", "Charges",
                                   "Service Type: DENTAL",
@@ -123,17 +118,17 @@ TEST_F(MasterReports, ServicesListIsUnfilteredAtOpenAndFilteredByTypeOnShowRepor
 
     // Picking a type changes nothing until "Show Report".
     pick(f, "CmbSrvType", "LABORATORY");
-    EXPECT_EQ(allTexts(f->CRViewer->pages()), at);
+    EXPECT_EQ(allTexts(viewer(f)->pages()), at);
     click(f, "AMButton1");
-    const QStringList lab = allTexts(f->CRViewer->pages());
+    const QStringList lab = allTexts(viewer(f)->pages());
     EXPECT_TRUE(lab.contains("Blood CP"));
     EXPECT_TRUE(lab.contains("Urine RE")) << "a type stored in other letters is found";
     EXPECT_FALSE(lab.contains("Scaling"));
     EXPECT_FALSE(lab.contains("Old Test"));
-    EXPECT_EQ(named(f->CRViewer->pages(), "RecordCount"), "2");
-    EXPECT_EQ(f->CRViewer->reportSource(), &report::sharedDocument("Cr_Services"));
+    EXPECT_EQ(named(viewer(f)->pages(), "RecordCount"), "2");
+    EXPECT_EQ(viewer(f)->reportSource(), &report::sharedDocument("Cr_Services"));
 
-    const report::PrintJob job = print(f->CRViewer);
+    const report::PrintJob job = print(viewer(f));
     EXPECT_EQ(job.document, "Cr_Services");
     ASSERT_EQ(job.files.size(), 1);
     EXPECT_TRUE(QFileInfo(job.files[0]).size() > 0);
@@ -142,29 +137,29 @@ TEST_F(MasterReports, ServicesListIsUnfilteredAtOpenAndFilteredByTypeOnShowRepor
     // Another type; a failing run keeps what the viewer showed and says why.
     pick(f, "CmbSrvType", "DENTAL");
     click(f, "AMButton1");
-    EXPECT_EQ(named(f->CRViewer->pages(), "RecordCount"), "2");
-    EXPECT_TRUE(allTexts(f->CRViewer->pages()).contains("Extraction"));
-    const QStringList dental = allTexts(f->CRViewer->pages());
+    EXPECT_EQ(named(viewer(f)->pages(), "RecordCount"), "2");
+    EXPECT_TRUE(allTexts(viewer(f)->pages()).contains("Extraction"));
+    const QStringList dental = allTexts(viewer(f)->pages());
     core::MainConn.Execute("rename table b_service to b_service_away");
     click(f, "AMButton1");
     core::MainConn.Execute("rename table b_service_away to b_service");
     ASSERT_EQ(ui::script::shown().size(), 1u);
     EXPECT_TRUE(ui::script::shown()[0].text.contains("b_service", Qt::CaseInsensitive));
     EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
-    EXPECT_EQ(allTexts(f->CRViewer->pages()), dental);
+    EXPECT_EQ(allTexts(viewer(f)->pages()), dental);
 }
 
 TEST_F(MasterReports, DoctorsListIncludesDisabledDoctorsAndIsReadAgainOnEachShow) {
-    auto* f = open<Rpt_Doctors>("Rpt_Doctors");
+    auto* f = open<MasterListReport>("Rpt_Doctors");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), "Doctors's Report");
     EXPECT_EQ(text(f, "txtFomCaption"), "Doctors's Report");
     EXPECT_EQ(text(f, "AMButton1"), "...................Show Report...................");
-    EXPECT_EQ(f->CRViewer->pageCount(), 0) << "empty until the first Show Report";
+    EXPECT_EQ(viewer(f)->pageCount(), 0) << "empty until the first Show Report";
 
     click(f, "AMButton1");
-    EXPECT_EQ(f->CRViewer->zoom(), 94);
-    const QStringList first = allTexts(f->CRViewer->pages());
+    EXPECT_EQ(viewer(f)->zoom(), 94);
+    const QStringList first = allTexts(viewer(f)->pages());
     const QStringList expected = {"Doctors List",
                                   "ID", "Doctor", "Specialization", "Phone", "Fee", "Comm %", "Status",
                                   "Department: GYNAE",
@@ -181,23 +176,23 @@ TEST_F(MasterReports, DoctorsListIncludesDisabledDoctorsAndIsReadAgainOnEachShow
 
     core::MainConn.Execute("insert into b_doctors (Dr_Id, Dr_Name, Dr_Dept, Dsable) values (1003, 'Dr. Zafar', 'ENT', 0)");
     click(f, "AMButton1");
-    EXPECT_TRUE(allTexts(f->CRViewer->pages()).contains("Dr. Zafar"));
-    EXPECT_EQ(named(f->CRViewer->pages(), "RecordCount"), "4");
+    EXPECT_TRUE(allTexts(viewer(f)->pages()).contains("Dr. Zafar"));
+    EXPECT_EQ(named(viewer(f)->pages(), "RecordCount"), "4");
     EXPECT_NE(f->Report(), shown) << "the file is opened anew";
-    EXPECT_EQ(f->CRViewer->reportSource(), f->Report());
+    EXPECT_EQ(viewer(f)->reportSource(), f->Report());
 
-    const report::PrintJob job = print(f->CRViewer);
+    const report::PrintJob job = print(viewer(f));
     EXPECT_EQ(job.document, "Doctors.rpt");
     ASSERT_EQ(job.files.size(), 1);
     EXPECT_TRUE(allTexts(job.pages).contains("Dr. Zafar"));
 
     // A report file that is not there: the viewer keeps its list and the user is told.
-    const QStringList before = allTexts(f->CRViewer->pages());
+    const QStringList before = allTexts(viewer(f)->pages());
     f->ShwRpt("NoSuchDoctors.rpt");
     ASSERT_EQ(ui::script::shown().size(), 1u);
     EXPECT_TRUE(ui::script::shown()[0].text.contains("NoSuchDoctors.rpt"));
     EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
-    EXPECT_EQ(allTexts(f->CRViewer->pages()), before);
+    EXPECT_EQ(allTexts(viewer(f)->pages()), before);
 }
 
 struct FileReport {
@@ -219,7 +214,7 @@ TEST_P(FileReports, ReadTheirOwnRowsIntoAMaximisedPreviewAndPrint) {
     EXPECT_EQ(f->windowTitle(), r.caption);
     EXPECT_EQ(text(f, "txtFomCaption"), r.caption);
     EXPECT_EQ(text(f, "AMButton1"), "...................Show Report...................");
-    auto* control = f->findChild<masters::RptControl*>(r.control);
+    auto* control = f->findChild<masters::ReportControl*>(r.control);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->previewWindow(), nullptr) << "only the panel until Show Report";
 
@@ -267,8 +262,7 @@ TEST_P(FileReports, ReadTheirOwnRowsIntoAMaximisedPreviewAndPrint) {
             s.password = x.badPassword;
             settings::setSite(s);
         }
-        if (auto* m = qobject_cast<Rpt_MarketingAreas*>(f)) m->ShwRpt(x.file, x.formula, "x");
-        if (auto* p = qobject_cast<Rpt_PatientsList*>(f)) p->ShwRpt(x.file, x.formula, "x");
+        if (auto* m = qobject_cast<MasterListReport*>(f)) m->ShwRpt(x.file, x.formula, "x");
         settings::Site s = settings::site();
         s.password = password;
         settings::setSite(s);
@@ -297,17 +291,17 @@ TEST_F(MasterReports, SwitchingBackReMaximisesWithoutRunningTheListAgain) {
     area.resize(1100, 800);
     area.show();
     ui::FormRegistry::setMdiArea(&area);
-    auto* services = open<Rpt_Service>("Rpt_Service");
+    auto* services = open<MasterListReport>("Rpt_Service");
     ASSERT_NE(services, nullptr);
     QApplication::processEvents();
     ASSERT_NE(services->mdiWindow(), nullptr);
     EXPECT_TRUE(services->mdiWindow()->isMaximized());
     pick(services, "CmbSrvType", "DENTAL");
-    const QStringList shown = allTexts(services->CRViewer->pages());
+    const QStringList shown = allTexts(viewer(services)->pages());
 
     core::MainConn.Execute("insert into b_service (S_ID, S_Name, S_charges, SrvType, Dsable) values "
                            "(1005, 'Root Canal', 4000, 'DENTAL', 0)");
-    auto* doctors = open<Rpt_Doctors>("Rpt_Doctors");
+    auto* doctors = open<MasterListReport>("Rpt_Doctors");
     QApplication::processEvents();
     ASSERT_NE(doctors, nullptr);
     EXPECT_TRUE(doctors->mdiWindow()->isMaximized());
@@ -315,7 +309,7 @@ TEST_F(MasterReports, SwitchingBackReMaximisesWithoutRunningTheListAgain) {
     EXPECT_EQ(ui::FormRegistry::open("Rpt_Service"), services);
     QApplication::processEvents();
     EXPECT_TRUE(services->mdiWindow()->isMaximized());
-    EXPECT_EQ(allTexts(services->CRViewer->pages()), shown) << "the list is not run again";
+    EXPECT_EQ(allTexts(viewer(services)->pages()), shown) << "the list is not run again";
     EXPECT_EQ(text(services, "CmbSrvType"), "DENTAL") << "the picked type stays";
     ui::FormRegistry::closeAll();
     QApplication::processEvents();

@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "core/Globals.h"
-#include "masters/B_Doctor.h"
+#include "masters/DoctorDefinition.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 // Readable failures: texts as texts.
@@ -43,25 +44,20 @@ QStringList entries(QWidget* form, const QString& name) {
     return out;
 }
 
-class DoctorTest : public ::testing::Test {
+class DoctorTest : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        resetSession();
-        testdb::openMain();
-        CurUser = "clerk";
-        CurDateTime = "2026-02-01 09:00:00";
-        SessionLogID = 4;
-        testdb::truncate({"b_doctors", "b_depts", "b_specailization", "loginprofile", "ErrorLog"});
+        start({"b_doctors", "b_depts", "b_specailization", "loginprofile", "ErrorLog"},
+              {.CurUser = "clerk", .SessionLogID = 4, .CurDateTime = "2026-02-01 09:00:00"});
         side().Execute("INSERT INTO b_depts (Dept_ID,Dept_Name,Dsable) VALUES (1,'ent',0),(2,'Eye',0),(3,'Closed',1)");
         side().Execute("INSERT INTO b_specailization (Sp_ID,Sp_Name,Dsable) VALUES (1,'Surgeon',0),(2,'Old',1)");
-        ui::script::clear();
     }
     void TearDown() override {
         form.reset();
-        ui::script::clear();
+        MastersTest::TearDown();
     }
     void open() {
-        form = std::make_unique<B_Doctor>();
+        form = std::make_unique<DoctorDefinition>();
         form->show();
     }
     // A complete new doctor in the boxes.
@@ -85,7 +81,7 @@ protected:
                        "Dr_Edate,Dr_Eby,Dsable) VALUES (?,?,'111','SURGEON',?,300,?,'2025-01-01 00:00:00','admin',?)",
                        {id, name, dept, coms, disabled});
     }
-    std::unique_ptr<B_Doctor> form;
+    std::unique_ptr<DoctorDefinition> form;
 };
 
 TEST_F(DoctorTest, ANewDoctorIsSavedWithKey1000FromUpperCasedListsOfEnabledRows) {

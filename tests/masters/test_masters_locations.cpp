@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "core/Globals.h"
-#include "masters/frmLocations.h"
+#include "masters/Locations.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 // Readable failures: texts as texts.
@@ -32,24 +33,19 @@ data::Connection& side() {
     return *c;
 }
 
-class LocationsTest : public ::testing::Test {
+class LocationsTest : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        resetSession();
-        testdb::openMain();
-        CurUser = "clerk";
-        CurLoginTo = "Main Store";
-        SessionLogID = 7;
-        testdb::truncate({"str_clients", "patient_smryshet", "vouchermaster", "STR_Transcations", "LAB_SAMPLES",
-                          "loginprofile", "ErrorLog"});
+        start({"str_clients", "patient_smryshet", "vouchermaster", "STR_Transcations", "LAB_SAMPLES", "loginprofile",
+               "ErrorLog"},
+              {.CurUser = "clerk", .SessionLogID = 7, .CurLoginTo = "Main Store"});
         side().Execute("DROP TRIGGER IF EXISTS lab_samples_locked");
         side().Execute("DROP TRIGGER IF EXISTS activity_refused");
-        ui::script::clear();
     }
     void TearDown() override {
         side().Execute("DROP TRIGGER IF EXISTS lab_samples_locked");
         side().Execute("DROP TRIGGER IF EXISTS activity_refused");
-        ui::script::clear();
+        MastersTest::TearDown();
     }
 
     static void party(int key, const QString& name, const QString& type = "Dept", int disabled = 0,
@@ -221,7 +217,7 @@ class LocationsFormTest : public LocationsTest {
 protected:
     void SetUp() override {
         LocationsTest::SetUp();
-        form = std::make_unique<frmLocations>();
+        form = std::make_unique<Locations>();
         form->show();
     }
     void TearDown() override {
@@ -229,20 +225,20 @@ protected:
         LocationsTest::TearDown();
     }
     void reopen() {
-        form = std::make_unique<frmLocations>();
+        form = std::make_unique<Locations>();
         form->show();
     }
     QStringList listed() const {
         QStringList names;
-        for (int r = 1; r < form->FGrid->Rows(); ++r) names << form->FGrid->TextMatrix(r, 2);
+        for (int r = 1; r < rows(form.get(), "FGrid"); ++r) names << cell(form.get(), "FGrid", r, 2);
         return names;
     }
     int rowOf(const QString& name) const {
-        for (int r = 1; r < form->FGrid->Rows(); ++r)
-            if (form->FGrid->TextMatrix(r, 2) == name) return r;
+        for (int r = 1; r < rows(form.get(), "FGrid"); ++r)
+            if (cell(form.get(), "FGrid", r, 2) == name) return r;
         return -1;
     }
-    std::unique_ptr<frmLocations> form;
+    std::unique_ptr<Locations> form;
 };
 
 const QString kTicked = QString(QChar(0x00FE));
@@ -269,10 +265,10 @@ TEST_F(LocationsFormTest, SavingALocationListsItAtOnceWithTheVenueInTheActivityL
               "0|Ward X|042-111|Dept|clerk|Main Store|0");
     EXPECT_EQ(activity(), QStringList({"New Client - Main Store - Ward X"}));
     EXPECT_EQ(listed(), QStringList({"Ward X"}));
-    EXPECT_EQ(form->FGrid->TextMatrix(1, 0), "1");
-    EXPECT_EQ(form->FGrid->TextMatrix(1, 1), "0");
-    EXPECT_EQ(form->FGrid->TextMatrix(1, 3), "042-111");
-    EXPECT_EQ(form->FGrid->TextMatrix(1, 4), "q");
+    EXPECT_EQ(cell(form.get(), "FGrid", 1, 0), "1");
+    EXPECT_EQ(cell(form.get(), "FGrid", 1, 1), "0");
+    EXPECT_EQ(cell(form.get(), "FGrid", 1, 3), "042-111");
+    EXPECT_EQ(cell(form.get(), "FGrid", 1, 4), "q");
     EXPECT_EQ(text(form.get(), "txtAcName"), "");
     EXPECT_EQ(text(form.get(), "txtSrID"), "1");
 }
@@ -304,13 +300,13 @@ TEST_F(LocationsFormTest, AClickOnARowFlipsItsTick) {
     party(1, "Ward A");
     party(2, "Ward B");
     reopen();
-    clickRow(form->FGrid, 2);
-    EXPECT_EQ(form->FGrid->TextMatrix(2, 4), kTicked);
-    EXPECT_EQ(form->FGrid->CellBackColor(2, 4), QColor(255, 255, 255));
-    EXPECT_EQ(form->FGrid->TextMatrix(1, 4), "q");
-    clickRow(form->FGrid, 2);
-    EXPECT_EQ(form->FGrid->TextMatrix(2, 4), "q");
-    EXPECT_EQ(form->FGrid->CellBackColor(2, 4), QColor(128, 255, 255));
+    clickRow(form.get(), "FGrid", 2);
+    EXPECT_EQ(cell(form.get(), "FGrid", 2, 4), kTicked);
+    EXPECT_EQ(cellBackColour(form.get(), "FGrid", 2, 4), QColor(255, 255, 255));
+    EXPECT_EQ(cell(form.get(), "FGrid", 1, 4), "q");
+    clickRow(form.get(), "FGrid", 2);
+    EXPECT_EQ(cell(form.get(), "FGrid", 2, 4), "q");
+    EXPECT_EQ(cellBackColour(form.get(), "FGrid", 2, 4), QColor(128, 255, 255));
 }
 
 TEST_F(LocationsFormTest, MergingTheTickedRowsThroughTheForm) {
@@ -320,8 +316,8 @@ TEST_F(LocationsFormTest, MergingTheTickedRowsThroughTheForm) {
     documentsNaming("Ward A");
     documentsNaming("Ward B");
     reopen();
-    clickRow(form->FGrid, rowOf("Ward A"));
-    clickRow(form->FGrid, rowOf("Ward B"));
+    clickRow(form.get(), "FGrid", rowOf("Ward A"));
+    clickRow(form.get(), "FGrid", rowOf("Ward B"));
     type(form.get(), "txtMergeIn", "Ward C");
     click(form.get(), "cmdMerge");
 
@@ -362,8 +358,8 @@ TEST_F(LocationsFormTest, AFailedMergeIsReportedOnceAndChangesNothing) {
         documentsNaming("Ward B");
         side().Execute(c.trigger);
         reopen();
-        clickRow(form->FGrid, 1);
-        clickRow(form->FGrid, 2);
+        clickRow(form.get(), "FGrid", 1);
+        clickRow(form.get(), "FGrid", 2);
         type(form.get(), "txtMergeIn", "Ward C");
         click(form.get(), "cmdMerge");
         side().Execute("DROP TRIGGER IF EXISTS lab_samples_locked");
@@ -382,8 +378,8 @@ TEST_F(LocationsFormTest, AFailedMergeIsReportedOnceAndChangesNothing) {
         EXPECT_TRUE(activity().isEmpty());
         EXPECT_FALSE(MainConn.transactionPending());
         // The form keeps what the user chose, to try again.
-        EXPECT_EQ(form->FGrid->TextMatrix(1, 4), kTicked);
-        EXPECT_EQ(form->FGrid->TextMatrix(2, 4), kTicked);
+        EXPECT_EQ(cell(form.get(), "FGrid", 1, 4), kTicked);
+        EXPECT_EQ(cell(form.get(), "FGrid", 2, 4), kTicked);
         EXPECT_EQ(text(form.get(), "txtMergeIn"), "Ward C");
         EXPECT_FALSE(find<QWidget>(form.get(), "lblWait")->isVisible());
     }
@@ -393,7 +389,7 @@ TEST_F(LocationsFormTest, AMergeNeedsANewName) {
     party(1, "Ward A");
     documentsNaming("Ward A");
     reopen();
-    clickRow(form->FGrid, 1);
+    clickRow(form.get(), "FGrid", 1);
     type(form.get(), "txtMergeIn", "  ");
     click(form.get(), "cmdMerge");
     EXPECT_EQ(ui::script::texts(), QStringList({"Please enter the New Name"}));

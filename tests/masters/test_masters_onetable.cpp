@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "core/Globals.h"
-#include "masters/B_OneTableMaster.h"
+#include "masters/OneTableMaster.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 void register_masters_forms();
@@ -87,26 +88,20 @@ QStringList listEntries(QWidget* form, const QString& name) {
     return out;
 }
 
-class OneTableMasterTest : public ::testing::Test {
+class OneTableMasterTest : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        resetSession();
-        testdb::openMain();
-        CurUser = "clerk";
-        CurDateTime = "2026-01-15 10:20:30";
-        SessionLogID = 3;
         QStringList tables{"loginprofile", "ErrorLog"};
         for (const Case& c : cases()) tables << c.table;
-        testdb::truncate(tables);
-        ui::script::clear();
+        start(tables, {.CurUser = "clerk", .SessionLogID = 3, .CurDateTime = "2026-01-15 10:20:30"});
     }
     void TearDown() override {
         form.reset();
-        ui::script::clear();
+        MastersTest::TearDown();
     }
 
-    B_OneTableMaster* open(const Case& c) {
-        form = std::make_unique<B_OneTableMaster>(masters::oneTableMaster(c.form));
+    OneTableMaster* open(const Case& c) {
+        form = std::make_unique<OneTableMaster>(masters::oneTableMaster(c.form));
         form->show();
         return form.get();
     }
@@ -123,7 +118,7 @@ protected:
                        {key, name, disabled});
     }
 
-    std::unique_ptr<B_OneTableMaster> form;
+    std::unique_ptr<OneTableMaster> form;
 };
 
 TEST_F(OneTableMasterTest, FirstSaveOnAnEmptyTableTakesKey1000AndListsTheNameUpperCased) {

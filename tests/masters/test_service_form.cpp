@@ -7,11 +7,12 @@
 
 #include "core/BasicMod.h"
 #include "core/Globals.h"
-#include "masters/B_Service.h"
-#include "masters/ServiceMaster.h"
+#include "masters/ServiceDefinition.h"
+#include "masters/ServiceStore.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 void register_masters_forms();
@@ -27,26 +28,21 @@ QStringList entries(QWidget* form, const QString& list) {
     return out;
 }
 
-class ServiceForm : public ::testing::Test {
+class ServiceForm : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        core::resetSession();
-        testdb::openMain();
-        testdb::truncate({"b_service", "b_servicetype", "items", "lab_grptst", "lab_testspec", "lab_parameters",
-                          "loginprofile", "ErrorLog"});
+        start({"b_service", "b_servicetype", "items", "lab_grptst", "lab_testspec", "lab_parameters", "loginprofile",
+               "ErrorLog"},
+              {.CurUser = "velkor", .SessionLogID = 3}, /*stampNow=*/true);
         auto& c = core::MainConn;
         c.Execute("insert into b_servicetype (St_Id, St_Name, Dsable) values "
                   "(1000, 'Laboratory', 0), (1001, 'Dental', 0), (1002, 'Old Type', 1)");
-        core::CurUser = "velkor";
-        core::SessionLogID = 3;
-        core::SetCurrentTime();
-        ui::script::clear();
-        form = new B_Service;
+        form = new ServiceDefinition;
         form->show();
     }
     void TearDown() override {
         delete form;
-        ui::script::clear();
+        MastersTest::TearDown();
     }
 
     // Fills the entry fields and presses "&Save", answering the prompt with Yes.
@@ -68,7 +64,7 @@ protected:
         e.id = id;
         e.name = name;
         e.charges = charges;
-        e.edate = core::CurDateTime;
+        e.edate = core::session().CurDateTime;
         e.eby = "velkor";
         e.type = type;
         e.category = "Outdoor";
@@ -77,17 +73,15 @@ protected:
     }
     QStringList gridColumn(int col) const {
         QStringList out;
-        for (int r = 1; r < form->FGrid->Rows(); ++r) out << form->FGrid->TextMatrix(r, col);
+        for (int r = 1; r < rows(form, "FGrid"); ++r) out << cell(form, "FGrid", r, col);
         return out;
     }
 
-    B_Service* form = nullptr;
+    ServiceDefinition* form = nullptr;
 };
 
 TEST(ServiceFormMenu, OpensByItsFormNameWithItsLists) {
-    core::resetSession();
-    testdb::openMain();
-    testdb::truncate({"b_service", "b_servicetype", "items", "lab_grptst", "lab_testspec"});
+    mastersfx::start({"b_service", "b_servicetype", "items", "lab_grptst", "lab_testspec"});
     auto& c = core::MainConn;
     c.Execute("insert into b_servicetype (St_Id, St_Name, Dsable) values (1000, 'Laboratory', 0), "
               "(1001, 'Old Type', 1), (1002, 'Dental', 0)");
@@ -96,10 +90,10 @@ TEST(ServiceFormMenu, OpensByItsFormNameWithItsLists) {
               "('Sub Group', '1'), ('Test Group', 'Haematology')");
     c.Execute("insert into lab_testspec (ItemID, ItemType, Catgory, Dsable) values (0, 'Next day', 'Report', 0), "
               "(1, 'Urine', 'Sample Require', 1), (2, 'Routine', 'Category', 0), (3, 'In house', 'CarryOut', 0)");
-    core::CurUser = "clerk";
+    core::session().CurUser = "clerk";
     register_masters_forms();
 
-    auto* form = qobject_cast<B_Service*>(ui::FormRegistry::open("B_Service"));
+    auto* form = qobject_cast<ServiceDefinition*>(ui::FormRegistry::open("B_Service"));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "Services");
     EXPECT_EQ(text(form, "txtFomCaption"), "Services");
@@ -111,9 +105,9 @@ TEST(ServiceFormMenu, OpensByItsFormNameWithItsLists) {
     EXPECT_EQ(entries(form, "CmbReport"), QStringList{"NEXT DAY"});
     EXPECT_EQ(entries(form, "CmbSamplREQ"), QStringList{"URINE"});  // disabled values are listed too
     EXPECT_EQ(entries(form, "CmbStockItem"), QStringList{"CULTURE PLATE"});
-    EXPECT_EQ(ui::ComboText(form->CmbSrvType), "");
+    EXPECT_EQ(ui::ComboText(need<QComboBox>(form, "CmbSrvType")), "");
     // Only the built-in login may rename.
-    EXPECT_FALSE(form->frmNewName->isVisible());
+    EXPECT_FALSE(shown(form, "frmNewName"));
     EXPECT_THROW(click(form, "cmdNewName"), std::runtime_error);
     EXPECT_TRUE(form->isVisible());
     ui::FormRegistry::closeAll();
@@ -127,14 +121,14 @@ TEST_F(ServiceForm, FirstServiceTakesKey1000AndTheNextKeyFollows) {
                   .toString(),
               "1000|Widal Test|150.5|velkor|LABORATORY|Outdoor|Lab tests|0");
     EXPECT_EQ(testdb::scalar("select date_format(Edate, '%Y-%m-%d %H:%i:%s') from b_service").toString(),
-              core::CurDateTime);
+              core::session().CurDateTime);
     EXPECT_EQ(testdb::scalar("select Operations from loginprofile").toString(), "Saved - Service - Widal Test");
     EXPECT_EQ(ui::script::texts(),
               (QStringList{"         Are You sure to save  record", "         Record is saved"}));
     // Cleared for the next entry, the grid empty until the next search.
     EXPECT_EQ(text(form, "txtSrvCode"), "1001");
     EXPECT_EQ(text(form, "txtSrvName"), "");
-    EXPECT_EQ(form->FGrid->Rows(), 1);
+    EXPECT_EQ(rows(form, "FGrid"), 1);
 }
 
 TEST_F(ServiceForm, AnEmptyTableWithSeededHeadsContinuesAfterTheLargestKey) {
@@ -204,15 +198,15 @@ TEST_F(ServiceForm, ListsByTypeAndNameWithMergedTypeCells) {
     EXPECT_EQ(gridColumn(5), (QStringList{"Surgery", "", "", "Lab tests"}));
     EXPECT_EQ(gridColumn(6), (QStringList{"No", "No", "No", "No"}));
     EXPECT_EQ(gridColumn(7), (QStringList{"", "", "", ""}));
-    EXPECT_EQ(form->FGrid->TextMatrix(0, 5), "Catagory");
-    EXPECT_EQ(form->FGrid->ColWidth(1), 0);
-    EXPECT_EQ(form->FGrid->mergedRowSpan(1, 2), 2);
-    EXPECT_EQ(form->FGrid->mergedRowSpan(2, 2), 0);
-    EXPECT_EQ(form->FGrid->mergedRowSpan(3, 2), 2);
+    EXPECT_EQ(cell(form, "FGrid", 0, 5), "Catagory");
+    EXPECT_EQ(grid(form, "FGrid")->ColWidth(1), 0);
+    EXPECT_EQ(grid(form, "FGrid")->mergedRowSpan(1, 2), 2);
+    EXPECT_EQ(grid(form, "FGrid")->mergedRowSpan(2, 2), 0);
+    EXPECT_EQ(grid(form, "FGrid")->mergedRowSpan(3, 2), 2);
 
     // Ticking takes effect at the next search; a row without a flag is in neither list.
     tick(form, "chkshowdisableservice");
-    EXPECT_EQ(form->FGrid->Rows(), 5);
+    EXPECT_EQ(rows(form, "FGrid"), 5);
     click(form, "AMButton4");
     EXPECT_EQ(gridColumn(3), QStringList{"Old ECG"});
     EXPECT_EQ(gridColumn(7), QStringList{"Yes"});
@@ -255,10 +249,10 @@ TEST_F(ServiceForm, LoadingAServiceFillsItsFieldsAndParameterLines) {
                            "(1, 'Organism', 'Children''s Culture'), (2, 'Colony count', 'Children''s Culture'), "
                            "(3, 'Other', 'Other test')");
     delete form;  // opened again, to list the stock items and groups now stored
-    form = new B_Service;
+    form = new ServiceDefinition;
     form->show();
     click(form, "AMButton4");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
 
     EXPECT_EQ(text(form, "txtSrvCode"), "1000");
     EXPECT_EQ(text(form, "txtSrvName"), "Children's Culture");
@@ -269,11 +263,11 @@ TEST_F(ServiceForm, LoadingAServiceFillsItsFieldsAndParameterLines) {
     EXPECT_EQ(text(form, "cmbSrvGroup"), "Lab tests");
     EXPECT_EQ(text(form, "CmbTestGroup"), "MICROBIOLOGY");
     EXPECT_EQ(text(form, "CmbStockItem"), "CULTURE PLATE");
-    EXPECT_TRUE(form->chkMicro->isChecked());
-    EXPECT_FALSE(form->chkPcr->isChecked());
+    EXPECT_TRUE(checked(form, "chkMicro"));
+    EXPECT_FALSE(checked(form, "chkPcr"));
     EXPECT_EQ(text(form, "txtParameters"), "\nOrganism\nColony count");
     // Loading never re-lists the grid.
-    EXPECT_EQ(form->FGrid->Rows(), 2);
+    EXPECT_EQ(rows(form, "FGrid"), 2);
     EXPECT_TRUE(ui::script::shown().empty());
 }
 
@@ -281,7 +275,7 @@ TEST_F(ServiceForm, AServiceOfADisabledTypeKeepsTheEarlierTypeChoice) {
     addService(1000, "Old service", "OLD TYPE", 10);
     pick(form, "CmbSrvType", "DENTAL");
     click(form, "AMButton4");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     EXPECT_EQ(text(form, "txtSrvName"), "Old service");
     EXPECT_EQ(text(form, "CmbSrvType"), "DENTAL");
 }
@@ -289,7 +283,7 @@ TEST_F(ServiceForm, AServiceOfADisabledTypeKeepsTheEarlierTypeChoice) {
 TEST_F(ServiceForm, DeleteItemDisablesAndActivatesWithTheirActivityLines) {
     addService(1000, "CBC", "LABORATORY", 150.5);
     click(form, "AMButton4");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     click(form, "cmdDeleteItem");
     EXPECT_EQ(testdb::scalar("select Dsable from b_service").toInt(), 1);
     EXPECT_EQ(testdb::scalar("select Operations from loginprofile").toString(), "Service Deleted : 1000 Item CBC  150.5");
@@ -297,11 +291,11 @@ TEST_F(ServiceForm, DeleteItemDisablesAndActivatesWithTheirActivityLines) {
     EXPECT_EQ(ui::script::shown()[0].text, "Record is Deleted");
     EXPECT_EQ(ui::script::shown()[0].title, "Norvex");
     // The grid is not refreshed until the next search.
-    EXPECT_EQ(form->FGrid->Rows(), 2);
+    EXPECT_EQ(rows(form, "FGrid"), 2);
 
     tick(form, "chkshowdisableservice");
     click(form, "AMButton4");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     click(form, "cmdDeleteItem");
     EXPECT_EQ(testdb::scalar("select Dsable from b_service").toInt(), 0);
     EXPECT_EQ(testdb::count("loginprofile", "Operations = 'Service Activated : 1000 Item CBC  150.5'"), 1);
@@ -340,7 +334,7 @@ TEST_F(ServiceForm, AKeyTakenMeanwhileIsRefusedAndTheNextSaveUsesTheFreshKey) {
 TEST_F(ServiceForm, SavingWhileAServiceIsLoadedNeverOverwritesIt) {
     addService(1000, "CBC", "LABORATORY", 150);
     pick(form, "CmbSrvType", "LABORATORY");
-    dblClickRow(form->FGrid, 1);
+    dblClickRow(form, "FGrid", 1);
     pick(form, "CmbSrvCat", "Outdoor");
     type(form, "txtServiceCharges", "999");
     ui::script::answer(ui::vbYes);
@@ -365,7 +359,7 @@ TEST_F(ServiceForm, ClearAsksFirstAndKeepsTheDisabledSwitch) {
     ui::script::answer(ui::vbYes);
     click(form, "cmdClear");
     EXPECT_EQ(text(form, "txtSrvName"), "");
-    EXPECT_TRUE(form->chkshowdisableservice->isChecked());
+    EXPECT_TRUE(checked(form, "chkshowdisableservice"));
     EXPECT_EQ(ui::script::texts(),
               (QStringList{"         Are You sure to clear form", "         Are You sure to clear form"}));
     EXPECT_EQ(form->findChild<QWidget*>("cmdExit"), nullptr);

@@ -5,10 +5,11 @@
 
 #include "core/BasicMod.h"
 #include "core/Globals.h"
-#include "masters/B_Service.h"
-#include "masters/ServiceMaster.h"
+#include "masters/ServiceDefinition.h"
+#include "masters/ServiceStore.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 
 using namespace masters;
@@ -23,22 +24,17 @@ const std::vector<std::pair<QString, QString>> kNameColumns = {
     {"lab_parameters_ref", "Test"},
 };
 
-class ServiceRename : public ::testing::Test {
+class ServiceRename : public mastersfx::MastersTest {
 protected:
     void SetUp() override {
-        core::resetSession();
-        testdb::openMain();
-        testdb::truncate({"b_service", "voucherdetail", "lab_reportdetail", "lab_samples", "lab_parameters",
-                          "lab_parameters_ref", "loginprofile", "ErrorLog"});
+        start({"b_service", "voucherdetail", "lab_reportdetail", "lab_samples", "lab_parameters", "lab_parameters_ref",
+               "loginprofile", "ErrorLog"},
+              {.CurUser = "velkor", .SessionLogID = 7}, /*stampNow=*/true);
         core::MainConn.Execute("DROP TRIGGER IF EXISTS fail_ref_update");
-        core::CurUser = "velkor";
-        core::SessionLogID = 7;
-        core::SetCurrentTime();
-        ui::script::clear();
     }
     void TearDown() override {
         core::MainConn.Execute("DROP TRIGGER IF EXISTS fail_ref_update");
-        ui::script::clear();
+        MastersTest::TearDown();
     }
 
     static void addService(int id, const QString& name) {
@@ -46,7 +42,7 @@ protected:
         e.id = id;
         e.name = name;
         e.charges = 100;
-        e.edate = core::CurDateTime;
+        e.edate = core::session().CurDateTime;
         e.eby = "velkor";
         e.type = "LABORATORY";
         e.category = "Outdoor";
@@ -269,7 +265,7 @@ protected:
                   "('Sub Group', '2')");
         c.Execute("insert into lab_testspec (ItemID, ItemType, Catgory) values (0, 'Next day', 'Report'), "
                   "(1, 'Pus', 'Sample Require'), (2, 'Routine', 'Category'), (3, 'In house', 'CarryOut')");
-        form = new B_Service;
+        form = new ServiceDefinition;
         form->show();
     }
     void TearDown() override {
@@ -278,14 +274,14 @@ protected:
     }
     void load() {
         click(form, "AMButton4");
-        dblClickRow(form->FGrid, 1);
+        dblClickRow(form, "FGrid", 1);
     }
     void rename(const QString& newName) {
         type(form, "txtNewName", newName);
         ui::script::answer(ui::vbYes);
         click(form, "cmdNewName");
     }
-    B_Service* form = nullptr;
+    ServiceDefinition* form = nullptr;
 };
 
 // A service that cannot be loaded is reported, and the one shown before is not left in the boxes for
@@ -299,7 +295,7 @@ TEST_F(ServiceRenameForm, AServiceThatCannotBeLoadedLeavesNoneToActOn) {
     ui::script::clear();
     {
         testdb::Renamed away("b_service");
-        dblClickRow(form->FGrid, 2);
+        dblClickRow(form, "FGrid", 2);
     }
     ASSERT_EQ(ui::script::shown().size(), 1u);
     EXPECT_TRUE(ui::script::shown()[0].text.contains("b_service")) << ui::script::shown()[0].text.toStdString();
@@ -411,7 +407,7 @@ TEST_F(ServiceRenameForm, UpdateWritesWhatTheListsOfTheLoadedTestShow) {
     EXPECT_EQ(text(form, "CmbTestGroup"), "MICROBIOLOGY");
     EXPECT_EQ(text(form, "CmbStockItem"), "SWAB");
     EXPECT_EQ(text(form, "CmbReport"), "48 hours");
-    EXPECT_TRUE(form->chkMicro->isChecked());
+    EXPECT_TRUE(checked(form, "chkMicro"));
     EXPECT_EQ(text(form, "txtParameters"), "\nPus C/S");
     click(form, "cmdUpdate");
     EXPECT_EQ(testdb::count("loginprofile"), 10);

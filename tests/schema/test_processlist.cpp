@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "admin/frmProcessList.h"
+#include "admin/ProcessList.h"
 #include "core/BasicMod.h"
 #include "core/Globals.h"
 #include "platform/ui/FormRegistry.h"
@@ -82,10 +82,8 @@ void ensureLabTables() {
 class ProcessListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::resetSession();
+        core::session() = core::Session{.CurUser = "admin", .CurDbName = testdb::suiteDatabase()};
         testdb::openMain();
-        core::CurDbName = testdb::suiteDatabase();
-        core::CurUser = "admin";
         ensureLabTables();
         testdb::truncate({"ErrorLog", "loginprofile", "lab_reportsmain", "lab_reportdetail", "b_service"});
         ui::script::clear();
@@ -94,15 +92,15 @@ protected:
         ui::script::clear();
     }
     // The window as the administrator opens it.
-    std::unique_ptr<frmProcessList> openForm() {
-        auto f = std::make_unique<frmProcessList>();
+    std::unique_ptr<ProcessList> openForm() {
+        auto f = std::make_unique<ProcessList>();
         f->show();
         return f;
     }
-    static QTableWidget* grid(frmProcessList& f) { return f.findChild<QTableWidget*>("FGrid"); }
-    static QString total(frmProcessList& f) { return f.findChild<QLabel*>("lblTotal")->text(); }
-    static void click(frmProcessList& f, const char* name) { f.findChild<QPushButton*>(name)->click(); }
-    static int rowOf(frmProcessList& f, qlonglong id) {
+    static QTableWidget* grid(ProcessList& f) { return f.findChild<QTableWidget*>("FGrid"); }
+    static QString total(ProcessList& f) { return f.findChild<QLabel*>("lblTotal")->text(); }
+    static void click(ProcessList& f, const char* name) { f.findChild<QPushButton*>(name)->click(); }
+    static int rowOf(ProcessList& f, qlonglong id) {
         QTableWidget* g = grid(f);
         for (int r = 0; r < g->rowCount(); ++r)
             if (g->item(r, 1)->text() == QString::number(id)) return r;
@@ -306,7 +304,7 @@ TEST_F(ProcessListTest, AFailedRepairIsLoggedAndUndoesItsEarlierStatements) {
     root.Execute("CREATE TABLE `" + db + "`.b_service (S_Name varchar(200), TestGroup varchar(200)) ENGINE=InnoDB");
     root.Execute("INSERT INTO `" + db + "`.b_service VALUES ('ELECTROLYTES', 'OLD')");
     core::MainConn.Open(testdb::serverParams(db));
-    core::CurDbName = db;
+    core::session().CurDbName = db;
 
     auto f = openForm();
     ui::script::clear();

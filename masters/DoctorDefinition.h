@@ -1,4 +1,5 @@
 #pragma once
+// Window "Doctor's Information" (registry name B_Doctor).
 // Doctors: added, loaded from the list of doctors in use, written back, and disabled so that no list
 // offers them any more. The rest of the system names a doctor by Dr_Name.
 #include "platform/ui/FirstGenForm.h"
@@ -9,10 +10,14 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 
-class B_Doctor : public ui::FirstGenForm {
+namespace masters {
+struct Doctor;
+}
+
+class DoctorDefinition : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    explicit B_Doctor(QWidget* parent = nullptr);
+    explicit DoctorDefinition(QWidget* parent = nullptr);
 
     void Form_Load() override;
     void Clear() override;
@@ -32,6 +37,8 @@ protected:
 private:
     int ChkBlankFields();
     void fillDoctors();
+    // The doctor as the boxes hold it.
+    masters::Doctor typed() const;
 
     QLineEdit* txtDrId;
     QLineEdit* txtdrname;

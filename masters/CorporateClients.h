@@ -1,4 +1,5 @@
 #pragma once
+// Window "Corporate's Information" (registry name B_Corporates).
 // The corporate clients form: a client's particulars and its package, a list of services with the
 // discount percent agreed for each. It works in two modes: a new corporate (name typed, "Save") or
 // an existing one picked from the list ("Navigation" ticked, "Update"). Every save writes the grid
@@ -7,7 +8,7 @@
 #include <QAbstractButton>  // FormBase.h holds a QPointer to one
 #include <QString>
 
-#include "masters/CorporateMaster.h"
+#include "masters/CorporateStore.h"
 #include "platform/ui/FirstGenForm.h"
 
 class QCheckBox;
@@ -15,10 +16,10 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 
-class B_Corporates : public ui::FirstGenForm {
+class CorporateClients : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    explicit B_Corporates(QWidget* parent = nullptr);
+    explicit CorporateClients(QWidget* parent = nullptr);
 
     void Form_Load() override;
     void Clear() override;
@@ -37,26 +38,6 @@ public:
     // 1 (after the notice) when the fields of a new corporate are incomplete, else 0.
     int ChkCorpInfo();
     void LOa();
-
-    QLineEdit* txtCorpID = nullptr;
-    QLineEdit* txtCorpName = nullptr;
-    QComboBox* cmbCorName = nullptr;
-    QLineEdit* txtAddress = nullptr;
-    QLineEdit* txtPhone = nullptr;
-    QLineEdit* txtFax = nullptr;
-    QLineEdit* txtOpBal = nullptr;
-    QLineEdit* txtCPperson = nullptr;
-    QLineEdit* txtDesignation = nullptr;
-    QLineEdit* txtCPphone = nullptr;
-    QComboBox* Combo3 = nullptr;
-    QGroupBox* frmPackage = nullptr;
-    QComboBox* CmbSrvType = nullptr;
-    QComboBox* cmbService = nullptr;
-    QLineEdit* txtSrvRate = nullptr;
-    QLineEdit* txtSrvDisc = nullptr;
-    ui::AMButton* AMButton1 = nullptr;
-    ui::AMButton* CmdDeleteRow = nullptr;
-    QCheckBox* ChkNavigation = nullptr;
 
     // The grid's state.
     int GridRows = 0;
@@ -82,4 +63,24 @@ private:
     void logDetail(const QString& name);
 
     bool clearing_ = false;
+
+    QLineEdit* txtCorpID = nullptr;
+    QLineEdit* txtCorpName = nullptr;
+    QComboBox* cmbCorName = nullptr;
+    QLineEdit* txtAddress = nullptr;
+    QLineEdit* txtPhone = nullptr;
+    QLineEdit* txtFax = nullptr;
+    QLineEdit* txtOpBal = nullptr;
+    QLineEdit* txtCPperson = nullptr;
+    QLineEdit* txtDesignation = nullptr;
+    QLineEdit* txtCPphone = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QGroupBox* frmPackage = nullptr;
+    QComboBox* CmbSrvType = nullptr;
+    QComboBox* cmbService = nullptr;
+    QLineEdit* txtSrvRate = nullptr;
+    QLineEdit* txtSrvDisc = nullptr;
+    ui::AMButton* AMButton1 = nullptr;
+    ui::AMButton* CmdDeleteRow = nullptr;
+    QCheckBox* ChkNavigation = nullptr;
 };

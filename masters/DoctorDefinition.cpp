@@ -1,4 +1,4 @@
-#include "masters/B_Doctor.h"
+#include "masters/DoctorDefinition.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,23 +9,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "masters/DoctorStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
-using core::MainConn;
-using core::MainRs;
+using namespace masters;
 
-namespace {
-// A column left NULL (a row written elsewhere) loads as an empty box rather than failing the load.
-QString shown(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v); }
-}  // namespace
-
-B_Doctor::B_Doctor(QWidget* parent) : ui::FirstGenForm(parent) {
+DoctorDefinition::DoctorDefinition(QWidget* parent) : ui::FirstGenForm(parent) {
     setObjectName("B_Doctor");
     setEnterMovesFocus(false);
 
@@ -80,7 +76,7 @@ B_Doctor::B_Doctor(QWidget* parent) : ui::FirstGenForm(parent) {
     connect(lstDesc, &QListWidget::itemClicked, this, guarded([this] { FndDetail(); }));
 }
 
-void B_Doctor::Form_Load() {
+void DoctorDefinition::Form_Load() {
     setCaption("Doctor's Information");
     Clear();
     core::FillCombo(this, "CmbDrDept", "b_depts", "Dept_Name", 0, " where Dsable= 0", false);
@@ -88,15 +84,15 @@ void B_Doctor::Form_Load() {
     fillDoctors();
 }
 
-void B_Doctor::fillDoctors() { core::FillCombo(this, "lstDesc", "b_doctors", "Dr_Name", 0, " where Dsable= 0", false); }
+void DoctorDefinition::fillDoctors() { core::FillCombo(this, "lstDesc", "b_doctors", "Dr_Name", 0, " where Dsable= 0", false); }
 
-void B_Doctor::Clear() {
+void DoctorDefinition::Clear() {
     ClearSub();
     GenerateID();
     showSaveMode();
 }
 
-void B_Doctor::ClearSub() {
+void DoctorDefinition::ClearSub() {
     for (QLineEdit* b : {txtDrId, txtdrname, txtFName, txtAdress, txtPhone1, txtPhone2, txtconsultionFee, txtComission})
         b->clear();
     ui::setListIndex(cmbDrSpecilization, -1);
@@ -104,14 +100,14 @@ void B_Doctor::ClearSub() {
     chkdisable->setChecked(false);
 }
 
-void B_Doctor::GenerateID() {
+void DoctorDefinition::GenerateID() {
     // No key is taken from a failed read: the box stays empty and the save is refused.
     txtDrId->clear();
-    const double m = core::FndMaxValue("Dr_Id", "b_doctors", "");
+    const double m = MaxDoctorID();
     txtDrId->setText(QString::number(m > -1 ? qlonglong(m) + 1 : 1000));
 }
 
-int B_Doctor::ChkBlankFields() {
+int DoctorDefinition::ChkBlankFields() {
     const bool blank = txtDrId->text().isEmpty() || txtdrname->text().isEmpty() || txtPhone1->text().isEmpty() ||
                        txtconsultionFee->text().isEmpty() || txtComission->text().isEmpty() ||
                        ui::ComboText(cmbDrSpecilization).isEmpty() || ui::ComboText(CmbDrDept).isEmpty() ||
@@ -121,43 +117,29 @@ int B_Doctor::ChkBlankFields() {
     return 1;
 }
 
-void B_Doctor::cmdSAVE_Click() {
+void DoctorDefinition::cmdSAVE_Click() {
     if (ChkBlankFields()) return;
     if (isUpdateMode()) {
         UpdRecord();
         return;
     }
-    const QString stamp = core::CurDateTime.isEmpty()
+    const QString stamp = core::session().CurDateTime.isEmpty()
                               ? QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss")
-                              : core::CurDateTime;
-    const QString name = txtdrname->text();
-    const QVariantList values{txtDrId->text().toLongLong(),
-                              name,
-                              txtFName->text(),
-                              txtAdress->text(),
-                              txtPhone1->text(),
-                              txtPhone2->text(),
-                              ui::ComboText(cmbDrSpecilization),
-                              ui::ComboText(CmbDrDept),
-                              rt::CDbl(txtconsultionFee->text()),
-                              rt::CDbl(txtComission->text()),
-                              stamp,
-                              core::CurUser};
+                              : core::session().CurDateTime;
+    const Doctor d = typed();
     if (!core::MsgSave()) return;
     try {
         GenerateID();
-        MainConn.Execute("insert into b_doctors (Dr_Id,Dr_Name,Dr_Fname,Dr_Adress,Dr_Phone1,Dr_Phone2,Dr_Special,"
-                         "Dr_Dept,Dr_ConsltFee,Dr_Comission,Dr_Edate,Dr_Eby) values ( ?,?,?,?,?,?,?,?,?,?,?,? )",
-                         values);
+        InsertDoctor(d, stamp, core::session().CurUser);
     } catch (const std::exception& e) {
         return showError(e);
     }
     core::MsgSaved();
-    core::cEvent("Saved - New Doctor - " + name);
+    core::cEvent("Saved - New Doctor - " + d.name);
     Clear();
 }
 
-void B_Doctor::FndDetail() {
+void DoctorDefinition::FndDetail() {
     int line = 0;
     try {
         line = 10;
@@ -165,25 +147,23 @@ void B_Doctor::FndDetail() {
         line = 20;
         QListWidgetItem* entry = lstDesc->currentItem();
         const qint32 id = entry ? core::ListItemData(lstDesc, lstDesc->row(entry)) : 0;
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("select * from b_doctors where Dr_Id=?", MainConn, {id});
+        const std::optional<DoctorText> found = FindDoctor(id);
         line = 30;
-        if (!MainRs.eof()) {
-            txtDrId->setText(shown(MainRs.Fields("Dr_Id")));
-            txtdrname->setText(shown(MainRs.Fields("Dr_Name")));
-            txtFName->setText(shown(MainRs.Fields("Dr_Fname")));
-            txtAdress->setText(shown(MainRs.Fields("Dr_Adress")));
-            txtPhone1->setText(shown(MainRs.Fields("Dr_Phone1")));
-            txtPhone2->setText(shown(MainRs.Fields("Dr_Phone2")));
-            txtconsultionFee->setText(shown(MainRs.Fields("Dr_ConsltFee")));
-            txtComission->setText(shown(MainRs.Fields("Dr_Comission")));
-            ui::SelectText(cmbDrSpecilization, shown(MainRs.Fields("Dr_Special")));
-            ui::SelectText(CmbDrDept, shown(MainRs.Fields("Dr_Dept")));
+        if (found) {
+            const DoctorText& t = *found;
+            txtDrId->setText(t.id);
+            txtdrname->setText(t.name);
+            txtFName->setText(t.fatherName);
+            txtAdress->setText(t.address);
+            txtPhone1->setText(t.phone1);
+            txtPhone2->setText(t.phone2);
+            txtconsultionFee->setText(t.consultationFee);
+            txtComission->setText(t.commission);
+            ui::SelectText(cmbDrSpecilization, t.specialization);
+            ui::SelectText(CmbDrDept, t.department);
             line = 40;
-            OldValues = shown(MainRs.Fields("Dr_Name")) + "_" + shown(MainRs.Fields("Dr_Comission")) + "_" +
-                        shown(MainRs.Fields("Dr_Dept"));
+            OldValues = t.name + "_" + t.commission + "_" + t.department;
         }
-        MainRs.Close();
         line = 50;
         showUpdateMode();
     } catch (const rt::RuntimeError& e) {
@@ -193,17 +173,11 @@ void B_Doctor::FndDetail() {
     }
 }
 
-void B_Doctor::UpdRecord() {
+void DoctorDefinition::UpdRecord() {
     const QString key = txtDrId->text();
     // One statement: a doctor is never left half updated, and the commission typed is the one kept.
     try {
-        MainConn.Execute("Update b_doctors set Dr_Name = ?, Dr_Fname = ?, Dr_Adress = ?, Dr_Phone1 = ?, "
-                         "Dr_Phone2 = ?, Dr_ConsltFee = ?, Dr_Comission = ?, Dr_Special = ?, Dr_Dept = ?, "
-                         "dsable = ? where Dr_Id = ?",
-                         {txtdrname->text(), txtFName->text(), txtAdress->text(), txtPhone1->text(),
-                          txtPhone2->text(), rt::CDbl(txtconsultionFee->text()), rt::CDbl(txtComission->text()),
-                          ui::ComboText(cmbDrSpecilization), ui::ComboText(CmbDrDept),
-                          chkdisable->isChecked() ? 1 : 0, key.toLongLong()});
+        UpdateDoctor(typed());
     } catch (const std::exception& e) {
         return showError(e);
     }
@@ -218,10 +192,26 @@ void B_Doctor::UpdRecord() {
     core::cEvent(activity);
 }
 
-void B_Doctor::cmdClear_Click() {
+Doctor DoctorDefinition::typed() const {
+    Doctor d;
+    d.id = txtDrId->text().toLongLong();
+    d.name = txtdrname->text();
+    d.fatherName = txtFName->text();
+    d.address = txtAdress->text();
+    d.phone1 = txtPhone1->text();
+    d.phone2 = txtPhone2->text();
+    d.specialization = ui::ComboText(cmbDrSpecilization);
+    d.department = ui::ComboText(CmbDrDept);
+    d.consultationFee = rt::CDbl(txtconsultionFee->text());
+    d.commission = rt::CDbl(txtComission->text());
+    d.disabled = chkdisable->isChecked();
+    return d;
+}
+
+void DoctorDefinition::cmdClear_Click() {
     if (core::MsgClear()) Clear();
 }
 
-void B_Doctor::cmdExit_Click() {
+void DoctorDefinition::cmdExit_Click() {
     if (core::MsgExit()) Unload();
 }

@@ -1,4 +1,4 @@
-#include "masters/ServiceMaster.h"
+#include "masters/ServiceStore.h"
 
 #include <QRegularExpression>
 
@@ -51,6 +51,22 @@ data::Recordset ListServices(bool disabled, const QString& condition, const QVar
         ? "select * from b_service where IFNULL(dsable,0) = 1 " + condition + " order by SrvType,S_Name  asc"
         : "select * from b_service where dsable <> 1 " + condition + " order by SrvType,S_Name asc";
     return MainConn.Query(sql, params);
+}
+
+data::Recordset FindService(double id) {
+    return MainConn.Query("select * from b_service where S_ID = ?", {keyOf(id)});
+}
+
+QStringList ParameterLines(const QString& service) {
+    data::Recordset rs = MainConn.Query("SELECT * FROM lab_parameters where Service = ?", {service});
+    QStringList out;
+    for (; !rs.eof(); rs.MoveNext()) out << (rs.Fields("PARTICULARS").isNull() ? QString() : rt::CStr(rs.Fields("PARTICULARS")));
+    return out;
+}
+
+data::Recordset ActiveServices(const QString& type) {
+    if (type.isEmpty()) return MainConn.Query("Select * from b_service where dsable = 0 ");
+    return MainConn.Query("Select * from b_service where dsable = 0  AND SrvType =?", {type});
 }
 
 RenameOutcome RenameService(double id, const QString& newName) {

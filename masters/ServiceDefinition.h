@@ -1,4 +1,5 @@
 #pragma once
+// Window "Services" (registry name B_Service).
 // The service definition form: adds services, lists them by name or type (active or disabled ones),
 // disables and re-enables them, loads one into the fields, renames it everywhere it is recorded, and
 // keeps the laboratory attributes of a test.
@@ -13,10 +14,10 @@ class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 
-class B_Service : public ui::FirstGenForm {
+class ServiceDefinition : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    B_Service();
+    ServiceDefinition();
 
     void Form_Load() override;
     void Clear() override;
@@ -27,6 +28,17 @@ public:
     void LoadGrid(const QString& condition = QString(), const QVariantList& params = {});
     // 1 when the fields cannot be saved (after the notice), else 0.
     int ChkEntry();
+
+protected:
+    void cmdSAVE_Click() override;
+    void cmdClear_Click() override;
+
+private:
+    void FindByName();
+    void cmdDeleteItem_Click();
+    void cmdNewName_Click();
+    void cmdUpdate_Click();
+    void FGrid_DblClick();
 
     QLineEdit* txtSrvCode = nullptr;
     QComboBox* CmbSrvType = nullptr;
@@ -52,15 +64,4 @@ public:
     QGroupBox* frmNewName = nullptr;
     QLineEdit* txtNewName = nullptr;
     ui::AMButton* cmdNewName = nullptr;
-
-protected:
-    void cmdSAVE_Click() override;
-    void cmdClear_Click() override;
-
-private:
-    void FindByName();
-    void cmdDeleteItem_Click();
-    void cmdNewName_Click();
-    void cmdUpdate_Click();
-    void FGrid_DblClick();
 };

@@ -39,6 +39,16 @@ bool SetServiceDisabled(double id, bool disabled);
 data::Recordset ListServices(bool disabled, const QString& condition = QString(),
                              const QVariantList& params = {});
 
+// The service with that key, every column (the form shows each on its own).
+data::Recordset FindService(double id);
+
+// The PARTICULARS of the laboratory parameter lines of the named service; empty texts for NULL.
+QStringList ParameterLines(const QString& service);
+
+// The active services, of that type when it is not empty (compared without letter case), for the
+// services list.
+data::Recordset ActiveServices(const QString& type);
+
 enum class RenameResult { Renamed, NoService, EmptyName, Unchanged, NameTaken };
 struct RenameOutcome {
     RenameResult result = RenameResult::NoService;

@@ -1,4 +1,5 @@
 #pragma once
+// Window "PROCESS LIST" (registry name frmProcessList).
 // The administrator's window onto the database server: the server's process list, the killing of
 // processes that have been in their state longer than 200 seconds, and one-off repairs of laboratory
 // report rows and laboratory service groups. Modal; Esc closes it.
@@ -8,10 +9,10 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-class frmProcessList : public QDialog {
+class ProcessList : public QDialog {
     Q_OBJECT
 public:
-    explicit frmProcessList(QWidget* parent = nullptr);
+    explicit ProcessList(QWidget* parent = nullptr);
 
     // Empties lblTotal and the grid, leaving the heading row of the process list.
     void GridHead();

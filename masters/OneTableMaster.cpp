@@ -1,4 +1,4 @@
-#include "masters/B_OneTableMaster.h"
+#include "masters/OneTableMaster.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -9,11 +9,12 @@
 #include <QListWidget>
 #include <stdexcept>
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "platform/data/Data.h"
+#include "masters/OneTableStore.h"
 #include "platform/ui/MsgBox.h"
 
 namespace masters {
@@ -62,7 +63,7 @@ const MasterDef& oneTableMaster(const QString& form) {
 
 using namespace masters;
 
-B_OneTableMaster::B_OneTableMaster(const MasterDef& def, QWidget* parent) : ui::FirstGenForm(parent), def_(def) {
+OneTableMaster::OneTableMaster(const MasterDef& def, QWidget* parent) : ui::FirstGenForm(parent), def_(def) {
     setObjectName(def.form);
     // Tab moves between the fields; Enter has no meaning on these forms.
     setEnterMovesFocus(false);
@@ -97,12 +98,12 @@ B_OneTableMaster::B_OneTableMaster(const MasterDef& def, QWidget* parent) : ui::
     grid->setColumnMinimumWidth(1, 260);
 }
 
-void B_OneTableMaster::Form_Load() {
+void OneTableMaster::Form_Load() {
     setCaption(def_.caption);
     Clear();
 }
 
-void B_OneTableMaster::Clear() {
+void OneTableMaster::Clear() {
     keyBox_->clear();
     for (QLineEdit* b : boxes_) b->clear();
     if (def_.listKind != MasterList::None)
@@ -110,7 +111,7 @@ void B_OneTableMaster::Clear() {
     GenerateID();
 }
 
-void B_OneTableMaster::GenerateID() {
+void OneTableMaster::GenerateID() {
     // A key read from a failed query would repeat an existing one: the box stays empty instead and
     // the next save reads it again.
     keyBox_->clear();
@@ -118,7 +119,7 @@ void B_OneTableMaster::GenerateID() {
     keyBox_->setText(QString::number(m > -1 ? qlonglong(m) + 1 : 1000));
 }
 
-void B_OneTableMaster::cmdSAVE_Click() {
+void OneTableMaster::cmdSAVE_Click() {
     auto refuse = [&] { ui::MsgBox(def_.refusal, ui::vbOKOnly | ui::vbInformation, "Velkor"); };
     if (def_.key.required && keyBox_->text().isEmpty()) return refuse();
     for (size_t i = 0; i < boxes_.size(); ++i)
@@ -138,11 +139,11 @@ void B_OneTableMaster::cmdSAVE_Click() {
         columns << def_.fields[i].column;
         values << boxes_[i]->text();
     }
-    const QString stamp = core::CurDateTime.isEmpty()
+    const QString stamp = core::session().CurDateTime.isEmpty()
                               ? QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss")
-                              : core::CurDateTime;
+                              : core::session().CurDateTime;
     columns << "Edate" << "Eby";
-    values << stamp << core::CurUser;
+    values << stamp << core::session().CurUser;
     const QString name = boxes_.front()->text();
 
     if (!core::MsgSave()) return;
@@ -153,9 +154,7 @@ void B_OneTableMaster::cmdSAVE_Click() {
         return showError(e);
     }
     try {
-        core::MainConn.Execute(QString("insert into ") + def_.table + " (" + columns.join(',') + ") values ( " +
-                                   data::Placeholders(columns.size()) + " )",
-                               values);
+        InsertMasterRow(def_, columns, values);
     } catch (const std::exception& e) {
         return showError(e);
     }
@@ -164,10 +163,10 @@ void B_OneTableMaster::cmdSAVE_Click() {
     Clear();
 }
 
-void B_OneTableMaster::cmdClear_Click() {
+void OneTableMaster::cmdClear_Click() {
     if (core::MsgClear()) Clear();
 }
 
-void B_OneTableMaster::cmdExit_Click() {
+void OneTableMaster::cmdExit_Click() {
     if (core::MsgExit()) Unload();
 }

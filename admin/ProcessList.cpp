@@ -1,4 +1,4 @@
-#include "admin/frmProcessList.h"
+#include "admin/ProcessList.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,13 +11,13 @@
 
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
+#include "admin/ProcessStore.h"
 #include "core/Globals.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"
 
 using core::MainConn;
-using core::MainRs;
 using core::OwnerKind;
 using core::Proc;
 
@@ -42,18 +42,10 @@ const GridColumn kColumns[] = {
     {"Info", 4000, Qt::AlignLeft | Qt::AlignTop},
 };
 
-QString cellText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-const char* kWrongComents =
-    " FROM lab_reportsmain INNER JOIN lab_reportdetail ON lab_reportsmain.ReportID = lab_reportdetail.ReportID"
-    " Where lab_reportdetail.ServceName <> 'URINE C/E'"
-    " and lab_reportdetail.RemarksTest<> ''"
-    " AND"
-    " lab_reportsmain.Notes like '%significant in uncentrifuged urine%'";
 
 }  // namespace
 
-frmProcessList::frmProcessList(QWidget* parent) : QDialog(parent) {
+ProcessList::ProcessList(QWidget* parent) : QDialog(parent) {
     setObjectName(kForm);
     setWindowTitle("PROCESS LIST");
 
@@ -77,12 +69,12 @@ frmProcessList::frmProcessList(QWidget* parent) : QDialog(parent) {
     Command5 = button("Command5", "Heading Update");
     Command6 = button("Command6", "Lab Det Update LabNo");
     Command7 = button("Command7", "Temp Update");
-    connect(Command1, &QPushButton::clicked, this, &frmProcessList::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmProcessList::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmProcessList::Command3_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmProcessList::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmProcessList::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &frmProcessList::Command7_Click);
+    connect(Command1, &QPushButton::clicked, this, &ProcessList::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &ProcessList::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &ProcessList::Command3_Click);
+    connect(Command5, &QPushButton::clicked, this, &ProcessList::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &ProcessList::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &ProcessList::Command7_Click);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7}) buttons->addWidget(b);
@@ -100,7 +92,7 @@ frmProcessList::frmProcessList(QWidget* parent) : QDialog(parent) {
     LoadProcessList();
 }
 
-void frmProcessList::GridHead() {
+void ProcessList::GridHead() {
     listsProcesses_ = false;
     lblTotal->setText("");
     FGrid->clear();
@@ -112,7 +104,7 @@ void frmProcessList::GridHead() {
     for (int i = 0; i < int(std::size(kColumns)); ++i) FGrid->setColumnWidth(i, kColumns[i].twips / 15);
 }
 
-void frmProcessList::addRow(const QStringList& cells) {
+void ProcessList::addRow(const QStringList& cells) {
     const int row = FGrid->rowCount();
     FGrid->insertRow(row);
     for (int col = 0; col < FGrid->columnCount(); ++col) {
@@ -122,35 +114,31 @@ void frmProcessList::addRow(const QStringList& cells) {
     }
 }
 
-void frmProcessList::LoadProcessList() {
+void ProcessList::LoadProcessList() {
     Proc p("LoadProcessList", kForm, OwnerKind::Form);
     p.run(
         [&] {
             p.at(10);
             GridHead();
             p.at(20);
-            if (MainRs.isOpen()) MainRs.Close();
-            MainRs.Open("SHOW PROCESSLIST", MainConn);
+            const std::vector<admin::ServerProcess> processes = admin::ServerProcesses();
             p.at(30);
-            while (!MainRs.eof()) {
-                const qlonglong id = MainRs.Fields("Id").toLongLong();
-                QString time = cellText(MainRs.Fields("Time"));
+            for (const admin::ServerProcess& sp : processes) {
+                QString time = sp.time;
                 if (core::IdleClock* clock = core::idleClock())
-                    time = QString::number(clock->idleSeconds(id, rt::Val(time)));
+                    time = QString::number(clock->idleSeconds(sp.id, rt::Val(time)));
                 // The first process is numbered 1: the grid's rows so far, counting the heading row.
-                addRow({QString::number(FGrid->rowCount() + 1), QString::number(id), cellText(MainRs.Fields("Command")),
-                        time, cellText(MainRs.Fields("State")), cellText(MainRs.Fields("Info"))});
-                MainRs.MoveNext();
+                addRow({QString::number(FGrid->rowCount() + 1), QString::number(sp.id), sp.command, time, sp.state,
+                        sp.info});
             }
             p.at(40);
-            MainRs.Close();
             lblTotal->setText(QString::number(FGrid->rowCount()));
             listsProcesses_ = true;
         },
         /*rollback=*/false);
 }
 
-void frmProcessList::Command1_Click() {
+void ProcessList::Command1_Click() {
     // The comment list has report numbers where process ids stand: never kill from it.
     if (!listsProcesses_) LoadProcessList();
     if (!listsProcesses_) return;
@@ -170,7 +158,7 @@ void frmProcessList::Command1_Click() {
                 const qlonglong id = idItem ? idItem->text().toLongLong(&numeric) : 0;
                 if (!numeric) continue;
                 try {
-                    MainConn.Execute("KILL " + QString::number(id));
+                    admin::KillProcess(id);
                 } catch (const data::DbError& e) {
                     // Ended since the list was read: it is gone, which is what was wanted, and the
                     // remaining processes must still be cleaned.
@@ -186,30 +174,21 @@ void frmProcessList::Command1_Click() {
     LoadProcessList();
 }
 
-bool frmProcessList::confirm(const QString& caption) {
+bool ProcessList::confirm(const QString& caption) {
     return ui::MsgBox("Are You sure to run " + caption + " ?", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
                       caption) == ui::vbYes;
 }
 
-void frmProcessList::Command2_Click() {
+void ProcessList::Command2_Click() {
     if (!confirm(Command2->text())) return;
     Proc p("Command2_Click", kForm, OwnerKind::Form);
     p.run([&] {
         p.at(10);
         data::Transaction t(MainConn);
         p.at(20);
-        MainConn.Execute(" Update lab_reportsmain INNER JOIN lab_reportdetail ON lab_reportsmain.ReportID = "
-                         "lab_reportdetail.ReportID"
-                         " SET lab_reportdetail.RemarksTest = '' ,lab_reportsmain.Notes =''"
-                         " Where lab_reportdetail.ServceName <> 'URINE C/E'"
-                         " and lab_reportdetail.RemarksTest<> ''"
-                         " AND"
-                         " lab_reportsmain.Notes like '%significant in uncentrifuged urine%'");
+        admin::ClearWrongReportComments();
         p.at(30);
-        MainConn.Execute(" UPDATE lab_reportDetail SET RemarksTest =''"
-                         " Where"
-                         " lab_reportdetail.ServceName <> 'URINE C/E'"
-                         " and lab_reportdetail.RemarksTest  like '%significant in uncentrifuged urine%'");
+        admin::ClearWrongLineComments();
         p.at(40);
         t.commit();
         p.at(50);
@@ -219,39 +198,31 @@ void frmProcessList::Command2_Click() {
     });
 }
 
-void frmProcessList::Command3_Click() {
+void ProcessList::Command3_Click() {
     Proc p("Command3_Click", kForm, OwnerKind::Form);
     p.run(
         [&] {
             p.at(10);
             GridHead();
             p.at(20);
-            if (MainRs.isOpen()) MainRs.Close();
-            MainRs.Open(QString("SELECT lab_reportdetail.RemarksTest, lab_reportdetail.ServceName, lab_reportsmain.Notes,"
-                                " lab_reportsmain.LabNo, lab_reportsmain.ReportID") +
-                            kWrongComents,
-                        MainConn);
+            const std::vector<admin::WrongComment> rows = admin::WrongComments();
             p.at(30);
-            while (!MainRs.eof()) {
-                addRow({QString::number(FGrid->rowCount() + 1), cellText(MainRs.Fields("ReportID")),
-                        cellText(MainRs.Fields("ServceName")), cellText(MainRs.Fields("LabNo"))});
-                MainRs.MoveNext();
-            }
+            for (const admin::WrongComment& w : rows)
+                addRow({QString::number(FGrid->rowCount() + 1), w.reportId, w.service, w.labNo});
             p.at(40);
-            MainRs.Close();
             ui::MsgBox("Loaded", ui::vbOKOnly);
         },
         /*rollback=*/false);
 }
 
-void frmProcessList::Command5_Click() {
+void ProcessList::Command5_Click() {
     if (!confirm(Command5->text())) return;
     Proc p("Command5_Click", kForm, OwnerKind::Form);
     p.run([&] {
         p.at(10);
         data::Transaction t(MainConn);
         p.at(20);
-        MainConn.Execute(" update lab_reportdetail set Heading = '' where Heading is null");
+        admin::FillEmptyHeadings();
         p.at(30);
         t.commit();
         p.at(40);
@@ -261,21 +232,16 @@ void frmProcessList::Command5_Click() {
     });
 }
 
-void frmProcessList::Command6_Click() {
+void ProcessList::Command6_Click() {
     if (!confirm(Command6->text())) return;
     Proc p("Command6_Click", kForm, OwnerKind::Form);
     p.run([&] {
         p.at(10);
         data::Transaction t(MainConn);
         p.at(20);
-        const QString reports = cellText(MainConn.Query("SELECT COUNT(*) FROM lab_reportsmain").Fields(0));
+        const QString reports = admin::LabReportCount();
         p.at(30);
-        // One statement for every report: each line takes the laboratory and voucher numbers of its
-        // report (NULL where the report has none), without a round trip per report.
-        MainConn.Execute("UPDATE lab_reportdetail INNER JOIN lab_reportsmain ON lab_reportsmain.ReportID = "
-                         "lab_reportdetail.ReportID"
-                         " SET lab_reportdetail.LabNoLD = lab_reportsmain.LabNo, lab_reportdetail.vid = "
-                         "lab_reportsmain.BillNo");
+        admin::CopyLabNumbersToLines();
         p.at(40);
         t.commit();
         p.at(50);
@@ -284,25 +250,17 @@ void frmProcessList::Command6_Click() {
     });
 }
 
-void frmProcessList::Command7_Click() {
+void ProcessList::Command7_Click() {
     if (!confirm(Command7->text())) return;
     Proc p("Command7_Click", kForm, OwnerKind::Form);
     p.run([&] {
-        const char* statements[] = {
-            "UPDATE b_service set TestGroup = 'ROUTINE CHEMISTRY' WHERE S_Name = 'ELECTROLYTES'",
-            "UPDATE b_service set SubGroup = '1' WHERE  S_Name = 'BLEEDING TIME'",
-            "UPDATE b_service set SubGroup = '1' WHERE  S_Name = 'CLOTTING TIME'",
-            "UPDATE b_service set SubGroup = '2' WHERE  S_Name = 'PT/INR'",
-            "UPDATE b_service set SubGroup = '2' WHERE  S_Name = 'APTT'",
-        };
         p.at(10);
         data::Transaction t(MainConn);
         int line = 20;
-        for (const char* s : statements) {
+        for (int i = 0; i < admin::ServiceGroupRepairCount(); ++i) {
             p.at(line);
-            const QString sql = s;
             p.at(line + 10);
-            MainConn.Execute(sql);
+            admin::RunServiceGroupRepair(i);
             line += 20;
         }
         p.at(115);

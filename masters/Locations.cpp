@@ -1,4 +1,4 @@
-#include "masters/frmLocations.h"
+#include "masters/Locations.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
-#include "core/MYSQLANDSQL.h"
 #include "core/Messages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -19,78 +19,10 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
-#include "platform/data/Transaction.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 
-using core::MainConn;
-using core::MainRs;
 
-namespace masters {
-
-const std::vector<LocationColumn>& locationColumns() {
-    static const std::vector<LocationColumn> columns = {
-        {"Updating Patient Summary Sheet", "patient_smryshet", "adWard"},
-        {"Updating Vouchers", "vouchermaster", "Ward"},
-        {"Store Transcation", "str_transcations", "ForDept"},
-        {"Store Transcation Supplier", "str_transcations", "Supplier"},
-        {"Lab Samples", "lab_samples", "sWard"},
-    };
-    return columns;
-}
-
-void MergeLocations(const QString& newName, const QStringList& olds,
-                    const std::function<void(const QString&)>& showStep) {
-    if (rt::Trim(newName).isEmpty())
-        throw LocationMergeError(rt::RuntimeError(rt::err::InvalidCall, "Please enter the New Name"), "MergeTicked");
-
-    QString procedure = "MergeTicked";
-    try {
-        data::Transaction t(MainConn);
-        // The new name joins the departments unless one in use already carries it; a supplier or a
-        // disabled department of that name would leave the merged documents without a listed name.
-        data::Recordset found = MainConn.Query(
-            "select SrNo from str_clients where ClntType = 'Dept' AND IFNULL(Dsable,0) = 0 AND CName = ?",
-            {newName});
-        if (found.eof()) {
-            const double key = core::FndMaxValue("SrNo", "str_clients", "") + 1;
-            MainConn.Execute("insert into str_clients (SrNo,CName,Ph,ClntType,EntryBy,STRType) "
-                             "values(?,?,'','Dept',?,?)",
-                             {qlonglong(key), newName, core::CurUser, core::CurLoginTo});
-        }
-        if (!olds.isEmpty()) {
-            const QString in = data::Placeholders(olds.size());
-            QVariantList rewrite{newName};
-            for (const QString& old : olds) rewrite << old;
-
-            procedure = "UpdateOldFeilds";
-            for (const LocationColumn& c : locationColumns()) {
-                if (showStep) showStep(c.caption);
-                const QString column = c.column;
-                MainConn.Execute("UPDATE " + QString(c.table) + " SET " + column + " = ? WHERE " + column +
-                                     " IN (" + in + ")",
-                                 rewrite);
-            }
-
-            procedure = "MergeTicked";
-            // Only the merged departments leave the lists: parties of other types keep their rows, and
-            // the row that carries the new name (ticked or not) stays in use.
-            QVariantList disable;
-            for (const QString& old : olds) disable << old;
-            disable << newName;
-            MainConn.Execute("UPDATE str_clients SET Dsable = 1 WHERE ClntType = 'Dept' AND CName IN (" + in +
-                                 ") AND CName <> ?",
-                             disable);
-            // A line that cannot be written fails the merge here, with everything undone.
-            for (const QString& old : olds) core::cEvent("Dept Name Updated FROM : " + old + " To " + newName);
-        }
-        t.commit();
-    } catch (const rt::RuntimeError& e) {
-        throw LocationMergeError(e, procedure);
-    }
-}
-
-}  // namespace masters
 
 // ---- the form ----
 
@@ -103,7 +35,7 @@ const QString kTicked = ui::TickDelegate::Ticked();
 
 }  // namespace
 
-frmLocations::frmLocations(QWidget* parent) : ui::SecondGenForm(parent) {
+Locations::Locations(QWidget* parent) : ui::SecondGenForm(parent) {
     setObjectName("frmLocations");
     setCloseOnEsc(false);
     setGradient(false);
@@ -182,14 +114,14 @@ frmLocations::frmLocations(QWidget* parent) : ui::SecondGenForm(parent) {
     connect(cmdMerge, &QPushButton::clicked, this, guarded([this] { Merge(); }));
 }
 
-void frmLocations::Form_Load() {
+void Locations::Form_Load() {
     setCaption("Clients / Depts / Purchaser Entery");
     Clear();
 }
 
-void frmLocations::Form_Activate() { raise(); }
+void Locations::Form_Activate() { raise(); }
 
-void frmLocations::AMButton_Click(int Index) {
+void Locations::AMButton_Click(int Index) {
     switch (Index) {
     case 0: Clear(); break;
     case 1: SaveLocation(); break;
@@ -198,7 +130,7 @@ void frmLocations::AMButton_Click(int Index) {
     }
 }
 
-void frmLocations::Clear() {
+void Locations::Clear() {
     CmbAcType->clear();
     CmbAcType->addItem("Dept");
     CmbAcType->setCurrentIndex(0);
@@ -210,12 +142,12 @@ void frmLocations::Clear() {
     txtMergeIn->clear();
 }
 
-void frmLocations::GenID() {
+void Locations::GenID() {
     txtSrID->clear();
-    txtSrID->setText(QString::number(qlonglong(core::FndMaxValue("SrNo", "str_clients", "")) + 1));
+    txtSrID->setText(QString::number(NextLocationID()));
 }
 
-void frmLocations::GridHead() {
+void Locations::GridHead() {
     using G = ui::FlexGrid;
     FGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
                         {"AutoID", 2000, G::flexAlignLeftCenter},
@@ -225,34 +157,30 @@ void frmLocations::GridHead() {
     TickCol = 4;
 }
 
-void frmLocations::FillGird(const QString& filter, const QVariantList& params) {
+void Locations::FillGird(const QString& nameLike) {
     GridHead();
     try {
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("select * from str_clients where ClntType = 'Dept' AND " + core::SqlIfNull("Dsable", 0, "") +
-                        "  = 0 " + filter + " Order by CName",
-                    MainConn, params);
+        const std::vector<Location> rows = ListLocations(nameLike);
         int n = 0;
-        for (; !MainRs.eof(); MainRs.MoveNext()) {
+        for (const Location& l : rows) {
             ++n;
             FGrid->setRows(n + 1);
             FGrid->setTextMatrix(n, 0, QString::number(n));
-            FGrid->setTextMatrix(n, 1, rt::CStr(MainRs.Fields("SrNo")));
-            FGrid->setTextMatrix(n, 2, rt::CStr(MainRs.Fields("CName")));
-            FGrid->setTextMatrix(n, 3, rt::CStr(MainRs.Fields("Ph")));
+            FGrid->setTextMatrix(n, 1, l.id);
+            FGrid->setTextMatrix(n, 2, l.name);
+            FGrid->setTextMatrix(n, 3, l.phone);
             FGrid->setTextMatrix(n, TickCol, kUnticked);
         }
-        MainRs.Close();
     } catch (const std::exception& e) {
         showError(e);
     }
 }
 
-void frmLocations::Search() {
-    FillGird(" AND UCASE(CName) LIKE ?", {data::LikeContains(txtAcName->text().toUpper())});
+void Locations::Search() {
+    FillGird(data::LikeContains(txtAcName->text().toUpper()));
 }
 
-void frmLocations::ToggleTick(int row) {
+void Locations::ToggleTick(int row) {
     if (row < 1 || row >= FGrid->Rows()) return;
     if (FGrid->TextMatrix(row, TickCol) == kUnticked) {
         FGrid->setTextMatrix(row, TickCol, kTicked);
@@ -265,29 +193,26 @@ void frmLocations::ToggleTick(int row) {
     FGrid->setCol(TickCol);
 }
 
-void frmLocations::SaveLocation() {
+void Locations::SaveLocation() {
     if (!core::MsgSave()) return;
     const QString name = txtAcName->text();
     try {
         GenID();
-        data::Transaction t(MainConn);
-        MainConn.Execute("insert into str_clients (SrNo,CName,Ph,ClntType,EntryBy,STRType) values(?,?,?,'Dept',?,?)",
-                         {txtSrID->text().toLongLong(), name, txtPhone->text(), core::CurUser, core::CurLoginTo});
-        t.commit();
+        InsertLocation(txtSrID->text().toLongLong(), name, txtPhone->text(), core::session().CurUser, core::session().CurLoginTo);
     } catch (const std::exception& e) {
         return showError(e);
     }
     ui::MsgBox("Record is Saved", ui::vbOKOnly | ui::vbInformation, "Velkor");
-    core::cEvent("New Client - " + core::CurLoginTo + " - " + name);
+    core::cEvent("New Client - " + core::session().CurLoginTo + " - " + name);
     Clear();
 }
 
-void frmLocations::ShowStep(const QString& caption) {
+void Locations::ShowStep(const QString& caption) {
     lblWait->setText(caption);
     lblWait->repaint();
 }
 
-void frmLocations::Merge() {
+void Locations::Merge() {
     const QString target = txtMergeIn->text();
     // An empty name would blank the department of every merged document.
     if (rt::Trim(target).isEmpty()) {

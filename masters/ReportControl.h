@@ -14,12 +14,12 @@
 
 namespace masters {
 
-class RptControl : public QObject {
+class ReportControl : public QObject {
     Q_OBJECT
 public:
     // `owner` is the form; `name` the control's name on it ("Marea", "Patients").
-    RptControl(QWidget* owner, const QString& name);
-    ~RptControl() override;
+    ReportControl(QWidget* owner, const QString& name);
+    ~ReportControl() override;
 
     // Every setting back to its default.
     void Reset();
@@ -48,6 +48,6 @@ private:
 // the selection formula, the file (RptPath + RptName), the preview window's title and maximised
 // state and its print button, and runs it. An error is shown with its description, the information
 // icon and the title "Velkor".
-void ShowFileReport(RptControl& control, const QString& RptName, const QString& RptCondition, const QString& RptTitle);
+void ShowFileReport(ReportControl& control, const QString& RptName, const QString& RptCondition, const QString& RptTitle);
 
 }  // namespace masters

@@ -1,20 +1,13 @@
 #pragma once
-// Departments and wards are the 'Dept' rows of str_clients; documents record them by name. A merge
-// rewrites those names into a new one, so it must happen entirely or not at all.
+// The departments and wards: the 'Dept' rows of str_clients, which documents record by name. A merge
+// rewrites those names into a new one, so it must happen entirely or not at all. All statements run
+// on core::MainConn with bound values.
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <functional>
 #include <vector>
 
 #include "platform/runtime/Error.h"
-#include "platform/ui/SecondGenForm.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace masters {
 
@@ -49,41 +42,18 @@ const std::vector<LocationColumn>& locationColumns();
 void MergeLocations(const QString& newName, const QStringList& olds,
                     const std::function<void(const QString&)>& showStep = {});
 
-}  // namespace masters
-
-// The locations form: lists the departments and wards in use, adds one, finds them by a part of the
-// name, and merges the ticked ones into a new name.
-class frmLocations : public ui::SecondGenForm {
-    Q_OBJECT
-public:
-    explicit frmLocations(QWidget* parent = nullptr);
-
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Clear() override;
-    void GenID();
-    void GridHead();
-    // filter: appended to the listing's condition, with its values.
-    void FillGird(const QString& filter, const QVariantList& params = {});
-
-protected:
-    void AMButton_Click(int Index) override;
-
-private:
-    void SaveLocation();
-    void Search();
-    void Merge();
-    void ShowStep(const QString& caption);
-    void ToggleTick(int row);
-
-    int TickCol = 4;
-    QLineEdit* txtSrID;
-    QLineEdit* txtAcName;
-    QLineEdit* txtPhone;
-    QLabel* lblAcType;
-    QComboBox* CmbAcType;
-    QGroupBox* frmMerger;
-    QLineEdit* txtMergeIn;
-    QPushButton* cmdMerge;
-    QLabel* lblWait;
+// A department or ward in use, as the list shows it.
+struct Location {
+    QString id;    // SrNo as stored
+    QString name;  // CName
+    QString phone; // Ph
 };
+// The departments in use ordered by name; with nameLike, those whose upper-cased name matches that
+// LIKE pattern.
+std::vector<Location> ListLocations(const QString& nameLike = QString());
+// The largest SrNo of str_clients plus one (a failed read is raised).
+qlonglong NextLocationID();
+// Adds a department under that key, entered by `by` at the venue `venue`.
+void InsertLocation(qlonglong id, const QString& name, const QString& phone, const QString& by, const QString& venue);
+
+}  // namespace masters

@@ -1,4 +1,4 @@
-#include "masters/CorporateMaster.h"
+#include "masters/CorporateStore.h"
 
 #include <cmath>
 
@@ -43,6 +43,8 @@ int writeList(const QString& company, const QList<RateLine>& lines) {
     return n;
 }
 
+QString textOf(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v); }
+
 }  // namespace
 
 double NextCorporateID() { return core::FndMaxValue("SrN", "b_corprates", "") + 1; }
@@ -72,6 +74,27 @@ int UpdateCorporate(const QString& name, const CorporateInfo& c, const QList<Rat
 int CorporateListNo(const QString& company) {
     data::Recordset rs = MainConn.Query("select max(Lst_Entery) from b_corporatesrates where Company = ?", {company});
     return rs.eof() || rs.Fields(0).isNull() ? -1 : rs.Fields(0).toInt();
+}
+
+data::Recordset FindCorporates(const QString& name) {
+    return MainConn.Query("select * from b_corprates where Name = ?", {name});
+}
+
+QList<RateLine> RateList(const QString& company, int n) {
+    data::Recordset rs =
+        MainConn.Query("select * from b_corporatesrates where Lst_Entery = ? and Company = ? order by SrNo", {n, company});
+    QList<RateLine> out;
+    for (; !rs.eof(); rs.MoveNext())
+        out.push_back({textOf(rs.Fields("SrvLab")), textOf(rs.Fields("Services")), rs.Fields("RateFrCorp"),
+                       rs.Fields("Corp_Disc")});
+    return out;
+}
+
+QStringList DentalServices() {
+    data::Recordset rs = MainConn.Query("select * from b_service where SrvType='DENTAL CHARGES'");
+    QStringList out;
+    for (; !rs.eof(); rs.MoveNext()) out << textOf(rs.Fields("S_Name"));
+    return out;
 }
 
 int DisableServiceByName(const QString& name) {

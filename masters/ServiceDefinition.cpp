@@ -1,4 +1,4 @@
-#include "masters/B_Service.h"
+#include "masters/ServiceDefinition.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,12 +10,13 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "masters/ServiceMaster.h"
+#include "masters/ServiceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -42,7 +43,7 @@ QString text(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v); }
 
 }  // namespace
 
-B_Service::B_Service() : ui::FirstGenForm(nullptr, SaveButton | ClearButton) {
+ServiceDefinition::ServiceDefinition() : ui::FirstGenForm(nullptr, SaveButton | ClearButton) {
     // Tab moves between the fields; Enter acts only in "Test Like".
     setEnterMovesFocus(false);
     setFrameFill(true);
@@ -159,7 +160,7 @@ B_Service::B_Service() : ui::FirstGenForm(nullptr, SaveButton | ClearButton) {
     connect(txtSrvName, &QLineEdit::textChanged, txtNewName, &QLineEdit::setText);
 }
 
-void B_Service::Form_Load() {
+void ServiceDefinition::Form_Load() {
     setCaption("Services");
     Clear();
     core::FillCombo(this, "CmbTestGroup", "lab_grptst", "ItemType", 0, " where GroupType ='Test Group'");
@@ -170,7 +171,7 @@ void B_Service::Form_Load() {
     core::FillCombo(this, "CmbCarryOut", "lab_testspec", "ItemType", 0, " where Catgory ='CarryOut'");
 }
 
-void B_Service::Clear() {
+void ServiceDefinition::Clear() {
     cmbSrvGroup->clear();
     cmbSrvGroup->clearEditText();
     txtSrvName->clear();
@@ -185,7 +186,7 @@ void B_Service::Clear() {
     chkMicro->setChecked(false);
     chkPcr->setChecked(false);
     GridHead();
-    frmNewName->setVisible(core::CurUser.compare("velkor", Qt::CaseInsensitive) == 0);
+    frmNewName->setVisible(core::session().CurUser.compare("velkor", Qt::CaseInsensitive) == 0);
     txtTestLike->clear();
     for (QComboBox* c : {CmbTestGroup, CmbSubGroup, CmbReport, CmbCategory, CmbSamplREQ, CmbCarryOut})
         ui::setListIndex(c, -1);
@@ -193,9 +194,9 @@ void B_Service::Clear() {
     core::FillCombo(this, "CmbStockItem", "items", "ItemName", 0, " where Dsable <> 1 ");
 }
 
-void B_Service::GenerateID() { txtSrvCode->setText(QString::number(qlonglong(NextServiceID()))); }
+void ServiceDefinition::GenerateID() { txtSrvCode->setText(QString::number(qlonglong(NextServiceID()))); }
 
-void B_Service::GridHead() {
+void ServiceDefinition::GridHead() {
     ui::FlexGrid* g = FGrid;
     using G = ui::FlexGrid;
     g->setHeadings({{"Sr #", 600, G::flexAlignCenterCenter},     {"ID", 0, G::flexAlignLeftCenter},
@@ -206,7 +207,7 @@ void B_Service::GridHead() {
     g->setMergeCol(2, true);
 }
 
-void B_Service::LoadGrid(const QString& condition, const QVariantList& params) {
+void ServiceDefinition::LoadGrid(const QString& condition, const QVariantList& params) {
     GridHead();
     data::Recordset rs = ListServices(chkshowdisableservice->isChecked(), condition, params);
     ui::FlexGrid* g = FGrid;
@@ -225,15 +226,15 @@ void B_Service::LoadGrid(const QString& condition, const QVariantList& params) {
     g->setRedraw(true);
 }
 
-void B_Service::FindByName() { LoadGrid(" and S_Name like ?", {data::LikeContains(txtTestLike->text())}); }
+void ServiceDefinition::FindByName() { LoadGrid(" and S_Name like ?", {data::LikeContains(txtTestLike->text())}); }
 
-void B_Service::FGrid_DblClick() {
+void ServiceDefinition::FGrid_DblClick() {
     // The heading row holds no service.
     if (FGrid->Row() < 1) return;
     FndNavMain(rt::Val(FGrid->TextMatrix(FGrid->Row(), 1)));
 }
 
-void B_Service::FndNavMain(const QVariant& key) {
+void ServiceDefinition::FndNavMain(const QVariant& key) {
     using core::resumeNext;
     // Each step on its own: a value that cannot be shown leaves its field as it was.
     resumeNext([&] {
@@ -247,7 +248,7 @@ void B_Service::FndNavMain(const QVariant& key) {
     });
     data::Recordset rs;
     try {
-        rs.Open("select * from b_service where S_ID = ?", core::MainConn, {qlonglong(key.toDouble())});
+        rs = FindService(key.toDouble());
     } catch (const rt::RuntimeError&) {
         // The service shown before must not stay in the boxes: rename, update and disable act on
         // whatever key and name they hold, and would act on it.
@@ -280,14 +281,13 @@ void B_Service::FndNavMain(const QVariant& key) {
         resumeNext([&] { chkPcr->setChecked(rs.Fields("PCRTest").toInt() == 1); });
     }
     resumeNext([&] {
-        data::Recordset lines = core::MainConn.Query("SELECT * FROM lab_parameters where Service = ?", {txtSrvName->text()});
         QString all;
-        for (; !lines.eof(); lines.MoveNext()) all += "\n" + text(lines.Fields("PARTICULARS"));
+        for (const QString& line : ParameterLines(txtSrvName->text())) all += "\n" + line;
         txtParameters->setPlainText(all);
     });
 }
 
-int B_Service::ChkEntry() {
+int ServiceDefinition::ChkEntry() {
     const bool refused = txtSrvName->text().trimmed().isEmpty() || ui::ComboText(CmbSrvType).isEmpty() ||
                          ui::ListIndex(CmbSrvType) == -1 || ui::ListIndex(CmbSrvCat) == -1 ||
                          txtServiceCharges->text().isEmpty() || !IsChargesText(txtServiceCharges->text());
@@ -296,7 +296,7 @@ int B_Service::ChkEntry() {
     return 1;
 }
 
-void B_Service::cmdSAVE_Click() {
+void ServiceDefinition::cmdSAVE_Click() {
     if (ChkEntry()) return;
     // A key box left empty by a failed numbering gets its key now rather than key 0.
     if (txtSrvCode->text().isEmpty()) GenerateID();
@@ -304,8 +304,8 @@ void B_Service::cmdSAVE_Click() {
     e.id = rt::Val(txtSrvCode->text());
     e.name = txtSrvName->text();
     e.charges = txtServiceCharges->text().trimmed().toDouble();
-    e.edate = core::CurDateTime;
-    e.eby = core::CurUser;
+    e.edate = core::session().CurDateTime;
+    e.eby = core::session().CurUser;
     e.type = ui::ComboText(CmbSrvType);
     e.category = ui::ComboText(CmbSrvCat);
     e.group = cmbSrvGroup->currentText();
@@ -319,11 +319,11 @@ void B_Service::cmdSAVE_Click() {
     Clear();
 }
 
-void B_Service::cmdClear_Click() {
+void ServiceDefinition::cmdClear_Click() {
     if (core::MsgClear()) Clear();
 }
 
-void B_Service::cmdDeleteItem_Click() {
+void ServiceDefinition::cmdDeleteItem_Click() {
     const QString name = txtSrvName->text();
     if (name.isEmpty()) return;
     const QString key = txtSrvCode->text();
@@ -337,7 +337,7 @@ void B_Service::cmdDeleteItem_Click() {
     ui::MsgBox("Record is Deleted", ui::vbInformation, "Norvex");
 }
 
-void B_Service::cmdNewName_Click() {
+void ServiceDefinition::cmdNewName_Click() {
     core::Proc p("cmdNewName_Click", "B_Service", core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -370,7 +370,7 @@ void B_Service::cmdNewName_Click() {
     });
 }
 
-void B_Service::cmdUpdate_Click() {
+void ServiceDefinition::cmdUpdate_Click() {
     core::Proc p("cmdUpdate_Click", "B_Service", core::OwnerKind::Form);
     p.run([&] {
         p.at(10);

@@ -1,4 +1,6 @@
 #pragma once
+// Windows of the one-table masters (registry names B_MarketingOfficer, B_MarketingAreas,
+// B_Disease, B_Dept, B_Specialization, B_ServiceTypes), each with the caption of its definition.
 // The short master lists (marketing officers, areas, diseases, departments, specialisations, service
 // types): one form class driven by a definition per list. A form only adds rows: it shows the next
 // key, takes the typed values, asks, inserts one row stamped with the time and the login, and clears.
@@ -41,10 +43,10 @@ const MasterDef& oneTableMaster(const QString& form);
 
 }  // namespace masters
 
-class B_OneTableMaster : public ui::FirstGenForm {
+class OneTableMaster : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    explicit B_OneTableMaster(const masters::MasterDef& def, QWidget* parent = nullptr);
+    explicit OneTableMaster(const masters::MasterDef& def, QWidget* parent = nullptr);
 
     const masters::MasterDef& definition() const { return def_; }
 

@@ -9,7 +9,10 @@
 // with the client's own row: a failed save leaves no half list in force.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include "platform/data/Data.h"
 
 namespace masters {
 
@@ -48,6 +51,15 @@ int UpdateCorporate(const QString& name, const CorporateInfo& info, const QList<
 
 // The number of the corporate's list in force (its highest), -1 when it has none.
 int CorporateListNo(const QString& company);
+
+// The corporates of that name, every column (the form shows each on its own).
+data::Recordset FindCorporates(const QString& name);
+
+// List number n of the company, in its order; empty texts for NULL group and service.
+QList<RateLine> RateList(const QString& company, int n);
+
+// The names of the dental charges, for the quick disable.
+QStringList DentalServices();
 
 // Marks every service of that name disabled; returns how many services the name matched.
 int DisableServiceByName(const QString& name);

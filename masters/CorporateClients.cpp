@@ -1,4 +1,4 @@
-#include "masters/B_Corporates.h"
+#include "masters/CorporateClients.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
@@ -45,7 +46,7 @@ enum Col { ColSr = 0, ColGroup = 1, ColService = 2, ColRate = 3, ColDisc = 4 };
 
 }  // namespace
 
-B_Corporates::B_Corporates(QWidget* parent) : ui::FirstGenForm(parent) {
+CorporateClients::CorporateClients(QWidget* parent) : ui::FirstGenForm(parent) {
     setObjectName("B_Corporates");
     // Tab moves between the corporate's fields; Enter acts only along the package line and in Combo3.
     setEnterMovesFocus(false);
@@ -164,13 +165,13 @@ B_Corporates::B_Corporates(QWidget* parent) : ui::FirstGenForm(parent) {
     cmbCorName->hide();
 }
 
-void B_Corporates::Form_Load() {
+void CorporateClients::Form_Load() {
     setCaption("Corporate's Information");
     Clear();
     LOa();
 }
 
-void B_Corporates::Clear() {
+void CorporateClients::Clear() {
     ClearNavigation();
     core::FillCombo(this, "cmbCorName", "b_corprates", "Name", 0, "");
     clearing_ = true;
@@ -182,7 +183,7 @@ void B_Corporates::Clear() {
     GenerateID();
 }
 
-void B_Corporates::ClearNavigation() {
+void CorporateClients::ClearNavigation() {
     for (QLineEdit* e : {txtCorpID, txtCorpName, txtAddress, txtPhone, txtFax, txtCPperson, txtDesignation,
                          txtCPphone, txtOpBal, txtSrvRate, txtSrvDisc})
         e->clear();
@@ -194,9 +195,9 @@ void B_Corporates::ClearNavigation() {
     GridHead();
 }
 
-void B_Corporates::GenerateID() { txtCorpID->setText(QString::number(qlonglong(NextCorporateID()))); }
+void CorporateClients::GenerateID() { txtCorpID->setText(QString::number(qlonglong(NextCorporateID()))); }
 
-void B_Corporates::GridHead() {
+void CorporateClients::GridHead() {
     const int centre = ui::FlexGrid::flexAlignCenterCenter;
     FGrid->setHeadings({{"Sr#", 700, centre},
                         {"Service Type", 1200, centre},
@@ -208,13 +209,13 @@ void B_Corporates::GridHead() {
     EditPending = 0;
 }
 
-void B_Corporates::newMode() {
+void CorporateClients::newMode() {
     cmbCorName->hide();
     txtCorpName->show();
     cmdSAVE->setText("Save");
 }
 
-void B_Corporates::updateMode() {
+void CorporateClients::updateMode() {
     txtCorpName->hide();
     cmbCorName->show();
     cmdSAVE->setText("Update");
@@ -222,12 +223,12 @@ void B_Corporates::updateMode() {
     cmbCorName->setFocus();
 }
 
-void B_Corporates::AMButton1_Click() {
+void CorporateClients::AMButton1_Click() {
     newMode();
     Clear();
 }
 
-void B_Corporates::ChkNavigation_Toggled(bool on) {
+void CorporateClients::ChkNavigation_Toggled(bool on) {
     ClearNavigation();
     if (on) {
         updateMode();
@@ -238,7 +239,7 @@ void B_Corporates::ChkNavigation_Toggled(bool on) {
     if (!clearing_) GenerateID();
 }
 
-void B_Corporates::FndMainDetail() {
+void CorporateClients::FndMainDetail() {
     const QString name = ui::ComboText(cmbCorName);
     const QList<QPair<QLineEdit*, const char*>> map = {
         {txtCorpID, "SrN"},        {txtAddress, "Address"},        {txtPhone, "Telephone"},
@@ -246,7 +247,7 @@ void B_Corporates::FndMainDetail() {
         {txtCPphone, "Phone"},     {txtOpBal, "OpeningBalance"}};
     data::Recordset rs;
     try {
-        rs = core::MainConn.Query("select * from b_corprates where Name = ?", {name});
+        rs = FindCorporates(name);
     } catch (const rt::RuntimeError&) {
         // Nothing of the corporate shown before may stay to be written under this name by an update:
         // with the particulars and the list emptied the update is refused.
@@ -266,40 +267,39 @@ void B_Corporates::FndMainDetail() {
     run([this] { LoadDetail(); });
 }
 
-void B_Corporates::LoadDetail() {
+void CorporateClients::LoadDetail() {
     GridHead();
     const QString name = ui::ComboText(cmbCorName);
     const int n = CorporateListNo(name);
     if (n < 0) return;
-    data::Recordset rs = core::MainConn.Query(
-        "select * from b_corporatesrates where Lst_Entery = ? and Company = ? order by SrNo", {n, name});
+    const QList<RateLine> lines = RateList(name, n);
     ui::FlexGrid* g = FGrid;
     g->setRedraw(false);
-    for (; !rs.eof(); rs.MoveNext()) {
+    for (const RateLine& l : lines) {
         ++GridRows;
         g->setRows(GridRows + 1);
         g->setTextMatrix(GridRows, ColSr, QString::number(GridRows));
-        g->setTextMatrix(GridRows, ColGroup, shown(rs.Fields("SrvLab")));
-        g->setTextMatrix(GridRows, ColService, shown(rs.Fields("Services")));
-        g->setTextMatrix(GridRows, ColRate, shown(rs.Fields("RateFrCorp")));
-        g->setTextMatrix(GridRows, ColDisc, shown(rs.Fields("Corp_Disc")));
+        g->setTextMatrix(GridRows, ColGroup, l.group);
+        g->setTextMatrix(GridRows, ColService, l.service);
+        g->setTextMatrix(GridRows, ColRate, shown(l.rate));
+        g->setTextMatrix(GridRows, ColDisc, shown(l.discount));
     }
     g->setRedraw(true);
 }
 
-void B_Corporates::FndSrvCharges() {
+void CorporateClients::FndSrvCharges() {
     txtSrvRate->clear();
     txtSrvDisc->clear();
     txtSrvRate->setText(core::FndValue("S_charges", "b_service", " where S_Name = ?", {ui::ComboText(cmbService)}));
 }
 
-int B_Corporates::FndDupSrv(const QString& service) const {
+int CorporateClients::FndDupSrv(const QString& service) const {
     for (int r = 1; r <= GridRows && r < FGrid->Rows(); ++r)
         if (FGrid->TextMatrix(r, ColService) == service) return 1;
     return 0;
 }
 
-void B_Corporates::GridEntery() {
+void CorporateClients::GridEntery() {
     const QString group = ui::ComboText(CmbSrvType);
     const QString service = ui::ComboText(cmbService);
     const QString rate = txtSrvRate->text();
@@ -319,7 +319,7 @@ void B_Corporates::GridEntery() {
     cmbService->setFocus();
 }
 
-void B_Corporates::Add2Grid() {
+void CorporateClients::Add2Grid() {
     ++GridRows;
     FGrid->setRows(GridRows + 1);
     FGrid->setTextMatrix(GridRows, ColSr, QString::number(GridRows));
@@ -329,7 +329,7 @@ void B_Corporates::Add2Grid() {
     FGrid->setTextMatrix(GridRows, ColDisc, txtSrvDisc->text());
 }
 
-void B_Corporates::AddEditedRow() {
+void CorporateClients::AddEditedRow() {
     FGrid->setTextMatrix(EditRow, ColSr, QString::number(EditRow));
     FGrid->setTextMatrix(EditRow, ColGroup, ui::ComboText(CmbSrvType));
     FGrid->setTextMatrix(EditRow, ColService, ui::ComboText(cmbService));
@@ -338,7 +338,7 @@ void B_Corporates::AddEditedRow() {
     EditPending = 0;
 }
 
-void B_Corporates::EditSelRow() {
+void CorporateClients::EditSelRow() {
     if (EditPending == 1) return;
     const int r = FGrid->Row();
     if (r < 1 || r > GridRows) return;
@@ -365,7 +365,7 @@ void B_Corporates::EditSelRow() {
     EditPending = 1;
 }
 
-void B_Corporates::CmdDeleteRow_Click() {
+void CorporateClients::CmdDeleteRow_Click() {
     if (EditPending != 1) {
         notice("Select Row Firstly", ui::vbInformation);
         return;
@@ -376,7 +376,7 @@ void B_Corporates::CmdDeleteRow_Click() {
     for (int r = 1; r <= GridRows; ++r) FGrid->setTextMatrix(r, ColSr, QString::number(r));
 }
 
-int B_Corporates::ChkCorpInfo() {
+int CorporateClients::ChkCorpInfo() {
     const bool refused = txtCorpID->text().trimmed().isEmpty() || txtCorpName->text().trimmed().isEmpty() ||
                          txtOpBal->text().trimmed().isEmpty() || txtAddress->text().trimmed().isEmpty() ||
                          !rt::IsNumeric(txtOpBal->text());
@@ -385,7 +385,7 @@ int B_Corporates::ChkCorpInfo() {
     return 1;
 }
 
-CorporateInfo B_Corporates::boxes(const QString& name) const {
+CorporateInfo CorporateClients::boxes(const QString& name) const {
     CorporateInfo c;
     c.name = name;
     c.address = txtAddress->text();
@@ -398,7 +398,7 @@ CorporateInfo B_Corporates::boxes(const QString& name) const {
     return c;
 }
 
-QList<RateLine> B_Corporates::gridLines() const {
+QList<RateLine> CorporateClients::gridLines() const {
     QList<RateLine> lines;
     for (int r = 1; r <= GridRows; ++r) {
         RateLine l;
@@ -411,13 +411,13 @@ QList<RateLine> B_Corporates::gridLines() const {
     return lines;
 }
 
-void B_Corporates::logDetail(const QString& name) {
+void CorporateClients::logDetail(const QString& name) {
     for (int r = 1; r <= GridRows; ++r)
         core::cEvent("Co-Oprate Detail - " + name + " Service - " + FGrid->TextMatrix(r, ColService) + " - Rate " +
                      FGrid->TextMatrix(r, ColRate) + " Disc - " + FGrid->TextMatrix(r, ColDisc));
 }
 
-void B_Corporates::cmdSAVE_Click() {
+void CorporateClients::cmdSAVE_Click() {
     if (isUpdateMode()) {
         UpdateCorporate();
         return;
@@ -435,14 +435,14 @@ void B_Corporates::cmdSAVE_Click() {
     // Only refreshes the box: the insert takes the key that was shown, and a refused insert leaves
     // the next key ready for another try.
     GenerateID();
-    InsertCorporate(key, info, core::CurUser, lines);
+    InsertCorporate(key, info, core::session().CurUser, lines);
     core::cEvent("Co-Oprate Saved " + info.name);
     logDetail(info.name);
     core::MsgSaved();
     Clear();
 }
 
-void B_Corporates::UpdateCorporate() {
+void CorporateClients::UpdateCorporate() {
     const QString name = ui::ComboText(cmbCorName);
     const bool ok = !name.isEmpty() && !txtAddress->text().trimmed().isEmpty() &&
                     !txtOpBal->text().trimmed().isEmpty() && rt::IsNumeric(txtOpBal->text()) && EditPending != 1;
@@ -456,15 +456,15 @@ void B_Corporates::UpdateCorporate() {
     notice("Record is Updated ", ui::vbInformation);
 }
 
-void B_Corporates::cmdClear_Click() {
+void CorporateClients::cmdClear_Click() {
     if (core::MsgClear()) Clear();
 }
 
-void B_Corporates::cmdExit_Click() {
+void CorporateClients::cmdExit_Click() {
     if (core::MsgExit()) Unload();
 }
 
-void B_Corporates::Combo3_Enter() {
+void CorporateClients::Combo3_Enter() {
     const QString name = Combo3->currentText();
     if (name.trimmed().isEmpty()) return;
     if (DisableServiceByName(name) > 0) ui::MsgBox("DOne", ui::vbOKOnly);
@@ -472,10 +472,9 @@ void B_Corporates::Combo3_Enter() {
     else notice("No service is named " + name, ui::vbInformation);
 }
 
-void B_Corporates::LOa() {
+void CorporateClients::LOa() {
     resumeNext([this] {
         Combo3->clear();
-        data::Recordset rs = core::MainConn.Query("select * from b_service where SrvType='DENTAL CHARGES'");
-        for (; !rs.eof(); rs.MoveNext()) Combo3->addItem(shown(rs.Fields("S_Name")));
+        Combo3->addItems(DentalServices());
     });
 }

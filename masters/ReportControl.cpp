@@ -1,5 +1,6 @@
-#include "masters/RptControl.h"
+#include "masters/ReportControl.h"
 
+#include "core/Session.h"
 #include "core/BasicMod.h"
 #include "core/Globals.h"
 #include "platform/data/Data.h"
@@ -32,13 +33,13 @@ data::ConnectionParams logonParams(const QString& connect) {
 
 }  // namespace
 
-RptControl::RptControl(QWidget* owner, const QString& name) : QObject(owner), owner_(owner) { setObjectName(name); }
+ReportControl::ReportControl(QWidget* owner, const QString& name) : QObject(owner), owner_(owner) { setObjectName(name); }
 
-RptControl::~RptControl() {
+ReportControl::~ReportControl() {
     if (preview_) preview_->viewer()->setReportSource(nullptr);
 }
 
-void RptControl::Reset() {
+void ReportControl::Reset() {
     Connect.clear();
     DiscardSavedData = false;
     SelectionFormula.clear();
@@ -48,7 +49,7 @@ void RptControl::Reset() {
     WindowShowPrintBtn = false;
 }
 
-void RptControl::setAction(int action) {
+void ReportControl::setAction(int action) {
     if (action != 1) return;
     // A formula is never made from text here; the reports that use this control select their rows.
     if (!SelectionFormula.trimmed().isEmpty())
@@ -77,13 +78,13 @@ void RptControl::setAction(int action) {
     preview_->raise();
 }
 
-void ShowFileReport(RptControl& c, const QString& RptName, const QString& RptCondition, const QString& RptTitle) {
+void ShowFileReport(ReportControl& c, const QString& RptName, const QString& RptCondition, const QString& RptTitle) {
     try {
         c.Reset();
         c.Connect = core::FndRptLogon();
         c.DiscardSavedData = true;
         c.SelectionFormula = RptCondition;
-        c.ReportFileName = core::RptPath + RptName;
+        c.ReportFileName = core::session().RptPath + RptName;
         c.WindowTitle = RptTitle;
         c.WindowState = 2;
         c.WindowShowPrintBtn = true;
