@@ -2,7 +2,8 @@
 // activity line and the reset for the next voucher; no printing) through the form, against the same
 // statements run bare on the server: the statements the save sent are taken from the server's
 // general log and replayed, in order, on a second database of the same state through a plain driver
-// connection. Prints the time per save of both, their ratio and the round trips per save.
+// connection, each with the values it was run with. Prints the time per save of both, their ratio
+// and the round trips per save; stops with an error when a statement fails in the bare replay.
 //
 //   bench_counter_save [saves]   (default 200; starts a private MariaDB server of its own)
 //   BENCH_SHOW=1 also lists the statements of one save and times the form's reset (Clear) alone.
@@ -125,25 +126,42 @@ int main(int argc, char** argv) {
     if (!f) return 1;
     outdoor::testhooks::printVoucher = [](double, bool) {};
 
-    // Capture: the statements of one pass of saves, from the server's general log.
-    const qint64 thread = core::MainConn.serverThreadId();
+    // Capture: the statements of one pass of saves, from the server's general log. The server
+    // writes the bound values of a prepared statement into the log only when the log was on at its
+    // prepare, so the log goes on first and the counter's connection is opened afresh (nothing
+    // prepared before). A marker on that connection opens and closes each save, so the statements
+    // of filling the form stay out.
+    const QString begins = QStringLiteral("SELECT 'bench: save begins'");
+    const QString ends = QStringLiteral("SELECT 'bench: save ends'");
     admin.Execute("SET GLOBAL log_output='TABLE'");
     admin.Execute("TRUNCATE TABLE mysql.general_log");
+    admin.Execute("SET GLOBAL general_log=1");
+    core::MainConn.Close();
+    core::MainConn.Open(p);
+    const qint64 thread = core::MainConn.serverThreadId();
     for (int i = 0; i < saves; ++i) {
         fillVoucher(f);
         ui::script::clear();
-        admin.Execute("SET GLOBAL general_log=1");
+        core::MainConn.Execute(begins);
         f->CmdSave_Click();
-        admin.Execute("SET GLOBAL general_log=0");
+        core::MainConn.Execute(ends);
     }
+    admin.Execute("SET GLOBAL general_log=0");
     QStringList statements;
     int prepares = 0;
     {
         data::Recordset rs = admin.Query("SELECT command_type, argument FROM mysql.general_log WHERE thread_id=?",
                                          {thread});
+        bool inSave = false;
         for (; !rs.eof(); rs.MoveNext()) {
             const QString kind = rs.Fields(0).toString();
-            if (kind == "Query" || kind == "Execute") statements << rs.Fields(1).toString();
+            const QString text = rs.Fields(1).toString();
+            if (text == begins || text == ends) {
+                inSave = text == begins;
+                continue;
+            }
+            if (!inSave) continue;
+            if (kind == "Query" || kind == "Execute") statements << text;
             if (kind == "Prepare") ++prepares;
         }
     }
@@ -155,6 +173,13 @@ int main(int argc, char** argv) {
                      qPrintable(ui::script::texts().join(" / ")));
         return 1;
     }
+    // The timed pass runs on statements prepared while the log is off, as a counter's would be; one
+    // untimed save prepares them.
+    core::MainConn.Close();
+    core::MainConn.Open(p);
+    fillVoucher(f);
+    ui::script::clear();
+    f->CmdSave_Click();
 
     // The form, timed: the same number of saves again (filling the form is not timed).
     qint64 sentTotal = 0;
@@ -192,15 +217,18 @@ int main(int argc, char** argv) {
         }
         QSqlQuery q(db);
         q.exec("SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO'");
-        int failed = 0;
         t.start();
         for (const QString& s : statements) {
-            if (!q.exec(s)) ++failed;
+            if (!q.exec(s)) {
+                // A replay that skips a statement compares unequal work.
+                std::fprintf(stderr, "bare statement failed: %s\n  %s\n", qPrintable(s.left(300)),
+                             qPrintable(q.lastError().text()));
+                return 1;
+            }
             while (q.next()) {
             }
         }
         bareMs = t.nsecsElapsed() / 1e6;
-        if (failed) std::fprintf(stderr, "%d bare statements failed\n", failed);
     }
     QSqlDatabase::removeDatabase("bare");
 
