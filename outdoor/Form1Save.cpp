@@ -52,8 +52,8 @@ double lineShare(double discount, int lines) {
 
 void Form1::GenerateID() {
     const double max = core::FndMaxValue("T_SrNo", "vouchermaster", "");
-    txtTser->setText(max > -1 ? QString::number(qint64(max) + 1) : QStringLiteral("1000"));
-    txtTokenNo->setText("TKN-" + txtTser->text());
+    setBox(txtTser, max > -1 ? QString::number(qint64(max) + 1) : QStringLiteral("1000"));
+    setBox(txtTokenNo, "TKN-" + txtTser->text());
 }
 
 void Form1::ShowBilledOptions(bool visible) { frmeBilledOptions->setVisible(visible); }
