@@ -131,6 +131,8 @@ Form1::Form1(QWidget* parent) : ui::FirstGenForm(parent) {
 void Form1::buildControls() {
     QWidget* b = body();
     auto* outer = new QGridLayout(b);
+    outer->setContentsMargins(0, 0, 0, 0);  // the frame has its own; the counter must fit 768 lines
+    outer->setVerticalSpacing(4);
 
     // Patient navigation.
     fraPatient = new QGroupBox("     Patient Navigation", b);
@@ -232,16 +234,20 @@ void Form1::buildControls() {
         disc->addWidget(label(fraAccount, "%"));
         disc->addWidget(txtVCDisc);
         disc->addWidget(label(fraAccount, "Rs"));
+        // Two columns of three rows, so the whole counter fits a 1366 x 768 screen: the token and
+        // the amounts the cashier reads and types on the left, credit, discount and the switch on
+        // the right.
         r.add("Voucher No", txtTokenNo);
         r.add("Grand Total", txtGrandTotal);
         r.add("Cash", txtCash);
-        r.add("Credit", txtCredit);
-        g->addWidget(label(fraAccount, "Disc"), r.row, 0);
-        g->addLayout(disc, r.row++, 1);
+        g->addWidget(label(fraAccount, "Credit"), 0, 2);
+        g->addWidget(txtCredit, 0, 3);
+        g->addWidget(label(fraAccount, "Disc"), 1, 2);
+        g->addLayout(disc, 1, 3);
         auto* sw = new QHBoxLayout;
         sw->addWidget(cmd100);
         sw->addWidget(cmd100Off);
-        g->addLayout(sw, r.row++, 1);
+        g->addLayout(sw, 2, 3);
     }
 
     // Billed options.
@@ -268,7 +274,7 @@ void Form1::buildControls() {
         auto* g = new QGridLayout(frmAutoVc);
         txtATokenNo = textBox(frmAutoVc, "txtATokenNo");
         AServiceGrid = makeGrid("AServiceGrid", frmAutoVc);
-        AServiceGrid->setMinimumHeight(90);
+        AServiceGrid->setMinimumHeight(70);
         cmdAMake = button(frmAutoVc, "&Make", "cmdAMake");
         g->addWidget(label(frmAutoVc, "Token No"), 0, 0);
         g->addWidget(txtATokenNo, 0, 1);
@@ -348,7 +354,7 @@ void Form1::buildControls() {
     outer->addWidget(frmAutoVc, 2, 2);
     outer->addWidget(fraAccount, 3, 0);
     outer->addWidget(frmeBilledOptions, 3, 1, Qt::AlignTop);
-    FGrid->setMinimumHeight(140);
+    FGrid->setMinimumHeight(110);
 
     // The buttons, the standard three among them, in the free corner beside the account frame.
     txtSrvCat = textBox(b, "txtSrvCat");

@@ -535,6 +535,43 @@ TEST_F(Counter, AFailedSwitchKeepsTheValueAndWritesNoActivityLine) {
     }
 }
 
+// Whether the whole of w is in sight: no widget between it and its window cuts any of it off.
+bool inSight(QWidget* w) {
+    QRect shown = w->rect();
+    for (QWidget* p = w; p->parentWidget(); p = p->parentWidget()) {
+        shown.translate(p->pos());
+        shown &= p->parentWidget()->rect();
+    }
+    return shown.size() == w->size();
+}
+
+TEST_F(Counter, TheCounterFitsA1366By768ScreenAndScrollsInASmallerWindow) {
+    MDIForm1* main = MDIForm1::Show();
+    // The main window maximised on a 1366 x 768 screen, less a title bar.
+    main->setWindowState(Qt::WindowNoState);
+    main->resize(1366, 740);
+    QApplication::processEvents();
+    Form1* f = open();
+    f->Form_Activate();
+    QApplication::processEvents();
+    const QList<QWidget*> road = {f->txtPatid,       f->CmbDrDept,      f->cmbRefDoctor, f->cmbPatCondition,
+                                  f->CmbCorporates,  f->CmbSrvType,     f->cmbService,   f->txtTrails,
+                                  f->FGrid,          f->txtTokenNo,     f->txtGrandTotal, f->txtCash,
+                                  f->txtCredit,      f->txtVCDisc,      f->cmdSAVE,      f->cmdExit};
+    for (QWidget* w : road) EXPECT_TRUE(inSight(w)) << w->objectName().toStdString();
+
+    // A smaller window shows part of the frame; moving to a field brings it into sight.
+    main->resize(1000, 560);
+    QApplication::processEvents();
+    EXPECT_FALSE(inSight(f->txtCash));
+    focus(f->txtCash);
+    QApplication::processEvents();
+    EXPECT_TRUE(inSight(f->txtCash));
+    focus(f->txtPatid);
+    QApplication::processEvents();
+    EXPECT_TRUE(inSight(f->txtPatid));
+}
+
 TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
     outdoorfx::signIn();
     core::DiscountedLoad = 1;
