@@ -14,10 +14,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <vector>
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
@@ -57,6 +59,8 @@ void seed(data::Connection& c, const QString& db) {
 
 void fillVoucher(Form1* f) {
     using namespace ui::drive;
+    // Between two vouchers the user interface runs its event loop, as it does for a cashier.
+    QApplication::processEvents();
     f->txtPatientID->setText("OPD-1000");
     f->lblSerachof->setText("1000   -   Ali Raza  /   Ahmed Raza");
     pick(f, "CmbDrDept", "GENERAL MEDICINE");
@@ -215,8 +219,11 @@ int main(int argc, char** argv) {
     qint64 bareCpuNs = 0;
     QElapsedTimer t;
     constexpr int kTurn = 10;
+    std::vector<double> turnRatios;  // form over bare, one a turn: a load spike moves few of them
     for (int from = 0; from < saves; from += kTurn) {
         const int to = std::min(saves, from + kTurn);
+        const qint64 formBefore = formNs;
+        const qint64 bareBefore = bareNs;
         for (int i = from; i < to; ++i) {
             fillVoucher(f);
             ui::script::clear();
@@ -244,7 +251,10 @@ int main(int argc, char** argv) {
         }
         bareNs += t.nsecsElapsed();
         bareCpuNs += threadCpuNs() - cpu;
+        turnRatios.push_back(double(formNs - formBefore) / double(std::max<qint64>(1, bareNs - bareBefore)));
     }
+    std::sort(turnRatios.begin(), turnRatios.end());
+    const double medianRatio = turnRatios.empty() ? 0 : turnRatios[turnRatios.size() / 2];
     bare.reset();
     db.close();
     db = QSqlDatabase();
@@ -262,7 +272,8 @@ int main(int argc, char** argv) {
     std::printf("counter save of 3 lines, %d saves\n", saves);
     std::printf("  through the form: %.3f ms per save\n", formMs / saves);
     std::printf("  bare statements:  %.3f ms per save\n", bareMs / saves);
-    std::printf("  ratio:            %.2f\n", formMs / bareMs);
+    std::printf("  ratio:            %.2f (median of the turns of %d saves: %.2f)\n", formMs / bareMs, kTurn,
+                medianRatio);
     std::printf("  client CPU:       %.3f ms per save through the form, %.3f bare\n", formCpuNs / 1e6 / saves,
                 bareCpuNs / 1e6 / saves);
     std::printf("  statements:       %.1f per save (%.1f counted by the program), %.1f of them prepared first\n",

@@ -598,9 +598,8 @@ void Form1::ClearForm() {
 
 void Form1::ClearNewPat(const QStringList* areas) {
     empty({txtregid, txtPName, txtSO, txtNID, txtAgeNew, txtAdress, txtPhone, txtComents, txtServiceRate});
-    cmbArea->clear();
-    cmbAge->clear();
-    cmbSex->clear();
+    // Sex, age unit and area are emptied by their refill below (nothing watches them between), so
+    // a list that already holds its entries keeps them.
     dtpDOB->setEmpty();
     FillFixed(cmbSex, {"Male", "Female"}, false);
     ui::SetComboText(cmbSex, "Male");

@@ -226,7 +226,7 @@ void Form1::FndAmount() {
         if (!isNumber(pct) || strictValue(pct) == 0) amount = rate * trails - rt::Val(txtTrlDisc->text());
         else amount = rate * trails - rate * trails * strictValue(pct) / 100;
         if (!std::isfinite(amount)) rt::raise(rt::err::Overflow);
-        txtTotalAmount->setText(amountText(amount));
+        setBox(txtTotalAmount, amountText(amount));
     });
 }
 

@@ -302,7 +302,8 @@ void Form1::CmdSave_Click() {
         p.at(280);
         PrintVoucher(!billed);
         p.at(290);
-        setCaption("Vouchers Issue");
-        txtFomCaption->setText(Caption() + " -- > " + core::CurUser.toUpper());
+        // The window's caption, then the banner's own text (the banner shows only the latter).
+        ui::FormBase::setCaption("Vouchers Issue");
+        setBox(txtFomCaption, Caption() + " -- > " + core::CurUser.toUpper());
     });
 }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "core/MDIForm1.h"
 #include "core/MainToolbar.h"
 #include "outdoor/Form1.h"
+#include "platform/data/Data.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -232,6 +234,33 @@ TEST_F(Counter, ListsHoldEnabledRowsUpperCasedInAlphabeticalOrder) {
     click(f, "cmdNew");
     EXPECT_EQ(entries(f->CmbCorporates), (QStringList{"ALPHA BANK", "None"}));
     EXPECT_EQ(entries(f->CmbWards).count("N/A"), 1);
+}
+
+TEST_F(Counter, TheResetReadsItsListsTogetherAndAMasterThatCannotBeReadEmptiesOnlyItsList) {
+    Form1* f = open();
+    // The next serial, every master list, the next patient number: three statements.
+    qint64 before = data::statementCount();
+    click(f, "cmdNew");
+    EXPECT_EQ(data::statementCount() - before, 3);
+
+    // A name that is NULL ends its list there, as the one-list fill does: the rows before it stay.
+    sideExec("insert into str_clients (SrNo, CName, ClntType, STRType, Dsable) values (4, NULL, 'Dept', 'Hospital', 0),"
+             "(5, 'Zoo Ward', 'Dept', 'Hospital', 0)");
+    click(f, "cmdNew");
+    EXPECT_EQ(entries(f->CmbWards), (QStringList{"MEDICAL WARD", "N/A", "OPD WARD"}));
+
+    // A master the year lacks: the other lists are still read and filled.
+    sideExec("rename table str_clients to str_clients_away");
+    const auto restore = qScopeGuard([] { sideExec("rename table str_clients_away to str_clients"); });
+    click(f, "cmdNew");
+    EXPECT_EQ(entries(f->CmbWards), QStringList{"N/A"});
+    EXPECT_EQ(entries(f->CmbCorporates), (QStringList{"ALPHA BANK", "None", "ZETA INSURANCE"}));
+    EXPECT_EQ(entries(f->CmbDrDept), (QStringList{"DENTAL DEPARTMENT", "GENERAL MEDICINE"}));
+    EXPECT_EQ(entries(f->cmbArea), (QStringList{"CANTT", "CITY"}));
+    EXPECT_EQ(text(f, "cmbMarketingOff"), "NON");
+    EXPECT_EQ(text(f, "CmbCorporates"), "None");
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
 }
 
 TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
