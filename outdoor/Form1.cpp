@@ -20,6 +20,7 @@
 #include "core/Messages.h"
 #include "outdoor/PatientAge.h"
 #include "platform/data/Data.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
@@ -419,7 +420,8 @@ bool Form1::ReadLists(const QList<MasterList>& lists, QList<QStringList>& names)
             names[k] << v.toString().toUpper();
         }
         return true;
-    } catch (const data::DbError&) {
+    } catch (const rt::RuntimeError&) {
+        // Each list then reads its own master, and fails or not on its own, as it always did.
         names = QList<QStringList>(lists.size());
         return false;
     }
