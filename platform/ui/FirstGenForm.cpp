@@ -42,6 +42,9 @@ FirstGenForm::FirstGenForm(QWidget* parent, int buttons) : FormBase(parent) {
     frameRoom_ = new QWidget;
     frameRoom_->setObjectName(QStringLiteral("frameRoom"));
     frameHost_->setWidget(frameRoom_);
+    // Around the frame the form's own background shows (the counter colours it by its discount).
+    frameHost_->viewport()->setAutoFillBackground(false);
+    frameRoom_->setAutoFillBackground(false);
     outer->addWidget(frameHost_, 1);
     frameHost_->viewport()->installEventFilter(this);
 

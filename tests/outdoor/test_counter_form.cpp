@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -588,6 +589,11 @@ TEST_F(Counter, TheCounterFitsA1366By768ScreenAndScrollsInASmallerWindow) {
                                   f->FGrid,          f->txtTokenNo,     f->txtGrandTotal, f->txtCash,
                                   f->txtCredit,      f->txtVCDisc,      f->cmdSAVE,      f->cmdExit};
     for (QWidget* w : road) EXPECT_TRUE(inSight(w)) << w->objectName().toStdString();
+    // Beside the frame the form's colour of the general discount shows.
+    f->SetBackColour(Form1::BackColour::FullDiscount);
+    const QRect frame(f->Frame1->mapTo(f, QPoint(0, 0)), f->Frame1->size());
+    const QImage shot = f->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(frame.right() + 4, frame.center().y()), QColor(0xC0, 0, 0));
 
     // A smaller window shows part of the frame; moving to a field brings it into sight.
     main->resize(1000, 560);
