@@ -2,7 +2,8 @@
 // activity line and the reset for the next voucher; no printing) through the form, against the same
 // statements run bare on the server: the statements the save sent are taken from the server's
 // general log and replayed, in order, on a second database of the same state through a plain driver
-// connection. Prints the time per save of both, their ratio and the round trips per save.
+// connection, each with the values it was run with. Prints the time per save of both, their ratio
+// and the round trips per save; stops with an error when a statement fails in the bare replay.
 //
 //   bench_counter_save [saves]   (default 200; starts a private MariaDB server of its own)
 //   BENCH_SHOW=1 also lists the statements of one save and times the form's reset (Clear) alone.
@@ -13,8 +14,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <vector>
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
@@ -32,6 +37,13 @@
 
 namespace {
 
+// CPU time of this thread, in nanoseconds: what the client spends besides waiting for the server.
+qint64 threadCpuNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
 void seed(data::Connection& c, const QString& db) {
     c.Execute("USE `" + db + "`");
     c.Execute("INSERT INTO b_marketingofficers (MO_ID, MO_Name, Dsable) VALUES (1,'NON',0)");
@@ -47,6 +59,8 @@ void seed(data::Connection& c, const QString& db) {
 
 void fillVoucher(Form1* f) {
     using namespace ui::drive;
+    // Between two vouchers the user interface runs its event loop, as it does for a cashier.
+    QApplication::processEvents();
     f->txtPatientID->setText("OPD-1000");
     f->lblSerachof->setText("1000   -   Ali Raza  /   Ahmed Raza");
     pick(f, "CmbDrDept", "GENERAL MEDICINE");
@@ -125,91 +139,145 @@ int main(int argc, char** argv) {
     if (!f) return 1;
     outdoor::testhooks::printVoucher = [](double, bool) {};
 
-    // Capture: the statements of one pass of saves, from the server's general log.
-    const qint64 thread = core::MainConn.serverThreadId();
+    // Capture: the statements of one pass of saves, from the server's general log. The server
+    // writes the bound values of a prepared statement into the log only when the log was on at its
+    // prepare, so the log goes on first and the counter's connection is opened afresh (nothing
+    // prepared before). A marker on that connection opens and closes each save, so the statements
+    // of filling the form stay out.
+    const QString begins = QStringLiteral("SELECT 'bench: save begins'");
+    const QString ends = QStringLiteral("SELECT 'bench: save ends'");
     admin.Execute("SET GLOBAL log_output='TABLE'");
     admin.Execute("TRUNCATE TABLE mysql.general_log");
+    admin.Execute("SET GLOBAL general_log=1");
+    core::MainConn.Close();
+    core::MainConn.Open(p);
+    const qint64 thread = core::MainConn.serverThreadId();
     for (int i = 0; i < saves; ++i) {
         fillVoucher(f);
         ui::script::clear();
-        admin.Execute("SET GLOBAL general_log=1");
+        core::MainConn.Execute(begins);
         f->CmdSave_Click();
-        admin.Execute("SET GLOBAL general_log=0");
+        core::MainConn.Execute(ends);
     }
-    QStringList statements;
+    admin.Execute("SET GLOBAL general_log=0");
+    QList<QStringList> perSave;  // the statements of each save, in order
     int prepares = 0;
     {
         data::Recordset rs = admin.Query("SELECT command_type, argument FROM mysql.general_log WHERE thread_id=?",
                                          {thread});
+        bool inSave = false;
         for (; !rs.eof(); rs.MoveNext()) {
             const QString kind = rs.Fields(0).toString();
-            if (kind == "Query" || kind == "Execute") statements << rs.Fields(1).toString();
+            const QString text = rs.Fields(1).toString();
+            if (text == begins || text == ends) {
+                inSave = text == begins;
+                if (inSave) perSave.append(QStringList());
+                continue;
+            }
+            if (!inSave) continue;
+            if (kind == "Query" || kind == "Execute") perSave.last() << text;
             if (kind == "Prepare") ++prepares;
         }
     }
-    if (qEnvironmentVariableIsSet("BENCH_SHOW"))
-        for (int i = 0; i < statements.size() / saves; ++i) std::fprintf(stderr, "%s\n", qPrintable(statements[i].left(160)));
+    qint64 captured = 0;
+    for (const QStringList& l : perSave) captured += l.size();
+    if (qEnvironmentVariableIsSet("BENCH_SHOW") && !perSave.isEmpty())
+        for (const QString& s : perSave.first()) std::fprintf(stderr, "%s\n", qPrintable(s.left(160)));
     const int written = admin.Query("SELECT COUNT(*) FROM bench_app.vouchermaster").Fields(0).toInt();
-    if (written != saves) {
-        std::fprintf(stderr, "only %d of %d saves were written: %s\n", written, saves,
-                     qPrintable(ui::script::texts().join(" / ")));
+    if (written != saves || perSave.size() != saves) {
+        std::fprintf(stderr, "only %d of %d saves were written (%d captured): %s\n", written, saves,
+                     int(perSave.size()), qPrintable(ui::script::texts().join(" / ")));
         return 1;
     }
+    // The timed pass runs on statements prepared while the log is off, as a counter's would be; one
+    // untimed save prepares them.
+    core::MainConn.Close();
+    core::MainConn.Open(p);
+    fillVoucher(f);
+    ui::script::clear();
+    f->CmdSave_Click();
 
-    // The form, timed: the same number of saves again (filling the form is not timed).
+    // Bare: the captured statements on a plain driver connection to a database in the first state.
+    QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "bare");
+    db.setConnectOptions("UNIX_SOCKET=" + server.socketPath());
+    db.setUserName("root");
+    db.setPassword(o.password);
+    db.setDatabaseName("bench_bare");
+    if (!db.open()) {
+        std::fprintf(stderr, "bare connection: %s\n", qPrintable(db.lastError().text()));
+        return 1;
+    }
+    std::optional<QSqlQuery> bare(std::in_place, db);
+    bare->exec("SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO'");
+
+    // Timed: the form and the bare statements take turns, ten saves each, so a machine whose load
+    // changes during the run weighs on both alike (filling the form is not timed).
     qint64 sentTotal = 0;
     qint64 formNs = 0;
+    qint64 bareNs = 0;
+    qint64 formCpuNs = 0;
+    qint64 bareCpuNs = 0;
     QElapsedTimer t;
-    for (int i = 0; i < saves; ++i) {
-        fillVoucher(f);
-        ui::script::clear();
-        const qint64 before = data::statementCount();
+    constexpr int kTurn = 10;
+    std::vector<double> turnRatios;  // form over bare, one a turn: a load spike moves few of them
+    for (int from = 0; from < saves; from += kTurn) {
+        const int to = std::min(saves, from + kTurn);
+        const qint64 formBefore = formNs;
+        const qint64 bareBefore = bareNs;
+        for (int i = from; i < to; ++i) {
+            fillVoucher(f);
+            ui::script::clear();
+            const qint64 before = data::statementCount();
+            const qint64 cpu = threadCpuNs();
+            t.start();
+            f->CmdSave_Click();
+            formNs += t.nsecsElapsed();
+            formCpuNs += threadCpuNs() - cpu;
+            sentTotal += data::statementCount() - before;
+        }
+        const qint64 cpu = threadCpuNs();
         t.start();
-        f->CmdSave_Click();
-        formNs += t.nsecsElapsed();
-        sentTotal += data::statementCount() - before;
+        for (int i = from; i < to; ++i) {
+            for (const QString& s : perSave[i]) {
+                if (!bare->exec(s)) {
+                    // A replay that skips a statement compares unequal work.
+                    std::fprintf(stderr, "bare statement failed: %s\n  %s\n", qPrintable(s.left(300)),
+                                 qPrintable(bare->lastError().text()));
+                    return 1;
+                }
+                while (bare->next()) {
+                }
+            }
+        }
+        bareNs += t.nsecsElapsed();
+        bareCpuNs += threadCpuNs() - cpu;
+        turnRatios.push_back(double(formNs - formBefore) / double(std::max<qint64>(1, bareNs - bareBefore)));
     }
+    std::sort(turnRatios.begin(), turnRatios.end());
+    const double medianRatio = turnRatios.empty() ? 0 : turnRatios[turnRatios.size() / 2];
+    bare.reset();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("bare");
     const double formMs = formNs / 1e6;
+    const double bareMs = bareNs / 1e6;
+    const double sent = double(sentTotal) / saves;
     if (qEnvironmentVariableIsSet("BENCH_SHOW")) {
         QElapsedTimer c;
         c.start();
         for (int i = 0; i < saves; ++i) f->Clear();
         std::fprintf(stderr, "Clear alone: %.3f ms\n", c.nsecsElapsed() / 1e6 / saves);
     }
-    const double sent = double(sentTotal) / saves;
-
-    // Bare: the captured statements on a plain driver connection to a database in the first state.
-    double bareMs = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "bare");
-        db.setConnectOptions("UNIX_SOCKET=" + server.socketPath());
-        db.setUserName("root");
-        db.setPassword(o.password);
-        db.setDatabaseName("bench_bare");
-        if (!db.open()) {
-            std::fprintf(stderr, "bare connection: %s\n", qPrintable(db.lastError().text()));
-            return 1;
-        }
-        QSqlQuery q(db);
-        q.exec("SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO'");
-        int failed = 0;
-        t.start();
-        for (const QString& s : statements) {
-            if (!q.exec(s)) ++failed;
-            while (q.next()) {
-            }
-        }
-        bareMs = t.nsecsElapsed() / 1e6;
-        if (failed) std::fprintf(stderr, "%d bare statements failed\n", failed);
-    }
-    QSqlDatabase::removeDatabase("bare");
 
     std::printf("counter save of 3 lines, %d saves\n", saves);
     std::printf("  through the form: %.3f ms per save\n", formMs / saves);
     std::printf("  bare statements:  %.3f ms per save\n", bareMs / saves);
-    std::printf("  ratio:            %.2f\n", formMs / bareMs);
+    std::printf("  ratio:            %.2f (median of the turns of %d saves: %.2f)\n", formMs / bareMs, kTurn,
+                medianRatio);
+    std::printf("  client CPU:       %.3f ms per save through the form, %.3f bare\n", formCpuNs / 1e6 / saves,
+                bareCpuNs / 1e6 / saves);
     std::printf("  statements:       %.1f per save (%.1f counted by the program), %.1f of them prepared first\n",
-                double(statements.size()) / saves, sent, double(prepares) / saves);
+                double(captured) / saves, sent, double(prepares) / saves);
 
     ui::FormRegistry::closeAll();
     delete MDIForm1::instance();

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
@@ -18,6 +19,8 @@
 #include "core/MDIForm1.h"
 #include "core/Messages.h"
 #include "outdoor/PatientAge.h"
+#include "platform/data/Data.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
@@ -61,6 +64,12 @@ ui::AMButton* button(QWidget* parent, const QString& caption, const char* name) 
 }
 
 QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+// Emptying a box that is empty changes nothing (no Change either) but still lays its text out anew.
+void empty(std::initializer_list<ui::TextBox*> boxes) {
+    for (ui::TextBox* t : boxes)
+        if (!t->text().isEmpty()) t->clear();
+}
 
 void tint(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
@@ -123,6 +132,8 @@ Form1::Form1(QWidget* parent) : ui::FirstGenForm(parent) {
 void Form1::buildControls() {
     QWidget* b = body();
     auto* outer = new QGridLayout(b);
+    outer->setContentsMargins(0, 0, 0, 0);  // the frame has its own; the counter must fit 768 lines
+    outer->setVerticalSpacing(4);
 
     // Patient navigation.
     fraPatient = new QGroupBox("     Patient Navigation", b);
@@ -224,16 +235,20 @@ void Form1::buildControls() {
         disc->addWidget(label(fraAccount, "%"));
         disc->addWidget(txtVCDisc);
         disc->addWidget(label(fraAccount, "Rs"));
+        // Two columns of three rows, so the whole counter fits a 1366 x 768 screen: the token and
+        // the amounts the cashier reads and types on the left, credit, discount and the switch on
+        // the right.
         r.add("Voucher No", txtTokenNo);
         r.add("Grand Total", txtGrandTotal);
         r.add("Cash", txtCash);
-        r.add("Credit", txtCredit);
-        g->addWidget(label(fraAccount, "Disc"), r.row, 0);
-        g->addLayout(disc, r.row++, 1);
+        g->addWidget(label(fraAccount, "Credit"), 0, 2);
+        g->addWidget(txtCredit, 0, 3);
+        g->addWidget(label(fraAccount, "Disc"), 1, 2);
+        g->addLayout(disc, 1, 3);
         auto* sw = new QHBoxLayout;
         sw->addWidget(cmd100);
         sw->addWidget(cmd100Off);
-        g->addLayout(sw, r.row++, 1);
+        g->addLayout(sw, 2, 3);
     }
 
     // Billed options.
@@ -260,7 +275,7 @@ void Form1::buildControls() {
         auto* g = new QGridLayout(frmAutoVc);
         txtATokenNo = textBox(frmAutoVc, "txtATokenNo");
         AServiceGrid = makeGrid("AServiceGrid", frmAutoVc);
-        AServiceGrid->setMinimumHeight(90);
+        AServiceGrid->setMinimumHeight(70);
         cmdAMake = button(frmAutoVc, "&Make", "cmdAMake");
         g->addWidget(label(frmAutoVc, "Token No"), 0, 0);
         g->addWidget(txtATokenNo, 0, 1);
@@ -340,7 +355,7 @@ void Form1::buildControls() {
     outer->addWidget(frmAutoVc, 2, 2);
     outer->addWidget(fraAccount, 3, 0);
     outer->addWidget(frmeBilledOptions, 3, 1, Qt::AlignTop);
-    FGrid->setMinimumHeight(140);
+    FGrid->setMinimumHeight(110);
 
     // The buttons, the standard three among them, in the free corner beside the account frame.
     txtSrvCat = textBox(b, "txtSrvCat");
@@ -382,12 +397,74 @@ void Form1::FillList(QComboBox* list, const QString& table, const QString& field
     ui::SortItems(list);
 }
 
-void Form1::FillFixed(QComboBox* list, const QStringList& items, bool sorted) {
+bool Form1::ReadLists(const QList<MasterList>& lists, QList<QStringList>& names) {
+    // One round trip: the names of every list under its place in `lists`, in each master's own
+    // order. CAST gives every branch the connection's character set, so masters of differing
+    // collations still unite.
+    QStringList parts;
+    for (int i = 0; i < lists.size(); ++i)
+        parts << "select " + QString::number(i) + " as k, cast(" + lists[i].field + " as char) as v from " +
+                     lists[i].table + lists[i].condition;
+    names = QList<QStringList>(lists.size());
+    try {
+        data::Recordset rs = core::MainConn.Query(parts.join(" union all "));
+        QList<bool> stopped(lists.size(), false);
+        for (; !rs.eof(); rs.MoveNext()) {
+            const int k = rs.Fields(0).toInt();
+            if (k < 0 || k >= lists.size() || stopped[k]) continue;
+            const QVariant v = rs.Fields(1);
+            if (v.isNull()) {
+                stopped[k] = true;  // a nameless row ends that list, as the one-list fill does
+                continue;
+            }
+            names[k] << v.toString().toUpper();
+        }
+        return true;
+    } catch (const rt::RuntimeError&) {
+        // Each list then reads its own master, and fails or not on its own, as it always did.
+        names = QList<QStringList>(lists.size());
+        return false;
+    }
+}
+
+namespace {
+
+void sortNames(QStringList& names) {
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+// The list holds exactly these entries, in this order.
+bool holds(const QComboBox* list, const QStringList& items) {
+    if (list->count() != items.size()) return false;
+    for (int i = 0; i < items.size(); ++i)
+        if (list->itemText(i) != items[i]) return false;
+    return true;
+}
+
+// A list refilled with the entries it holds already would only be rebuilt: its choice goes, the
+// entries stay.
+void refill(QComboBox* list, const QStringList& items) {
     const QSignalBlocker hold(list);
-    list->clear();
-    ui::AddItems(list, items);
-    if (sorted) ui::SortItems(list);
+    if (!holds(list, items)) {
+        list->clear();
+        list->addItems(items);
+    }
     list->setCurrentIndex(-1);
+}
+
+}  // namespace
+
+void Form1::FillNames(QComboBox* list, QStringList names, const QStringList& extra) {
+    names += extra;
+    sortNames(names);
+    refill(list, names);
+}
+
+void Form1::FillFixed(QComboBox* list, const QStringList& items, bool sorted) {
+    QStringList entries = items;
+    if (sorted) sortNames(entries);
+    refill(list, entries);
 }
 
 void Form1::AddListItem(QComboBox* list, const QString& text) {
@@ -455,9 +532,8 @@ void Form1::Clear() {
         GridHead();
         cmdSAVE->setEnabled(true);
         p.at(60);
-        for (ui::TextBox* t : {txtNumtoTxt, TxtVoucherAmount, txtGrandTotal, txtVCDisc, txtDrComs, txtPatid, txtGrPrDis,
-                               txtTser, txtTrails, txtTrlDisc, txtSrvCat})
-            t->clear();
+        empty({txtNumtoTxt, TxtVoucherAmount, txtGrandTotal, txtVCDisc, txtDrComs, txtPatid, txtGrPrDis, txtTser, txtTrails,
+               txtTrlDisc, txtSrvCat});
         lblSerachof->clear();
         p.at(70);
         core::ClearPatInfo(this);
@@ -466,19 +542,42 @@ void Form1::Clear() {
         p.at(90);
         GenerateID();
         p.at(100);
-        FillList(CmbCorporates, "b_corprates", "Name", " WHERE Dsable = 0");
-        FillFixed(cmbPatCondition, {"Normal", "Emergency"});
-        FillList(cmbMarketingOff, "B_MarketingOfficers", "MO_Name", " WHERE Dsable = 0");
-        FillList(cmbDiseases, "B_Disease", "D_Name", " WHERE Dsable = 0");
+        // The masters of the lists below and of the new-patient frame's areas (step 130), read
+        // together: one round trip instead of one per list.
         const bool billedOnly = core::RightVcBilled && !core::RightVcCash;
-        FillList(CmbSrvType, "b_servicetype", "St_Name",
-                 billedOnly ? " where Dsable= 0 and (St_Name ='SENT OUT LABORATORY ' OR St_Name ='LABORATORY')"
-                            : " where Dsable= 0");
-        FillList(CmbWards, "str_clients", "CName", " where Dsable= 0  and ClntType='Dept'");
-        AddListItem(CmbWards, "N/A");
-        FillList(CmbDrDept, "b_depts", "Dept_Name", " where Dsable= 0");
+        const QList<QComboBox*> lists = {CmbCorporates, cmbMarketingOff, cmbDiseases, CmbSrvType, CmbWards, CmbDrDept,
+                                         cmbArea};
+        const QList<MasterList> masters = {
+            {"b_corprates", "Name", " WHERE Dsable = 0"},
+            {"B_MarketingOfficers", "MO_Name", " WHERE Dsable = 0"},
+            {"B_Disease", "D_Name", " WHERE Dsable = 0"},
+            {"b_servicetype", "St_Name",
+             billedOnly ? " where Dsable= 0 and (St_Name ='SENT OUT LABORATORY ' OR St_Name ='LABORATORY')"
+                        : " where Dsable= 0"},
+            {"str_clients", "CName", " where Dsable= 0  and ClntType='Dept'"},
+            {"b_depts", "Dept_Name", " where Dsable= 0"},
+            {"B_Areas", "Ar_Name", " where Dsable= 0"}};
+        QList<QStringList> names;
+        const bool read = ReadLists(masters, names);
+        auto fill = [&](int i) {
+            if (read) FillNames(lists[i], names[i]);
+            else FillList(lists[i], masters[i].table, masters[i].field, masters[i].condition);
+        };
+        // "None" (step 110) and "N/A" join their lists' entries as they are filled: nothing
+        // happens between, and a list that already holds them all is left as it is.
+        if (read) FillNames(CmbCorporates, names[0], {"None"});
+        else fill(0);
+        FillFixed(cmbPatCondition, {"Normal", "Emergency"});
+        for (int i = 1; i <= 3; ++i) fill(i);
+        if (read) {
+            FillNames(CmbWards, names[4], {"N/A"});
+        } else {
+            fill(4);
+            AddListItem(CmbWards, "N/A");
+        }
+        fill(5);
         p.at(110);
-        AddListItem(CmbCorporates, "None");
+        if (!read) AddListItem(CmbCorporates, "None");
         // A master without the officer "NON" leaves the officer unchosen; the clearing goes on.
         ui::SetComboText(cmbMarketingOff, "NON");
         ui::SetComboText(CmbCorporates, "None");
@@ -486,25 +585,23 @@ void Form1::Clear() {
         p.at(120);
         txtDate->setText(core::CurDateTime);
         p.at(130);
-        ClearNewPat();
+        ClearNewPat(read ? &names[6] : nullptr);
     });
 }
 
 void Form1::ClearForm() {
     run([&] {
-        for (ui::TextBox* t : {txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit, txtTokenNo}) t->clear();
+        empty({txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit, txtTokenNo});
         for (QComboBox* c : {cmbMarketingOff, cmbRefDoctor, CmbCorporates, cmbDiseases, cmbPatCondition, cmbService})
             ui::setListIndex(c, -1);
-        txtComents->clear();
+        empty({txtComents});
     });
 }
 
-void Form1::ClearNewPat() {
-    for (ui::TextBox* t : {txtregid, txtPName, txtSO, txtNID, txtAgeNew, txtAdress, txtPhone, txtComents, txtServiceRate})
-        t->clear();
-    cmbArea->clear();
-    cmbAge->clear();
-    cmbSex->clear();
+void Form1::ClearNewPat(const QStringList* areas) {
+    empty({txtregid, txtPName, txtSO, txtNID, txtAgeNew, txtAdress, txtPhone, txtComents, txtServiceRate});
+    // Sex, age unit and area are emptied by their refill below (nothing watches them between), so
+    // a list that already holds its entries keeps them.
     dtpDOB->setEmpty();
     FillFixed(cmbSex, {"Male", "Female"}, false);
     ui::SetComboText(cmbSex, "Male");
@@ -512,7 +609,8 @@ void Form1::ClearNewPat() {
     ui::SetComboText(cmbAge, "Year");
     FillFixed(CmbWDS, {"S / O", "D / O", "W / O"});
     ui::SetComboText(CmbWDS, "S / O");
-    FillList(cmbArea, "B_Areas", "Ar_Name", " where Dsable= 0");
+    if (areas) FillNames(cmbArea, *areas);
+    else FillList(cmbArea, "B_Areas", "Ar_Name", " where Dsable= 0");
     FndPatIDNew();
     framNewPatent->hide();
 }

@@ -142,8 +142,9 @@ public:
     // Empties the service-entry, cash, credit and token boxes and unselects officer, doctor,
     // corporate, disease, condition and service.
     void ClearForm();
-    // Resets and hides the new-patient frame, proposing the next registration number.
-    void ClearNewPat();
+    // Resets and hides the new-patient frame, proposing the next registration number. `areas`: the
+    // area names already read for it (the reset reads them with its other lists), else it reads them.
+    void ClearNewPat(const QStringList* areas = nullptr);
     // The next registration number and id into txtregid / txtPatienID; both empty after a failure.
     void FndPatIDNew();
     // 1 when a check before the save failed (its message has been shown), else 0.
@@ -166,6 +167,16 @@ public:
     void FillList(QComboBox* list, const QString& table, const QString& field, const QString& condition,
                   const QVariantList& params = {});
     void FillFixed(QComboBox* list, const QStringList& items, bool sorted = true);
+    // Several master lists read in one statement: each list's names as FillList would add them
+    // (upper-cased, up to a NULL name), in the order read. False when the statement failed; the
+    // caller then fills each list on its own.
+    struct MasterList {
+        QString table, field, condition;
+    };
+    static bool ReadLists(const QList<MasterList>& lists, QList<QStringList>& names);
+    // A list filled with names as read (and `extra` after them), sorted, no entry chosen, its
+    // signals held. A list that holds these entries already keeps them and only loses its choice.
+    static void FillNames(QComboBox* list, QStringList names, const QStringList& extra = {});
     // Adds one entry in its sorted place; a list without a choice keeps none.
     void AddListItem(QComboBox* list, const QString& text);
 
@@ -260,6 +271,11 @@ protected:
     void cmdExit_Click() override;
 
 private:
+    // A box given the text it shows already changes nothing (no Change) but lays its text out
+    // anew: set only a different text.
+    static void setBox(QLineEdit* box, const QString& text) {
+        if (box->text() != text) box->setText(text);
+    }
     void buildControls();
     // Connects the grid, amount, service and list handlers and their Enter moves (Form1Services.cpp).
     void wireGridAndServices();

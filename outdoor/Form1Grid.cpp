@@ -188,7 +188,7 @@ void Form1::FndAmount() {
         if (!isNumber(pct) || strictValue(pct) == 0) amount = rate * trails - rt::Val(txtTrlDisc->text());
         else amount = rate * trails - rate * trails * strictValue(pct) / 100;
         if (!std::isfinite(amount)) rt::raise(rt::err::Overflow);
-        txtTotalAmount->setText(amountText(amount));
+        setBox(txtTotalAmount, amountText(amount));
     });
 }
 
@@ -196,51 +196,55 @@ void Form1::FndCredit() {
     double total = 0;
     double pctDisc = 0;
     double vcDis = 0;
-    core::resumeNext([&] {
-        TxtVoucherAmount->setText("0");
-        txtGrandTotal->setText("0");
-    });
+    // Both totals start from "0"; no handler watches them, so each box is written once, with the
+    // value it ends with.
+    QString grandText = QStringLiteral("0");
     for (int r = 1; r <= LineCount; ++r)
         core::resumeNext([&] { total += rt::Val(FGrid->TextMatrix(r, colAmount)); });
-    core::resumeNext([&] { TxtVoucherAmount->setText(amountText(total)); });
+    core::resumeNext([&] { setBox(TxtVoucherAmount, amountText(total)); });
     core::resumeNext([&] { pctDisc = total * rt::Val(txtGrPrDis->text()) / 100; });
     core::resumeNext([&] { vcDis = rt::Val(txtVCDisc->text()); });
     // An empty or non-numeric cash box fails this step and the credit keeps its value.
     core::resumeNext([&] {
         const double cash = strictValue(txtCash->text());
-        txtCredit->setText(amountText((total - vcDis - cash) - pctDisc));
+        setBox(txtCredit, amountText((total - vcDis - cash) - pctDisc));
     });
     double grand = total - vcDis - pctDisc;
-    core::resumeNext([&] { txtGrandTotal->setText(amountText(grand)); });
+    core::resumeNext([&] { grandText = amountText(grand); });
+    setBox(txtGrandTotal, grandText);
     // The words cover 0.00 to 999999999.99; outside that they stay empty without the converter's
     // message, since these totals are recomputed at every keystroke.
     core::resumeNext([&] {
         const double r = rt::Round(grand, 2);
-        txtNumtoTxt->setText(r >= 0 && r < 1e9 ? core::NumToWords(grand) : QString());
+        setBox(txtNumtoTxt, r >= 0 && r < 1e9 ? core::NumToWords(grand) : QString());
     });
 }
 
 // ---- the referred doctor's commission, carried and never applied ----
 
 void Form1::FndDrCom() {
-    txtDrComs->setText("0");
+    // "0" unless the doctor's commission is found; nothing watches the box, so it is written once.
+    QString commission = QStringLiteral("0");
     const QString doctor = ui::ComboText(cmbRefDoctor);
-    if (doctor.isEmpty()) return;  // no doctor chosen: no commission, whatever the master holds
-    // A recordset of its own: choosing a doctor must not disturb a walk of the shared one.
-    data::Recordset rs;
-    try {
-        rs.Open("select Dr_Comission from b_doctors where Dr_Name=?", core::MainConn, {doctor});
-    } catch (const rt::RuntimeError&) {
-        // A commission that cannot be read is no commission of nought for him: the doctor is
-        // unselected, so no line or voucher carries him with a commission he does not have.
-        ui::setListIndex(cmbRefDoctor, -1);
-        txtDrComs->setText("0");
-        throw;
+    // No doctor chosen: no commission, whatever the master holds.
+    if (!doctor.isEmpty()) {
+        // A recordset of its own: choosing a doctor must not disturb a walk of the shared one.
+        data::Recordset rs;
+        try {
+            rs.Open("select Dr_Comission from b_doctors where Dr_Name=?", core::MainConn, {doctor});
+        } catch (const rt::RuntimeError&) {
+            // A commission that cannot be read is no commission of nought for him: the doctor is
+            // unselected, so no line or voucher carries him with a commission he does not have.
+            ui::setListIndex(cmbRefDoctor, -1);
+            setBox(txtDrComs, commission);
+            throw;
+        }
+        if (!rs.eof()) {
+            const QVariant v = rs.Fields("Dr_Comission");
+            const QString text = v.isNull() ? QString() : rt::CStr(v);
+            commission = text.isEmpty() ? QStringLiteral("0") : text;
+        }
+        rs.Close();
     }
-    if (!rs.eof()) {
-        const QVariant v = rs.Fields("Dr_Comission");
-        const QString text = v.isNull() ? QString() : rt::CStr(v);
-        txtDrComs->setText(text.isEmpty() ? QStringLiteral("0") : text);
-    }
-    rs.Close();
+    setBox(txtDrComs, commission);
 }

@@ -1,5 +1,6 @@
 // The voucher counter's save: numbering, the billed options, the line values, the save itself and
 // the printing of the saved voucher.
+#include <QComboBox>
 #include <QFrame>
 #include <QLocale>
 #include <cmath>
@@ -36,6 +37,13 @@ QString statusBarLogin() {
     return main ? main->panelText(1) : QString();
 }
 
+// A list's text as the header stores it: a list without a choice shows an empty text, which is
+// stored as such and never as NULL (a later auto voucher copies these texts back into the lists).
+QString listText(const QComboBox* list) {
+    const QString text = ui::ComboText(list);
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // A number as plain digits: no exponent, no thousands separator, no trailing zeros.
 QString plainDigits(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
 
@@ -53,8 +61,8 @@ double lineShare(double discount, int lines) {
 
 void Form1::GenerateID() {
     const double max = core::FndMaxValue("T_SrNo", "vouchermaster", "");
-    txtTser->setText(max > -1 ? QString::number(qint64(max) + 1) : QStringLiteral("1000"));
-    txtTokenNo->setText("TKN-" + txtTser->text());
+    setBox(txtTser, max > -1 ? QString::number(qint64(max) + 1) : QStringLiteral("1000"));
+    setBox(txtTokenNo, "TKN-" + txtTser->text());
 }
 
 void Form1::ShowBilledOptions(bool visible) { frmeBilledOptions->setVisible(visible); }
@@ -234,12 +242,12 @@ void Form1::CmdSave_Click() {
         const QVariantList header{qint64(rt::CDbl(txtTser->text())),
                                   token,
                                   txtPatientID->text(),
-                                  ui::ComboText(cmbMarketingOff),
+                                  listText(cmbMarketingOff),
                                   doctor,
-                                  ui::ComboText(cmbService),
-                                  ui::ComboText(cmbDiseases),
-                                  ui::ComboText(cmbPatCondition),
-                                  ui::ComboText(CmbCorporates),
+                                  listText(cmbService),
+                                  listText(cmbDiseases),
+                                  listText(cmbPatCondition),
+                                  listText(CmbCorporates),
                                   rt::CDbl(TxtVoucherAmount->text()),
                                   rt::CDbl(txtVCDisc->text()),
                                   rt::CDbl(txtGrandTotal->text()),
@@ -249,10 +257,10 @@ void Form1::CmdSave_Click() {
                                   rt::CDbl(txtDrComs->text()),
                                   rt::CDbl(txtGrPrDis->text()),
                                   core::NumToWords(rt::Val(txtGrandTotal->text())),
-                                  ui::ComboText(CmbWards),
+                                  listText(CmbWards),
                                   QStringLiteral("1"),
-                                  ui::ComboText(cmbLocation),
-                                  ui::ComboText(cmbVcType),
+                                  listText(cmbLocation),
+                                  listText(cmbVcType),
                                   billedNo};
         // The lines are built before the transaction opens: a line that cannot be built stops the
         // save before anything is written.
@@ -280,7 +288,7 @@ void Form1::CmdSave_Click() {
         p.at(230);
         const QString patient = txtPatientID->text();
         const QString patientName = lblSerachof->text();
-        const QString historyDoctor = ui::ComboText(cmbRefDoctor);
+        const QString historyDoctor = listText(cmbRefDoctor);
         for (int i = 1; i <= FGrid->Rows() - 1; ++i)
             core::InsertIntoPatHistory(patient, patientName, "Voucher", historyDoctor, "OutDoor", "voucherdetail",
                                        FGrid->TextMatrix(i, 2), FGrid->TextMatrix(i, 1), token);
@@ -295,7 +303,8 @@ void Form1::CmdSave_Click() {
         p.at(280);
         PrintVoucher(!billed);
         p.at(290);
-        setCaption("Vouchers Issue");
-        txtFomCaption->setText(Caption() + " -- > " + core::CurUser.toUpper());
+        // The window's caption, then the banner's own text (the banner shows only the latter).
+        ui::FormBase::setCaption("Vouchers Issue");
+        setBox(txtFomCaption, Caption() + " -- > " + core::CurUser.toUpper());
     });
 }

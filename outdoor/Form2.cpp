@@ -266,7 +266,12 @@ int Form2::BlankExt() {
         }
         p.at(20);
         // An age is a number, and never below nought (it would put the date of birth ahead of today).
-        if (!rt::IsNumeric(txtage->text()) || rt::CDbl(txtage->text()) < 0) return;
+        // Refused with a message: the beep alone tells nothing on a machine without sound.
+        if (!rt::IsNumeric(txtage->text()) || rt::CDbl(txtage->text()) < 0) {
+            ui::MsgBox("Invalid Age", ui::vbInformation, "Velkor");
+            txtage->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         p.at(30);
         if (feeUnread_) {
             ui::MsgBox("The fee of the service could not be read. Choose the service again.", ui::vbInformation,

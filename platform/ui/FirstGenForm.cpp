@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "platform/ui/Controls.h"
@@ -30,12 +32,26 @@ FirstGenForm::FirstGenForm(QWidget* parent, int buttons) : FormBase(parent) {
     txtFomCaption->setStyleSheet(QStringLiteral("QLineEdit { background-color: #000080; color: #ffffff; }"));
     outer->addWidget(txtFomCaption);
 
-    frameHost_ = new QWidget(this);
+    // A frame taller or wider than the window (a small screen) scrolls inside it rather than being
+    // cut off.
+    frameHost_ = new QScrollArea(this);
     frameHost_->setObjectName(QStringLiteral("frameHost"));
+    frameHost_->setFrameShape(QFrame::NoFrame);
+    frameHost_->setFocusPolicy(Qt::NoFocus);  // Enter and Tab go from field to field, never to it
+    frameHost_->setWidgetResizable(false);
+    frameRoom_ = new QWidget;
+    frameRoom_->setObjectName(QStringLiteral("frameRoom"));
+    frameHost_->setWidget(frameRoom_);
+    // Around the frame the form's own background shows (the counter colours it by its discount).
+    frameHost_->viewport()->setAutoFillBackground(false);
+    frameRoom_->setAutoFillBackground(false);
     outer->addWidget(frameHost_, 1);
-    frameHost_->installEventFilter(this);
+    frameHost_->viewport()->installEventFilter(this);
 
-    Frame1 = new QFrame(frameHost_);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        focusWatch_ = connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocused(now); });
+
+    Frame1 = new QFrame(frameRoom_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setAutoFillBackground(true);
@@ -73,6 +89,9 @@ FirstGenForm::FirstGenForm(QWidget* parent, int buttons) : FormBase(parent) {
     }
 }
 
+// The focus moves while the widgets are taken down: nothing of this form may answer it then.
+FirstGenForm::~FirstGenForm() { disconnect(focusWatch_); }
+
 QWidget* FirstGenForm::contentFrame() const { return Frame1; }
 
 void FirstGenForm::setCaption(const QString& text) {
@@ -93,7 +112,7 @@ void FirstGenForm::setFrameFill(bool on) {
 }
 
 void FirstGenForm::fitFrame() {
-    const QSize room = frameHost_->size();
+    const QSize room = frameHost_->viewport()->size();
     QSize size;
     if (frameFill_) {
         size = room;
@@ -102,11 +121,19 @@ void FirstGenForm::fitFrame() {
         size = size.boundedTo(room).expandedTo(Frame1->minimumSizeHint());
     }
     if (Frame1->size() != size) Frame1->resize(size);
+    const QSize roomSize = size.expandedTo(room);
+    if (frameRoom_->size() != roomSize) frameRoom_->resize(roomSize);
     centerForm(nullptr, Frame1);
 }
 
+void FirstGenForm::showFocused(QWidget* w) {
+    // Enter and Tab may move to a field outside the part of the frame in sight.
+    if (w && w != Frame1 && Frame1->isAncestorOf(w)) frameHost_->ensureWidgetVisible(w, 8, 8);
+}
+
 bool FirstGenForm::eventFilter(QObject* obj, QEvent* ev) {
-    if ((obj == Frame1 && ev->type() == QEvent::LayoutRequest) || (obj == frameHost_ && ev->type() == QEvent::Resize))
+    if ((obj == Frame1 && ev->type() == QEvent::LayoutRequest) ||
+        (obj == frameHost_->viewport() && ev->type() == QEvent::Resize))
         fitFrame();
     return FormBase::eventFilter(obj, ev);
 }

@@ -26,6 +26,7 @@
 
 class QFrame;
 class QLineEdit;
+class QScrollArea;
 
 namespace ui {
 
@@ -38,6 +39,7 @@ public:
 
     // `buttons`: which of the three standard buttons the form has.
     explicit FirstGenForm(QWidget* parent = nullptr, int buttons = StandardButtons);
+    ~FirstGenForm() override;
 
     AMButton* cmdSAVE = nullptr;
     AMButton* cmdClear = nullptr;
@@ -62,7 +64,10 @@ protected:
 
 private:
     void fitFrame();
-    QWidget* frameHost_ = nullptr;
+    void showFocused(QWidget* w);
+    QScrollArea* frameHost_ = nullptr;
+    QWidget* frameRoom_ = nullptr;  // the scrolled area: the frame's size, at least the window's
+    QMetaObject::Connection focusWatch_;
     bool frameFill_ = false;
 };
 

@@ -55,6 +55,18 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
 int FlexGrid::Rows() const { return rowCount() + fixedRows_; }
 
 void FlexGrid::setHeadings(const std::vector<Heading>& headings) {
+    // A form's reset lays the same heading out again: dropping the lines is enough then, and spares
+    // the header its relayout.
+    if (FixedRows() == 1 && Cols() == int(headings.size())) {
+        bool same = true;
+        for (int c = 0; same && c < Cols(); ++c)
+            same = TextMatrix(0, c) == headings[std::size_t(c)].text && ColWidth(c) == headings[std::size_t(c)].twips &&
+                   ColAlignment(c) == headings[std::size_t(c)].alignment;
+        if (same) {
+            setRows(1);
+            return;
+        }
+    }
     Clear();
     setRows(1);
     setCols(int(headings.size()));

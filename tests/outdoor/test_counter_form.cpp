@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "core/MDIForm1.h"
 #include "core/MainToolbar.h"
 #include "outdoor/Form1.h"
+#include "platform/data/Data.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -232,6 +235,33 @@ TEST_F(Counter, ListsHoldEnabledRowsUpperCasedInAlphabeticalOrder) {
     click(f, "cmdNew");
     EXPECT_EQ(entries(f->CmbCorporates), (QStringList{"ALPHA BANK", "None"}));
     EXPECT_EQ(entries(f->CmbWards).count("N/A"), 1);
+}
+
+TEST_F(Counter, TheResetReadsItsListsTogetherAndAMasterThatCannotBeReadEmptiesOnlyItsList) {
+    Form1* f = open();
+    // The next serial, every master list, the next patient number: three statements.
+    qint64 before = data::statementCount();
+    click(f, "cmdNew");
+    EXPECT_EQ(data::statementCount() - before, 3);
+
+    // A name that is NULL ends its list there, as the one-list fill does: the rows before it stay.
+    sideExec("insert into str_clients (SrNo, CName, ClntType, STRType, Dsable) values (4, NULL, 'Dept', 'Hospital', 0),"
+             "(5, 'Zoo Ward', 'Dept', 'Hospital', 0)");
+    click(f, "cmdNew");
+    EXPECT_EQ(entries(f->CmbWards), (QStringList{"MEDICAL WARD", "N/A", "OPD WARD"}));
+
+    // A master the year lacks: the other lists are still read and filled.
+    sideExec("rename table str_clients to str_clients_away");
+    const auto restore = qScopeGuard([] { sideExec("rename table str_clients_away to str_clients"); });
+    click(f, "cmdNew");
+    EXPECT_EQ(entries(f->CmbWards), QStringList{"N/A"});
+    EXPECT_EQ(entries(f->CmbCorporates), (QStringList{"ALPHA BANK", "None", "ZETA INSURANCE"}));
+    EXPECT_EQ(entries(f->CmbDrDept), (QStringList{"DENTAL DEPARTMENT", "GENERAL MEDICINE"}));
+    EXPECT_EQ(entries(f->cmbArea), (QStringList{"CANTT", "CITY"}));
+    EXPECT_EQ(text(f, "cmbMarketingOff"), "NON");
+    EXPECT_EQ(text(f, "CmbCorporates"), "None");
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
 }
 
 TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
@@ -533,6 +563,48 @@ TEST_F(Counter, AFailedSwitchKeepsTheValueAndWritesNoActivityLine) {
         EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName=?", {c.procedure}), 1);
         closeForms();
     }
+}
+
+// Whether the whole of w is in sight: no widget between it and its window cuts any of it off.
+bool inSight(QWidget* w) {
+    QRect shown = w->rect();
+    for (QWidget* p = w; p->parentWidget(); p = p->parentWidget()) {
+        shown.translate(p->pos());
+        shown &= p->parentWidget()->rect();
+    }
+    return shown.size() == w->size();
+}
+
+TEST_F(Counter, TheCounterFitsA1366By768ScreenAndScrollsInASmallerWindow) {
+    MDIForm1* main = MDIForm1::Show();
+    // The main window maximised on a 1366 x 768 screen, less a title bar.
+    main->setWindowState(Qt::WindowNoState);
+    main->resize(1366, 740);
+    QApplication::processEvents();
+    Form1* f = open();
+    f->Form_Activate();
+    QApplication::processEvents();
+    const QList<QWidget*> road = {f->txtPatid,       f->CmbDrDept,      f->cmbRefDoctor, f->cmbPatCondition,
+                                  f->CmbCorporates,  f->CmbSrvType,     f->cmbService,   f->txtTrails,
+                                  f->FGrid,          f->txtTokenNo,     f->txtGrandTotal, f->txtCash,
+                                  f->txtCredit,      f->txtVCDisc,      f->cmdSAVE,      f->cmdExit};
+    for (QWidget* w : road) EXPECT_TRUE(inSight(w)) << w->objectName().toStdString();
+    // Beside the frame the form's colour of the general discount shows.
+    f->SetBackColour(Form1::BackColour::FullDiscount);
+    const QRect frame(f->Frame1->mapTo(f, QPoint(0, 0)), f->Frame1->size());
+    const QImage shot = f->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(frame.right() + 4, frame.center().y()), QColor(0xC0, 0, 0));
+
+    // A smaller window shows part of the frame; moving to a field brings it into sight.
+    main->resize(1000, 560);
+    QApplication::processEvents();
+    EXPECT_FALSE(inSight(f->txtCash));
+    focus(f->txtCash);
+    QApplication::processEvents();
+    EXPECT_TRUE(inSight(f->txtCash));
+    focus(f->txtPatid);
+    QApplication::processEvents();
+    EXPECT_TRUE(inSight(f->txtPatid));
 }
 
 TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {

@@ -543,6 +543,67 @@ TEST_F(CounterSave, AFailureAfterTheCommitLeavesTheVoucherWrittenResetAndPrinted
     }
 }
 
+// The road a cashier takes by keys: the patient found by number (or handed over by the
+// registration), department, doctor, condition, corporate client, a service entered by Enter, the
+// cash, the save. The hidden officer list is chosen by the reset and unchosen by the look-up; what
+// the lists show is stored as text, never as NULL.
+TEST_F(CounterSave, AVoucherKeyedByTheCashierStoresWhatItsListsShow) {
+    struct Case {
+        const char* what;
+        bool lookUp;          // Enter in Patient ID, else the registration's hand-over
+        QString officer;      // T_Mo stored
+        QStringList notices;  // between the prompt and the saved notice
+    };
+    const Case cases[] = {
+        {"after the look-up", true, "", {}},
+        // The hand-over leaves the general discount empty: one warning, then the save.
+        {"handed over by the registration", false, "NON", {"Invalid Discount"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::truncate({"vouchermaster", "voucherdetail", "PateintHistory"});
+        Form1* f = open();
+        if (c.lookUp) {
+            type(f, "txtPatid", "1000");
+            pressEnter(f, "txtPatid");
+        } else {
+            ASSERT_EQ(Form1::HandOverPatient(1000), f);
+        }
+        ASSERT_EQ(text(f, "txtPatientID"), "OPD-1000");
+        pick(f, "CmbDrDept", "GENERAL MEDICINE");
+        pick(f, "cmbRefDoctor", "DR. AMNA KHAN");
+        pick(f, "cmbPatCondition", "Normal");
+        pick(f, "CmbCorporates", "None");
+        pick(f, "CmbSrvType", "LABORATORY");
+        pick(f, "cmbService", "CBC");
+        pressEnter(f, "cmbService");
+        ASSERT_EQ(f->LineCount, 1) << ui::script::texts().join(" / ").toStdString();
+        type(f, "txtCash", "400");
+        ui::script::clear();
+        click(f, "cmdSAVE");
+        EXPECT_EQ(ui::script::texts(), QStringList{c.notices} << kPrompt << kSaved);
+
+        data::Recordset h = core::MainConn.Query(
+            "select T_Mo, T_RefDr, T_Service, T_Disease, T_PCondition, T_Corp, Ward, Location, VcType "
+            "from vouchermaster");
+        ASSERT_EQ(h.RecordCount(), 1);
+        EXPECT_FALSE(h.Fields("T_Mo").isNull());
+        EXPECT_EQ(h.Fields("T_Mo").toString(), c.officer);
+        EXPECT_EQ(h.Fields("T_RefDr").toString(), "DR. AMNA KHAN");
+        EXPECT_EQ(h.Fields("T_Service").toString(), "CBC");
+        EXPECT_EQ(h.Fields("T_Disease").toString(), "NONE");
+        EXPECT_EQ(h.Fields("T_PCondition").toString(), "Normal");
+        EXPECT_EQ(h.Fields("T_Corp").toString(), "None");
+        EXPECT_FALSE(h.Fields("Ward").isNull());
+        EXPECT_EQ(h.Fields("Ward").toString(), c.lookUp ? "N/A" : "") << "the hand-over sets no ward";
+        EXPECT_EQ(h.Fields("Location").toString(), "Tavk");
+        EXPECT_EQ(h.Fields("VcType").toString(), "Tavk");
+        EXPECT_EQ(testdb::scalar("select Dctr from PateintHistory").toString(), "DR. AMNA KHAN");
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(CounterSave, NoAtThePromptWritesNothing) {
     Form1* f = open();
     voucher(f, kOne, "400");

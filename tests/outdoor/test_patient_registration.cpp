@@ -125,8 +125,10 @@ TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
          ui::vbInformation, "Velkor", true},
         {"no area to choose", [](Form2* f) { f->cmbArea->clear(); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
-        {"age in letters", [](Form2* f) { type(f, "txtage", "ab"); }, "", 0, "", true},
-        {"age below nought", [](Form2* f) { type(f, "txtage", "-5"); }, "", 0, "", true},
+        // An age that is no age is refused aloud, not by the beep alone.
+        {"age in letters", [](Form2* f) { type(f, "txtage", "ab"); }, "Invalid Age", ui::vbInformation, "Velkor", true},
+        {"age below nought", [](Form2* f) { type(f, "txtage", "-5"); }, "Invalid Age", ui::vbInformation, "Velkor",
+         true},
         // The phone is checked before the title: only its message shows.
         {"phone of 10", [](Form2* f) { type(f, "txtPhone", "0300123456"); ui::setListIndex(f->CmbWDS, -1); },
          "Invalid Phone No", ui::vbInformation, "Norvex", false},
