@@ -18,7 +18,7 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "outdoor/Form1.h"
 #include "platform/data/Data.h"
 #include "platform/localdb/LocalServer.h"
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(base.path() + "/work");
     core::WorkFolder = base.path() + "/work";
     app::registerAllForms();
-    MDIForm1::Show();
+    MainWindow::Show();
     auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
     if (!f) return 1;
     outdoor::testhooks::printVoucher = [](double, bool) {};
@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
                 double(statements.size()) / saves, sent, double(prepares) / saves);
 
     ui::FormRegistry::closeAll();
-    delete MDIForm1::instance();
+    delete MainWindow::instance();
     core::MainConn.Close();
     admin.Close();
     server.stop();

@@ -7,7 +7,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
-#include "core/MYSQLANDSQL.h"
+#include "core/SqlDialect.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"

@@ -17,7 +17,7 @@
 #include "core/MainToolbar.h"
 #include "core/MenuTable.h"
 #include "core/Messages.h"
-#include "core/modDownLoad.h"
+#include "core/UpdateDownload.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/BasicMod.h"
-#include "core/MYSQLANDSQL.h"
+#include "core/SqlDialect.h"
 #include "core/Messages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"

@@ -15,7 +15,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "core/Messages.h"
 #include "outdoor/PatientAge.h"
 #include "platform/runtime/Runtime.h"
@@ -407,7 +407,7 @@ void Form1::Form_Load() {
     txtFomCaption->setText(Caption() + " - Login -- > " + core::CurUser.toUpper() + "         Disc  -  " +
                            QString::number(core::DiscountedLoad));
     // The strip takes the main window's background; without a main window it keeps the form's own.
-    if (MDIForm1* main = MDIForm1::instance()) {
+    if (MainWindow* main = MainWindow::instance()) {
         txtFomCaption->setStyleSheet(QString());
         QPalette pal = txtFomCaption->palette();
         pal.setColor(QPalette::Base, main->backgroundColor());

@@ -7,7 +7,7 @@
 
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
-#include "core/NumToText.h"
+#include "core/AmountInWords.h"
 #include "outdoor/Form1.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"

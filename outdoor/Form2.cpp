@@ -10,7 +10,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "core/Messages.h"
 #include "outdoor/Form1.h"
 #include "outdoor/PatientAge.h"
@@ -38,7 +38,7 @@ void Beep(int hz, int ms) {
 
 // The login the main window's status bar shows (its first panel); empty without a main window.
 QString statusBarLogin() {
-    MDIForm1* main = MDIForm1::instance();
+    MainWindow* main = MainWindow::instance();
     return main ? main->panelText(1) : QString();
 }
 

@@ -18,7 +18,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "core/WindowHelpers.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Registry.h"
@@ -325,7 +325,7 @@ void A_LogForm::login() {
     // Hidden first and closed once the main window shows, so the program never runs windowless.
     hide();
     cEvent(lblver->text() + "Login Sucess ");
-    MDIForm1::Show();
+    MainWindow::Show();
     close();
 }
 

@@ -20,7 +20,7 @@
 #include "core/BasicMod.h"
 #include "core/ColorScheme.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "core/MenuRights.h"
 #include "core/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
@@ -62,8 +62,8 @@ protected:
         insert("insert into LoginRights(SrNo,DisplayMnu,updLogin) values(0,?,?)", {caption, login});
     }
     // A loaded main window whose timer does not run on its own: the tests drive its ticks.
-    MDIForm1* open() {
-        window = new MDIForm1;
+    MainWindow* open() {
+        window = new MainWindow;
         window->MDIForm_Load();
         window->timer()->stop();
         return window;
@@ -81,7 +81,7 @@ protected:
 
     settings::Site saved;
     QTemporaryDir work;
-    MDIForm1* window = nullptr;
+    MainWindow* window = nullptr;
     std::vector<int> endCodes;
 };
 
@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, ItemsAreEnabledOnlyByARowNamingTheirExactCaption) {
 }
 
 TEST_F(MainWindowTest, WithoutRowsOnlyTheAlwaysAvailableItemsAreOn) {
-    MDIForm1 designed;  // not loaded: every item as the window was built
+    MainWindow designed;  // not loaded: every item as the window was built
     open();
     for (const MenuControl& c : menuControls(window)) {
         if (!isRightsControl(c.name)) {
@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, LoadNeverEmptiesAFolderOfSomeoneElsesFiles) {
 
 TEST_F(MainWindowTest, PastYearsGetTheirBackground) {
     struct Case { const char* year; short discounted; QColor colour; bool picture; };
-    const QColor designed = MDIForm1::designedBackground();
+    const QColor designed = MainWindow::designedBackground();
     const Case cases[] = {
         {"2009-2010", 1, designed, false},         {"2009-2010", 0, designed, false},
         {"2011-2012", 1, QColor(0, 0, 0), false},  {"2011-2012", 0, QColor(0, 0, 0), false},
@@ -376,7 +376,7 @@ TEST_F(MainWindowTest, TheTitleReadsTheDriveSerialOnlyNowAndThen) {
     settings::Site s = settings::site();
     s.exportFolder = "/no/such/folder/";
     settings::setSite(s);
-    ticks(MDIForm1::kDriveSerialTicks - 1);
+    ticks(MainWindow::kDriveSerialTicks - 1);
     EXPECT_TRUE(window->windowTitle().endsWith("       " + serial)) << window->windowTitle().toStdString();
     ticks(1);
     EXPECT_TRUE(QRegularExpression("\\d\\d:\\d\\d:\\d\\d {7}$").match(window->windowTitle()).hasMatch())
@@ -417,7 +417,7 @@ TEST_F(MainWindowTest, ATimeOfZeroShowsNothingUntilANewMessageComes) {
 }
 
 TEST_F(MainWindowTest, TheTimerRunsFromTheLoadEvery60ms) {
-    window = new MDIForm1;
+    window = new MainWindow;
     EXPECT_FALSE(window->timer()->isActive());
     window->MDIForm_Load();
     EXPECT_TRUE(window->timer()->isActive());
@@ -455,7 +455,7 @@ TEST_F(MainWindowTest, TheLastDefaultRowOfTheLoginWins) {
 TEST_F(MainWindowTest, ABadColourStopsTheLoadWithItsMessageAndLeavesButtonsUnstyled) {
     insert("insert into ColorScheme(sType,Color1,Color2,Color3,Color4,Color5,Color6,DefaultScheme,Eby) values"
            "('FormColor','9',NULL,'3','4','5','6',1,'clerk')");
-    window = new MDIForm1;
+    window = new MainWindow;
     auto* button = new QPushButton("PATIENT", window->findChild<QToolBar*>("Picture1"));
     button->setObjectName("AMButton_0");
     window->MDIForm_Load();
@@ -470,7 +470,7 @@ TEST_F(MainWindowTest, ABadColourStopsTheLoadWithItsMessageAndLeavesButtonsUnsty
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsTakeTheSchemeStyle) {
-    window = new MDIForm1;
+    window = new MainWindow;
     auto* strip = window->findChild<QToolBar*>("Picture1");
     auto* button = new QPushButton("PATIENT", strip);
     button->setObjectName("AMButton_0");
@@ -518,10 +518,10 @@ TEST_F(MainWindowTest, ExitAsksFirst) {
 }
 
 TEST_F(MainWindowTest, ShowMakesOneWindow) {
-    MDIForm1* first = MDIForm1::Show();
+    MainWindow* first = MainWindow::Show();
     first->timer()->stop();
-    EXPECT_EQ(MDIForm1::Show(), first);
-    EXPECT_EQ(MDIForm1::instance(), first);
+    EXPECT_EQ(MainWindow::Show(), first);
+    EXPECT_EQ(MainWindow::instance(), first);
     EXPECT_EQ(testdb::count("loginprofile", "Operations='Main Form Loaded'"), 1);
     window = first;
 }

@@ -11,9 +11,9 @@
 
 #include "core/CoreForms.h"
 #include "core/Globals.h"
-#include "core/Misc_AgeCal.h"
-#include "core/Misclenous.h"
-#include "core/NumToText.h"
+#include "core/AgeCalculator.h"
+#include "core/AgeCalculation.h"
+#include "core/AmountInWords.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
@@ -149,7 +149,7 @@ TEST_F(SmallWindows, AgeCalculator) {
         picker->setDate(QDate::currentDate().addDays(-1));
         calc->click();
         yesterday = result->text();
-        auto* age = static_cast<Misc_AgeCal*>(w);
+        auto* age = static_cast<AgeCalculator*>(w);
         years = age->DateDiffYrs;
         days = age->DateDiffDys;
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BasicMod.h"
-#include "core/MYSQLANDSQL.h"
+#include "core/SqlDialect.h"
 #include "core/Messages.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/MsgBox.h"

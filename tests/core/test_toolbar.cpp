@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "core/MainToolbar.h"
 #include "core/MenuCommands.h"
 #include "core/MenuTable.h"
@@ -383,7 +383,7 @@ TEST_F(GuardTest, MainWindowToolbarFollowsTheLoginsMenuRights) {
         core::MainConn.Execute("INSERT INTO LoginRights (SrNo, DisplayMnu, updLogin) VALUES (0, ?, ?)",
                                {caption, core::CurUser});
     grant("Vouchers");
-    auto* main = new MDIForm1;
+    auto* main = new MainWindow;
     main->MDIForm_Load();
     main->timer()->stop();
     ui::script::clear();

@@ -14,7 +14,7 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "core/MainToolbar.h"
 #include "outdoor/Form1.h"
 #include "platform/settings/SiteSettings.h"
@@ -69,7 +69,7 @@ protected:
     void TearDown() override {
         outdoor::testhooks::form1Checked = nullptr;
         closeForms();
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
         settings::setSite(savedSite);
         OutdoorTest::TearDown();
     }
@@ -83,7 +83,7 @@ protected:
     Form1* open(const Login& login = {}) {
         outdoorfx::signIn(login);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a form closed just before
-        if (!MDIForm1::instance()) MDIForm1::Show();
+        if (!MainWindow::instance()) MainWindow::Show();
         auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
@@ -539,7 +539,7 @@ TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
     outdoorfx::signIn();
     core::DiscountedLoad = 1;
     sideExec("insert into LoginRights (DisplayMnu, updLogin) values ('Vouchers', 'recep')");
-    MDIForm1* main = MDIForm1::Show();
+    MainWindow* main = MainWindow::Show();
     ui::script::clear();
     // The toolbar button that runs the "Vouchers" command.
     QAbstractButton* button = nullptr;

@@ -13,7 +13,7 @@
 
 #include "core/BasicMod.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "core/WindowHelpers.h"
 #include "platform/settings/Registry.h"
 #include "platform/settings/SiteSettings.h"
@@ -45,7 +45,7 @@ protected:
         venue(3, "Old Wing", 1);
     }
     void TearDown() override {
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
         users::setYearDatabaseMap(nullptr);
         core::setProgramExit(nullptr);
         settings::setSite(saved);

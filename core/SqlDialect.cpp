@@ -1,4 +1,4 @@
-#include "core/MYSQLANDSQL.h"
+#include "core/SqlDialect.h"
 
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"

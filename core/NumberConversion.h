@@ -1,15 +1,15 @@
 #pragma once
-// "No. Conversion": type a number, see it in words as the vouchers print it.
+// The "No. Conversion" window (registry name "Misc_NoConv"): type a number, see it in words as the vouchers print it.
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class Misc_NoConv : public QDialog {
+class NumberConversion : public QDialog {
     Q_OBJECT
 public:
-    explicit Misc_NoConv(QWidget* parent = nullptr);
+    explicit NumberConversion(QWidget* parent = nullptr);
 
 private:
     void Form_Load();

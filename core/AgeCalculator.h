@@ -1,15 +1,15 @@
 #pragma once
-// "Age Calculator": the years, months and days since a date of birth.
+// The "Age Calculator" window (registry name "Misc_AgeCal"): the years, months and days since a date of birth.
 #include <QDialog>
 
 class QDateEdit;
 class QLabel;
 class QPushButton;
 
-class Misc_AgeCal : public QDialog {
+class AgeCalculator : public QDialog {
     Q_OBJECT
 public:
-    explicit Misc_AgeCal(QWidget* parent = nullptr);
+    explicit AgeCalculator(QWidget* parent = nullptr);
 
     // The last result shown.
     double DateDiffYrs = 0;

@@ -1,4 +1,4 @@
-#include "core/modDownLoad.h"
+#include "core/UpdateDownload.h"
 
 #include <QCoreApplication>
 #include <QDir>

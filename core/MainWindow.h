@@ -1,5 +1,5 @@
 #pragma once
-// The main window: the multiple-document frame every form opens in. It exists once, from the login
+// The main window (registry and object name "MDIForm1"): the multiple-document frame every form opens in. It exists once, from the login
 // until the program ends; closing it ends the program.
 #include <QColor>
 #include <QMainWindow>
@@ -12,17 +12,17 @@ class QTimer;
 class QToolBar;
 class QFrame;
 
-class MDIForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The one main window: created, loaded (MDIForm_Load) and shown the first time, brought forward
     // after that. The login calls it once the session globals are set.
-    static MDIForm1* Show();
+    static MainWindow* Show();
     // The open main window, or nullptr.
-    static MDIForm1* instance();
+    static MainWindow* instance();
 
-    explicit MDIForm1(QWidget* parent = nullptr);
-    ~MDIForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The load steps: work folder, status bar, marquee, menu rights, "Main Form Loaded", year label,
     // past-year background, toolbar strip, colour scheme. Show() runs it once.

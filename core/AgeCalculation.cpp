@@ -1,4 +1,4 @@
-#include "core/Misclenous.h"
+#include "core/AgeCalculation.h"
 
 #include "core/Globals.h"
 #include "platform/runtime/Runtime.h"

@@ -1,4 +1,4 @@
-#include "core/Misc_AgeCal.h"
+#include "core/AgeCalculator.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -9,12 +9,12 @@
 #include "core/BasicMod.h"
 #include "core/BasicModUtils.h"
 #include "core/Globals.h"
-#include "core/Misclenous.h"
+#include "core/AgeCalculation.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 
-Misc_AgeCal::Misc_AgeCal(QWidget* parent) : QDialog(parent) {
+AgeCalculator::AgeCalculator(QWidget* parent) : QDialog(parent) {
     Label3 = new QLabel("Date of Birth", this);
     Label3->setObjectName("Label3");
     D1 = new QDateEdit(QDate::currentDate(), this);
@@ -39,20 +39,20 @@ Misc_AgeCal::Misc_AgeCal(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
-void Misc_AgeCal::Form_Load() {
+void AgeCalculator::Form_Load() {
     setWindowTitle("Age Calculator");
     core::CenterForm(this, nullptr);
     core::cEvent("Age Calc Form Loaded");
     Label2->setText("");
 }
 
-bool Misc_AgeCal::eventFilter(QObject* watched, QEvent* event) {
+bool AgeCalculator::eventFilter(QObject* watched, QEvent* event) {
     // A date changed by keyboard makes the shown age stale.
     if (watched == D1 && event->type() == QEvent::KeyPress) Label2->setText("");
     return QDialog::eventFilter(watched, event);
 }
 
-void Misc_AgeCal::Command1_Click() {
+void AgeCalculator::Command1_Click() {
     Label2->setText("");
     try {
         core::CalcAge(D1->date());

@@ -1,4 +1,4 @@
-#include "core/Misc_NoConv.h"
+#include "core/NumberConversion.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,11 +7,11 @@
 
 #include "core/BasicMod.h"
 #include "core/BasicModUtils.h"
-#include "core/NumToText.h"
+#include "core/AmountInWords.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"
 
-Misc_NoConv::Misc_NoConv(QWidget* parent) : QDialog(parent) {
+NumberConversion::NumberConversion(QWidget* parent) : QDialog(parent) {
     Label2 = new QLabel("Enter a No.", this);
     Label2->setObjectName("Label2");
     Text1 = new QLineEdit(this);
@@ -36,7 +36,7 @@ Misc_NoConv::Misc_NoConv(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
-void Misc_NoConv::Form_Load() {
+void NumberConversion::Form_Load() {
     setWindowTitle("No. Conversion");
     core::CenterForm(this, nullptr);
     core::cEvent("No Conv Form Loaded");
@@ -44,9 +44,9 @@ void Misc_NoConv::Form_Load() {
     Text1->setText("");
 }
 
-void Misc_NoConv::Text1_Change() { Label1->setText(""); }
+void NumberConversion::Text1_Change() { Label1->setText(""); }
 
-void Misc_NoConv::Command1_Click() {
+void NumberConversion::Command1_Click() {
     const QString typed = Text1->text();
     if (rt::IsNumeric(typed)) {
         Label1->setText(core::NumToWords(rt::CDbl(typed)));

@@ -1,4 +1,4 @@
-#include "core/NumToText.h"
+#include "core/AmountInWords.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,8 +32,8 @@
 
 namespace {
 
-QPointer<MDIForm1>& theWindow() {
-    static QPointer<MDIForm1> w;
+QPointer<MainWindow>& theWindow() {
+    static QPointer<MainWindow> w;
     return w;
 }
 
@@ -41,7 +41,7 @@ QPointer<MDIForm1>& theWindow() {
 class Backdrop : public QMdiArea {
 public:
     using QMdiArea::QMdiArea;
-    QColor color = MDIForm1::designedBackground();
+    QColor color = MainWindow::designedBackground();
     bool picture = true;
 
 protected:
@@ -86,12 +86,12 @@ QString timeOfDay() {
 
 }  // namespace
 
-MDIForm1* MDIForm1::instance() { return theWindow().data(); }
+MainWindow* MainWindow::instance() { return theWindow().data(); }
 
-MDIForm1* MDIForm1::Show() {
-    MDIForm1* w = theWindow().data();
+MainWindow* MainWindow::Show() {
+    MainWindow* w = theWindow().data();
     if (!w) {
-        w = new MDIForm1;
+        w = new MainWindow;
         theWindow() = w;
         w->MDIForm_Load();
         w->showMaximized();
@@ -103,7 +103,7 @@ MDIForm1* MDIForm1::Show() {
     return w;
 }
 
-MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MDIForm1");
     setWindowTitle("Norvex");
     resize(1200, 760);
@@ -181,24 +181,24 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");
     timer_->setInterval(60);
-    connect(timer_, &QTimer::timeout, this, &MDIForm1::Timer1_Timer);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
 }
 
-MDIForm1::~MDIForm1() {
+MainWindow::~MainWindow() {
     if (ui::FormRegistry::mdiArea() == mdi_) ui::FormRegistry::setMdiArea(nullptr);
 }
 
-void MDIForm1::setPanel(int panel, const QString& text) {
+void MainWindow::setPanel(int panel, const QString& text) {
     if (panel >= 1 && panel <= panels_.size()) panels_[panel - 1]->setText(text);
 }
 
-QString MDIForm1::panelText(int panel) const {
+QString MainWindow::panelText(int panel) const {
     return panel >= 1 && panel <= panels_.size() ? panels_[panel - 1]->text() : QString();
 }
 
-QString MDIForm1::marqueeText() const { return label1_->text(); }
+QString MainWindow::marqueeText() const { return label1_->text(); }
 
-void MDIForm1::applyBackground() {
+void MainWindow::applyBackground() {
     auto* area = static_cast<Backdrop*>(mdi_);
     area->color = bgColor_;
     area->picture = bgPicture_;
@@ -206,7 +206,7 @@ void MDIForm1::applyBackground() {
     area->viewport()->update();
 }
 
-void MDIForm1::placeYearLabel() {
+void MainWindow::placeYearLabel() {
     // The year label stays at the right end of the strip, whatever buttons were added to it.
     const QList<QAction*> acts = picture1_->actions();
     QAction* label = nullptr;
@@ -225,7 +225,7 @@ void MDIForm1::placeYearLabel() {
     picture1_->addAction(label);
 }
 
-void MDIForm1::MDIForm_Load() {
+void MainWindow::MDIForm_Load() {
     using namespace core;
     Proc p("MDIForm_Load", "MDIForm1", OwnerKind::Form);
     p.runShort([&] {
@@ -262,11 +262,11 @@ void MDIForm1::MDIForm_Load() {
     timer_->start();
 }
 
-void MDIForm1::DisablAllMenu() { core::DisablAllMenu(this, core::CurUser); }
+void MainWindow::DisablAllMenu() { core::DisablAllMenu(this, core::CurUser); }
 
-void MDIForm1::LoadRights() { core::LoadRights(this, core::CurUser); }
+void MainWindow::LoadRights() { core::LoadRights(this, core::CurUser); }
 
-void MDIForm1::SetSchemeMDI() {
+void MainWindow::SetSchemeMDI() {
     using namespace core;
     ui::SetScheme(this);  // the kit's own buttons
     const QColor back = WinColor(BtnBackColor);
@@ -288,7 +288,7 @@ void MDIForm1::SetSchemeMDI() {
     }
 }
 
-void MDIForm1::Timer1_Timer() {
+void MainWindow::Timer1_Timer() {
     using namespace core;
     Proc p("Timer1_Timer", "MDIForm1", OwnerKind::Form);
     p.runSilent([&] {
@@ -330,21 +330,21 @@ void MDIForm1::Timer1_Timer() {
     });
 }
 
-void MDIForm1::ExitCommand() {
+void MainWindow::ExitCommand() {
     if (core::MsgExit() == 1) close();
 }
 
-void MDIForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) placeYearLabel();
 }
 
-void MDIForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     placeYearLabel();
 }
 
-void MDIForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     using namespace core;
     if (closing_) {
         event->accept();
