@@ -1,6 +1,6 @@
 #include "app/EmbeddedDefault.h"
 
-#include "core/BasicMod.h"
+#include "core/PasswordScrambling.h"
 #include "core/MenuTable.h"
 #include "platform/data/Data.h"
 #include "platform/system/System.h"

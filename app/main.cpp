@@ -3,7 +3,7 @@
 
 #include "app/AreaForms.h"
 #include "app/EmbeddedDefault.h"
-#include "core/BasicMod.h"
+#include "core/Startup.h"
 #include "core/Globals.h"
 #include "platform/report/Output.h"
 #include "platform/runtime/Runtime.h"

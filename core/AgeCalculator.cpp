@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/BasicModUtils.h"
 #include "core/Globals.h"
 #include "core/AgeCalculation.h"

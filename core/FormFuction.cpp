@@ -13,7 +13,8 @@
 #include <QWidget>
 #include <cmath>
 
-#include "core/BasicMod.h"
+#include "core/ErrorLog.h"
+#include "core/ServerTime.h"
 #include "core/ErrorHandler.h"
 #include "core/FormControls.h"
 #include "core/Globals.h"
@@ -73,14 +74,6 @@ void setItemData(QWidget* w, int index, qint32 value) {
 // No entry chosen after a fill, as the old lists were left.
 void unselect(QWidget* w) {
     if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(-1);
-}
-
-// The handler of the procedures whose error row names another object than their message does.
-void logAndShow(const rt::RuntimeError& e, const QString& procedure, int line, const QString& rowObject,
-                const QString& message) {
-    QString description = e.description();
-    SaveErrorLog(description, procedure, QString::number(line), rowObject);
-    ui::MsgBox(message.arg(description), ui::vbOKOnly);
 }
 
 // A fixed list: emptied and filled; a failure shows "<description>  <number>  ".

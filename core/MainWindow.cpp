@@ -17,7 +17,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "core/BasicMod.h"
+#include "core/Startup.h"
+#include "core/ActivityLog.h"
 #include "core/BasicModUtils.h"
 #include "core/ColorScheme.h"
 #include "core/ErrorHandler.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/BasicModUtils.h"
 #include "core/AmountInWords.h"
 #include "platform/runtime/Runtime.h"

@@ -20,11 +20,8 @@ QString SqlRemoveSpecailCharacters(QString& text) {
     Proc p("SqlRemoveSpecailCharacters", "MYSQLANDSQL");
     p.runShort([&] {
         QString t = text;
-        t.replace("\\", "\\\\");
-        t.replace(",", "-");
-        t.replace("'", " ");
+        result = removeSpecialCharacters(t);
         text = t;
-        result = t;
     });
     return result;
 }

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include "core/BasicMod.h"
+#include "core/ErrorLog.h"
 #include "core/ErrorHandler.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"

@@ -9,7 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "core/BasicMod.h"
+#include "core/ErrorLog.h"
+#include "core/ActivityLog.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "core/Messages.h"

@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <stdexcept>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "core/Messages.h"

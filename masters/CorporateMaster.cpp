@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/BasicMod.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "platform/data/Transaction.h"

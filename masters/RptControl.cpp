@@ -1,6 +1,6 @@
 #include "masters/RptControl.h"
 
-#include "core/BasicMod.h"
+#include "core/DbConnect.h"
 #include "core/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/report/Registry.h"

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "platform/data/Transaction.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/SqlDialect.h"
 #include "core/Messages.h"
 #include "platform/ui/Controls.h"

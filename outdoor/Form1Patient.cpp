@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <cmath>
 
-#include "core/BasicMod.h"
+#include "core/ErrorLog.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"

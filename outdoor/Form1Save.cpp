@@ -4,7 +4,9 @@
 #include <QLocale>
 #include <cmath>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
+#include "core/ServerTime.h"
+#include "core/PatientHistory.h"
 #include "core/BasicModUtils.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"

@@ -5,7 +5,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
+#include "core/ServerTime.h"
+#include "core/PatientHistory.h"
 #include "core/BasicModUtils.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"

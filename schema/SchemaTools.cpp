@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/BasicMod.h"
+#include "core/ErrorLog.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
 #include "platform/ui/MsgBox.h"

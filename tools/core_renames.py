@@ -37,10 +37,10 @@ SPLIT_HEADERS = {
                                "SelAllText", "PutAcInVcEntry", "FndDiscForAll"],
     },
     "core/BasicMod.h": {
-        "core/Startup.h": ["Main", "KillOldProcess", "ShowBroadcastMsg", "LoadLastClosedMonth",
-                           "setLoginFormLauncher", "IdleClock", "setIdleClock", "idleClock"],
-        "core/DbConnect.h": ["DbConct", "MainConnectionString", "FndRptLogon"],
-        "core/ErrorLog.h": ["SaveErrorLog", "RollbackCn", "RollbackMain"],
+        "core/Startup.h": ["Main", "ShowBroadcastMsg", "LoadLastClosedMonth", "setLoginFormLauncher"],
+        "core/DbConnect.h": ["DbConct", "MainConnectionString", "FndRptLogon", "KillOldProcess", "IdleClock",
+                             "setIdleClock", "idleClock"],
+        "core/ErrorLog.h": ["SaveErrorLog", "logAndShow", "RollbackCn", "RollbackMain"],
         "core/ActivityLog.h": ["cEvent"],
         "core/ServerTime.h": ["FndServerTime", "FndServerNow", "FndComputerName", "SetCurrentTime",
                               "UpdCurrentTime"],
@@ -71,9 +71,10 @@ def uses(text, names):
     return any(re.search(r"\b" + re.escape(n) + r"\b", text) for n in names)
 
 
-def convert(path, text):
+def convert(path, text, includers=()):
     lines = text.split("\n")
-    body = "\n".join(l for l in lines if not INCLUDE.match(l))
+    # A header keeps what the files including it read through it.
+    body = "\n".join(l for l in lines + list(includers) if not INCLUDE.match(l))
     included = {m.group(2) for m in map(INCLUDE.match, lines) if m}
     own = os.path.splitext(path)[0] + ".h"
     out = []
@@ -102,22 +103,31 @@ def convert(path, text):
 SPLIT = set(SPLIT_HEADERS)
 
 
-def main(root):
-    skip = {".git", "build"}
+def sources(root):
     for folder, dirs, files in os.walk(root):
-        dirs[:] = [d for d in dirs if d not in skip and not d.startswith("build")]
+        dirs[:] = [d for d in dirs if d != ".git" and not d.startswith("build")]
         for name in files:
-            if not name.endswith((".cpp", ".h")):
-                continue
-            path = os.path.join(folder, name)
-            rel = os.path.relpath(path, root)
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            new = convert(rel, text)
-            if new != text:
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(new)
-                print("changed", rel)
+            if name.endswith((".cpp", ".h")):
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8") as f:
+                    yield os.path.relpath(path, root), path, f.read()
+
+
+def main(root):
+    files = list(sources(root))
+    # Lines of the files that include each header, by the header's file name.
+    includers = {}
+    for _, _, text in files:
+        lines = text.split("\n")
+        for m in filter(None, map(INCLUDE.match, lines)):
+            includers.setdefault(os.path.basename(m.group(2)), []).extend(lines)
+    for rel, path, text in files:
+        theirs = includers.get(os.path.basename(rel), []) if rel.endswith(".h") else []
+        new = convert(rel, text, theirs)
+        if new != text:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(new)
+            print("changed", rel)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/BasicMod.h"
+#include "core/DbConnect.h"
+#include "core/ActivityLog.h"
+#include "core/ServerTime.h"
+#include "core/PasswordScrambling.h"
 #include "core/BasicModUtils.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"

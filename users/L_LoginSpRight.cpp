@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
+#include "core/ServerTime.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"

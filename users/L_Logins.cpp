@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/BasicModUtils.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
+#include "core/ServerTime.h"
+#include "core/PasswordScrambling.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
 #include "platform/data/Data.h"

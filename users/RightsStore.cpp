@@ -3,7 +3,8 @@
 #include <QDateTime>
 #include <QVariantList>
 
-#include "core/BasicMod.h"
+#include "core/ServerTime.h"
+#include "core/PasswordScrambling.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
 #include "core/FormFuction.h"

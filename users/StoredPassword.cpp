@@ -5,7 +5,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include "core/BasicMod.h"
+#include "core/PasswordScrambling.h"
 #include "core/Globals.h"
 
 namespace users {

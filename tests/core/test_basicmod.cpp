@@ -7,7 +7,12 @@
 #include <functional>
 #include <optional>
 
-#include "core/BasicMod.h"
+#include "core/Startup.h"
+#include "core/DbConnect.h"
+#include "core/ErrorLog.h"
+#include "core/ActivityLog.h"
+#include "core/ServerTime.h"
+#include "core/PatientHistory.h"
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "core/BasicMod.h"
+#include "core/Startup.h"
 #include "core/ColorScheme.h"
 #include "core/Globals.h"
 #include "core/MainWindow.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/BasicMod.h"
+#include "core/PasswordScrambling.h"
 #include "core/SqlDialect.h"
 #include "core/Messages.h"
 #include "platform/runtime/Error.h"

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/BasicMod.h"
 #include "core/Globals.h"
 #include "masters/B_Corporates.h"
 #include "masters/CorporateMaster.h"

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-#include "core/BasicMod.h"
+#include "core/ServerTime.h"
 #include "core/Globals.h"
 #include "masters/B_Service.h"
 #include "masters/ServiceMaster.h"

@@ -3,7 +3,7 @@
 
 #include <QCheckBox>
 
-#include "core/BasicMod.h"
+#include "core/ServerTime.h"
 #include "core/Globals.h"
 #include "masters/B_Service.h"
 #include "masters/ServiceMaster.h"

@@ -11,7 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/BasicMod.h"
+#include "core/Startup.h"
+#include "core/DbConnect.h"
+#include "core/PasswordScrambling.h"
 #include "core/Globals.h"
 #include "core/MainWindow.h"
 #include "core/WindowHelpers.h"
