@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
 #include "core/Globals.h"
 #include "core/MainToolbar.h"
 #include "core/MenuTable.h"

@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
 #include "core/Globals.h"
 
 namespace core {

@@ -12,7 +12,8 @@
 
 #include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
+#include "core/Lists.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "platform/data/Data.h"

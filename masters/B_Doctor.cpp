@@ -11,7 +11,8 @@
 
 #include "core/ErrorLog.h"
 #include "core/ActivityLog.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
+#include "core/Lists.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "platform/runtime/Runtime.h"

@@ -10,7 +10,8 @@
 #include <stdexcept>
 
 #include "core/ActivityLog.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
+#include "core/Lists.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "platform/data/Data.h"

@@ -12,7 +12,7 @@
 
 #include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lists.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "masters/ServiceMaster.h"

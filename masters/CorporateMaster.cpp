@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
 #include "core/Globals.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"

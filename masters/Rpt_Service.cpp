@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/FormFuction.h"
+#include "core/Lists.h"
 #include "core/Globals.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/ActivityLog.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
 #include "core/Globals.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"

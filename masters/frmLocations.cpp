@@ -17,7 +17,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TickDelegate.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
 #include "core/Globals.h"
 #include "platform/data/Transaction.h"
 #include "platform/data/Data.h"

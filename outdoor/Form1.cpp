@@ -13,7 +13,10 @@
 
 #include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
+#include "core/Lists.h"
+#include "core/PatientFrame.h"
+#include "core/FormHelpers.h"
 #include "core/Globals.h"
 #include "core/MainWindow.h"
 #include "core/Messages.h"

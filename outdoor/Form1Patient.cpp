@@ -8,7 +8,8 @@
 
 #include "core/ErrorLog.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
+#include "core/PatientFrame.h"
 #include "core/Globals.h"
 #include "outdoor/Form1.h"
 #include "platform/data/Data.h"

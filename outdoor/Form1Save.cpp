@@ -9,7 +9,7 @@
 #include "core/PatientHistory.h"
 #include "core/BasicModUtils.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
 #include "core/Globals.h"
 #include "core/MainWindow.h"
 #include "core/Messages.h"

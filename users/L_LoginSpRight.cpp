@@ -10,7 +10,7 @@
 #include "core/ActivityLog.h"
 #include "core/ServerTime.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lists.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "platform/runtime/Runtime.h"

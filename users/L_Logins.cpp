@@ -17,7 +17,8 @@
 
 #include "core/ActivityLog.h"
 #include "core/BasicModUtils.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
+#include "core/Lists.h"
 #include "core/Globals.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"

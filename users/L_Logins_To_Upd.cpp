@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lists.h"
 #include "core/Globals.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"

@@ -7,7 +7,7 @@
 #include "core/PasswordScrambling.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
 #include "core/MenuRights.h"
 #include "core/MenuTable.h"
 #include "platform/data/Transaction.h"

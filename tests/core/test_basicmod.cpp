@@ -14,7 +14,6 @@
 #include "core/ServerTime.h"
 #include "core/PatientHistory.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "platform/data/Transaction.h"
 #include "platform/settings/SiteSettings.h"

@@ -18,7 +18,8 @@
 #include <memory>
 
 #include "core/BasicModUtils.h"
-#include "core/FormFuction.h"
+#include "core/Lists.h"
+#include "core/FormHelpers.h"
 #include "core/Globals.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"

@@ -6,7 +6,8 @@
 #include <thread>
 
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
+#include "core/PrintLogs.h"
 #include "core/Globals.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
@@ -114,17 +115,19 @@ TEST_F(Lookups, FailedLookupsAreRaisedNotTakenForNone) {
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }
 
-TEST_F(Lookups, ValueKeepsTheSharedRecordsetThatMaximumReplaces) {
+TEST_F(Lookups, LookupsLeaveTheCallersWalkOpen) {
     for (int id : {1, 2, 3}) patient(id, "OPD-" + QString::number(id));
-    MainRs.Open("select P_ID from Patient_Information order by P_ID", MainConn);
+    data::Recordset walk;
+    walk.Open("select P_ID from Patient_Information order by P_ID", MainConn);
     QStringList seen;
-    while (!MainRs.eof()) {
-        seen << FndValue("P_RegID", "Patient_Information", " where P_ID=?", {MainRs.Fields("P_ID")});
-        MainRs.MoveNext();
+    while (!walk.eof()) {
+        seen << FndValue("P_RegID", "Patient_Information", " where P_ID=?", {walk.Fields("P_ID")});
+        FndMaxValue("P_ID", "Patient_Information", "");
+        FndMinValue("P_ID", "Patient_Information", "");
+        ASSERT_TRUE(walk.isOpen());
+        walk.MoveNext();
     }
     EXPECT_EQ(seen, (QStringList{"OPD-1", "OPD-2", "OPD-3"}));
-    FndMaxValue("P_ID", "Patient_Information", "");
-    EXPECT_FALSE(MainRs.isOpen());
 }
 
 TEST_F(Lookups, UpdateShowsOnlyTheServersTextWhenRefused) {

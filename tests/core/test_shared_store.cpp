@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/PrintLogs.h"
+#include "core/StoreStock.h"
+#include "core/LabReportQuery.h"
 #include "core/Globals.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
