@@ -9,12 +9,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QToolBar>
 #include <vector>
 
 #include "core/ErrorHandler.h"
 #include "core/Lookups.h"
 #include "core/Globals.h"
-#include "core/MainToolbar.h"
 #include "core/MenuTable.h"
 #include "core/Messages.h"
 #include "core/UpdateDownload.h"
@@ -192,6 +192,11 @@ void runMenuCommand(QMainWindow* window, const QString& control) {
 
 QString formNotAvailableText(const QString& form) {
     return "The form " + form + " is not available in this version of the program.";
+}
+
+void ToolBaR_Click(QMainWindow* window) {
+    if (!window) return;
+    if (QToolBar* strip = window->findChild<QToolBar*>("Picture1")) strip->setHidden(!strip->isHidden());
 }
 
 }  // namespace core
