@@ -2,7 +2,6 @@
 
 #include "core/Globals.h"
 #include "core/ServerTime.h"
-#include "core/SqlDialect.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"

@@ -16,6 +16,14 @@ void SaveErrorLog(QString& description, const QString& procedureName, const QStr
 // procedures whose row names another object than their message does.
 void logAndShow(const rt::RuntimeError& e, const QString& procedure, int line, const QString& rowObject,
                 const QString& message);
+// Backslash doubled, comma to dash, apostrophe to blank, in place: the cleaning of an error row's
+// description, and of SqlRemoveSpecailCharacters.
+inline QString removeSpecialCharacters(QString& text) {
+    text.replace("\\", "\\\\");
+    text.replace(",", "-");
+    text.replace("'", " ");
+    return text;
+}
 void RollbackCn();
 void RollbackMain();
 

@@ -1,6 +1,7 @@
 #include "core/SqlDialect.h"
 
 #include "core/ErrorHandler.h"
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
 
 namespace core {

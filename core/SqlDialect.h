@@ -8,12 +8,5 @@ QString SqlCaseExpr(QString& expression);  // removes [ and ] from the caller's 
 QString SqlIfNull(const QString& expression, short number, const QString& text);
 // Backslash doubled, comma to dash, apostrophe to blank; the caller's text is replaced as well.
 QString SqlRemoveSpecailCharacters(QString& text);
-// The same replacements without a handler of its own, for the error log that handlers write.
-inline QString removeSpecialCharacters(QString& text) {
-    text.replace("\\", "\\\\");
-    text.replace(",", "-");
-    text.replace("'", " ");
-    return text;
-}
 
 }  // namespace core
