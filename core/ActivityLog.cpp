@@ -11,14 +11,14 @@ void cEvent(const QString& activity) {
     p.run([&] {
         p.at(10);
         const QString comp = FndComputerName();
-        const qlonglong session = qlonglong(SessionLogID);
-        const QString sessionId = comp + "-" + QString("%1").arg(session, 6, 10, QChar('0'));
+        const qlonglong logId = qlonglong(session().SessionLogID);
+        const QString sessionId = comp + "-" + QString("%1").arg(logId, 6, 10, QChar('0'));
         p.at(20);
         const QString when = FndServerTime("");
         p.at(30);
         MainConn.Execute("insert into loginprofile(SessionID,LogID,LoginName,Machine,LgDate,Operations) "
                          "values(?,?,?,?,?,?)",
-                         {sessionId, session, CurUser, comp, when, activity});
+                         {sessionId, logId, session().CurUser, comp, when, activity});
     });
 }
 

@@ -20,9 +20,9 @@ void CalcAge(const QVariant& birth, const QDate& today) {
         days = earlier.addMonths(months).daysTo(later);
     }
     if (months > 32767) rt::raise(rt::err::Overflow);  // the old 16-bit month count
-    AgeYears = months / 12;
-    AgeMonths = months % 12;
-    AgeDays = double(days);
+    session().AgeYears = months / 12;
+    session().AgeMonths = months % 12;
+    session().AgeDays = double(days);
 }
 
 }  // namespace core

@@ -56,9 +56,9 @@ void AgeCalculator::Command1_Click() {
     Label2->setText("");
     try {
         core::CalcAge(D1->date());
-        DateDiffYrs = core::AgeYears;
-        DateDiffMnts = core::AgeMonths;
-        DateDiffDys = core::AgeDays;
+        DateDiffYrs = core::session().AgeYears;
+        DateDiffMnts = core::session().AgeMonths;
+        DateDiffDys = core::session().AgeDays;
         auto n = [](double v) { return QString::number(qlonglong(v)); };
         Label2->setText("     " + n(DateDiffYrs) + "  " + "     " + n(DateDiffMnts) + "  " + "   " + n(DateDiffDys));
     } catch (const rt::RuntimeError& e) {

@@ -30,13 +30,13 @@ QString FmtDateTime(const QVariant& value) { return rt::Format(value, "dd-mmm-yy
 
 QVariant TickLoginRights(const QString& login, QWidget* form) {
     resumeNext([&] {
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("select * from loginrights where updLogin=?", MainConn, {login});
-        while (!MainRs.eof()) {
-            TickRightCheckBox(rt::CStr(MainRs.Fields("DisplayMnu")), form);
-            MainRs.MoveNext();
+        data::Recordset rs;
+        rs.Open("select * from loginrights where updLogin=?", MainConn, {login});
+        while (!rs.eof()) {
+            TickRightCheckBox(rt::CStr(rs.Fields("DisplayMnu")), form);
+            rs.MoveNext();
         }
-        MainRs.Close();
+        rs.Close();
     });
     return QVariant();
 }
@@ -67,9 +67,9 @@ QVariant FormatDateBox(const QString& text, QWidget* form, const QString& contro
 }
 
 short ChkCurrentTime() {
-    if (CurDateTime == "1970-01-01 00:00:00") {
+    if (session().CurDateTime == "1970-01-01 00:00:00") {
         ui::MsgBox("Invalid Date ", ui::vbCritical | ui::vbOKOnly, "Velkor");
-        CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+        session().CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
     }
     return 1;
 }
@@ -91,10 +91,10 @@ double SplitDiscount(short amount, short count) {
 short ChkPeriodDate(const QVariant& d) {
     short result = 0;
     resumeNext([&] {
-        if (!PeriodFrom.isValid() || !PeriodTo.isValid()) rt::raise(rt::err::TypeMismatch);
+        if (!session().PeriodFrom.isValid() || !session().PeriodTo.isValid()) rt::raise(rt::err::TypeMismatch);
         const QString day = rt::CDate(d).toString("yyyy-MM-dd");
-        const QString from = PeriodFrom.toString("yyyy-MM-dd");
-        const QString to = PeriodTo.toString("yyyy-MM-dd");
+        const QString from = session().PeriodFrom.toString("yyyy-MM-dd");
+        const QString to = session().PeriodTo.toString("yyyy-MM-dd");
         if (from <= day && day <= to) {
             result = 1;
             return;

@@ -23,32 +23,32 @@ QString connectionString(const QString& database, const QString& server) {
 
 }  // namespace
 
-QString MainConnectionString(const QString& database) { return connectionString(database, DbServer); }
+QString MainConnectionString(const QString& database) { return connectionString(database, session().DbServer); }
 
 void DbConct(const QString& databaseName) {
     Proc p("DbConct", "BasicMod");
     p.run([&] {
         const settings::Site& s = settings::site();
         p.at(10);
-        WorkFolder = s.workFolder;
+        session().WorkFolder = s.workFolder;
         p.at(20);
         if (MainConn.isOpen()) MainConn.Close();
         p.at(30);
-        CurDbName = databaseName;
+        session().CurDbName = databaseName;
         p.at(40);
-        DbServer = s.server;
+        session().DbServer = s.server;
         p.at(50);
         const QString me = FndComputerName().toUpper();
         for (const QString& host : s.dbHosts)
-            if (host.toUpper() == me) DbServer = "Localhost";
+            if (host.toUpper() == me) session().DbServer = "Localhost";
         p.at(60);
-        if (DbServer == "Localhost") ui::MsgBox("Local Conection", ui::vbOKOnly);
+        if (session().DbServer == "Localhost") ui::MsgBox("Local Conection", ui::vbOKOnly);
         p.at(70);
         MainConn.Open(MainConnectionString(databaseName));
         p.at(80);
         KillOldProcess();
         p.at(90);
-        if (DbServer != "Localhost") {
+        if (session().DbServer != "Localhost") {
             if (OldConn0708.isOpen()) OldConn0708.Close();
             OldConn0708.Open(connectionString(s.archiveDatabase, s.server));
         }

@@ -12,13 +12,13 @@ void SaveErrorLog(QString& description, const QString& procedureName, const QStr
                   const QString& formName) {
     try {
         const QString comp = FndComputerName();
-        const QString user = CurUser;
+        const QString user = session().CurUser;
         const QString when = FndServerTime("");
         removeSpecialCharacters(description);
         MainConn.Execute(
             "insert into ErrorLog(Comp,Eby,Edate,Descr,ProfileID,SerialNoDrive,ProcedureName,LNo,FormName) "
             "values(?,?,?,?,?,?,?,?,?)",
-            {comp, user, when, description, QString::number(qlonglong(SessionLogID)), QString(""), procedureName,
+            {comp, user, when, description, QString::number(qlonglong(session().SessionLogID)), QString(""), procedureName,
              lineNo, formName});
     } catch (const rt::RuntimeError& e) {
         ui::FormBase::showError(e);

@@ -23,8 +23,8 @@ namespace core {
 short ChkDateInPeriod(const QVariant& d) {
     try {
         const QString day = rt::CDate(d).toString("yyyy-MM-dd");
-        const QString from = PeriodFrom.toString("yyyy-MM-dd");
-        const QString to = PeriodTo.toString("yyyy-MM-dd");
+        const QString from = session().PeriodFrom.toString("yyyy-MM-dd");
+        const QString to = session().PeriodTo.toString("yyyy-MM-dd");
         return (day >= from && day <= to) ? 1 : 0;
     } catch (const rt::RuntimeError& e) {
         ui::FormBase::showError(e);
@@ -91,7 +91,7 @@ void SelAllText(QWidget* textBox) {
 void PutAcInVcEntry(const QString& mainId, const QString& controlId, const QString& subId, const QString& mainDesc,
                     const QString& controlDesc, const QString& subDesc) {
     // The entry form may have been closed (and deleted) since the finder opened.
-    QWidget* entry = AcEntryForm;
+    QWidget* entry = session().AcEntryForm;
     const bool open = entry && QApplication::allWidgets().contains(entry) && entry->isVisible();
     const std::pair<const char*, const QString*> boxes[] = {{"txtmainid", &mainId},       {"txtControlID", &controlId},
                                                             {"txtSubID", &subId},         {"txtmaindesc", &mainDesc},
@@ -121,7 +121,7 @@ void FndDiscForAll() {
         line = 50;
         if (!rs.eof()) {
             line = 60;
-            DiscForAllValue = rt::CStr(rt::Val(rt::CStr(rs.Fields("Value"))));
+            session().DiscForAllValue = rt::CStr(rt::Val(rt::CStr(rs.Fields("Value"))));
         }
         line = 80;
         rs.Close();

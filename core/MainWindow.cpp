@@ -230,12 +230,12 @@ void MainWindow::MDIForm_Load() {
     using namespace core;
     Proc p("MDIForm_Load", "MDIForm1", OwnerKind::Form);
     p.runShort([&] {
-        MakeWorkFolder(WorkFolder);
-        EmptyFolder(WorkFolder);
-        setPanel(1, CurUser.toUpper());
-        setPanel(2, "Date " + CurDateTime);
+        MakeWorkFolder(session().WorkFolder);
+        EmptyFolder(session().WorkFolder);
+        setPanel(1, session().CurUser.toUpper());
+        setPanel(2, "Date " + session().CurDateTime);
         setPanel(3, "Login at : " + timeOfDay());
-        marqueeSource_ = CurLoginTo;
+        marqueeSource_ = session().CurLoginTo;
         marqueeShown_.clear();
         marqueePos_ = 0;
         marqueeTicks_ = 0;
@@ -244,14 +244,14 @@ void MainWindow::MDIForm_Load() {
         resumeNext([&] { core::setEnabled(findMenuControl(this, "mnuExit"), true); });
         cEvent("Main Form Loaded");
         broadcastTickCount_ = 0;
-        if (DbServer.toUpper() == "LOCALHOST")
-            lblYear_->setText("Local\n" + CurFYear);
+        if (session().DbServer.toUpper() == "LOCALHOST")
+            lblYear_->setText("Local\n" + session().CurFYear);
         else
-            lblYear_->setText(CurUser + "\n" + CurFYear);
+            lblYear_->setText(session().CurUser + "\n" + session().CurFYear);
         for (const PastYear& y : kPastYears) {
-            if (CurFYear != QLatin1String(y.label)) continue;
+            if (session().CurFYear != QLatin1String(y.label)) continue;
             bgPicture_ = false;
-            const std::optional<QColor>& c = DiscountedLoad == 1 ? y.discounted : y.otherwise;
+            const std::optional<QColor>& c = session().DiscountedLoad == 1 ? y.discounted : y.otherwise;
             if (c) bgColor_ = *c;
         }
         applyBackground();
@@ -263,29 +263,29 @@ void MainWindow::MDIForm_Load() {
     timer_->start();
 }
 
-void MainWindow::DisablAllMenu() { core::DisablAllMenu(this, core::CurUser); }
+void MainWindow::DisablAllMenu() { core::DisablAllMenu(this, core::session().CurUser); }
 
-void MainWindow::LoadRights() { core::LoadRights(this, core::CurUser); }
+void MainWindow::LoadRights() { core::LoadRights(this, core::session().CurUser); }
 
 void MainWindow::SetSchemeMDI() {
     using namespace core;
     ui::SetScheme(this);  // the kit's own buttons
-    const QColor back = WinColor(BtnBackColor);
-    const QColor fore = WinColor(BtnForeColor);
+    const QColor back = WinColor(session().BtnBackColor);
+    const QColor fore = WinColor(session().BtnForeColor);
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
         if (!b->objectName().startsWith("AMButton")) continue;
         if (!b->inherits("ui::AMButton"))
             b->setStyleSheet(QString("QAbstractButton { background-color: %1; color: %2; }"
                                      "QAbstractButton:hover { background-color: %1; color: %2; }")
                                  .arg(back.name(), fore.name()));
-        b->setCursor(BtnHandPointer == "1" ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        b->setProperty("BackColor", BtnBackColor);
-        b->setProperty("BackOver", BtnBackColor);
-        b->setProperty("ForeColor", BtnForeColor);
-        b->setProperty("ForeOver", BtnForeColor);
-        b->setProperty("ButtonType", BtnType);
-        b->setProperty("HandPointer", BtnHandPointer);
-        b->setProperty("SpecialEffect", BtnSpecialEffect);
+        b->setCursor(session().BtnHandPointer == "1" ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        b->setProperty("BackColor", session().BtnBackColor);
+        b->setProperty("BackOver", session().BtnBackColor);
+        b->setProperty("ForeColor", session().BtnForeColor);
+        b->setProperty("ForeOver", session().BtnForeColor);
+        b->setProperty("ButtonType", session().BtnType);
+        b->setProperty("HandPointer", session().BtnHandPointer);
+        b->setProperty("SpecialEffect", session().BtnSpecialEffect);
     }
 }
 
@@ -307,7 +307,7 @@ void MainWindow::Timer1_Timer() {
         marqueeTicks_ = short(marqueeTicks_ + 1);
 
         const QDateTime now = QDateTime::currentDateTime();
-        CurDateTime = now.toString("yyyy-MM-dd hh:mm:ss");
+        session().CurDateTime = now.toString("yyyy-MM-dd hh:mm:ss");
 
         // Read on the first tick and then rarely. A folder whose serial cannot be read leaves the
         // serial out; the tick goes on.
@@ -317,17 +317,17 @@ void MainWindow::Timer1_Timer() {
         }
         driveSerialAge_ = (driveSerialAge_ + 1) % kDriveSerialTicks;
         const QString& serial = driveSerial_;
-        setWindowTitle("Dalmor Medical City Hospital - " + CurLoginTo + "   ***  " + CurFYear + "   *** " +
+        setWindowTitle("Dalmor Medical City Hospital - " + session().CurLoginTo + "   ***  " + session().CurFYear + "   *** " +
                        "           " + QLocale::system().toString(now, "dd-MMM-yyyy hh:mm:ss") + "       " + serial);
 
-        setPanel(2, "Date " + CurDateTime);
+        setPanel(2, "Date " + session().CurDateTime);
 
-        if (broadcastTickCount_ == BroadcastTicks) {
+        if (broadcastTickCount_ == session().BroadcastTicks) {
             ShowBroadcastMsg();
             broadcastTickCount_ = 0;
         }
         broadcastTickCount_ = broadcastTickCount_ + 1;
-        if (broadcastTickCount_ > BroadcastTicks) broadcastTickCount_ = 0;
+        if (broadcastTickCount_ > session().BroadcastTicks) broadcastTickCount_ = 0;
     });
 }
 
@@ -358,11 +358,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         p.at(10);
         cEvent("END Session");
         p.at(20);
-        MainConn.Execute("update login set LoginOn= '-' where LoginName=?", {CurUser});
+        MainConn.Execute("update login set LoginOn= '-' where LoginName=?", {session().CurUser});
         p.at(30);
         PurgeTempFiles();
         p.at(40);
-        MainRs.Close();
         MainConn.Close();
         p.at(50);
         UnloadAllForms("MDIForm1");

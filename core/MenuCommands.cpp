@@ -152,7 +152,7 @@ bool ChkServiceRight(const QString& caption) {
     // The caption must match exactly (case and blanks): the collation alone would let "patient" or a
     // trailing blank pass.
     const QString srNo = FndValue("SrNo", "login_system_rights",
-                                  " WHERE ComputerID = ? AND BINARY Service = ?", {WorkstationID, caption});
+                                  " WHERE ComputerID = ? AND BINARY Service = ?", {session().WorkstationID, caption});
     if (rt::Val(srNo) != 0) return true;
     ui::MsgBox(noServiceRightText(), ui::vbOKOnly | ui::vbInformation, noServiceRightTitle());
     return false;

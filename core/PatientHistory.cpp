@@ -20,7 +20,7 @@ void InsertIntoPatHistory(const QString& patId, const QString& patName, const QS
         p.at(30);
         MainConn.Execute("insert into PateintHistory(AutoID,PatID,PatName,Descp,Dctr,EnType,Eby,Tble,Edate,SrvName,"
                          "SrvType,RecptNo) values(?,?,?,?,?,?,?,?,?,?,?,?)",
-                         {qlonglong(autoId), patId, patName, descp, doctor, enType, CurUser, table, edate, srvName,
+                         {qlonglong(autoId), patId, patName, descp, doctor, enType, session().CurUser, table, edate, srvName,
                           srvType, recptNo});
     });
 }

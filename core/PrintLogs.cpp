@@ -17,7 +17,7 @@ using namespace detail;
 void InsPrintLog(const QString& kind, double number, const QString& operation, const QString& disc) {
     const double key = FndMaxValue("SrID", "Printing", "") + 1;
     MainConn.Execute("insert into Printing (SrID,Typ,Operaton,Disc,Login,Dat,TypNo) values(?,?,?,?,?,?,?)",
-                     {numberParam(key), kind, operation, disc, CurUser, CurDateTime, numberParam(number)});
+                     {numberParam(key), kind, operation, disc, session().CurUser, session().CurDateTime, numberParam(number)});
 }
 
 int IsPrinted(const QString& kind, double number) {
@@ -65,7 +65,7 @@ bool LogPrinting(double reportId, double labNo, double patId, double billNo, con
         line = 80;
         values << service;
         line = 90;
-        values << CurUser;
+        values << session().CurUser;
         line = 100;
         values << FndServerTime("");
         line = 110;

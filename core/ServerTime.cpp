@@ -12,7 +12,7 @@ namespace {
 const char* kStamp = "yyyy-MM-dd hh:mm:ss";
 }
 
-void SetCurrentTime() { CurDateTime = QDateTime::currentDateTime().toString(kStamp); }
+void SetCurrentTime() { session().CurDateTime = QDateTime::currentDateTime().toString(kStamp); }
 
 int UpdCurrentTime() {
     SetCurrentTime();

@@ -33,18 +33,18 @@ void Main() {
         else QGuiApplication::restoreOverrideCursor();
     });
     const settings::Site& s = settings::site();
-    YearOpen = 0;
-    DefCollegeSect = "College Sect";
-    RptPath = s.reportShare.isEmpty() ? "\\\\" + s.reportHost + "\\Hospital_Reports\\" : s.reportShare;
-    SrgRptPath = RptPath + "SrgicalRpt\\";
+    session().YearOpen = 0;
+    session().DefCollegeSect = "College Sect";
+    session().RptPath = s.reportShare.isEmpty() ? "\\\\" + s.reportHost + "\\Hospital_Reports\\" : s.reportShare;
+    session().SrgRptPath = session().RptPath + "SrgicalRpt\\";
     SetCurrentTime();
     DbConct(s.startDatabase);
-    CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    session().CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
     ShowBroadcastMsg();
     if (loginLauncher()) loginLauncher()();
     LoadLastClosedMonth();
-    AdmFormCaption = "";
-    ExportPath = s.exportFolder;
+    session().AdmFormCaption = "";
+    session().ExportPath = s.exportFolder;
 }
 
 void ShowBroadcastMsg() {
@@ -53,8 +53,8 @@ void ShowBroadcastMsg() {
         data::Recordset rs;
         rs.Open("select * from messages order by mID Desc limit 0,1", MainConn);
         if (!rs.eof()) {
-            BroadcastTicks = rt::Val(rs.Fields("MsgTme").toString());
-            if (BroadcastTicks > 0) ui::MsgBox(rs.Fields("Msg").toString(), ui::vbInformation | ui::vbOKOnly, "Velkor");
+            session().BroadcastTicks = rt::Val(rs.Fields("MsgTme").toString());
+            if (session().BroadcastTicks > 0) ui::MsgBox(rs.Fields("Msg").toString(), ui::vbInformation | ui::vbOKOnly, "Velkor");
         }
         rs.Close();
     });
@@ -67,7 +67,7 @@ void LoadLastClosedMonth() {
         rs.Open("select max(CloseMonth) as CMnth from str_monthclosing", MainConn);
         const QVariant v = rs.Fields(0);
         if (v.isNull()) rt::raise(rt::err::InvalidUseOfNull);
-        LastClosedMonth = short(rt::CDate(v).date().month());
+        session().LastClosedMonth = short(rt::CDate(v).date().month());
         rs.Close();
     });
 }

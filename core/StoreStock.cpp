@@ -14,7 +14,7 @@ void UpdStock(const QString& itemCode, double /*quantity*/, const QString& /*mov
     Proc p("UpdStock", "FormFuction");
     p.run([&] {
         p.at(20);
-        const QString store = CurLoginTo;
+        const QString store = session().CurLoginTo;
         // In less out over the store's whole history, summed and stored by the server in one
         // statement; "N" lines and other stores do not count. The collation ignores letter case.
         p.at(110);
@@ -52,7 +52,7 @@ void UpdPurchaseRate(const QString& itemDescription, double rate) {
     try {
         // Rows of that description in this store only; none, and nothing changes.
         MainConn.Execute("update str_subitems set PurchaseRate = ? where ucase(ItmDES) = ucase(?) and ucase(StRType) = ucase(?)",
-                         {rate, itemDescription, CurLoginTo});
+                         {rate, itemDescription, session().CurLoginTo});
     } catch (const rt::RuntimeError& e) {
         ui::FormBase::showError(e);
     }
@@ -61,7 +61,7 @@ void UpdPurchaseRate(const QString& itemDescription, double rate) {
 double FndSubItmSrNo(const QString& itemCode) {
     data::Recordset rs;
     rs.Open("select srno from  str_subitems where ItmCod = ? and UCASE(StRType) = UCASE(?)", MainConn,
-                 {itemCode, CurLoginTo});
+                 {itemCode, session().CurLoginTo});
     double result = 0;
     if (!rs.eof()) result = rt::Val(valueText(rs.Fields(0)));
     rs.Close();
@@ -71,7 +71,7 @@ double FndSubItmSrNo(const QString& itemCode) {
 short ChkStoreMonth(const QString& dateText) {
     const int month = rt::CDate(dateText).date().month();
     // The month after the last closed one; January follows December.
-    if ((month - LastClosedMonth + 12) % 12 == 1) return 1;
+    if ((month - session().LastClosedMonth + 12) % 12 == 1) return 1;
     ui::MsgBox("Invalid Date Selection\ncan not save in selected date ", ui::vbInformation, "Velkor");
     return 0;
 }
