@@ -47,8 +47,8 @@ const QRegularExpression kStamp("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$");
 }  // namespace
 
 TEST_F(CoreTest, StandardHandlerLogsTheLineReachedAndShowsTheCleanedText) {
-    SessionLogID = 12;
-    CurUser = "clerk";
+    session().SessionLogID = 12;
+    session().CurUser = "clerk";
     Proc p("CmdSave_Click", "Form1", OwnerKind::Form);
     const bool ran = p.run([&] {
         p.at(10);
@@ -231,10 +231,10 @@ TEST_F(CoreTest, LostConnectionShowsTheLoggersBoxThenTheCallers) {
 }
 
 TEST_F(CoreTest, ActivityLinesCarryTheSixDigitSessionAndTheTextAsTyped) {
-    CurUser = "o'neil";
+    session().CurUser = "o'neil";
     struct Case { double session; const char* id; } cases[] = {{417, "TESTPC-000417"}, {1234567, "TESTPC-1234567"}, {0, "TESTPC-000000"}};
     for (const Case& c : cases) {
-        SessionLogID = c.session;
+        session().SessionLogID = c.session;
         cEvent("Saved - Patient - Form 2 OPD-1'2");
     }
     data::Connection& h = MainConn;
@@ -271,7 +271,7 @@ TEST_F(CoreTest, RollbackWithNothingOpenDoesNothingVisible) {
 }
 
 TEST_F(CoreTest, PatientHistoryNumbersFromZeroAndStampsMidnight) {
-    CurUser = "desk";
+    session().CurUser = "desk";
     InsertIntoPatHistory("OPD-1000", "D'Souza", "Voucher", "Dr. A", "OutDoor", "voucherdetail", "CBC", "LAB", "TKN-1000");
     InsertIntoPatHistory("OPD-1000", "D'Souza", "Voucher", "Dr. A", "OutDoor", "voucherdetail", "ESR", "LAB", "TKN-1000");
     data::Recordset rs = MainConn.Query("select AutoID, PatName, Eby, Edate, SrvName, RecptNo from PateintHistory order by AutoID");
@@ -298,15 +298,15 @@ TEST_F(CoreTest, KillsProcessesIdleOver300SecondsOnly) {
 }
 
 TEST_F(CoreTest, BroadcastMessageShowsOnlyWithAPositiveTime) {
-    BroadcastTicks = 7;
+    session().BroadcastTicks = 7;
     ShowBroadcastMsg();  // no message at all: nothing shown, ticks kept
     EXPECT_TRUE(ui::script::shown().empty());
-    EXPECT_EQ(BroadcastTicks, 7);
+    EXPECT_EQ(session().BroadcastTicks, 7);
 
     MainConn.Execute("insert into messages(mID,Msg,MsgTme) values(1,'old',50),(2,'quiet',0)");
     ShowBroadcastMsg();
     EXPECT_TRUE(ui::script::shown().empty());
-    EXPECT_EQ(BroadcastTicks, 0);
+    EXPECT_EQ(session().BroadcastTicks, 0);
 
     MainConn.Execute("insert into messages(mID,Msg,MsgTme) values(3,'Server restarts at 2 pm',40)");
     ShowBroadcastMsg();
@@ -314,15 +314,15 @@ TEST_F(CoreTest, BroadcastMessageShowsOnlyWithAPositiveTime) {
     EXPECT_EQ(ui::script::shown()[0].text, "Server restarts at 2 pm");
     EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
     EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbInformation);
-    EXPECT_EQ(BroadcastTicks, 40);
+    EXPECT_EQ(session().BroadcastTicks, 40);
 }
 
 TEST_F(CoreTest, LastClosedMonthIsZeroWhenNoneIsClosed) {
     LoadLastClosedMonth();
-    EXPECT_EQ(LastClosedMonth, 0);
+    EXPECT_EQ(session().LastClosedMonth, 0);
     MainConn.Execute("insert into str_monthclosing(CloseMonth) values('2017-03-31'),('2017-05-15')");
     LoadLastClosedMonth();
-    EXPECT_EQ(LastClosedMonth, 5);
+    EXPECT_EQ(session().LastClosedMonth, 5);
     EXPECT_TRUE(ui::script::shown().empty());
 }
 
@@ -334,9 +334,9 @@ TEST_F(CoreTest, ConnectOnADatabaseHostGoesLocalWithoutTheArchive) {
     OldConn0708.Close();
     DbConct(testdb::suiteDatabase());
     EXPECT_EQ(ui::script::texts(), QStringList{"Local Conection"});
-    EXPECT_EQ(DbServer, "Localhost");
-    EXPECT_EQ(CurDbName, testdb::suiteDatabase());
-    EXPECT_EQ(WorkFolder, s.workFolder);
+    EXPECT_EQ(session().DbServer, "Localhost");
+    EXPECT_EQ(session().CurDbName, testdb::suiteDatabase());
+    EXPECT_EQ(session().WorkFolder, s.workFolder);
     EXPECT_TRUE(MainConn.isOpen());
     EXPECT_FALSE(OldConn0708.isOpen());
     EXPECT_TRUE(MainConnectionString("x").contains(";Port=3306;Option=19;Stmt=;Uid=root;Pwd =kublanex7142"));
@@ -349,7 +349,7 @@ TEST_F(CoreTest, ConnectOnAWorkstationOpensTheArchive) {
     settings::setSite(s);
     DbConct(testdb::suiteDatabase());
     EXPECT_TRUE(ui::script::shown().empty());
-    EXPECT_EQ(DbServer, "localhost");
+    EXPECT_EQ(session().DbServer, "localhost");
     EXPECT_TRUE(OldConn0708.isOpen());
     EXPECT_THROW(OldConn0809.Execute("select 1"), data::DbError);  // never opened
 }
@@ -369,7 +369,7 @@ TEST_F(CoreTest, FailedConnectShowsTwoBoxesAndStartUpGoesOn) {
     EXPECT_TRUE(texts[1].contains("Access denied")) << texts[1].toStdString();
     EXPECT_FALSE(texts[1].contains("wrong"));
     EXPECT_TRUE(loginShown);
-    EXPECT_EQ(LastClosedMonth, 0);
+    EXPECT_EQ(session().LastClosedMonth, 0);
 }
 
 TEST_F(CoreTest, MainSetsTheStartValuesAndHandsOverToTheLogin) {
@@ -381,17 +381,17 @@ TEST_F(CoreTest, MainSetsTheStartValuesAndHandsOverToTheLogin) {
     MainConn.Execute("insert into str_monthclosing(CloseMonth) values('2016-11-30')");
     QStringList order;
     setLoginFormLauncher([&] { order << "login after " + ui::script::texts().join(","); });
-    YearOpen = 1;
+    session().YearOpen = 1;
     Main();
     EXPECT_EQ(order, QStringList{"login after hello"});
-    EXPECT_EQ(YearOpen, 0);
-    EXPECT_EQ(DefCollegeSect, "College Sect");
-    EXPECT_EQ(RptPath, "\\\\" + s.reportHost + "\\Hospital_Reports\\");
-    EXPECT_EQ(SrgRptPath, RptPath + "SrgicalRpt\\");
-    EXPECT_EQ(CurDbName, testdb::suiteDatabase());
-    EXPECT_EQ(LastClosedMonth, 11);
-    EXPECT_EQ(BroadcastTicks, 5);
-    EXPECT_EQ(ExportPath, s.exportFolder);
-    EXPECT_TRUE(kStamp.match(CurDateTime).hasMatch());
+    EXPECT_EQ(session().YearOpen, 0);
+    EXPECT_EQ(session().DefCollegeSect, "College Sect");
+    EXPECT_EQ(session().RptPath, "\\\\" + s.reportHost + "\\Hospital_Reports\\");
+    EXPECT_EQ(session().SrgRptPath, session().RptPath + "SrgicalRpt\\");
+    EXPECT_EQ(session().CurDbName, testdb::suiteDatabase());
+    EXPECT_EQ(session().LastClosedMonth, 11);
+    EXPECT_EQ(session().BroadcastTicks, 5);
+    EXPECT_EQ(session().ExportPath, s.exportFolder);
+    EXPECT_TRUE(kStamp.match(session().CurDateTime).hasMatch());
     EXPECT_EQ(UpdCurrentTime(), 1);
 }

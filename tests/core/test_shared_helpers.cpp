@@ -38,8 +38,8 @@ protected:
         testdb::openMain();
         testdb::truncate({"LoginRights", "mislenousN", "ErrorLog"});
         ui::script::clear();
-        PeriodFrom = QDate(2016, 7, 1);
-        PeriodTo = QDate(2017, 6, 30);
+        session().PeriodFrom = QDate(2016, 7, 1);
+        session().PeriodTo = QDate(2017, 6, 30);
     }
     void TearDown() override { ui::script::clear(); }
 };
@@ -95,16 +95,16 @@ TEST_F(Helpers, DateTexts) {
 }
 
 TEST_F(Helpers, CurrentTimeAtTheEpochIsRepaired) {
-    CurDateTime = "2017-03-05 14:07:09";
+    session().CurDateTime = "2017-03-05 14:07:09";
     EXPECT_EQ(ChkCurrentTime(), 1);
-    EXPECT_EQ(CurDateTime, "2017-03-05 14:07:09");
+    EXPECT_EQ(session().CurDateTime, "2017-03-05 14:07:09");
     EXPECT_TRUE(ui::script::shown().empty());
-    CurDateTime = "1970-01-01 00:00:00";
+    session().CurDateTime = "1970-01-01 00:00:00";
     EXPECT_EQ(ChkCurrentTime(), 1);
     EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Date "});
     EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbCritical);
-    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$").match(CurDateTime).hasMatch());
-    EXPECT_NE(CurDateTime, "1970-01-01 00:00:00");
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$").match(session().CurDateTime).hasMatch());
+    EXPECT_NE(session().CurDateTime, "1970-01-01 00:00:00");
 }
 
 TEST_F(Helpers, RightsBoxesTickedByExactCaption) {
@@ -219,7 +219,7 @@ TEST_F(Helpers, ChosenAccountGoesBackToTheOpenEntryForm) {
     for (const char* name : {"txtmainid", "txtControlID", "txtSubID", "txtmaindesc", "txtCntrlDesc", "txtSubDesc", "txtNarration"})
         (new QLineEdit(entry))->setObjectName(name);
     entry->show();
-    AcEntryForm = entry;
+    session().AcEntryForm = entry;
     PutAcInVcEntry("1", "01", "001", "Assets", "Cash", "Cash in hand");
     QStringList got;
     for (const char* name : {"txtmainid", "txtControlID", "txtSubID", "txtmaindesc", "txtCntrlDesc", "txtSubDesc"})
@@ -232,26 +232,26 @@ TEST_F(Helpers, ChosenAccountGoesBackToTheOpenEntryForm) {
     PutAcInVcEntry("2", "02", "002", "x", "y", "z");
     EXPECT_FALSE(finder->isVisible());
     EXPECT_TRUE(ui::script::shown().empty());
-    AcEntryForm = nullptr;
+    session().AcEntryForm = nullptr;
     finder->close();
 }
 
 TEST_F(Helpers, FullDiscountSwitchReload) {
-    DiscForAllValue = "keep";
+    session().DiscForAllValue = "keep";
     FndDiscForAll();
-    EXPECT_EQ(DiscForAllValue, "keep");  // no switch row
+    EXPECT_EQ(session().DiscForAllValue, "keep");  // no switch row
     struct Case { QVariant stored; const char* value; } cases[] = {{"100", "100"}, {"", "0"}, {"0", "0"}};
     for (const Case& c : cases) {
         testdb::truncate({"mislenousN"});
         MainConn.Execute("insert into mislenousN (Descp, Value) values ('TempDiscForAll', ?)", {c.stored});
         FndDiscForAll();
-        EXPECT_EQ(DiscForAllValue, c.value);
+        EXPECT_EQ(session().DiscForAllValue, c.value);
     }
     EXPECT_FALSE(MainRs.isOpen());
     EXPECT_TRUE(ui::script::shown().empty());
     MainConn.Execute("update mislenousN set Value = NULL");
     FndDiscForAll();
-    EXPECT_EQ(DiscForAllValue, "0");
+    EXPECT_EQ(session().DiscForAllValue, "0");
     ASSERT_EQ(ui::script::shown().size(), 1u);
     EXPECT_TRUE(ui::script::shown()[0].text.endsWith(" in procedure FndDiscForAll of Module FormFuction"));
     EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = 'FndDiscForAll' AND FormName = 'FormFunction' AND LNo = '60'"), 1);

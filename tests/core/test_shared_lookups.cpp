@@ -159,8 +159,8 @@ bool saveWithPrintLog(double document) {
 }  // namespace
 
 TEST_F(Lookups, SecondWorkstationWithTheSameKeyFailsAndLeavesNothingHalfSaved) {
-    CurUser = "clerk";
-    CurDateTime = "2017-03-05 14:07:09";
+    session().CurUser = "clerk";
+    session().CurDateTime = "2017-03-05 14:07:09";
     data::Connection other;
     other.Open(testdb::serverParams(testdb::suiteDatabase()));
 
@@ -194,8 +194,8 @@ TEST_F(Lookups, SecondWorkstationWithTheSameKeyFailsAndLeavesNothingHalfSaved) {
 }
 
 TEST_F(Lookups, TwoWorkstationsSavingTogetherNeverShareAKey) {
-    CurUser = "clerk";
-    CurDateTime = "2017-03-05 14:07:09";
+    session().CurUser = "clerk";
+    session().CurDateTime = "2017-03-05 14:07:09";
     constexpr int kSaves = 120;
     std::atomic<int> otherSaved{0};
     std::atomic<bool> go{false};

@@ -23,8 +23,8 @@ protected:
         testdb::truncate({"Printing", "Lab_Printing", "ErrorLog", "str_subitems", "STR_Transcations",
                           "str_transcations_detail", "str_mianitems"});
         ui::script::clear();
-        CurUser = "clerk";
-        CurLoginTo = "Main Store";
+        session().CurUser = "clerk";
+        session().CurLoginTo = "Main Store";
     }
     void TearDown() override { ui::script::clear(); }
 
@@ -38,7 +38,7 @@ protected:
 }  // namespace
 
 TEST_F(Store, PrintLogRowsAreNumberedFromZero) {
-    CurDateTime = "2017-03-05 14:07:09";
+    session().CurDateTime = "2017-03-05 14:07:09";
     InsPrintLog("GRN", 15, "Preview", "-");
     InsPrintLog("GRN", 15, "Printed", "-");
     EXPECT_EQ(testdb::scalar("select group_concat(concat_ws('|',SrID,Typ,Operaton,Disc,Login,Dat,TypNo) order by SrID)"
@@ -70,7 +70,7 @@ TEST_F(Store, PrintedOnceNotice) {
     MainConn.Execute("UPDATE printing set Operaton ='Preview' where TypNo =16");
     ui::script::clear();
     EXPECT_EQ(IsPrinted("GRN", 16), 0);
-    CurDateTime = "2017-04-01 08:00:00";
+    session().CurDateTime = "2017-04-01 08:00:00";
     InsPrintLog("GRN", 16, "Printed", "-");
     EXPECT_EQ(IsPrinted("GRN", 16), 1);
     EXPECT_EQ(testdb::count("Printing", "TypNo = 16 AND Operaton = 'Preview'"), 1);
@@ -221,7 +221,7 @@ TEST_F(Store, StoreMonthIsTheOneAfterTheLastClosed) {
     };
     for (const Case& c : cases) {
         ui::script::clear();
-        LastClosedMonth = c.closed;
+        session().LastClosedMonth = c.closed;
         EXPECT_EQ(ChkStoreMonth(c.date), c.ok) << c.closed << " " << c.date;
         EXPECT_EQ(ui::script::texts(), c.ok ? QStringList{} : QStringList{refused}) << c.date;
     }

@@ -72,11 +72,11 @@ TEST(AgeCalculation, WholeYearsMonthsAndDaysAcrossMonthEndsAndLeapDays) {
     };
     for (const Case& c : cases) {
         CalcAge(c.born, c.today);
-        EXPECT_EQ((QList<double>{AgeYears, AgeMonths, AgeDays}), (QList<double>{double(c.years), double(c.months), double(c.days)}))
+        EXPECT_EQ((QList<double>{session().AgeYears, session().AgeMonths, session().AgeDays}), (QList<double>{double(c.years), double(c.months), double(c.days)}))
             << c.born.toString(Qt::ISODate).toStdString() << " to " << c.today.toString(Qt::ISODate).toStdString();
     }
     CalcAge(QDateTime(QDate(2017, 12, 14), QTime(23, 59)), QDate(2017, 12, 15));  // time of day dropped
-    EXPECT_EQ(AgeDays, 1);
+    EXPECT_EQ(session().AgeDays, 1);
     EXPECT_THROW(CalcAge(QString("not a date")), rt::RuntimeError);
 }
 
