@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "core/ActivityLog.h"
-#include "core/BasicModUtils.h"
+#include "core/FormHelpers.h"
 #include "core/Globals.h"
 #include "core/AgeCalculation.h"
 #include "platform/runtime/Error.h"

@@ -17,6 +17,7 @@
 #include "platform/ui/FormBase.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Controls.h"
 
 namespace core {
 
@@ -128,6 +129,36 @@ void FndDiscForAll() {
     } catch (const rt::RuntimeError& e) {
         logAndShow(e, "FndDiscForAll", line, "FormFunction", "%1 in procedure FndDiscForAll of Module FormFuction");
     }
+}
+
+void CenterForm(QWidget* form, QWidget* frame) {
+    // The window itself is placed by the kit's routine; the frame follows the form's outer size.
+    resumeNext([&] { ui::centerForm(form, nullptr); });
+    resumeNext([&] {
+        if (!form || !frame || frame == form) return;
+        const QSize outer = form->frameGeometry().size();
+        frame->move((outer.width() - frame->width()) / 2, (outer.height() - frame->height()) / 2);
+    });
+}
+
+void ScrollDown(QWidget* control) {
+    if (!control) throw rt::RuntimeError(91, "Object variable or With block variable not set");
+    ui::scrollLineDown(control);
+}
+
+double SplitDiscount(short amount, short count) {
+    if (count == 0) {
+        ui::MsgBox("Can not Calculate Discount \nPlease contact to your administrator",
+                   ui::vbInformation | ui::vbOKOnly, "Velkor");
+        return 0;
+    }
+    return rt::Round(double(amount) / double(count), 2);
+}
+
+void WaitLoop() {
+    volatile int sink = 0;
+    for (int i = 1; i <= 5000; ++i) sink = i;  // kept: the compiler may not drop the loop
+    (void)sink;
 }
 
 }  // namespace core

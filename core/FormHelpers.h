@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the forms: the period test, digits, backgrounds, date boxes, the version, text
-// selection, the accounts finder hand-over and the discount switch.
+// selection, the accounts finder hand-over, the discount switch and split, placement, scrolling and
+// the pause between printed copies.
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -23,5 +24,15 @@ void PutAcInVcEntry(const QString& mainId, const QString& controlId, const QStri
                     const QString& controlDesc, const QString& subDesc);
 // Reloads DiscForAllValue from the TempDiscForAll switch of mislenousN.
 void FndDiscForAll();
+
+// Centres the form on the screen (in its MDI area when it is a child window) and the frame in the
+// form; a form that cannot be moved (maximised) stays where it is. Never fails.
+void CenterForm(QWidget* form, QWidget* frame);
+// One line down in a grid or list.
+void ScrollDown(QWidget* control);
+// amount / count rounded to 2 places, halves to even; 0 after a message when it cannot be split.
+double SplitDiscount(short amount, short count);
+// A pause too short to notice, between two printed copies.
+void WaitLoop();
 
 }  // namespace core

@@ -19,7 +19,7 @@
 
 #include "core/Startup.h"
 #include "core/ActivityLog.h"
-#include "core/BasicModUtils.h"
+#include "core/DriveSerial.h"
 #include "core/ColorScheme.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"

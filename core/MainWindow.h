@@ -1,6 +1,6 @@
 #pragma once
-// The main window (registry and object name "MDIForm1"): the multiple-document frame every form opens in. It exists once, from the login
-// until the program ends; closing it ends the program.
+// The main window (object name "MDIForm1"): the multiple-document frame every form opens in. It
+// exists once, from the login until the program ends; closing it ends the program.
 #include <QColor>
 #include <QMainWindow>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "core/ActivityLog.h"
-#include "core/BasicModUtils.h"
+#include "core/FormHelpers.h"
 #include "core/AmountInWords.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"

@@ -122,4 +122,13 @@ void EndProgram(int exitCode) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
 
+void PurgeTempFiles() {
+    resumeNext([] {
+        QDir dir(sys::programFolder());
+        for (const QString& name : dir.entryList({"*.tmp"}, QDir::Files | QDir::Hidden)) {
+            if (!QFile::remove(dir.filePath(name))) return;  // one that will not go ends the clean-up
+        }
+    });
+}
+
 }  // namespace core

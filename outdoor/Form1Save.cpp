@@ -7,7 +7,7 @@
 #include "core/ActivityLog.h"
 #include "core/ServerTime.h"
 #include "core/PatientHistory.h"
-#include "core/BasicModUtils.h"
+#include "core/DateChecks.h"
 #include "core/ErrorHandler.h"
 #include "core/Lookups.h"
 #include "core/Globals.h"

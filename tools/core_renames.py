@@ -47,6 +47,13 @@ SPLIT_HEADERS = {
         "core/PatientHistory.h": ["InsertIntoPatHistory"],
         "core/PasswordScrambling.h": ["EncodePwd", "DecodePwd"],
     },
+    "core/BasicModUtils.h": {
+        "core/FormHelpers.h": ["CenterForm", "ScrollDown", "WaitLoop", "SplitDiscount"],
+        "core/DateChecks.h": ["FmtDateTime", "FormatDateBox", "ChkCurrentTime", "ChkPeriodDate"],
+        "core/RightsCheckBoxes.h": ["TickLoginRights", "TickRightCheckBox"],
+        "core/DriveSerial.h": ["FndDriveSerial", "DriveFolder"],
+        "core/WindowHelpers.h": ["PurgeTempFiles"],
+    },
 }
 
 CLASSES = {"MDIForm1": "MainWindow", "Misc_AgeCal": "AgeCalculator", "Misc_NoConv": "NumberConversion"}

@@ -17,7 +17,6 @@
 #include "core/ActivityLog.h"
 #include "core/ServerTime.h"
 #include "core/PasswordScrambling.h"
-#include "core/BasicModUtils.h"
 #include "core/ErrorHandler.h"
 #include "core/Lookups.h"
 #include "core/Lists.h"

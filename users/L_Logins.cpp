@@ -16,7 +16,8 @@
 #include <QVBoxLayout>
 
 #include "core/ActivityLog.h"
-#include "core/BasicModUtils.h"
+#include "core/DateChecks.h"
+#include "core/RightsCheckBoxes.h"
 #include "core/Lookups.h"
 #include "core/Lists.h"
 #include "core/Globals.h"

@@ -17,7 +17,10 @@
 #include <QUuid>
 #include <memory>
 
-#include "core/BasicModUtils.h"
+#include "core/DateChecks.h"
+#include "core/RightsCheckBoxes.h"
+#include "core/DriveSerial.h"
+#include "core/WindowHelpers.h"
 #include "core/Lists.h"
 #include "core/FormHelpers.h"
 #include "core/Globals.h"
