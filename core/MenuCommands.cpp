@@ -14,7 +14,7 @@
 
 #include "core/ErrorHandler.h"
 #include "core/Lookups.h"
-#include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MenuTable.h"
 #include "core/Messages.h"
 #include "core/UpdateDownload.h"

@@ -2,7 +2,6 @@
 
 #include "core/ErrorHandler.h"
 #include "core/ErrorLog.h"
-#include "core/Globals.h"
 
 namespace core {
 
