@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/DbConnect.h"
 #include "core/ActivityLog.h"
+#include "core/DbConnect.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
 #include "platform/data/Transaction.h"

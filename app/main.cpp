@@ -3,8 +3,8 @@
 
 #include "app/AreaForms.h"
 #include "app/EmbeddedDefault.h"
-#include "core/Startup.h"
 #include "core/Globals.h"
+#include "core/Startup.h"
 #include "platform/report/Output.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"

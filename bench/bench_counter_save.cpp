@@ -25,10 +25,10 @@
 #include "platform/report/Output.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/FlexGrid.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/YearDb.h"
+#include "tests/support/FormDriver.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "core/ActivityLog.h"
+#include "core/AgeCalculation.h"
 #include "core/FormHelpers.h"
 #include "core/Globals.h"
-#include "core/AgeCalculation.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"

@@ -14,10 +14,10 @@
 #include "core/FormControls.h"
 #include "core/Globals.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Controls.h"
 
 namespace core {
 

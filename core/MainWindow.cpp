@@ -17,15 +17,15 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "core/Startup.h"
 #include "core/ActivityLog.h"
-#include "core/DriveSerial.h"
 #include "core/ColorScheme.h"
+#include "core/DriveSerial.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
 #include "core/MainMenus.h"
 #include "core/MenuRights.h"
 #include "core/Messages.h"
+#include "core/Startup.h"
 #include "core/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/FormRegistry.h"

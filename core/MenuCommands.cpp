@@ -14,9 +14,9 @@
 
 #include "core/ErrorHandler.h"
 #include "core/Lookups.h"
-#include "core/Session.h"
 #include "core/MenuTable.h"
 #include "core/Messages.h"
+#include "core/Session.h"
 #include "core/UpdateDownload.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/FormRegistry.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "core/ActivityLog.h"
-#include "core/FormHelpers.h"
 #include "core/AmountInWords.h"
+#include "core/FormHelpers.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"
 

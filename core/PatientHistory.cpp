@@ -3,8 +3,8 @@
 #include <QDateTime>
 
 #include "core/ErrorHandler.h"
-#include "core/Lookups.h"
 #include "core/Globals.h"
+#include "core/Lookups.h"
 
 namespace core {
 

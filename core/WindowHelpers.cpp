@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include "core/ErrorLog.h"
 #include "core/ErrorHandler.h"
+#include "core/ErrorLog.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
 #include "platform/ui/FormRegistry.h"

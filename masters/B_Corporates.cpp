@@ -12,9 +12,9 @@
 
 #include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
-#include "core/Lookups.h"
-#include "core/Lists.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
+#include "core/Lookups.h"
 #include "core/Messages.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"

@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "core/ErrorLog.h"
 #include "core/ActivityLog.h"
-#include "core/Lookups.h"
-#include "core/Lists.h"
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
+#include "core/Lookups.h"
 #include "core/Messages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"

@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "core/ActivityLog.h"
-#include "core/Lookups.h"
-#include "core/Lists.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
+#include "core/Lookups.h"
 #include "core/Messages.h"
 #include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"

@@ -12,8 +12,8 @@
 
 #include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
-#include "core/Lists.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
 #include "core/Messages.h"
 #include "masters/ServiceMaster.h"
 #include "platform/runtime/Runtime.h"

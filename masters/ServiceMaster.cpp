@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "core/ActivityLog.h"
-#include "core/Lookups.h"
 #include "core/Globals.h"
+#include "core/Lookups.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 

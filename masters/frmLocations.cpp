@@ -10,18 +10,18 @@
 #include <QVBoxLayout>
 
 #include "core/ActivityLog.h"
-#include "core/SqlDialect.h"
+#include "core/ErrorHandler.h"
+#include "core/Globals.h"
+#include "core/Lookups.h"
 #include "core/Messages.h"
+#include "core/SqlDialect.h"
+#include "platform/data/Data.h"
+#include "platform/data/Transaction.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TickDelegate.h"
-#include "core/ErrorHandler.h"
-#include "core/Lookups.h"
-#include "core/Globals.h"
-#include "platform/data/Transaction.h"
-#include "platform/data/Data.h"
-#include "platform/runtime/Runtime.h"
 
 using core::MainConn;
 using core::MainRs;

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "core/ErrorHandler.h"
-#include "core/Lookups.h"
 #include "core/Lists.h"
+#include "core/Lookups.h"
 #include "masters/CorporateMaster.h"
 #include "outdoor/Form1.h"
 #include "platform/ui/Controls.h"

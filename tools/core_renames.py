@@ -84,6 +84,7 @@ def convert(path, text, includers=()):
     body = "\n".join(l for l in lines + list(includers) if not INCLUDE.match(l))
     included = {m.group(2) for m in map(INCLUDE.match, lines) if m}
     own = os.path.splitext(path)[0] + ".h"
+    split = False
     out = []
     for line in lines:
         m = INCLUDE.match(line)
@@ -97,6 +98,7 @@ def convert(path, text, includers=()):
                 out.append(m.group(1) + '"' + new + '"' + m.group(3))
                 included.add(new)
         elif header in SPLIT_HEADERS and header in SPLIT:
+            split = True
             for new, names in SPLIT_HEADERS[header].items():
                 if new in included or new == own or not uses(body, names):
                     continue
@@ -104,7 +106,21 @@ def convert(path, text, includers=()):
                 included.add(new)
         else:
             out.append(line)
-    return "\n".join(out)
+    return "\n".join(sorted_includes(out) if split else out)
+
+
+def sorted_includes(lines):
+    """Each run of quoted include lines in order, as the tree keeps them."""
+    out, run = [], []
+    for line in lines + [None]:
+        if line is not None and line.startswith('#include "'):
+            run.append(line)
+            continue
+        out.extend(sorted(run))
+        run = []
+        if line is not None:
+            out.append(line)
+    return out
 
 
 SPLIT = set(SPLIT_HEADERS)

@@ -13,16 +13,16 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/DbConnect.h"
 #include "core/ActivityLog.h"
-#include "core/ServerTime.h"
-#include "core/PasswordScrambling.h"
+#include "core/DbConnect.h"
 #include "core/ErrorHandler.h"
-#include "core/Lookups.h"
-#include "core/Lists.h"
 #include "core/FormHelpers.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
+#include "core/Lookups.h"
 #include "core/MainWindow.h"
+#include "core/PasswordScrambling.h"
+#include "core/ServerTime.h"
 #include "core/WindowHelpers.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Registry.h"

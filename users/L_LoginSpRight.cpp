@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 
 #include "core/ActivityLog.h"
-#include "core/ServerTime.h"
 #include "core/ErrorHandler.h"
-#include "core/Lists.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
 #include "core/Messages.h"
+#include "core/ServerTime.h"
+#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
-#include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "users/RightsStore.h"
 

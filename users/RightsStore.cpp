@@ -3,15 +3,15 @@
 #include <QDateTime>
 #include <QVariantList>
 
-#include "core/ServerTime.h"
-#include "core/PasswordScrambling.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
 #include "core/Lookups.h"
 #include "core/MenuRights.h"
 #include "core/MenuTable.h"
-#include "platform/data/Transaction.h"
+#include "core/PasswordScrambling.h"
+#include "core/ServerTime.h"
 #include "platform/data/Data.h"
+#include "platform/data/Transaction.h"
 #include "users/Workstation.h"
 
 namespace users {

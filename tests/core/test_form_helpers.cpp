@@ -18,12 +18,12 @@
 #include <memory>
 
 #include "core/DateChecks.h"
-#include "core/RightsCheckBoxes.h"
 #include "core/DriveSerial.h"
-#include "core/WindowHelpers.h"
-#include "core/Lists.h"
 #include "core/FormHelpers.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
+#include "core/RightsCheckBoxes.h"
+#include "core/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
 #include "platform/ui/FormRegistry.h"

@@ -8,10 +8,10 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/Globals.h"
+#include "core/ItemFrame.h"
 #include "core/Lists.h"
 #include "core/PatientFrame.h"
-#include "core/ItemFrame.h"
-#include "core/Globals.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 

@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "core/ErrorHandler.h"
+#include "core/Globals.h"
 #include "core/Lookups.h"
 #include "core/PrintLogs.h"
-#include "core/Globals.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 

@@ -17,11 +17,11 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "core/Startup.h"
 #include "core/ColorScheme.h"
 #include "core/Globals.h"
 #include "core/MainWindow.h"
 #include "core/MenuRights.h"
+#include "core/Startup.h"
 #include "core/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/ErrorHandler.h"
+#include "core/Globals.h"
+#include "core/LabReportQuery.h"
 #include "core/PrintLogs.h"
 #include "core/StoreStock.h"
-#include "core/LabReportQuery.h"
-#include "core/Globals.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"

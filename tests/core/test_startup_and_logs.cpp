@@ -7,14 +7,14 @@
 #include <functional>
 #include <optional>
 
-#include "core/Startup.h"
-#include "core/DbConnect.h"
-#include "core/ErrorLog.h"
 #include "core/ActivityLog.h"
-#include "core/ServerTime.h"
-#include "core/PatientHistory.h"
+#include "core/DbConnect.h"
 #include "core/ErrorHandler.h"
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
+#include "core/PatientHistory.h"
+#include "core/ServerTime.h"
+#include "core/Startup.h"
 #include "platform/data/Transaction.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"

@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "core/Globals.h"
-#include "core/MainWindow.h"
 #include "core/MainToolbar.h"
+#include "core/MainWindow.h"
 #include "core/MenuCommands.h"
 #include "core/MenuTable.h"
 #include "platform/ui/FormRegistry.h"

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/AgeCalculation.h"
+#include "core/AgeCalculator.h"
+#include "core/AmountInWords.h"
 #include "core/CoreForms.h"
 #include "core/Globals.h"
-#include "core/AgeCalculator.h"
-#include "core/AgeCalculation.h"
-#include "core/AmountInWords.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"

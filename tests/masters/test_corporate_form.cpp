@@ -10,9 +10,9 @@
 #include "core/Globals.h"
 #include "masters/B_Corporates.h"
 #include "masters/CorporateMaster.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/TestDb.h"
 
 void register_masters_forms();

@@ -5,13 +5,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-#include "core/ServerTime.h"
 #include "core/Globals.h"
+#include "core/ServerTime.h"
 #include "masters/B_Service.h"
 #include "masters/ServiceMaster.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/TestDb.h"
 
 void register_masters_forms();

@@ -3,12 +3,12 @@
 
 #include <QCheckBox>
 
-#include "core/ServerTime.h"
 #include "core/Globals.h"
+#include "core/ServerTime.h"
 #include "masters/B_Service.h"
 #include "masters/ServiceMaster.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/TestDb.h"
 
 using namespace masters;

@@ -14,15 +14,15 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
-#include "core/MainWindow.h"
 #include "core/MainToolbar.h"
+#include "core/MainWindow.h"
 #include "outdoor/Form1.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 

@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "app/AreaForms.h"
+#include "core/AmountInWords.h"
 #include "core/Globals.h"
 #include "core/MainWindow.h"
-#include "core/AmountInWords.h"
 #include "outdoor/Form1.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Data.h"
@@ -24,9 +24,9 @@
 #include "platform/report/Registry.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 

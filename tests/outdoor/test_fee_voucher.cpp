@@ -17,9 +17,9 @@
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
 #include "platform/ui/Controls.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 

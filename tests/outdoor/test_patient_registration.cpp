@@ -16,9 +16,9 @@
 #include "outdoor/Form2.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Controls.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 

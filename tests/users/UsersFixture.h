@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/Startup.h"
 #include "core/DbConnect.h"
-#include "core/PasswordScrambling.h"
 #include "core/Globals.h"
 #include "core/MainWindow.h"
+#include "core/PasswordScrambling.h"
+#include "core/Startup.h"
 #include "core/WindowHelpers.h"
 #include "platform/settings/Registry.h"
 #include "platform/settings/SiteSettings.h"

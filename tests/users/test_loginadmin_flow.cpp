@@ -10,8 +10,8 @@
 #include "tests/users/LoginAdminFixture.h"
 #include "users/L_LoginSpRight.h"
 #include "users/L_Logins.h"
-#include "users/L_Logins_To_Upd.h"
 #include "users/L_LoginsComputer.h"
+#include "users/L_Logins_To_Upd.h"
 #include "users/Workstation.h"
 
 using namespace core;
