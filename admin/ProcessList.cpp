@@ -9,7 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
+#include "core/DbConnect.h"
 #include "core/ErrorHandler.h"
 #include "admin/ProcessStore.h"
 #include "core/Globals.h"

@@ -1,13 +1,13 @@
 #include "app/EmbeddedDefault.h"
 
-#include "core/BasicMod.h"
 #include "core/MenuTable.h"
+#include "core/PasswordScrambling.h"
 #include "platform/data/Data.h"
-#include "platform/system/System.h"
-#include "users/Workstation.h"
 #include "platform/localdb/LocalServer.h"
 #include "platform/settings/SiteSettings.h"
+#include "platform/system/System.h"
 #include "schema/YearDb.h"
+#include "users/Workstation.h"
 
 namespace app {
 

@@ -10,9 +10,9 @@
 
 #include "app/AreaForms.h"
 #include "app/EmbeddedDefault.h"
-#include "core/BasicMod.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
+#include "core/Startup.h"
 #include "core/WindowHelpers.h"
 #include "platform/report/Output.h"
 #include "platform/runtime/Runtime.h"
@@ -36,7 +36,7 @@ void onEndSignal(int sig) {
 void endSession() {
     // A second signal is not caught: it ends the program at once if these steps hang.
     for (int sig : kEndSignals) std::signal(sig, SIG_DFL);
-    MDIForm1* main = MDIForm1::instance();
+    MainWindow* main = MainWindow::instance();
     if (main && main->isVisible()) main->close();  // the closing steps, then the end of the program
     else core::EndProgram(0);
 }

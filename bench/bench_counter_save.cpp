@@ -23,17 +23,17 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "outdoor/Form1.h"
 #include "platform/data/Data.h"
 #include "platform/localdb/LocalServer.h"
 #include "platform/report/Output.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/FlexGrid.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/YearDb.h"
+#include "tests/support/FormDriver.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(base.path() + "/work");
     core::WorkFolder = base.path() + "/work";
     app::registerAllForms();
-    MDIForm1::Show();
+    MainWindow::Show();
     auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
     if (!f) return 1;
     outdoor::testhooks::printVoucher = [](double, bool) {};
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
                 double(captured) / saves, sent, double(prepares) / saves);
 
     ui::FormRegistry::closeAll();
-    delete MDIForm1::instance();
+    delete MainWindow::instance();
     core::MainConn.Close();
     admin.Close();
     server.stop();

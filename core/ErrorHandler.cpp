@@ -1,6 +1,6 @@
 #include "core/ErrorHandler.h"
 
-#include "core/BasicMod.h"
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
 #include "platform/ui/MsgBox.h"
 

@@ -14,7 +14,6 @@ namespace core {
 // Never destroyed: the driver's own globals may be gone when the program's statics end.
 extern data::Connection& MainConn;
 extern data::Recordset MainRs;
-extern data::Recordset SecondRs;
 extern data::Recordset ThirdRs;
 extern data::Recordset RptRs;
 extern data::Connection& OldConn0708;
@@ -45,35 +44,24 @@ extern bool& RightViewOnly;
 
 // Connection, folders and start values
 extern QString& CurDbName;
-extern QString& DbServer;
 extern QString& WorkFolder;
 extern QString& RptPath;
-extern QString& SrgRptPath;
-extern QString& ExportPath;
-extern QString& DefCollegeSect;
-extern QString& AdmFormCaption;
 
 // Times and start-up readings
 extern QString& CurDateTime;
-extern double& BroadcastTicks;
 extern short& LastClosedMonth;
 
 // Values handed from one form to another
 extern double& PrintVcSrNo;
 extern double& PrintDirect;
-extern double& PrintTransNo;
 extern QWidget*& AcEntryForm;
-extern QString& OldBookTitle;
-extern QString& OldBookYear;
 extern double& AgeYears;
 extern double& AgeMonths;
 extern double& AgeDays;
 
 // Colour scheme
-extern short &SchemeColor1, &SchemeColor2, &SchemeColor3, &SchemeColor4, &SchemeColor5, &SchemeColor6;
-extern QString& SchemeName;
-extern QString &BtnBackColor, &BtnForeColor, &BtnType, &BtnHandPointer, &BtnSpecialEffect;
-extern QString &GridRowColor1, &GridRowColor2;
+extern short& SchemeColor1;
+extern QString& GridRowColor1;
 
 // SQL dialect switch: nothing sets it, so every statement is MySQL.
 extern short& IsSqlServer;

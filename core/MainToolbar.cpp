@@ -72,9 +72,4 @@ void buildToolbar(QMainWindow* window) {
     }
 }
 
-void ToolBaR_Click(QMainWindow* window) {
-    if (!window) return;
-    if (QToolBar* strip = window->findChild<QToolBar*>("Picture1")) strip->setHidden(!strip->isHidden());
-}
-
 }  // namespace core

@@ -22,7 +22,4 @@ const std::vector<ToolbarButton>& toolbarButtons();
 // Buttons are never disabled by the menu rights: a click runs the command's guards.
 void buildToolbar(QMainWindow* window);
 
-// "Toolbar" command: hides the strip when it is shown and shows it when hidden.
-void ToolBaR_Click(QMainWindow* window);
-
 }  // namespace core

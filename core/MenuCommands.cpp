@@ -9,15 +9,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QToolBar>
 #include <vector>
 
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
-#include "core/Globals.h"
-#include "core/MainToolbar.h"
+#include "core/Lookups.h"
 #include "core/MenuTable.h"
 #include "core/Messages.h"
-#include "core/modDownLoad.h"
+#include "core/Session.h"
+#include "core/UpdateDownload.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -152,7 +152,7 @@ bool ChkServiceRight(const QString& caption) {
     // The caption must match exactly (case and blanks): the collation alone would let "patient" or a
     // trailing blank pass.
     const QString srNo = FndValue("SrNo", "login_system_rights",
-                                  " WHERE ComputerID = ? AND BINARY Service = ?", {WorkstationID, caption});
+                                  " WHERE ComputerID = ? AND BINARY Service = ?", {session().WorkstationID, caption});
     if (rt::Val(srNo) != 0) return true;
     ui::MsgBox(noServiceRightText(), ui::vbOKOnly | ui::vbInformation, noServiceRightTitle());
     return false;
@@ -192,6 +192,11 @@ void runMenuCommand(QMainWindow* window, const QString& control) {
 
 QString formNotAvailableText(const QString& form) {
     return "The form " + form + " is not available in this version of the program.";
+}
+
+void ToolBaR_Click(QMainWindow* window) {
+    if (!window) return;
+    if (QToolBar* strip = window->findChild<QToolBar*>("Picture1")) strip->setHidden(!strip->isHidden());
 }
 
 }  // namespace core

@@ -34,6 +34,9 @@ bool ChkServiceRight(const QAction* item);
 // window, whose closing steps (END Session, the sign-in mark, temporary files) end the program.
 void runMenuCommand(QMainWindow* window, const QString& control);
 
+// "Toolbar" command: hides the toolbar strip "Picture1" when it is shown and shows it when hidden.
+void ToolBaR_Click(QMainWindow* window);
+
 // The message shown for a command whose form is not in this build.
 QString formNotAvailableText(const QString& form);
 

@@ -104,14 +104,14 @@ void DisablAllMenu(QWidget* window, const QString& loginName) {
 
 void LoadRights(QWidget* window, const QString& loginName) {
     resumeNext([&] {
-        if (MainRs.isOpen()) MainRs.Close();
-        MainRs.Open("select * from loginrights where updLogin=?", MainConn, {loginName});
+        data::Recordset rs;
+        rs.Open("select * from loginrights where updLogin=?", MainConn, {loginName});
         QSet<QString> captions;
-        while (!MainRs.eof()) {
-            captions.insert(MainRs.Fields("DisplayMnu").toString());
-            MainRs.MoveNext();
+        while (!rs.eof()) {
+            captions.insert(rs.Fields("DisplayMnu").toString());
+            rs.MoveNext();
         }
-        MainRs.Close();
+        rs.Close();
         for (const MenuControl& c : menuControls(window))
             if (isRightsControl(c.name) && captions.contains(c.caption)) setEnabled(c, true);
     });

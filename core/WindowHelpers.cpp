@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
+#include "core/ErrorLog.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
 #include "platform/ui/FormRegistry.h"
@@ -120,6 +120,15 @@ void EndProgram(int exitCode) {
     for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     // Queued: works from inside a handler and also before the event loop has started.
     QMetaObject::invokeMethod(QCoreApplication::instance(), [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}
+
+void PurgeTempFiles() {
+    resumeNext([] {
+        QDir dir(sys::programFolder());
+        for (const QString& name : dir.entryList({"*.tmp"}, QDir::Files | QDir::Hidden)) {
+            if (!QFile::remove(dir.filePath(name))) return;  // one that will not go ends the clean-up
+        }
+    });
 }
 
 }  // namespace core

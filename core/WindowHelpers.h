@@ -38,4 +38,7 @@ public:
 // nullptr (the start): EndProgram ends the program. The caller keeps it alive while it is set.
 void setProgramExit(ProgramExit* exit);
 
+// Deletes the *.tmp files of the program folder (not its sub-folders); errors end it silently.
+void PurgeTempFiles();
+
 }  // namespace core

@@ -10,12 +10,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/Session.h"
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
+#include "core/Lookups.h"
 #include "core/Messages.h"
+#include "core/Session.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"

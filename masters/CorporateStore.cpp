@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "core/BasicMod.h"
-#include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Lookups.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 

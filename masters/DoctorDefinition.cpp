@@ -9,11 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "core/Session.h"
-#include "core/BasicMod.h"
-#include "core/FormFuction.h"
+#include "core/ActivityLog.h"
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
 #include "core/Messages.h"
+#include "core/Session.h"
 #include "masters/DoctorStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"

@@ -9,18 +9,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/Session.h"
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
+#include "core/ErrorHandler.h"
+#include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/Session.h"
+#include "platform/data/Data.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TickDelegate.h"
-#include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
-#include "core/Globals.h"
-#include "platform/data/Data.h"
-#include "platform/runtime/Runtime.h"
 
 
 

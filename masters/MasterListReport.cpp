@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "core/Session.h"
-#include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
+#include "core/Session.h"
 #include "masters/DoctorStore.h"
 #include "masters/ReportControl.h"
 #include "masters/ServiceStore.h"

@@ -9,11 +9,12 @@
 #include <QListWidget>
 #include <stdexcept>
 
-#include "core/Session.h"
-#include "core/BasicMod.h"
-#include "core/FormFuction.h"
+#include "core/ActivityLog.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
+#include "core/Lookups.h"
 #include "core/Messages.h"
+#include "core/Session.h"
 #include "masters/OneTableStore.h"
 #include "platform/ui/MsgBox.h"
 

@@ -1,8 +1,8 @@
 #include "masters/ReportControl.h"
 
-#include "core/Session.h"
-#include "core/BasicMod.h"
+#include "core/DbConnect.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "platform/data/Data.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"

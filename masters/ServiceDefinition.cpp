@@ -10,12 +10,12 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "core/Session.h"
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
 #include "core/Messages.h"
+#include "core/Session.h"
 #include "masters/ServiceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"

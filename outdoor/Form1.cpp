@@ -12,12 +12,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/FormHelpers.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/Lists.h"
+#include "core/Lookups.h"
+#include "core/MainWindow.h"
 #include "core/Messages.h"
+#include "core/PatientFrame.h"
 #include "outdoor/PatientAge.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"
@@ -484,7 +487,7 @@ void Form1::Form_Load() {
     txtFomCaption->setText(Caption() + " - Login -- > " + core::CurUser.toUpper() + "         Disc  -  " +
                            QString::number(core::DiscountedLoad));
     // The strip takes the main window's background; without a main window it keeps the form's own.
-    if (MDIForm1* main = MDIForm1::instance()) {
+    if (MainWindow* main = MainWindow::instance()) {
         txtFomCaption->setStyleSheet(QString());
         QPalette pal = txtFomCaption->palette();
         pal.setColor(QPalette::Base, main->backgroundColor());

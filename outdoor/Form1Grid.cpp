@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/AmountInWords.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
-#include "core/NumToText.h"
 #include "outdoor/Form1.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"

@@ -6,10 +6,11 @@
 #include <QGroupBox>
 #include <cmath>
 
-#include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
+#include "core/Lookups.h"
+#include "core/PatientFrame.h"
 #include "outdoor/Form1.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"

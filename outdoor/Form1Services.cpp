@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/Lists.h"
+#include "core/Lookups.h"
 #include "masters/CorporateStore.h"
 #include "outdoor/Form1.h"
 #include "platform/ui/Controls.h"

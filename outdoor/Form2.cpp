@@ -5,13 +5,16 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "core/BasicMod.h"
-#include "core/BasicModUtils.h"
+#include "core/ActivityLog.h"
+#include "core/DateChecks.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/Lists.h"
+#include "core/Lookups.h"
+#include "core/MainWindow.h"
 #include "core/Messages.h"
+#include "core/PatientHistory.h"
+#include "core/ServerTime.h"
 #include "outdoor/Form1.h"
 #include "outdoor/PatientAge.h"
 #include "outdoor/VoucherPrint.h"
@@ -38,7 +41,7 @@ void Beep(int hz, int ms) {
 
 // The login the main window's status bar shows (its first panel); empty without a main window.
 QString statusBarLogin() {
-    MDIForm1* main = MDIForm1::instance();
+    MainWindow* main = MainWindow::instance();
     return main ? main->panelText(1) : QString();
 }
 

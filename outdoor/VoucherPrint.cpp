@@ -4,7 +4,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "core/BasicModUtils.h"
+#include "core/FormHelpers.h"
 #include "core/Globals.h"
 #include "outdoor/Rpt_Voucher.h"
 #include "platform/report/Document.h"

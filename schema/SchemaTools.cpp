@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
 #include "platform/ui/MsgBox.h"
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/Globals.h"
 #include "core/Session.h"
 #include "core/Messages.h"

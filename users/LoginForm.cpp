@@ -13,13 +13,17 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/BasicMod.h"
-#include "core/BasicModUtils.h"
+#include "core/ActivityLog.h"
+#include "core/DbConnect.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
+#include "core/FormHelpers.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
+#include "core/Lookups.h"
+#include "core/MainWindow.h"
+#include "core/PasswordScrambling.h"
+#include "core/ServerTime.h"
 #include "core/Session.h"
-#include "core/MDIForm1.h"
 #include "core/WindowHelpers.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Registry.h"
@@ -310,7 +314,7 @@ void LoginForm::login() {
     // Hidden first and closed once the main window shows, so the program never runs windowless.
     hide();
     cEvent(lblver->text() + "Login Sucess ");
-    MDIForm1::Show();
+    MainWindow::Show();
     close();
 }
 

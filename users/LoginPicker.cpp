@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "core/FormFuction.h"
+#include "core/Lists.h"
 
 namespace users {
 

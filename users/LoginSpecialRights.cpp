@@ -7,14 +7,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
 #include "core/Messages.h"
+#include "core/ServerTime.h"
+#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
-#include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "users/LoginPicker.h"
 #include "users/RightsStore.h"

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "core/ErrorHandler.h"
-#include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Lists.h"
+#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
-#include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "users/LoginPicker.h"
 #include "users/LoginStore.h"

@@ -3,15 +3,16 @@
 #include <QDateTime>
 #include <QVariantList>
 
-#include "core/BasicMod.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
-#include "core/Session.h"
-#include "core/FormFuction.h"
+#include "core/Lookups.h"
 #include "core/MenuRights.h"
 #include "core/MenuTable.h"
-#include "platform/data/Transaction.h"
+#include "core/PasswordScrambling.h"
+#include "core/ServerTime.h"
+#include "core/Session.h"
 #include "platform/data/Data.h"
+#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "users/Workstation.h"
 

@@ -5,8 +5,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include "core/BasicMod.h"
 #include "core/Globals.h"
+#include "core/PasswordScrambling.h"
 
 namespace users {
 

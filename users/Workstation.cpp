@@ -3,7 +3,7 @@
 #include <QCryptographicHash>
 #include <QSysInfo>
 
-#include "core/BasicMod.h"
+#include "core/ServerTime.h"
 
 namespace users {
 

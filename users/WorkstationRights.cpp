@@ -9,15 +9,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
+#include "core/PasswordScrambling.h"
+#include "core/ServerTime.h"
 #include "core/Session.h"
 #include "platform/data/Data.h"
+#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TickDelegate.h"
 #include "users/RightsStore.h"

@@ -2,8 +2,8 @@
 
 #include <QVariantList>
 
-#include "core/BasicMod.h"
 #include "core/Globals.h"
+#include "core/PasswordScrambling.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 

@@ -2,7 +2,7 @@
 
 #include <QPageSize>
 
-#include "core/NumToText.h"
+#include "core/AmountInWords.h"
 #include "platform/report/Registry.h"
 
 namespace reports {

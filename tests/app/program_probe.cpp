@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "app/Program.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "tests/support/FormDriver.h"
 #include "users/LoginForm.h"
 
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
             pick(form, "CmbFinanYear", login[3]);
             click(form, "CmdLogin");
         }
-        std::printf("%s\n", MDIForm1::instance() ? "signed in" : "login shown");
+        std::printf("%s\n", MainWindow::instance() ? "signed in" : "login shown");
         std::fflush(stdout);
     });
 }

@@ -14,15 +14,15 @@
 
 #include "app/AreaForms.h"
 #include "app/SiteDatabase.h"
-#include "core/BasicMod.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
+#include "core/Startup.h"
 #include "core/WindowHelpers.h"
 #include "platform/localdb/LocalServer.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
-#include "tests/support/TestDb.h"
 #include "tests/support/FormDriver.h"
+#include "tests/support/TestDb.h"
 #include "users/LoginForm.h"
 
 namespace {
@@ -57,7 +57,7 @@ protected:
     }
     void SetUp() override { saved_ = settings::site(); }
     void TearDown() override {
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
         core::MainConn.Close();
         core::OldConn0708.Close();
         core::setProgramExit(nullptr);
@@ -142,13 +142,13 @@ TEST_F(SiteServer, CreatesTheDatabasesWithTheSeedTheAdministratorSignsInAndASeco
     ui::drive::pick(form, "CmbFinanYear", "2017-2018");
     ui::drive::click(form, "CmdLogin");
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-    ASSERT_NE(MDIForm1::instance(), nullptr);
+    ASSERT_NE(MainWindow::instance(), nullptr);
     EXPECT_EQ(core::CurUser, "Admin");
     EXPECT_EQ(core::CurDbName, "hos1718");
     // Over TCP, not a socket: the server sees a host and port.
     EXPECT_TRUE(core::MainConn.Query("SELECT HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()")
                     .Fields(0).toString().contains(':'));
-    delete MDIForm1::instance();
+    delete MainWindow::instance();
     delete form;
     core::MainConn.Close();
     core::OldConn0708.Close();

@@ -17,11 +17,11 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "core/BasicMod.h"
 #include "core/ColorScheme.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "core/MenuRights.h"
+#include "core/Startup.h"
 #include "core/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
@@ -42,13 +42,13 @@ protected:
         testdb::truncate({"login", "LoginRights", "loginprofile", "messages", "ColorScheme", "ErrorLog"});
         ui::script::clear();
         setProgramExit(this);
-        CurUser = "clerk";
-        CurLoginTo = "HOSPITAL";
-        CurFYear = "2017-2018";
-        CurDateTime = "2017-12-14 10:21:49";
-        DbServer = "dbserver";
-        WorkFolder = work.path();
-        SessionLogID = 5;
+        session().CurUser = "clerk";
+        session().CurLoginTo = "HOSPITAL";
+        session().CurFYear = "2017-2018";
+        session().CurDateTime = "2017-12-14 10:21:49";
+        session().DbServer = "dbserver";
+        session().WorkFolder = work.path();
+        session().SessionLogID = 5;
         insert("insert into login(Logid,LoginName,LoginOn) values(1000,'Clerk','TESTPC')");
     }
     void TearDown() override {
@@ -62,8 +62,8 @@ protected:
         insert("insert into LoginRights(SrNo,DisplayMnu,updLogin) values(0,?,?)", {caption, login});
     }
     // A loaded main window whose timer does not run on its own: the tests drive its ticks.
-    MDIForm1* open() {
-        window = new MDIForm1;
+    MainWindow* open() {
+        window = new MainWindow;
         window->MDIForm_Load();
         window->timer()->stop();
         return window;
@@ -81,7 +81,7 @@ protected:
 
     settings::Site saved;
     QTemporaryDir work;
-    MDIForm1* window = nullptr;
+    MainWindow* window = nullptr;
     std::vector<int> endCodes;
 };
 
@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, ItemsAreEnabledOnlyByARowNamingTheirExactCaption) {
 }
 
 TEST_F(MainWindowTest, WithoutRowsOnlyTheAlwaysAvailableItemsAreOn) {
-    MDIForm1 designed;  // not loaded: every item as the window was built
+    MainWindow designed;  // not loaded: every item as the window was built
     open();
     for (const MenuControl& c : menuControls(window)) {
         if (!isRightsControl(c.name)) {
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, WithoutRowsOnlyTheAlwaysAvailableItemsAreOn) {
 }
 
 TEST_F(MainWindowTest, TheBuiltInLoginGetsLoginsWithoutARow) {
-    CurUser = "vELKOR";
+    session().CurUser = "vELKOR";
     open();
     EXPECT_TRUE(enabled("mnuNewLogin"));
     EXPECT_FALSE(enabled("mnuDoctors"));
@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, LoadFillsTheStatusBarAndWritesItsActivityLine) {
 }
 
 TEST_F(MainWindowTest, OnTheDatabaseHostTheYearLabelSaysLocal) {
-    DbServer = "LocalHost";
+    session().DbServer = "LocalHost";
     open();
     EXPECT_EQ(window->findChild<QLabel*>("lblYear")->text(), "Local\n2017-2018");
 }
@@ -218,28 +218,28 @@ void touch(const QString& path) {
 }
 
 TEST_F(MainWindowTest, LoadMakesItsWorkFolderAndEmptiesItButKeepsItsFolders) {
-    WorkFolder = work.filePath("Tavk/SvcHost");  // not there yet
+    session().WorkFolder = work.filePath("Tavk/SvcHost");  // not there yet
     open();
-    ASSERT_TRUE(QDir(WorkFolder).exists());
-    touch(WorkFolder + "/old.pdf");
-    touch(WorkFolder + "/.old.tmp");
-    QDir(WorkFolder).mkdir("keep");
+    ASSERT_TRUE(QDir(session().WorkFolder).exists());
+    touch(session().WorkFolder + "/old.pdf");
+    touch(session().WorkFolder + "/.old.tmp");
+    QDir(session().WorkFolder).mkdir("keep");
     delete window;
     open();
-    EXPECT_FALSE(QFile::exists(WorkFolder + "/old.pdf"));
-    EXPECT_FALSE(QFile::exists(WorkFolder + "/.old.tmp"));
-    EXPECT_TRUE(QDir(WorkFolder + "/keep").exists());
-    EXPECT_EQ(EmptyFolderRefusal(WorkFolder).toStdString(), "");  // still the program's after emptying
+    EXPECT_FALSE(QFile::exists(session().WorkFolder + "/old.pdf"));
+    EXPECT_FALSE(QFile::exists(session().WorkFolder + "/.old.tmp"));
+    EXPECT_TRUE(QDir(session().WorkFolder + "/keep").exists());
+    EXPECT_EQ(EmptyFolderRefusal(session().WorkFolder).toStdString(), "");  // still the program's after emptying
 }
 
 TEST_F(MainWindowTest, TheBuiltInWorkFolderAndFoldersTheProgramMakesAreItsOwn) {
     HomeAt home(work.filePath("home"));
     // Left by an earlier version, without the mark.
-    WorkFolder = settings::defaultWorkFolder();
-    ASSERT_TRUE(QDir().mkpath(WorkFolder));
-    touch(WorkFolder + "/old.pdf");
+    session().WorkFolder = settings::defaultWorkFolder();
+    ASSERT_TRUE(QDir().mkpath(session().WorkFolder));
+    touch(session().WorkFolder + "/old.pdf");
     open();
-    EXPECT_FALSE(QFile::exists(WorkFolder + "/old.pdf"));
+    EXPECT_FALSE(QFile::exists(session().WorkFolder + "/old.pdf"));
     // A report folder the laboratory makes.
     CheckFolder(work.filePath("LabReports"), true);
     EXPECT_EQ(EmptyFolderRefusal(work.filePath("LabReports")).toStdString(), "");
@@ -267,7 +267,7 @@ TEST_F(MainWindowTest, LoadNeverEmptiesAFolderOfSomeoneElsesFiles) {
     for (const Case& c : cases) {
         if (c.marked) touch(c.folder + "/" + kWorkFolderMark);
         touch(c.folder + "/letter.odt");
-        WorkFolder = c.folder;
+        session().WorkFolder = c.folder;
         open();
         EXPECT_TRUE(QFile::exists(c.folder + "/letter.odt")) << c.what;
         EXPECT_EQ(EmptyFolderRefusal(c.folder).toStdString(), c.refusal) << c.what;
@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, LoadNeverEmptiesAFolderOfSomeoneElsesFiles) {
 
 TEST_F(MainWindowTest, PastYearsGetTheirBackground) {
     struct Case { const char* year; short discounted; QColor colour; bool picture; };
-    const QColor designed = MDIForm1::designedBackground();
+    const QColor designed = MainWindow::designedBackground();
     const Case cases[] = {
         {"2009-2010", 1, designed, false},         {"2009-2010", 0, designed, false},
         {"2011-2012", 1, QColor(0, 0, 0), false},  {"2011-2012", 0, QColor(0, 0, 0), false},
@@ -297,8 +297,8 @@ TEST_F(MainWindowTest, PastYearsGetTheirBackground) {
         {"2010-2011", 1, designed, true},          {"2017-2018", 0, designed, true},
     };
     for (const Case& c : cases) {
-        CurFYear = c.year;
-        DiscountedLoad = c.discounted;
+        session().CurFYear = c.year;
+        session().DiscountedLoad = c.discounted;
         open();
         EXPECT_EQ(window->backgroundColor(), c.colour) << c.year << " " << c.discounted;
         EXPECT_EQ(window->hasBackgroundPicture(), c.picture) << c.year;
@@ -310,16 +310,16 @@ TEST_F(MainWindowTest, PastYearsGetTheirBackground) {
 // ---- Timer: marquee, title, clock, broadcast ---------------------------------------------------
 
 TEST_F(MainWindowTest, MarqueeRevealsTheVenueOneLetterPerTickAndStartsAgain) {
-    CurLoginTo = "ABCDEFGHIJKLMNOPQRST";  // twenty letters
+    session().CurLoginTo = "ABCDEFGHIJKLMNOPQRST";  // twenty letters
     open();
     ticks(1);
     EXPECT_EQ(window->marqueeText(), "");
     ticks(1);
     EXPECT_EQ(window->marqueeText(), "A");
     ticks(19);  // tick 21
-    EXPECT_EQ(window->marqueeText(), CurLoginTo);
+    EXPECT_EQ(window->marqueeText(), session().CurLoginTo);
     ticks(50);  // tick 71: the restart keeps the label
-    EXPECT_EQ(window->marqueeText(), CurLoginTo);
+    EXPECT_EQ(window->marqueeText(), session().CurLoginTo);
     ticks(1);  // tick 72
     EXPECT_EQ(window->marqueeText(), "");
     ticks(3);
@@ -327,14 +327,14 @@ TEST_F(MainWindowTest, MarqueeRevealsTheVenueOneLetterPerTickAndStartsAgain) {
 }
 
 TEST_F(MainWindowTest, MarqueeOfEmptyAndOneLetterVenues) {
-    CurLoginTo = "";
+    session().CurLoginTo = "";
     open();
     for (int i = 0; i < 120; ++i) {
         window->Timer1_Timer();
         ASSERT_EQ(window->marqueeText(), "") << i;
     }
     delete window;
-    CurLoginTo = "X";
+    session().CurLoginTo = "X";
     open();
     ticks(2);
     EXPECT_EQ(window->marqueeText(), "X");
@@ -351,9 +351,9 @@ TEST_F(MainWindowTest, EveryTickRewritesTitleClockAndDatePanel) {
         "^Dalmor Medical City Hospital - HOSPITAL   \\*\\*\\*  2017-2018   \\*\\*\\* {12}"
         "\\d\\d-[A-Za-z]{3}-\\d{4} \\d\\d:\\d\\d:\\d\\d {7}[0-9A-F]*$");
     EXPECT_TRUE(title.match(window->windowTitle()).hasMatch()) << window->windowTitle().toStdString();
-    EXPECT_NE(CurDateTime, "2017-12-14 10:21:49");
-    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(CurDateTime).hasMatch());
-    EXPECT_EQ(window->panelText(2), "Date " + CurDateTime);
+    EXPECT_NE(session().CurDateTime, "2017-12-14 10:21:49");
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(session().CurDateTime).hasMatch());
+    EXPECT_EQ(window->panelText(2), "Date " + session().CurDateTime);
 }
 
 TEST_F(MainWindowTest, TitleLeavesOutASerialThatCannotBeRead) {
@@ -363,11 +363,11 @@ TEST_F(MainWindowTest, TitleLeavesOutASerialThatCannotBeRead) {
     open();
     ticks(1);
     EXPECT_TRUE(window->windowTitle().endsWith("       ")) << window->windowTitle().toStdString();
-    EXPECT_EQ(window->panelText(2), "Date " + CurDateTime);
+    EXPECT_EQ(window->panelText(2), "Date " + session().CurDateTime);
 }
 
 TEST_F(MainWindowTest, TheTitleReadsTheDriveSerialOnlyNowAndThen) {
-    BroadcastTicks = -1;  // no messages read: only the title matters here
+    session().BroadcastTicks = -1;  // no messages read: only the title matters here
     open();
     ticks(1);
     const QString serial = sys::volumeSerial(settings::site().exportFolder);
@@ -376,7 +376,7 @@ TEST_F(MainWindowTest, TheTitleReadsTheDriveSerialOnlyNowAndThen) {
     settings::Site s = settings::site();
     s.exportFolder = "/no/such/folder/";
     settings::setSite(s);
-    ticks(MDIForm1::kDriveSerialTicks - 1);
+    ticks(MainWindow::kDriveSerialTicks - 1);
     EXPECT_TRUE(window->windowTitle().endsWith("       " + serial)) << window->windowTitle().toStdString();
     ticks(1);
     EXPECT_TRUE(QRegularExpression("\\d\\d:\\d\\d:\\d\\d {7}$").match(window->windowTitle()).hasMatch())
@@ -385,7 +385,7 @@ TEST_F(MainWindowTest, TheTitleReadsTheDriveSerialOnlyNowAndThen) {
 
 TEST_F(MainWindowTest, BroadcastIsShownAgainEveryMsgTmeTicks) {
     insert("insert into messages(mID,Msg,MsgTme) values(1,'Meeting at noon',3)");
-    BroadcastTicks = 3;  // as the start-up read it
+    session().BroadcastTicks = 3;  // as the start-up read it
     open();
     std::vector<int> shownAt;
     for (int tick = 1; tick <= 10; ++tick) {
@@ -401,7 +401,7 @@ TEST_F(MainWindowTest, BroadcastIsShownAgainEveryMsgTmeTicks) {
 
 TEST_F(MainWindowTest, ATimeOfZeroShowsNothingUntilANewMessageComes) {
     insert("insert into messages(mID,Msg,MsgTme) values(1,'quiet',0)");
-    BroadcastTicks = 0;
+    session().BroadcastTicks = 0;
     open();
     ticks(5);
     EXPECT_TRUE(ui::script::shown().empty());
@@ -413,11 +413,11 @@ TEST_F(MainWindowTest, ATimeOfZeroShowsNothingUntilANewMessageComes) {
         if (!ui::script::shown().empty()) shownAt.push_back(tick);
     }
     EXPECT_EQ(shownAt, (std::vector<int>{1, 3, 5, 7}));
-    EXPECT_EQ(BroadcastTicks, 2);
+    EXPECT_EQ(session().BroadcastTicks, 2);
 }
 
 TEST_F(MainWindowTest, TheTimerRunsFromTheLoadEvery60ms) {
-    window = new MDIForm1;
+    window = new MainWindow;
     EXPECT_FALSE(window->timer()->isActive());
     window->MDIForm_Load();
     EXPECT_TRUE(window->timer()->isActive());
@@ -431,16 +431,16 @@ TEST_F(MainWindowTest, SchemeDefaultsWithoutARowOfTheLogin) {
            "('FormColor','1','2','3','4','5','6',1,'someone'),('FormColor','1','2','3','4','5','6',0,'clerk'),"
            "('GridColor','1','2','3','4','5','6',1,'clerk')");
     open();
-    EXPECT_EQ(std::vector<short>({SchemeColor1, SchemeColor2, SchemeColor3, SchemeColor4, SchemeColor5, SchemeColor6}),
+    EXPECT_EQ(std::vector<short>({session().SchemeColor1, session().SchemeColor2, session().SchemeColor3, session().SchemeColor4, session().SchemeColor5, session().SchemeColor6}),
               (std::vector<short>{188, 255, 255, 255, 255, 255}));
-    EXPECT_EQ(GridRowColor1, "16777152");
-    EXPECT_EQ(GridRowColor2, "16777215");
-    EXPECT_EQ(BtnBackColor, "16777215");
-    EXPECT_EQ(BtnForeColor, "0");
-    EXPECT_EQ(BtnType, "3");
-    EXPECT_EQ(BtnHandPointer, "1");
-    EXPECT_EQ(BtnSpecialEffect, "1");
-    EXPECT_EQ(WinColor(GridRowColor1), QColor(192, 255, 255));
+    EXPECT_EQ(session().GridRowColor1, "16777152");
+    EXPECT_EQ(session().GridRowColor2, "16777215");
+    EXPECT_EQ(session().BtnBackColor, "16777215");
+    EXPECT_EQ(session().BtnForeColor, "0");
+    EXPECT_EQ(session().BtnType, "3");
+    EXPECT_EQ(session().BtnHandPointer, "1");
+    EXPECT_EQ(session().BtnSpecialEffect, "1");
+    EXPECT_EQ(WinColor(session().GridRowColor1), QColor(192, 255, 255));
     EXPECT_EQ(SchemeStartColor(), QColor(188, 255, 255));
 }
 
@@ -448,29 +448,29 @@ TEST_F(MainWindowTest, TheLastDefaultRowOfTheLoginWins) {
     insert("insert into ColorScheme(AutoID,sType,Color1,Color2,Color3,Color4,Color5,Color6,DefaultScheme,Eby) values"
            "(1,'FormColor','10','20','30','40','50','60',1,'CLERK'),(2,'FormColor','11','21','31','41','51','61',1,'clerk')");
     open();
-    EXPECT_EQ(std::vector<short>({SchemeColor1, SchemeColor2, SchemeColor3, SchemeColor4, SchemeColor5, SchemeColor6}),
+    EXPECT_EQ(std::vector<short>({session().SchemeColor1, session().SchemeColor2, session().SchemeColor3, session().SchemeColor4, session().SchemeColor5, session().SchemeColor6}),
               (std::vector<short>{11, 21, 31, 41, 51, 61}));
 }
 
 TEST_F(MainWindowTest, ABadColourStopsTheLoadWithItsMessageAndLeavesButtonsUnstyled) {
     insert("insert into ColorScheme(sType,Color1,Color2,Color3,Color4,Color5,Color6,DefaultScheme,Eby) values"
            "('FormColor','9',NULL,'3','4','5','6',1,'clerk')");
-    window = new MDIForm1;
+    window = new MainWindow;
     auto* button = new QPushButton("PATIENT", window->findChild<QToolBar*>("Picture1"));
     button->setObjectName("AMButton_0");
     window->MDIForm_Load();
     ASSERT_EQ(ui::script::texts().size(), 1);
     EXPECT_TRUE(QRegularExpression("^Error 94 \\(.+\\) in procedure MDIForm_Load of Form MDIForm1$")
                     .match(ui::script::texts()[0]).hasMatch()) << ui::script::texts()[0].toStdString();
-    EXPECT_EQ(SchemeColor1, 9);
-    EXPECT_EQ(SchemeColor2, 255);
-    EXPECT_TRUE(GridRowColor1.isEmpty());
-    EXPECT_TRUE(BtnBackColor.isEmpty());
+    EXPECT_EQ(session().SchemeColor1, 9);
+    EXPECT_EQ(session().SchemeColor2, 255);
+    EXPECT_TRUE(session().GridRowColor1.isEmpty());
+    EXPECT_TRUE(session().BtnBackColor.isEmpty());
     EXPECT_FALSE(button->property("ButtonType").isValid());
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsTakeTheSchemeStyle) {
-    window = new MDIForm1;
+    window = new MainWindow;
     auto* strip = window->findChild<QToolBar*>("Picture1");
     auto* button = new QPushButton("PATIENT", strip);
     button->setObjectName("AMButton_0");
@@ -518,10 +518,10 @@ TEST_F(MainWindowTest, ExitAsksFirst) {
 }
 
 TEST_F(MainWindowTest, ShowMakesOneWindow) {
-    MDIForm1* first = MDIForm1::Show();
+    MainWindow* first = MainWindow::Show();
     first->timer()->stop();
-    EXPECT_EQ(MDIForm1::Show(), first);
-    EXPECT_EQ(MDIForm1::instance(), first);
+    EXPECT_EQ(MainWindow::Show(), first);
+    EXPECT_EQ(MainWindow::instance(), first);
     EXPECT_EQ(testdb::count("loginprofile", "Operations='Main Form Loaded'"), 1);
     window = first;
 }

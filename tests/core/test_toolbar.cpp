@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
 #include "core/MainToolbar.h"
+#include "core/MainWindow.h"
 #include "core/MenuCommands.h"
 #include "core/MenuTable.h"
 #include "platform/ui/FormRegistry.h"
@@ -78,7 +78,7 @@ protected:
         core::resetSession();
         testdb::openMain();
         testdb::truncate({"login_system_rights", "ErrorLog"});
-        core::WorkstationID = "TESTPC";
+        core::session().WorkstationID = "TESTPC";
         ui::FormRegistry::closeAll();
         registerFakes();
         opened().clear();
@@ -172,7 +172,7 @@ TEST_F(GuardTest, ServiceRightGrantsOnlyARowOfThisWorkstationWithTheExactCaption
 }
 
 TEST_F(GuardTest, ServiceRightReachesTheStatementAsValuesAndRefusesWhenTheLookupFails) {
-    core::WorkstationID = "O'BRIEN-PC";
+    core::session().WorkstationID = "O'BRIEN-PC";
     grant("Dr Voucher", "O'BRIEN-PC");
     core::menuItem(&window, "mnuDrVc")->trigger();
     EXPECT_EQ(created("Form3_DrVc"), 1);
@@ -374,16 +374,16 @@ TEST_F(GuardTest, ToolbarCommandHidesAndShowsTheStripWithItsYearLabel) {
 // The main window as the login opens it: its menu rights decide what the toolbar's commands do.
 TEST_F(GuardTest, MainWindowToolbarFollowsTheLoginsMenuRights) {
     QTemporaryDir work;
-    core::WorkFolder = work.path();
-    core::CurUser = "cashier";
-    core::CurLoginTo = "HOSPITAL";
-    core::CurFYear = "2017-2018";
+    core::session().WorkFolder = work.path();
+    core::session().CurUser = "cashier";
+    core::session().CurLoginTo = "HOSPITAL";
+    core::session().CurFYear = "2017-2018";
     testdb::truncate({"LoginRights", "loginprofile", "ColorScheme"});
     for (const char* caption : {"Patient Search", "Find Voucher"})
         core::MainConn.Execute("INSERT INTO LoginRights (SrNo, DisplayMnu, updLogin) VALUES (0, ?, ?)",
-                               {caption, core::CurUser});
+                               {caption, core::session().CurUser});
     grant("Vouchers");
-    auto* main = new MDIForm1;
+    auto* main = new MainWindow;
     main->MDIForm_Load();
     main->timer()->stop();
     ui::script::clear();

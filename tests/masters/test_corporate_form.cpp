@@ -7,13 +7,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/BasicMod.h"
 #include "core/Globals.h"
 #include "masters/CorporateClients.h"
 #include "masters/CorporateStore.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 

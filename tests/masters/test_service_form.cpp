@@ -5,13 +5,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-#include "core/BasicMod.h"
 #include "core/Globals.h"
 #include "masters/ServiceDefinition.h"
 #include "masters/ServiceStore.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 

@@ -3,12 +3,11 @@
 
 #include <QCheckBox>
 
-#include "core/BasicMod.h"
 #include "core/Globals.h"
 #include "masters/ServiceDefinition.h"
 #include "masters/ServiceStore.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"
 

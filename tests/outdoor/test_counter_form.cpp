@@ -16,16 +16,16 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
 #include "core/MainToolbar.h"
+#include "core/MainWindow.h"
 #include "outdoor/Form1.h"
 #include "platform/data/Data.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -72,7 +72,7 @@ protected:
     void TearDown() override {
         outdoor::testhooks::form1Checked = nullptr;
         closeForms();
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
         settings::setSite(savedSite);
         OutdoorTest::TearDown();
     }
@@ -86,7 +86,7 @@ protected:
     Form1* open(const Login& login = {}) {
         outdoorfx::signIn(login);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a form closed just before
-        if (!MDIForm1::instance()) MDIForm1::Show();
+        if (!MainWindow::instance()) MainWindow::Show();
         auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
@@ -576,7 +576,7 @@ bool inSight(QWidget* w) {
 }
 
 TEST_F(Counter, TheCounterFitsA1366By768ScreenAndScrollsInASmallerWindow) {
-    MDIForm1* main = MDIForm1::Show();
+    MainWindow* main = MainWindow::Show();
     // The main window maximised on a 1366 x 768 screen, less a title bar.
     main->setWindowState(Qt::WindowNoState);
     main->resize(1366, 740);
@@ -611,7 +611,7 @@ TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
     outdoorfx::signIn();
     core::DiscountedLoad = 1;
     sideExec("insert into LoginRights (DisplayMnu, updLogin) values ('Vouchers', 'recep')");
-    MDIForm1* main = MDIForm1::Show();
+    MainWindow* main = MainWindow::Show();
     ui::script::clear();
     // The toolbar button that runs the "Vouchers" command.
     QAbstractButton* button = nullptr;

@@ -13,16 +13,16 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "outdoor/Form1.h"
 #include "outdoor/Form2.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/BeepLog.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -85,7 +85,7 @@ protected:
     }
     void TearDown() override {
         closeForms();
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
         core::DiscountedLoad = 0;
         beepLog().clear();
         OutdoorTest::TearDown();
@@ -101,7 +101,7 @@ protected:
         outdoorfx::signIn(login);
         core::DiscountedLoad = discountedLoad;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!MDIForm1::instance()) MDIForm1::Show();
+        if (!MainWindow::instance()) MainWindow::Show();
         auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
@@ -410,7 +410,7 @@ protected:
 
 TEST_F(HandOver, AClosedCounterOpensInFrontWithThePatientAndNoLookUp) {
     outdoorfx::signIn();
-    MDIForm1::Show();
+    MainWindow::Show();
     // The new patient will be 1003; an admission row of that number must not be read.
     outdoorfx::admit(1003, "OPD Ward");
     ui::script::clear();

@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "app/AreaForms.h"
+#include "core/AmountInWords.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
-#include "core/NumToText.h"
+#include "core/MainWindow.h"
 #include "outdoor/Form1.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Data.h"
@@ -24,9 +24,9 @@
 #include "platform/report/Registry.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -82,7 +82,7 @@ protected:
         outdoor::testhooks::form1Checked = nullptr;
         ui::FormRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
         OutdoorTest::TearDown();
     }
 
@@ -90,7 +90,7 @@ protected:
     Form1* open(const Login& login = {}) {
         outdoorfx::signIn(login);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!MDIForm1::instance()) MDIForm1::Show();
+        if (!MainWindow::instance()) MainWindow::Show();
         auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();

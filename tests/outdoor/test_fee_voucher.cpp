@@ -10,16 +10,16 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "outdoor/Form1.h"
 #include "outdoor/Form2.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
 #include "platform/ui/Controls.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -48,13 +48,13 @@ protected:
         outdoor::testhooks::beep = nullptr;
         ui::FormRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
         OutdoorTest::TearDown();
     }
 
     Form2* open(const outdoorfx::Login& login = {}) {
         outdoorfx::signIn(login);
-        if (!MDIForm1::instance()) MDIForm1::Show();
+        if (!MainWindow::instance()) MainWindow::Show();
         auto* f = qobject_cast<Form2*>(ui::FormRegistry::open("Form2"));
         EXPECT_NE(f, nullptr);
         ui::script::clear();
@@ -182,7 +182,7 @@ TEST_F(FeeVoucher, AFeeIssuesItsOneLineVoucherWithHistoryActivityAndTwoSlips) {
         EXPECT_EQ(text(f, "txtPatienID"), "OPD-1001") << "the form is emptied for the next patient";
         ui::FormRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete MDIForm1::instance();  // the next login gets a main window of its own
+        delete MainWindow::instance();  // the next login gets a main window of its own
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(FeeVoucher, AFailureInsideTheVoucherLeavesNoneOfItKeepsThePatientAndPrint
         EXPECT_TRUE(handedOver()) << "without a voucher the patient goes to the counter, as without a fee";
         ui::FormRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
     }
 }
 

@@ -12,13 +12,13 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
-#include "core/MDIForm1.h"
+#include "core/MainWindow.h"
 #include "outdoor/Form2.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Controls.h"
-#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -48,14 +48,14 @@ protected:
         outdoor::testhooks::beep = nullptr;
         outdoor::testhooks::beforePatientInsert = nullptr;
         ui::FormRegistry::closeAll();
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
         OutdoorTest::TearDown();
     }
 
     // The main window of the signed-in user, then the form opened in it.
     Form2* open(const outdoorfx::Login& login = {}) {
         outdoorfx::signIn(login);
-        MDIForm1::Show();
+        MainWindow::Show();
         auto* f = qobject_cast<Form2*>(ui::FormRegistry::open("Form2"));
         EXPECT_NE(f, nullptr);
         ui::script::clear();
@@ -162,7 +162,7 @@ TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
         EXPECT_EQ(patients(), 0);
         EXPECT_EQ(text(f, "txtPName"), nameBefore) << "a refusal leaves the form as it was";
         ui::FormRegistry::closeAll();
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
     }
 }
 
@@ -286,7 +286,7 @@ TEST_F(Registration, ADentalUserAndAnOrdinaryUserSeeTheirLists) {
         EXPECT_EQ(f->windowTitle(), "Patient's Registration");
         EXPECT_EQ(text(f, "txtFomCaption"), "Patient's Registration");
         ui::FormRegistry::closeAll();
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
     }
 }
 
@@ -439,7 +439,7 @@ TEST_F(Registration, ClearAndExitAskFirst) {
 TEST_F(Registration, ThePatientItemAndTheFirstToolbarButtonOpenTheForm) {
     outdoorfx::signIn();
     sideExec("insert into LoginRights (DisplayMnu, updLogin) values ('Patient', 'recep')");
-    MDIForm1* main = MDIForm1::Show();
+    MainWindow* main = MainWindow::Show();
     ui::script::clear();
     auto* button = main->findChild<QAbstractButton*>("AMButton_0");
     ASSERT_NE(button, nullptr);

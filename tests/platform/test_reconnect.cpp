@@ -10,7 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
+#include "core/DbConnect.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
 #include "platform/data/Data.h"

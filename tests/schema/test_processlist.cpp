@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "admin/ProcessList.h"
-#include "core/BasicMod.h"
 #include "core/Globals.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

@@ -6,7 +6,12 @@
 #include <QtGlobal>
 #include <functional>
 
-#include "core/BasicMod.h"
+#include "core/ActivityLog.h"
+#include "core/DbConnect.h"
+#include "core/ErrorLog.h"
+#include "core/PatientHistory.h"
+#include "core/ServerTime.h"
+#include "core/Startup.h"
 
 class IdleTimes : public core::IdleClock {
 public:

@@ -1,6 +1,6 @@
 #include "tests/support/MastersFixture.h"
 
-#include "core/BasicMod.h"
+#include "core/ServerTime.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 

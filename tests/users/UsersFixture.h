@@ -11,18 +11,20 @@
 #include <memory>
 #include <vector>
 
-#include "core/BasicMod.h"
+#include "core/DbConnect.h"
 #include "core/Globals.h"
+#include "core/MainWindow.h"
+#include "core/PasswordScrambling.h"
 #include "core/Session.h"
-#include "core/MDIForm1.h"
+#include "core/Startup.h"
 #include "core/WindowHelpers.h"
 #include "platform/settings/Registry.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/TestDb.h"
-#include "users/LoginForm.h"
 #include "users/FinancialYears.h"
+#include "users/LoginForm.h"
 #include "users/StoredPassword.h"
 
 class UsersTest : public ::testing::Test, public users::YearDatabaseMap, public core::ProgramExit {
@@ -47,7 +49,7 @@ protected:
         venue(3, "Old Wing", 1);
     }
     void TearDown() override {
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
         users::setYearDatabaseMap(nullptr);
         core::setProgramExit(nullptr);
         settings::setSite(saved);

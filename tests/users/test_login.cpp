@@ -51,7 +51,7 @@ TEST_F(LoginTest, SuccessfulLoginStartsTheSessionAndOpensTheMainWindow) {
               "TESTPC-000042|42|clerk|TESTPC");
     EXPECT_EQ(activity("Main Form Loaded"), 1);
     EXPECT_EQ(testdb::count("loginprofile", "LogID=42 and LoginName='clerk'"), 2);
-    ASSERT_NE(MDIForm1::instance(), nullptr);
+    ASSERT_NE(MainWindow::instance(), nullptr);
     EXPECT_TRUE(form->isHidden());
     EXPECT_TRUE(endCodes.empty());
 }
@@ -77,7 +77,7 @@ TEST_F(LoginTest, AMarkThatCannotBeReadStopsTheLogin) {
         EXPECT_EQ(core::session().IsPwrUser, 0);
         EXPECT_EQ(testdb::count("loginprofile"), 0);
         EXPECT_EQ(testdb::count("login", "LoginOn <> '-'"), 0);
-        EXPECT_EQ(MDIForm1::instance(), nullptr);
+        EXPECT_EQ(MainWindow::instance(), nullptr);
     }
 }
 
@@ -102,7 +102,7 @@ TEST_P(LoginRefusalTest, IsRefusedWithItsMessageAndStartsNoSession) {
     EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
     EXPECT_EQ(testdb::count("loginprofile"), 0);
     EXPECT_EQ(testdb::count("login", "LoginOn <> '-'"), 0);
-    EXPECT_EQ(MDIForm1::instance(), nullptr);
+    EXPECT_EQ(MainWindow::instance(), nullptr);
     EXPECT_TRUE(core::session().CurUser.isEmpty());
     EXPECT_TRUE(endCodes.empty());
 }
@@ -157,7 +157,7 @@ TEST_F(LoginTest, AYearDatabaseThatCannotBeOpenedStopsAfterTheConnectMessage) {
     EXPECT_FALSE(MainConn.isOpen());
     EXPECT_TRUE(core::session().CurUser.isEmpty());
     EXPECT_TRUE(core::session().CurFYear.isEmpty());
-    EXPECT_EQ(MDIForm1::instance(), nullptr);
+    EXPECT_EQ(MainWindow::instance(), nullptr);
 }
 
 TEST_F(LoginTest, VenueCheckIgnoresCaseOfNameAndVenue) {
@@ -173,11 +173,11 @@ TEST_F(LoginTest, DentalUsersMayUseTheSecondPassword) {
     login("Dent", "second", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
     EXPECT_EQ(core::session().CurUser, "Dent");
-    delete MDIForm1::instance();
+    delete MainWindow::instance();
     resetSession();
     login("Dent", "main", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
-    delete MDIForm1::instance();
+    delete MainWindow::instance();
     resetSession();
     login("Dent", "third", "HOSPITAL");
     EXPECT_EQ(ui::script::texts(), QStringList{"Invalid password for dental"});
@@ -187,7 +187,7 @@ TEST_F(LoginTest, StoredFormsOldAndNewBothSignIn) {
     addLogin("Hashed", users::HashPwd("h-pass"), {"HOSPITAL"});
     login("Hashed", "h-pass", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
-    delete MDIForm1::instance();
+    delete MainWindow::instance();
     resetSession();
     login("Hashed", "h-Pass", "HOSPITAL");
     EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Password / User Name"});
@@ -243,12 +243,12 @@ TEST_F(LoginTest, YearsAreTheNineOfTheTable) {
 TEST_F(LoginTest, FullDiscountSwitchOnlyFor2015) {
     login("Clerk", "pass1", "HOSPITAL", "2016-2017");
     EXPECT_EQ(testdb::count("mislenousN"), 0);
-    delete MDIForm1::instance();
+    delete MainWindow::instance();
     resetSession();
     login("Clerk", "pass1", "HOSPITAL", "2015-2016");
     EXPECT_EQ(testdb::scalar("select Value from mislenousN where Descp='TempDiscForAll'").toString(), "0");
     EXPECT_TRUE(core::session().DiscForAllValue.isEmpty());
-    delete MDIForm1::instance();
+    delete MainWindow::instance();
     resetSession();
     exec("update mislenousN set Value='100' where Descp='TempDiscForAll'");
     login("Clerk", "pass1", "HOSPITAL", "2015-2016");
@@ -351,7 +351,7 @@ TEST_F(LoginTest, MissingSpecialRightsTableIsCreatedAfterAMessage) {
     EXPECT_EQ(testdb::scalar("select AUTO_INCREMENT from information_schema.TABLES where TABLE_SCHEMA=database() "
                              "and TABLE_NAME='loginrightspr'").toInt(), 26);
     EXPECT_EQ(core::session().CurUser, "Clerk");  // the login goes on
-    delete MDIForm1::instance();
+    delete MainWindow::instance();
     login("Clerk", "pass1", "HOSPITAL");
     EXPECT_TRUE(ui::script::shown().empty());
 }
@@ -410,7 +410,7 @@ TEST_F(LoginTest, MaintenanceLoginUpgradesTheYearAndEndsTheProgram) {
         EXPECT_EQ(endCodes, std::vector<int>{c.endCode}) << c.what;
         EXPECT_EQ(testdb::count("loginprofile"), 0) << c.what;
         EXPECT_TRUE(core::session().CurUser.isEmpty()) << c.what;
-        EXPECT_EQ(MDIForm1::instance(), nullptr) << c.what;
+        EXPECT_EQ(MainWindow::instance(), nullptr) << c.what;
     }
 }
 

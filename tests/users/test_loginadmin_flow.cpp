@@ -47,7 +47,7 @@ protected:
     }
     void signOut() {
         ui::FormRegistry::closeAll();
-        delete MDIForm1::instance();
+        delete MainWindow::instance();
         resetSession();
     }
     template <class F> F* opened(const QString& name) {
@@ -57,7 +57,7 @@ protected:
     }
     LoginAccounts* openLogins() {
         ui::script::clear();
-        runMenuCommand(MDIForm1::instance(), "mnuNewLogin");
+        runMenuCommand(MainWindow::instance(), "mnuNewLogin");
         EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
         return opened<LoginAccounts>("L_Logins");
     }
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven) {
     login("Admin", "admin", "HOSPITAL");
-    ASSERT_NE(MDIForm1::instance(), nullptr) << ui::script::texts().join("|").toStdString();
+    ASSERT_NE(MainWindow::instance(), nullptr) << ui::script::texts().join("|").toStdString();
     // The sign-in noted this workstation, so the rights form can name it.
     EXPECT_EQ(testdb::scalar("select concat_ws('|',ComputerName,LastUser) from Login_Workstations where ComputerID=?",
                              {WorkstationID}).toString(),
@@ -97,9 +97,9 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     drive::pick(f, "CmbSrvType", "HOSPITAL");
     const QStringList menuRights{"Patient", "Phlebotomy", "Lab", "Logins"};
     for (const QString& c : menuRights) tick(f, c, "chkmenu");
-    MDIForm1::instance()->timer()->stop();
-    MDIForm1::instance()->resize(1366, 900);
-    drawn(MDIForm1::instance(), "logins.png");
+    MainWindow::instance()->timer()->stop();
+    MainWindow::instance()->resize(1366, 900);
+    drawn(MainWindow::instance(), "logins.png");
     drive::click(f, "OptRpt");
     tick(f, "Doctors", "ChkReport");
     tick(f, "Vouchers RPT", "ChkReport");
@@ -159,7 +159,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     // The next login of that user.
     signOut();
     login("Nurse", "pw'9", "COLLEGE");
-    MDIForm1* w = MDIForm1::instance();
+    MainWindow* w = MainWindow::instance();
     ASSERT_NE(w, nullptr) << ui::script::texts().join("|").toStdString();
     EXPECT_EQ(core::session().CurUser, "Nurse");
     EXPECT_TRUE(core::session().RightVcBilled);
@@ -228,7 +228,7 @@ TEST_F(AdministrationFlowTest, ALoginWithoutAnyVenueIsRefused) {
     for (const char* venue : {"HOSPITAL", "COLLEGE"}) {
         login("Clerk", "c1", venue);
         EXPECT_EQ(ui::script::texts(), QStringList{"Invliad Login to"}) << venue;
-        EXPECT_EQ(MDIForm1::instance(), nullptr);
+        EXPECT_EQ(MainWindow::instance(), nullptr);
     }
 }
 

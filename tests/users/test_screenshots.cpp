@@ -52,7 +52,7 @@ TEST_F(ScreenshotTest, SeededAdministratorSignsInAndBothWindowsDraw) {
 
     ui::drive::click(&*form, "CmdLogin");
     ASSERT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
-    MDIForm1* w = MDIForm1::instance();
+    MainWindow* w = MainWindow::instance();
     ASSERT_NE(w, nullptr);
     w->timer()->stop();
     for (int i = 0; i < 12; ++i) w->Timer1_Timer();  // the venue's name in the marquee

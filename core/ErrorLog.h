@@ -1,0 +1,30 @@
+#pragma once
+// The error rows every handler writes, and the rollback of the main connection.
+#include <QString>
+
+namespace rt {
+class RuntimeError;
+}
+
+namespace core {
+
+// One ErrorLog row; the description is cleaned for it (the caller's text too). A failure to write
+// the row is shown, never raised.
+void SaveErrorLog(QString& description, const QString& procedureName, const QString& lineNo,
+                  const QString& formName);
+// An error row naming rowObject, then message with the description in place of %1: the handler of
+// procedures whose row names another object than their message does.
+void logAndShow(const rt::RuntimeError& e, const QString& procedure, int line, const QString& rowObject,
+                const QString& message);
+// Backslash doubled, comma to dash, apostrophe to blank, in place: the cleaning of an error row's
+// description, and of SqlRemoveSpecailCharacters.
+inline QString removeSpecialCharacters(QString& text) {
+    text.replace("\\", "\\\\");
+    text.replace(",", "-");
+    text.replace("'", " ");
+    return text;
+}
+void RollbackCn();
+void RollbackMain();
+
+}  // namespace core

@@ -1,0 +1,16 @@
+#pragma once
+// The rights check boxes of the login administration, ticked from a login's rights rows.
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace core {
+
+// Ticks every check box of the form whose caption is a rights row's DisplayMnu for the login.
+// Errors are ignored; nothing is ticked when the read fails.
+QVariant TickLoginRights(const QString& login, QWidget* form);
+// Ticks every check box of the form whose caption equals caption exactly.
+QVariant TickRightCheckBox(const QString& caption, QWidget* form);
+
+}  // namespace core
