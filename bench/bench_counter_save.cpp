@@ -24,7 +24,7 @@
 #include "app/AreaForms.h"
 #include "core/Globals.h"
 #include "core/MDIForm1.h"
-#include "outdoor/Form1.h"
+#include "outdoor/VoucherCounter.h"
 #include "platform/data/Data.h"
 #include "platform/localdb/LocalServer.h"
 #include "platform/report/Output.h"
@@ -57,7 +57,7 @@ void seed(data::Connection& c, const QString& db) {
     c.Execute("INSERT INTO mislenousN (Descp, Value) VALUES ('TempDiscForAll','0')");
 }
 
-void fillVoucher(Form1* f) {
+void fillVoucher(VoucherCounter* f) {
     using namespace ui::drive;
     // Between two vouchers the user interface runs its event loop, as it does for a cashier.
     QApplication::processEvents();
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     core::WorkFolder = base.path() + "/work";
     app::registerAllForms();
     MDIForm1::Show();
-    auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
+    auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
     if (!f) return 1;
     outdoor::testhooks::printVoucher = [](double, bool) {};
 

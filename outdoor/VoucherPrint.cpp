@@ -6,7 +6,7 @@
 
 #include "core/BasicModUtils.h"
 #include "core/Globals.h"
-#include "outdoor/Rpt_Voucher.h"
+#include "outdoor/VoucherPreview.h"
 #include "platform/report/Document.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/outdoor/crVouchers.h"
@@ -20,12 +20,12 @@ report::Document& slipDoc() { return reports::crVouchers(); }
 // A direct print needs no window: loading the form prints. Its own instance, so an open preview is
 // neither brought forward in its place (which would print nothing) nor closed.
 bool printNow() {
-    Rpt_Voucher::LastOutcome = Rpt_Voucher::Outcome::None;
+    VoucherPreview::LastOutcome = VoucherPreview::Outcome::None;
     {
-        Rpt_Voucher form;
+        VoucherPreview form;
         form.Load();
     }
-    return Rpt_Voucher::LastOutcome == Rpt_Voucher::Outcome::Printed;
+    return VoucherPreview::LastOutcome == VoucherPreview::Outcome::Printed;
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ bool PrintVoucherSlips(double serial, bool twoCopies, PowerUser powerUser, Camp 
     return PrintSlip(serial, Slip::Second, powerUser, camp);
 }
 
-Rpt_Voucher* PreviewVoucher(double serial) {
+VoucherPreview* PreviewVoucher(double serial) {
     slipDoc().setSuppress("FirstCopyCaption", true);
     slipDoc().setSuppress("SecondCopyCaption", true);
     core::PrintVcSrNo = serial;
@@ -66,7 +66,7 @@ Rpt_Voucher* PreviewVoucher(double serial) {
     return ShowVoucherForm();
 }
 
-Rpt_Voucher* ViewVoucher(double serial) {
+VoucherPreview* ViewVoucher(double serial) {
     report::Document& d = slipDoc();
     if (core::IsPwrUser == 1) {
         d.setSuppress("HiddenObjectA", true);
@@ -83,12 +83,12 @@ Rpt_Voucher* ViewVoucher(double serial) {
     return ShowVoucherForm();
 }
 
-Rpt_Voucher* ShowVoucherForm() {
+VoucherPreview* ShowVoucherForm() {
     if (core::PrintDirect == 1) {
         printNow();
         return nullptr;
     }
-    return qobject_cast<Rpt_Voucher*>(ui::FormRegistry::open("Rpt_Voucher"));
+    return qobject_cast<VoucherPreview*>(ui::FormRegistry::open("Rpt_Voucher"));
 }
 
 void UnloadVoucherForm() {

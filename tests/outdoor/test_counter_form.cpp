@@ -18,7 +18,7 @@
 #include "core/Globals.h"
 #include "core/MDIForm1.h"
 #include "core/MainToolbar.h"
-#include "outdoor/Form1.h"
+#include "outdoor/VoucherCounter.h"
 #include "platform/data/Data.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
@@ -83,11 +83,11 @@ protected:
     }
 
     // The main window of the login, then the counter opened in it.
-    Form1* open(const Login& login = {}) {
+    VoucherCounter* open(const Login& login = {}) {
         outdoorfx::signIn(login);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a form closed just before
         if (!MDIForm1::instance()) MDIForm1::Show();
-        auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
+        auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         ui::script::clear();
@@ -100,7 +100,7 @@ protected:
 
     // A voucher ready to save as far as the form's own checks go: patient chosen, lists chosen, a
     // line's boxes and the cash filled.
-    static void complete(Form1* f) {
+    static void complete(VoucherCounter* f) {
         f->txtPatientID->setText("OPD-1000");
         ui::setListIndex(f->cmbDiseases, 1);
         pick(f, "cmbPatCondition", "Normal");
@@ -148,7 +148,7 @@ TEST_F(Counter, WhatEachLoginSees) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form1* f = open(c.login);
+        VoucherCounter* f = open(c.login);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->frmAutoVc->isVisible(), c.autoVoucher);
         EXPECT_EQ(f->cmdNewPatient->isVisible(), c.autoVoucher);
@@ -174,13 +174,13 @@ TEST_F(Counter, AnEmptyFurtherLoginNameNeverMatches) {
     s.fullDiscountLogin1.clear();
     s.fullDiscountLogin2.clear();
     settings::setSite(s);
-    EXPECT_FALSE(Form1::MaySwitchFullDiscount(""));
-    EXPECT_FALSE(Form1::MaySwitchFullDiscount("nightdesk"));
-    EXPECT_TRUE(Form1::MaySwitchFullDiscount("Velkor"));
+    EXPECT_FALSE(VoucherCounter::MaySwitchFullDiscount(""));
+    EXPECT_FALSE(VoucherCounter::MaySwitchFullDiscount("nightdesk"));
+    EXPECT_TRUE(VoucherCounter::MaySwitchFullDiscount("Velkor"));
     s.maintenanceUser = "Keeper";  // the built-in name follows the maintenance login setting
     settings::setSite(s);
-    EXPECT_FALSE(Form1::MaySwitchFullDiscount("Velkor"));
-    EXPECT_TRUE(Form1::MaySwitchFullDiscount("KEEPER"));
+    EXPECT_FALSE(VoucherCounter::MaySwitchFullDiscount("Velkor"));
+    EXPECT_TRUE(VoucherCounter::MaySwitchFullDiscount("KEEPER"));
 }
 
 TEST_F(Counter, SiteSettingsNameTheSwitchLoginsAndTheBranches) {
@@ -208,14 +208,14 @@ TEST_F(Counter, SiteSettingsNameTheSwitchLoginsAndTheBranches) {
     loaded.password = savedSite.password;
     settings::setSite(loaded);
 
-    Form1* f = open({.user = "kasim"});
+    VoucherCounter* f = open({.user = "kasim"});
     EXPECT_TRUE(f->cmd100->isVisible());
     EXPECT_EQ(entries(f->cmbLocation), (QStringList{"Airport Branch", "Bazaar Branch", "Tavk"}));
     EXPECT_EQ(text(f, "cmbLocation"), "Tavk");
 }
 
 TEST_F(Counter, ListsHoldEnabledRowsUpperCasedInAlphabeticalOrder) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     EXPECT_EQ(entries(f->CmbCorporates), (QStringList{"ALPHA BANK", "None", "ZETA INSURANCE"}));
     EXPECT_EQ(entries(f->cmbMarketingOff), (QStringList{"ASIF RAZA", "NON"}));
     EXPECT_EQ(entries(f->cmbDiseases), (QStringList{"FEVER", "NONE"}));
@@ -238,7 +238,7 @@ TEST_F(Counter, ListsHoldEnabledRowsUpperCasedInAlphabeticalOrder) {
 }
 
 TEST_F(Counter, TheResetReadsItsListsTogetherAndAMasterThatCannotBeReadEmptiesOnlyItsList) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     // The next serial, every master list, the next patient number: three statements.
     qint64 before = data::statementCount();
     click(f, "cmdNew");
@@ -267,7 +267,7 @@ TEST_F(Counter, TheResetReadsItsListsTogetherAndAMasterThatCannotBeReadEmptiesOn
 TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
     sideExec("insert into vouchermaster (T_SrNo, T_TokenID) values (1041, 'TKN-1041')");
     sideExec("insert into Patient_Information (P_ID, P_RegID, P_Name) values (1500, 'OPD-1500', 'Old')");
-    Form1* f = open({.billedMultiple = true});
+    VoucherCounter* f = open({.billedMultiple = true});
 
     // A voucher half done: patient chosen, lists picked, a line loaded for correction, billed options
     // shown, the save disabled, the new-patient frame open.
@@ -348,7 +348,7 @@ TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
 }
 
 TEST_F(Counter, AnEmptyYearShowsTheFirstToken) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
     EXPECT_EQ(text(f, "txtregid"), "1000");
     EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
@@ -360,7 +360,7 @@ TEST_F(Counter, AnEmptyYearShowsTheFirstToken) {
 
 TEST_F(Counter, ClearWithoutTheOfficerNONStillFinishesEveryStep) {
     sideExec("update b_marketingofficers set Dsable=1 where MO_Name='NON'");
-    Form1* f = open({.billedMultiple = true});
+    VoucherCounter* f = open({.billedMultiple = true});
     EXPECT_EQ(ui::ListIndex(f->cmbMarketingOff), -1);
     EXPECT_FALSE(text(f, "txtDate").isEmpty());
 
@@ -383,7 +383,7 @@ TEST_F(Counter, ClearWithoutTheOfficerNONStillFinishesEveryStep) {
 }
 
 TEST_F(Counter, ChecksBeforeTheSaveInTheirOrder) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     std::optional<short> result;
     // The messages shown up to the checks' answer (a save that goes on shows more after it).
     std::vector<ui::ShownMessage> atCheck;
@@ -394,49 +394,49 @@ TEST_F(Counter, ChecksBeforeTheSaveInTheirOrder) {
 
     struct Case {
         const char* what;
-        std::function<void(Form1*)> spoil;
+        std::function<void(VoucherCounter*)> spoil;
         QString message;  // empty: none
         short result;
     };
     const Case cases[] = {
-        {"no patient", [](Form1* f) { f->txtPatientID->setText(""); }, "Please select Patient", 1},
+        {"no patient", [](VoucherCounter* f) { f->txtPatientID->setText(""); }, "Please select Patient", 1},
         {"everything missing: the first check speaks",
-         [](Form1* f) {
+         [](VoucherCounter* f) {
              f->txtPatientID->setText("");
              f->txtDate->setText("");
              f->EditFlag = 1;
              type(f, "txtCash", "");
          },
          "Please select Patient", 1},
-        {"no date", [](Form1* f) { f->txtDate->setText(""); }, "Please select Date", 1},
-        {"a line loaded for correction", [](Form1* f) { f->EditFlag = 1; }, "Please Add / remove edited row", 1},
+        {"no date", [](VoucherCounter* f) { f->txtDate->setText(""); }, "Please select Date", 1},
+        {"a line loaded for correction", [](VoucherCounter* f) { f->EditFlag = 1; }, "Please Add / remove edited row", 1},
         {"the line check comes before the lists",
-         [](Form1* f) {
+         [](VoucherCounter* f) {
              f->EditFlag = 1;
              ui::setListIndex(f->cmbDiseases, -1);
          },
          "Please Add / remove edited row", 1},
         // The save itself chooses the hidden disease list's second entry before the checks run.
-        {"no disease chosen", [](Form1* f) { ui::setListIndex(f->cmbDiseases, -1); }, "", 0},
-        {"no condition", [](Form1* f) { ui::setListIndex(f->cmbPatCondition, -1); }, "Fill form completely", 1},
-        {"no corporate", [](Form1* f) { ui::setListIndex(f->CmbCorporates, -1); }, "Fill form completely", 1},
-        {"no rate", [](Form1* f) { f->txtServiceRate->setText(""); }, "Fill form completely", 1},
-        {"no line discount", [](Form1* f) { f->TxtServiceDisc->setText(""); }, "Fill form completely", 1},
-        {"no line total", [](Form1* f) { f->txtTotalAmount->setText(""); }, "Fill form completely", 1},
-        {"no cash", [](Form1* f) { type(f, "txtCash", ""); }, "Fill form completely", 1},
+        {"no disease chosen", [](VoucherCounter* f) { ui::setListIndex(f->cmbDiseases, -1); }, "", 0},
+        {"no condition", [](VoucherCounter* f) { ui::setListIndex(f->cmbPatCondition, -1); }, "Fill form completely", 1},
+        {"no corporate", [](VoucherCounter* f) { ui::setListIndex(f->CmbCorporates, -1); }, "Fill form completely", 1},
+        {"no rate", [](VoucherCounter* f) { f->txtServiceRate->setText(""); }, "Fill form completely", 1},
+        {"no line discount", [](VoucherCounter* f) { f->TxtServiceDisc->setText(""); }, "Fill form completely", 1},
+        {"no line total", [](VoucherCounter* f) { f->txtTotalAmount->setText(""); }, "Fill form completely", 1},
+        {"no cash", [](VoucherCounter* f) { type(f, "txtCash", ""); }, "Fill form completely", 1},
         // The save recomputes the credit first; it stays empty only while the cash is no number.
         {"no credit",
-         [](Form1* f) {
+         [](VoucherCounter* f) {
              type(f, "txtCash", "12abc");
              f->txtCredit->setText("");
          },
          "Fill form completely", 1},
-        {"cash that is no number", [](Form1* f) { type(f, "txtCash", "12abc"); }, "Enter valid Cash amount", 1},
-        {"an empty general discount only warns", [](Form1* f) { f->txtGrPrDis->setText(""); }, "Invalid Discount", 0},
-        {"a general discount that is no number", [](Form1* f) { f->txtGrPrDis->setText("4x"); }, "Invalid Discount",
+        {"cash that is no number", [](VoucherCounter* f) { type(f, "txtCash", "12abc"); }, "Enter valid Cash amount", 1},
+        {"an empty general discount only warns", [](VoucherCounter* f) { f->txtGrPrDis->setText(""); }, "Invalid Discount", 0},
+        {"a general discount that is no number", [](VoucherCounter* f) { f->txtGrPrDis->setText("4x"); }, "Invalid Discount",
          0},
-        {"a rupee discount that is no number", [](Form1* f) { f->txtVCDisc->setText("abc"); }, "Invalid Discount", 0},
-        {"complete", [](Form1*) {}, "", 0},
+        {"a rupee discount that is no number", [](VoucherCounter* f) { f->txtVCDisc->setText("abc"); }, "Invalid Discount", 0},
+        {"complete", [](VoucherCounter*) {}, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -464,7 +464,7 @@ TEST_F(Counter, ChecksBeforeTheSaveInTheirOrder) {
 }
 
 TEST_F(Counter, TheBackgroundShowsTheGeneralDiscount) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     const QColor face = QApplication::palette().color(QPalette::Button);
     struct Case {
         const char* discount;
@@ -495,7 +495,7 @@ TEST_F(Counter, TheBackgroundShowsTheGeneralDiscount) {
 }
 
 TEST_F(Counter, FullDiscountSwitchOnAndOff) {
-    Form1* f = open({.user = "velkor"});
+    VoucherCounter* f = open({.user = "velkor"});
     click(f, "cmd100");
     EXPECT_EQ(switchValue(), "100");
     EXPECT_EQ(core::DiscForAllValue, "100");
@@ -512,7 +512,7 @@ TEST_F(Counter, FullDiscountSwitchOnAndOff) {
 }
 
 TEST_F(Counter, ASecondWorkstationKeepsItsValueUntilItsOwnSwitch) {
-    Form1* f = open({.user = "velkor"});
+    VoucherCounter* f = open({.user = "velkor"});
     click(f, "cmd100");
     ASSERT_EQ(core::DiscForAllValue, "100");
     // Another counter switches off; this one goes on with its own value, through new vouchers too.
@@ -533,7 +533,7 @@ TEST_F(Counter, ASecondWorkstationKeepsItsValueUntilItsOwnSwitch) {
 TEST_F(Counter, TheSwitchMakesItsRowWhenTheYearHasNone) {
     // Only the login into one year makes the row; the switch must not log a change it did not make.
     sideExec("delete from mislenousN");
-    Form1* f = open({.user = "velkor"});
+    VoucherCounter* f = open({.user = "velkor"});
     click(f, "cmd100");
     EXPECT_EQ(switchValue(), "100");
     EXPECT_EQ(testdb::count("mislenousN"), 1);
@@ -549,7 +549,7 @@ TEST_F(Counter, AFailedSwitchKeepsTheValueAndWritesNoActivityLine) {
     for (const Case& c : {Case{"cmd100", "cmd100_Click"}, Case{"cmd100Off", "cmd100Off_Click"}}) {
         SCOPED_TRACE(c.button);
         core::DiscForAllValue = "7";
-        Form1* f = open({.user = "velkor"});
+        VoucherCounter* f = open({.user = "velkor"});
         sideExec("rename table mislenousN to mislenousN_away");
         click(f, c.button);
         sideExec("rename table mislenousN_away to mislenousN");
@@ -581,7 +581,7 @@ TEST_F(Counter, TheCounterFitsA1366By768ScreenAndScrollsInASmallerWindow) {
     main->setWindowState(Qt::WindowNoState);
     main->resize(1366, 740);
     QApplication::processEvents();
-    Form1* f = open();
+    VoucherCounter* f = open();
     f->Form_Activate();
     QApplication::processEvents();
     const QList<QWidget*> road = {f->txtPatid,       f->CmbDrDept,      f->cmbRefDoctor, f->cmbPatCondition,
@@ -590,7 +590,7 @@ TEST_F(Counter, TheCounterFitsA1366By768ScreenAndScrollsInASmallerWindow) {
                                   f->txtCredit,      f->txtVCDisc,      f->cmdSAVE,      f->cmdExit};
     for (QWidget* w : road) EXPECT_TRUE(inSight(w)) << w->objectName().toStdString();
     // Beside the frame the form's colour of the general discount shows.
-    f->SetBackColour(Form1::BackColour::FullDiscount);
+    f->SetBackColour(VoucherCounter::BackColour::FullDiscount);
     const QRect frame(f->Frame1->mapTo(f, QPoint(0, 0)), f->Frame1->size());
     const QImage shot = f->grab().toImage();
     EXPECT_EQ(shot.pixelColor(frame.right() + 4, frame.center().y()), QColor(0xC0, 0, 0));
@@ -626,7 +626,7 @@ TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
 
     sideExec("insert into Login_System_Rights (ComputerID, Service) values ('TESTPC', 'Vouchers')");
     button->click();
-    auto* f = qobject_cast<Form1*>(ui::FormRegistry::instance("Form1"));
+    auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::instance("Form1"));
     ASSERT_NE(f, nullptr) << ui::script::texts().join(" / ").toStdString();
     EXPECT_EQ(f->windowTitle(), "Vouchers Issue");
     EXPECT_EQ(text(f, "txtFomCaption"), "Vouchers Issue - Login -- > RECEP         Disc  -  1");

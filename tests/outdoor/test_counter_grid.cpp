@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/Globals.h"
-#include "outdoor/Form1.h"
+#include "outdoor/VoucherCounter.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -54,7 +54,7 @@ protected:
                  "(1,'Zeta Insurance','CBC',20),(1,'Zeta Insurance','LFT',5),(2,'Ali''s Traders','CBC',25),"
                  "(3,'Zeta Insurance','CBC',15)");
         beeps.clear();
-        f = new Form1;
+        f = new VoucherCounter;
         f->resize(1300, 950);
         f->show();
         QApplication::processEvents();
@@ -77,7 +77,7 @@ protected:
     }
 
     BeepLog beeps;
-    QPointer<Form1> f;
+    QPointer<VoucherCounter> f;
 };
 
 TEST_F(CounterGrid, LineAmountsAndTheirRefusals) {
@@ -251,7 +251,7 @@ TEST_F(CounterGrid, CorrectionLoadsTheRightLineAndWritesItBackInPlace) {
     EXPECT_EQ(text(f, "TxtVoucherAmount"), "2700");
 
     // What the save reads: the nine values of each line.
-    const QList<Form1::GridLine> lines = f->GridLines();
+    const QList<VoucherCounter::GridLine> lines = f->GridLines();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1].SrNo, "2");
     EXPECT_EQ(lines[1].SrvType, "LABORATORY");
@@ -383,8 +383,8 @@ TEST_F(CounterGrid, CorporatePackagePercent) {
             EXPECT_EQ(text(f, "txtTotalAmount"), c.amount);
             pressEnter(f, "txtTrails");
             ASSERT_EQ(f->LineCount, 1) << messages().toStdString();
-            EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colDisc), c.pct);
-            EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colAmount), c.amount);
+            EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colDisc), c.pct);
+            EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colAmount), c.amount);
         }
     }
 }
@@ -436,8 +436,8 @@ TEST_F(CounterGrid, ALookUpThatFailsRefusesTheLineThroughTheHandler) {
         pressEnter(f, "txtTrails");
         EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
         ASSERT_EQ(f->LineCount, 1);
-        EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colRate), "400");
-        EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colAmount), "300");
+        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colRate), "400");
+        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colAmount), "300");
     }
 }
 
@@ -486,8 +486,8 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
         EXPECT_EQ(text(f, "txtDrComs"), c.commission);
         addLine("LABORATORY", "CBC");
         ASSERT_EQ(f->LineCount, 1);
-        EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colDrComs), c.commission);
-        EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colAmount), "400");
+        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colDrComs), c.commission);
+        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colAmount), "400");
         EXPECT_EQ(text(f, "txtGrandTotal"), "400");
     }
     EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
@@ -499,8 +499,8 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
     addLine("LABORATORY", "CBC");
     pick(f, "cmbRefDoctor", "DR. HALF SHARE");
     addLine("LABORATORY", "LFT");
-    EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colDrComs), "10");
-    EXPECT_EQ(f->FGrid->TextMatrix(2, Form1::colDrComs), "2.5");
+    EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colDrComs), "10");
+    EXPECT_EQ(f->FGrid->TextMatrix(2, VoucherCounter::colDrComs), "2.5");
     // Another department leaves no doctor chosen, and no commission behind.
     pick(f, "CmbDrDept", "DENTAL DEPARTMENT");
     EXPECT_EQ(ui::ListIndex(f->cmbRefDoctor), -1);
@@ -508,7 +508,7 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
     // An empty commission box becomes "0" on the line.
     f->txtDrComs->setText("");
     addLine("LABORATORY", "RFT");
-    EXPECT_EQ(f->FGrid->TextMatrix(3, Form1::colDrComs), "0");
+    EXPECT_EQ(f->FGrid->TextMatrix(3, VoucherCounter::colDrComs), "0");
 
     // A commission that cannot be read is reported, and the doctor does not stay chosen without it.
     click(f, "cmdNew");
@@ -566,7 +566,7 @@ TEST_F(CounterGrid, EnterInTheServiceListAddsOneTrialAndTheGridScrollsFromTheSix
         choose(line.type, line.service);
         pressEnter(f, "cmbService");
         ASSERT_EQ(f->LineCount, n) << messages().toStdString();
-        EXPECT_EQ(f->FGrid->TextMatrix(n, Form1::colTrail), "1");
+        EXPECT_EQ(f->FGrid->TextMatrix(n, VoucherCounter::colTrail), "1");
         EXPECT_EQ(text(f, "txtTrails"), "1");
         EXPECT_EQ(f->FGrid->TopRow(), n <= 5 ? 1 : n - 4) << "one line down per addition from the sixth on";
         EXPECT_EQ(f->focusWidget(), f->cmbService);

@@ -14,8 +14,8 @@
 #include "app/AreaForms.h"
 #include "core/Globals.h"
 #include "core/MDIForm1.h"
-#include "outdoor/Form1.h"
-#include "outdoor/Form2.h"
+#include "outdoor/VoucherCounter.h"
+#include "outdoor/PatientRegistration.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -97,12 +97,12 @@ protected:
     }
 
     // The main window of the login (with or without the discounted load), the counter opened in it.
-    static Form1* open(const Login& login = {}, short discountedLoad = 0) {
+    static VoucherCounter* open(const Login& login = {}, short discountedLoad = 0) {
         outdoorfx::signIn(login);
         core::DiscountedLoad = discountedLoad;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!MDIForm1::instance()) MDIForm1::Show();
-        auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
+        auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         ui::script::clear();
@@ -111,7 +111,7 @@ protected:
     }
 
     // The cashier types the number into "Patient ID" and presses Enter.
-    static void lookUp(Form1* f, const QString& number) {
+    static void lookUp(VoucherCounter* f, const QString& number) {
         type(f, "txtPatid", number);
         pressEnter(f, "txtPatid");
     }
@@ -171,7 +171,7 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form1* f = open(c.login, c.discountedLoad);
+        VoucherCounter* f = open(c.login, c.discountedLoad);
         ASSERT_NE(f, nullptr);
         core::DiscForAllValue = c.fullDiscount;
         f->txtGrPrDis->setText(c.discountBefore);
@@ -206,7 +206,7 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
 }
 
 TEST_F(CounterPatient, LettersOrAnEmptyBoxAreRefusedAndNothingElseChanges) {
-    Form1* f = open({}, 1);
+    VoucherCounter* f = open({}, 1);
     lookUp(f, QString::number(kInPatient));
     ASSERT_EQ(text(f, "txtGrPrDis"), "40");
     ASSERT_EQ(background(f), kGreen);
@@ -237,7 +237,7 @@ TEST_F(CounterPatient, ANumberWithoutAPatientLeavesTheFrameEmpty) {
     // A voucher that names no patient is nobody's latest voucher.
     sideExec("insert into vouchermaster (T_SrNo, T_TokenID, T_PRegNo, T_RefDr) values (2000,'TKN-2000','',"
              "'Dr. Amna Khan')");
-    Form1* f = open();
+    VoucherCounter* f = open();
     // 1002.5 reads as a number but is no patient's: it must not be cut to the admitted 1002.
     for (const char* typed : {"999", "1002.5"}) {
         SCOPED_TRACE(typed);
@@ -261,7 +261,7 @@ TEST_F(CounterPatient, ANumberWithoutAPatientLeavesTheFrameEmpty) {
 }
 
 TEST_F(CounterPatient, TheDoctorComesFromTheLatestVoucherBySerial) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     struct Case {
         const char* what;
         QString vouchers;  // the values of (T_SrNo, T_PRegNo, T_RefDr, T_date)
@@ -307,7 +307,7 @@ TEST_F(CounterPatient, AWardTheListLacksFailsTheLastStepOnly) {
              "(9,'Closed Ward','Dept','Hospital',1)");
     outdoorfx::admit(kOutPatient, "Closed Ward");
     sideExec("insert into vouchermaster (T_SrNo, T_PRegNo, T_RefDr) values (1000,'OPD-1001','Dr. Bilal Shah')");
-    Form1* f = open({}, 1);
+    VoucherCounter* f = open({}, 1);
     lookUp(f, QString::number(kOutPatient));
 
     EXPECT_EQ(ui::script::texts(),
@@ -328,7 +328,7 @@ TEST_F(CounterPatient, AWardTheListLacksFailsTheLastStepOnly) {
 // An admission that cannot be read is no "not admitted": the look-up stops there through its
 // handler, before it sets a discount or fills the patient frame a voucher would be saved for.
 TEST_F(CounterPatient, AnAdmissionThatCannotBeReadStopsTheLookUpAtTheWard) {
-    Form1* f = open({}, 1);
+    VoucherCounter* f = open({}, 1);
     {
         testdb::Renamed away("patient_smryshet");
         lookUp(f, QString::number(kInPatient));
@@ -352,7 +352,7 @@ TEST_F(CounterPatient, AnAdmissionThatCannotBeReadStopsTheLookUpAtTheWard) {
 }
 
 TEST_F(CounterPatient, TheFullDiscountOfThisWorkstationShowsOnTheNextLookUp) {
-    Form1* f = open({.user = "velkor"});
+    VoucherCounter* f = open({.user = "velkor"});
     click(f, "cmd100");
     ASSERT_EQ(core::DiscForAllValue, "100");
     f = open({.user = "velkor"});
@@ -380,9 +380,9 @@ TEST_F(CounterPatient, TheFullDiscountOfThisWorkstationShowsOnTheNextLookUp) {
 
 class HandOver : public CounterPatient {
 protected:
-    // Registers a patient without a fee on Form2; returns the number he got.
+    // Registers a patient without a fee on PatientRegistration; returns the number he got.
     static int registerWithoutFee() {
-        auto* reg = qobject_cast<Form2*>(ui::FormRegistry::open("Form2"));
+        auto* reg = qobject_cast<PatientRegistration*>(ui::FormRegistry::open("Form2"));
         EXPECT_NE(reg, nullptr);
         QApplication::processEvents();
         type(reg, "txtPName", "Nadia Ali");
@@ -397,7 +397,7 @@ protected:
         EXPECT_EQ(testdb::count("Patient_Information", "P_ID=?", {number}), 1);
         return number;
     }
-    static void expectFrameOf(Form1* f, int number) {
+    static void expectFrameOf(VoucherCounter* f, int number) {
         EXPECT_EQ(text(f, "txtPatid"), QString::number(number));
         EXPECT_EQ(text(f, "txtPatientID"), "OPD-" + QString::number(number));
         EXPECT_EQ(text(f, "lblSerachof"), QString::number(number) + "   -   Nadia Ali  /   Ali Hassan");
@@ -417,7 +417,7 @@ TEST_F(HandOver, AClosedCounterOpensInFrontWithThePatientAndNoLookUp) {
     const int number = registerWithoutFee();
     ASSERT_EQ(number, 1003);
 
-    auto* f = qobject_cast<Form1*>(ui::FormRegistry::instance("Form1"));
+    auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::instance("Form1"));
     ASSERT_NE(f, nullptr) << "the counter is loaded";
     EXPECT_EQ(front(), f->mdiWindow());
     expectFrameOf(f, number);
@@ -432,7 +432,7 @@ TEST_F(HandOver, AClosedCounterOpensInFrontWithThePatientAndNoLookUp) {
 }
 
 TEST_F(HandOver, AnOpenCounterKeepsItsListsDiscountWardAndGrid) {
-    Form1* f = open({}, 1);
+    VoucherCounter* f = open({}, 1);
     lookUp(f, QString::number(kInPatient));
     ASSERT_EQ(text(f, "txtGrPrDis"), "40");
     f->FGrid->setRows(2);

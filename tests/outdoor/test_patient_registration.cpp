@@ -13,7 +13,7 @@
 #include "app/AreaForms.h"
 #include "core/Globals.h"
 #include "core/MDIForm1.h"
-#include "outdoor/Form2.h"
+#include "outdoor/PatientRegistration.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Controls.h"
 #include "tests/support/FormDriver.h"
@@ -53,16 +53,16 @@ protected:
     }
 
     // The main window of the signed-in user, then the form opened in it.
-    Form2* open(const outdoorfx::Login& login = {}) {
+    PatientRegistration* open(const outdoorfx::Login& login = {}) {
         outdoorfx::signIn(login);
         MDIForm1::Show();
-        auto* f = qobject_cast<Form2*>(ui::FormRegistry::open("Form2"));
+        auto* f = qobject_cast<PatientRegistration*>(ui::FormRegistry::open("Form2"));
         EXPECT_NE(f, nullptr);
         ui::script::clear();
         return f;
     }
     // Every basic field filled as the receptionist types them.
-    static void fillPatient(Form2* f) {
+    static void fillPatient(PatientRegistration* f) {
         type(f, "txtPName", "Ali Raza");
         type(f, "txtSO", "Ahmed Raza");
         type(f, "txtNID", "35202-1234567-1");
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(Registration, NumbersFromThousandAndTakesTheNumberAgainAtSave) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     EXPECT_EQ(text(f, "txtregid"), "1000");
     EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
     fillPatient(f);
@@ -105,7 +105,7 @@ TEST_F(Registration, NumbersFromThousandAndTakesTheNumberAgainAtSave) {
 TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
     struct Case {
         const char* what;
-        std::function<void(Form2*)> spoil;
+        std::function<void(PatientRegistration*)> spoil;
         QString text;  // empty: no message
         int icon;
         QString title;
@@ -113,34 +113,34 @@ TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
     };
     const Case cases[] = {
         // The closed year comes before every check, even an empty form's.
-        {"closed year", [](Form2* f) { core::YearOpen = 0; type(f, "txtPName", ""); },
+        {"closed year", [](PatientRegistration* f) { core::YearOpen = 0; type(f, "txtPName", ""); },
          "Voucher Can not Save in 2016-2017", ui::vbCritical, "Velkor", false},
-        {"no name", [](Form2* f) { type(f, "txtPName", ""); }, "Please enter all basic information ",
+        {"no name", [](PatientRegistration* f) { type(f, "txtPName", ""); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
-        {"no father's name", [](Form2* f) { type(f, "txtSO", ""); }, "Please enter all basic information ",
+        {"no father's name", [](PatientRegistration* f) { type(f, "txtSO", ""); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
-        {"no age", [](Form2* f) { type(f, "txtage", ""); }, "Please enter all basic information ",
+        {"no age", [](PatientRegistration* f) { type(f, "txtage", ""); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
-        {"no address", [](Form2* f) { type(f, "txtAdress", ""); }, "Please enter all basic information ",
+        {"no address", [](PatientRegistration* f) { type(f, "txtAdress", ""); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
-        {"no area to choose", [](Form2* f) { f->cmbArea->clear(); }, "Please enter all basic information ",
+        {"no area to choose", [](PatientRegistration* f) { f->cmbArea->clear(); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
         // An age that is no age is refused aloud, not by the beep alone.
-        {"age in letters", [](Form2* f) { type(f, "txtage", "ab"); }, "Invalid Age", ui::vbInformation, "Velkor", true},
-        {"age below nought", [](Form2* f) { type(f, "txtage", "-5"); }, "Invalid Age", ui::vbInformation, "Velkor",
+        {"age in letters", [](PatientRegistration* f) { type(f, "txtage", "ab"); }, "Invalid Age", ui::vbInformation, "Velkor", true},
+        {"age below nought", [](PatientRegistration* f) { type(f, "txtage", "-5"); }, "Invalid Age", ui::vbInformation, "Velkor",
          true},
         // The phone is checked before the title: only its message shows.
-        {"phone of 10", [](Form2* f) { type(f, "txtPhone", "0300123456"); ui::setListIndex(f->CmbWDS, -1); },
+        {"phone of 10", [](PatientRegistration* f) { type(f, "txtPhone", "0300123456"); ui::setListIndex(f->CmbWDS, -1); },
          "Invalid Phone No", ui::vbInformation, "Norvex", false},
-        {"no title", [](Form2* f) { ui::setListIndex(f->CmbWDS, -1); }, "Plz Select Title Type", ui::vbInformation,
+        {"no title", [](PatientRegistration* f) { ui::setListIndex(f->CmbWDS, -1); }, "Plz Select Title Type", ui::vbInformation,
          "Velkor", false},
-        {"no date", [](Form2* f) { f->txtDate->clear(); }, "Please Enter Date", ui::vbInformation, "Velkor", false},
-        {"another login than the main window's", [](Form2*) { core::CurUser = "intruder"; },
+        {"no date", [](PatientRegistration* f) { f->txtDate->clear(); }, "Please Enter Date", ui::vbInformation, "Velkor", false},
+        {"another login than the main window's", [](PatientRegistration*) { core::CurUser = "intruder"; },
          "Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form2* f = open({.year = "2016-2017"});
+        PatientRegistration* f = open({.year = "2016-2017"});
         fillPatient(f);
         c.spoil(f);
         const QString nameBefore = text(f, "txtPName");
@@ -167,7 +167,7 @@ TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
 }
 
 TEST_F(Registration, AFatherOfDashPassesWithoutATitleAndElevenCharactersOfAnyKindAreAPhone) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     type(f, "txtSO", "-");
     ui::setListIndex(f->CmbWDS, -1);
@@ -179,7 +179,7 @@ TEST_F(Registration, AFatherOfDashPassesWithoutATitleAndElevenCharactersOfAnyKin
 }
 
 TEST_F(Registration, NoAtTheSavePromptEmptiesTheFormAndWritesNothing) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     ui::script::answer(ui::vbNo);
     click(f, "cmdSAVE");
@@ -194,7 +194,7 @@ TEST_F(Registration, NoAtTheSavePromptEmptiesTheFormAndWritesNothing) {
 }
 
 TEST_F(Registration, TheRowHoldsTheSixteenColumnsAndTheServerTimeAndTheActivityLineFollows) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     core::CurDateTime = "2016-01-01 10:00:00";  // what the date box shows is not stored
     fillPatient(f);
     type(f, "txtPName", "D'Souza");  // typed values are bound, apostrophe and all
@@ -240,7 +240,7 @@ TEST_F(Registration, TheRowHoldsTheSixteenColumnsAndTheServerTimeAndTheActivityL
 }
 
 TEST_F(Registration, AnUnchosenAreaTakesItsFirstEntryAtSave) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     EXPECT_EQ(ui::ListIndex(f->cmbArea), -1);
     click(f, "cmdSAVE");
@@ -248,7 +248,7 @@ TEST_F(Registration, AnUnchosenAreaTakesItsFirstEntryAtSave) {
 }
 
 TEST_F(Registration, EnterInThePhoneBoxSaves) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     pressEnter(f, "txtPhone");
     EXPECT_EQ(patients(), 1);
@@ -268,7 +268,7 @@ TEST_F(Registration, ADentalUserAndAnOrdinaryUserSeeTheirLists) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dept);
-        Form2* f = open({.dept = c.dept});
+        PatientRegistration* f = open({.dept = c.dept});
         EXPECT_EQ(entries(f->CmbDrDept), c.departments);
         EXPECT_EQ(entries(f->CmbSrvType), c.types);
         EXPECT_EQ(ui::ComboText(f->CmbSrvType), c.types.value(0));
@@ -291,7 +291,7 @@ TEST_F(Registration, ADentalUserAndAnOrdinaryUserSeeTheirLists) {
 }
 
 TEST_F(Registration, TheFeeFollowsTheServiceAndTheDoctorsTheDepartment) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     pick(f, "cmbService", "CONSULTATION FEE");
     EXPECT_EQ(text(f, "txtServiceRate"), "150");
     type(f, "cmbService", "NO SUCH SERVICE");
@@ -311,7 +311,7 @@ TEST_F(Registration, TheFeeFollowsTheServiceAndTheDoctorsTheDepartment) {
 }
 
 TEST_F(Registration, ABilledOnlyLoginRegistersWithoutAFee) {
-    Form2* f = open({.billed = true, .cash = false});
+    PatientRegistration* f = open({.billed = true, .cash = false});
     EXPECT_EQ(text(f, "cmbService"), "ONLY REGISTRATION");
     EXPECT_EQ(text(f, "txtServiceRate"), "0");
     for (const char* hidden : {"cmbService", "lblService", "txtServiceRate", "lblFee"})
@@ -337,7 +337,7 @@ TEST_F(Registration, TheDateOfBirthFollowsTheAgeInTheUnitShown) {
         {"Month", "7", [](const QDateTime& n) { return n.addMonths(-7); }},
         {"Year", "12", [](const QDateTime& n) { return n.addYears(-12); }},
     };
-    Form2* f = open();
+    PatientRegistration* f = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
         // Unit first, then the age; and the age first, then the unit: the same date either way.
@@ -366,7 +366,7 @@ TEST_F(Registration, TheDateOfBirthFollowsTheAgeInTheUnitShown) {
 }
 
 TEST_F(Registration, AnEmptiedDateOfBirthIsReportedAndWritesNothing) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     f->dtpDOB->setEmpty();
     click(f, "cmdSAVE");
@@ -376,7 +376,7 @@ TEST_F(Registration, AnEmptiedDateOfBirthIsReportedAndWritesNothing) {
 }
 
 TEST_F(Registration, TwoWorkstationsSavingOneNumberLeaveOneRowAndOneReportedRefusal) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     // The other workstation inserts the same number between this save's numbering and its insert.
     outdoor::testhooks::beforePatientInsert = [](double id) {
@@ -404,7 +404,7 @@ TEST_F(Registration, TwoWorkstationsSavingOneNumberLeaveOneRowAndOneReportedRefu
 }
 
 TEST_F(Registration, AFailedNumberLookUpIsReportedAndNeverGuessed) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     sideExec("rename table Patient_Information to Patient_Information_away");
     click(f, "cmdSAVE");
@@ -419,7 +419,7 @@ TEST_F(Registration, AFailedNumberLookUpIsReportedAndNeverGuessed) {
 }
 
 TEST_F(Registration, ClearAndExitAskFirst) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     type(f, "txtPName", "Ali");
     ui::script::answer(ui::vbNo);
     click(f, "cmdClear");
@@ -452,7 +452,7 @@ TEST_F(Registration, ThePatientItemAndTheFirstToolbarButtonOpenTheForm) {
 
     sideExec("insert into Login_System_Rights (ComputerID, Service) values ('TESTPC', 'Patient')");
     button->click();
-    auto* f = qobject_cast<Form2*>(ui::FormRegistry::instance("Form2"));
+    auto* f = qobject_cast<PatientRegistration*>(ui::FormRegistry::instance("Form2"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
 }

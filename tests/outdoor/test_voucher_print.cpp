@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "core/Globals.h"
-#include "outdoor/Rpt_Voucher.h"
+#include "outdoor/VoucherPreview.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
@@ -98,7 +98,7 @@ protected:
         for (const report::PlacedItem& p : page.named(item)) out << p.text;
         return out;
     }
-    static report::Page previewPage(Rpt_Voucher* form) {
+    static report::Page previewPage(VoucherPreview* form) {
         EXPECT_NE(form, nullptr);
         if (!form || form->CRViewer1->pageCount() == 0) return {};
         return form->CRViewer1->pages().first();
@@ -308,7 +308,7 @@ TEST_F(VoucherPrint, AFailedPrintIsReportedOnceAndLeavesTheCallersTransactionAlo
 }
 
 TEST_F(VoucherPrint, ASecondPreviewBringsTheOpenOneForwardWithItsVoucher) {
-    Rpt_Voucher* first = PreviewVoucher(1000);
+    VoucherPreview* first = PreviewVoucher(1000);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(named(previewPage(first), "fldT_TokenID"), "TKN-1000");
@@ -320,7 +320,7 @@ TEST_F(VoucherPrint, ASecondPreviewBringsTheOpenOneForwardWithItsVoucher) {
     EXPECT_EQ(named(printedPage(1), "fldT_TokenID"), "TKN-1001");
     EXPECT_EQ(ui::FormRegistry::instance("Rpt_Voucher"), first);
 
-    Rpt_Voucher* again = PreviewVoucher(1001);
+    VoucherPreview* again = PreviewVoucher(1001);
     EXPECT_EQ(again, first);
     EXPECT_EQ(first->windowTitle(), "Print Preview of Bill # 1000");
     EXPECT_EQ(first->shownSerial(), 1000);
@@ -387,7 +387,7 @@ TEST_F(VoucherPrint, TheSlipShowsTheVoucherItsLinesTotalsAndWords) {
 
 // Under Xvfb (-platform xcb) with TAVK_SCREENSHOT_DIR set, the preview is saved as voucher-preview.png.
 TEST_F(VoucherPrint, APreviewDraws) {
-    Rpt_Voucher* form = PreviewVoucher(1000);
+    VoucherPreview* form = PreviewVoucher(1000);
     ASSERT_NE(form, nullptr);
     form->resize(900, 820);
     form->CRViewer1->setZoom(110);

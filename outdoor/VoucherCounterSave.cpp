@@ -13,7 +13,7 @@
 #include "core/MDIForm1.h"
 #include "core/Messages.h"
 #include "core/NumToText.h"
-#include "outdoor/Form1.h"
+#include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
@@ -59,15 +59,15 @@ double lineShare(double discount, int lines) {
 
 }  // namespace
 
-void Form1::GenerateID() {
+void VoucherCounter::GenerateID() {
     const double max = core::FndMaxValue("T_SrNo", "vouchermaster", "");
     setBox(txtTser, max > -1 ? QString::number(qint64(max) + 1) : QStringLiteral("1000"));
     setBox(txtTokenNo, "TKN-" + txtTser->text());
 }
 
-void Form1::ShowBilledOptions(bool visible) { frmeBilledOptions->setVisible(visible); }
+void VoucherCounter::ShowBilledOptions(bool visible) { frmeBilledOptions->setVisible(visible); }
 
-bool Form1::IsBilledOk() {
+bool VoucherCounter::IsBilledOk() {
     core::Proc p("IsBilledOk", kForm, core::OwnerKind::Form);
     bool ok = false;
     p.run([&] {
@@ -101,7 +101,7 @@ bool Form1::IsBilledOk() {
     return ok;
 }
 
-QString Form1::FndDetailValues(QVariantList& params) {
+QString VoucherCounter::FndDetailValues(QVariantList& params) {
     core::Proc p("FndDetailValues", kForm, core::OwnerKind::Form);
     QString text;
     p.run([&] {
@@ -128,7 +128,7 @@ QString Form1::FndDetailValues(QVariantList& params) {
     return text;
 }
 
-void Form1::PrintVoucher(bool twoCopies) {
+void VoucherCounter::PrintVoucher(bool twoCopies) {
     core::Proc p("PrintVoucher", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -139,7 +139,7 @@ void Form1::PrintVoucher(bool twoCopies) {
     });
 }
 
-void Form1::CmdSave_Click() {
+void VoucherCounter::CmdSave_Click() {
     core::Proc p("CmdSave_Click", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);

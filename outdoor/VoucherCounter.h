@@ -1,19 +1,20 @@
 #pragma once
+// Window "Vouchers Issue" (registry name Form1).
 // The outdoor voucher counter ("Vouchers Issue"): the cashier finds the patient (or registers one in
 // the form's own frame), chooses department, doctor, condition and corporate client, enters the
 // services in the grid, types the cash received and saves a token. One instance, opened modeless
 // from the main window's "Vouchers" item and its third toolbar button.
 //
 // The form is written in several files, one per job, all members of this one class:
-//   Form1.cpp      controls, loading, clearing for the next voucher (Clear, ClearForm, ClearNewPat),
+//   VoucherCounter.cpp  controls, loading, clearing for the next voucher (Clear, ClearForm, ClearNewPat),
 //                  the checks before a save (ChkVcEntry), the discount colour, the full-discount
 //                  switch
-//   Form1Grid.cpp  the service grid and the amounts: GridHead, GridEntery, EditSelRow, FndAmount,
+//   VoucherCounterGrid.cpp  the service grid and the amounts: GridHead, GridEntery, EditSelRow, FndAmount,
 //                  FndCredit, FndDrCom, ...
-//   Form1Services.cpp  service choice and rates, the corporate percent, department to doctors, the
+//   VoucherCounterServices.cpp  service choice and rates, the corporate percent, department to doctors, the
 //                  voucher type, and the wiring of these handlers and their Enter moves
-//   Form1Save.cpp  the save (CmdSave_Click), numbering (GenerateID), the billed options
-//   Form1Patient.cpp  the patient look-up (txtPatid_KeyPress), the doctor of the latest voucher
+//   VoucherCounterSave.cpp  the save (CmdSave_Click), numbering (GenerateID), the billed options
+//   VoucherCounterPatient.cpp  the patient look-up (txtPatid_KeyPress), the doctor of the latest voucher
 //                  (FndPatLstDetail), the hand-over from registration (HandOverPatient)
 //
 // Every list of the form shows its entries sorted, except cmbSex and cmbAge: fill a list through
@@ -33,10 +34,10 @@
 #include "platform/ui/FirstGenForm.h"
 #include "platform/ui/FlexGrid.h"
 
-class Form1 : public ui::FirstGenForm {
+class VoucherCounter : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit VoucherCounter(QWidget* parent = nullptr);
 
     // ---- "     Patient Navigation" ----
     QGroupBox* fraPatient;
@@ -135,7 +136,7 @@ public:
     short EditRow = 0;
     short EditFlag = 0;  // 1 while a grid line is loaded back into the entry boxes
 
-    // ---- life cycle (Form1.cpp) ----
+    // ---- life cycle (VoucherCounter.cpp) ----
     void Form_Load() override;
     // Resets the whole form for a new voucher; the next token is shown.
     void Clear() override;
@@ -180,7 +181,7 @@ public:
     // Adds one entry in its sorted place; a list without a choice keeps none.
     void AddListItem(QComboBox* list, const QString& text);
 
-    // ---- the service grid and the amounts (Form1Grid.cpp) ----
+    // ---- the service grid and the amounts (VoucherCounterGrid.cpp) ----
     // The columns of FGrid; each line's cells hold the nine values the save writes into
     // voucherdetail (SrNo, SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs), as text.
     enum GridCol {
@@ -220,7 +221,7 @@ public:
     // Enter (13) in the trials box enters the line.
     void txtTrails_KeyPress(int KeyAscii);
 
-    // ---- service choice, corporate rate, department, voucher type (Form1Services.cpp) ----
+    // ---- service choice, corporate rate, department, voucher type (VoucherCounterServices.cpp) ----
     // Rate and category of the chosen service, rupee discount "0", and the corporate percent.
     void ServiceCharges();
     // The corporate client's package percent for the chosen service into TxtServiceDisc. A failed
@@ -235,7 +236,7 @@ public:
     void cmbRefDoctor_Click() { FndDrCom(); }
     void cmbVcType_Click();
 
-    // ---- the save (Form1Save.cpp) ----
+    // ---- the save (VoucherCounterSave.cpp) ----
     void CmdSave_Click();
     // The next voucher serial into txtTser and its token "TKN-<serial>" into txtTokenNo. No handler
     // of its own: a failed look-up goes to the caller's, and leaves the boxes as they were.
@@ -252,7 +253,7 @@ public:
     // Prints the voucher PrintVcSrNo: the first and the second copy, or the second only.
     void PrintVoucher(bool twoCopies);
 
-    // ---- the patient look-up (Form1Patient.cpp) ----
+    // ---- the patient look-up (VoucherCounterPatient.cpp) ----
     // The look-up on Enter (13) in txtPatid: admission and ward, service types, general discount and
     // colour, patient frame, department and doctor of the latest voucher, the beep, the cursor.
     // Other keys do nothing. Errors are logged and shown, without a rollback.
@@ -263,7 +264,7 @@ public:
     // A patient registered without a fee: the counter opened (loaded when closed) and brought
     // forward, the number in txtPatid and the patient frame filled; the look-up does not run. The
     // counter, or nullptr when it cannot be opened.
-    static Form1* HandOverPatient(double patientId);
+    static VoucherCounter* HandOverPatient(double patientId);
 
 protected:
     void cmdSAVE_Click() override { CmdSave_Click(); }
@@ -277,11 +278,11 @@ private:
         if (box->text() != text) box->setText(text);
     }
     void buildControls();
-    // Connects the grid, amount, service and list handlers and their Enter moves (Form1Services.cpp).
+    // Connects the grid, amount, service and list handlers and their Enter moves (VoucherCounterServices.cpp).
     void wireGridAndServices();
     // Set while Clear empties the total boxes itself, so the emptying does not recompute them.
     bool holdTotals_ = false;
-    void wirePatientLookUp();  // Form1Patient.cpp: Enter in txtPatid runs the look-up
+    void wirePatientLookUp();  // VoucherCounterPatient.cpp: Enter in txtPatid runs the look-up
     void switchFullDiscount(const QString& procedure, const QString& value, const QString& activity);
 };
 

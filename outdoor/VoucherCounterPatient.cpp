@@ -10,7 +10,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
-#include "outdoor/Form1.h"
+#include "outdoor/VoucherCounter.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/System.h"
@@ -51,12 +51,12 @@ void setListText(QComboBox* list, const QString& text) {
 
 }  // namespace
 
-void Form1::wirePatientLookUp() {
+void VoucherCounter::wirePatientLookUp() {
     // Enter runs the look-up instead of moving on; the look-up puts the cursor where it belongs.
     onEnter(txtPatid, [this] { txtPatid_KeyPress(13); });
 }
 
-void Form1::txtPatid_KeyPress(int KeyAscii) {
+void VoucherCounter::txtPatid_KeyPress(int KeyAscii) {
     if (KeyAscii != 13) return;
     core::Proc p("txtPatid_KeyPress", kForm, core::OwnerKind::Form);
     QString ward;  // shown in the message of a failure, as far as it was read
@@ -126,7 +126,7 @@ void Form1::txtPatid_KeyPress(int KeyAscii) {
     }
 }
 
-void Form1::FndPatLstDetail() {
+void VoucherCounter::FndPatLstDetail() {
     core::Proc p("FndPatLstDetail", kForm, core::OwnerKind::Form);
     p.runSilent([&] {
         ui::setListIndex(CmbDrDept, -1);
@@ -149,9 +149,9 @@ void Form1::FndPatLstDetail() {
     });
 }
 
-Form1* Form1::HandOverPatient(double patientId) {
+VoucherCounter* VoucherCounter::HandOverPatient(double patientId) {
     // Opening loads a closed counter (which clears itself for a new voucher) or brings it forward.
-    auto* counter = qobject_cast<Form1*>(ui::FormRegistry::open(kForm));
+    auto* counter = qobject_cast<VoucherCounter*>(ui::FormRegistry::open(kForm));
     if (!counter) return nullptr;
     counter->txtPatid->setText(QString::number(qint64(patientId)));
     core::FndPatInfo(counter, patientId);

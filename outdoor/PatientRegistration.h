@@ -1,4 +1,5 @@
 #pragma once
+// Window "Patient's Registration" (registry name Form2).
 // Patient registration ("Patient's Registration"): one row of Patient_Information under the next
 // patient number and its "OPD-" registration id. With a fee shown the save also issues the
 // examination-fee voucher and prints its slip; without one it hands the new patient to the voucher
@@ -16,10 +17,10 @@ class DateBox;
 class TextBox;
 }  // namespace ui
 
-class Form2 : public ui::FirstGenForm {
+class PatientRegistration : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    explicit Form2(QWidget* parent = nullptr);
+    explicit PatientRegistration(QWidget* parent = nullptr);
 
     // ---- controls, by their names ----
     ui::TextBox* txtPatienID;  // "OPD-" and the number the next save will use (read only)

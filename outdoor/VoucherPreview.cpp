@@ -1,4 +1,4 @@
-#include "outdoor/Rpt_Voucher.h"
+#include "outdoor/VoucherPreview.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -12,7 +12,7 @@
 #include "platform/ui/MsgBox.h"
 #include "reports/outdoor/crVouchers.h"
 
-Rpt_Voucher::Outcome Rpt_Voucher::LastOutcome = Rpt_Voucher::Outcome::None;
+VoucherPreview::Outcome VoucherPreview::LastOutcome = VoucherPreview::Outcome::None;
 
 namespace {
 
@@ -69,7 +69,7 @@ const QString kSelVc =
 
 }  // namespace
 
-Rpt_Voucher::Rpt_Voucher(QWidget* parent) : ui::FormBase(parent) {
+VoucherPreview::VoucherPreview(QWidget* parent) : ui::FormBase(parent) {
     setObjectName("Rpt_Voucher");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -79,9 +79,9 @@ Rpt_Voucher::Rpt_Voucher(QWidget* parent) : ui::FormBase(parent) {
     resize(820, 760);
 }
 
-Rpt_Voucher::~Rpt_Voucher() { CRViewer1->setReportSource(nullptr); }
+VoucherPreview::~VoucherPreview() { CRViewer1->setReportSource(nullptr); }
 
-void Rpt_Voucher::Form_Load() {
+void VoucherPreview::Form_Load() {
     core::Proc p("Form_Load", "Rpt_Voucher", core::OwnerKind::Form);
     LastOutcome = Outcome::Failed;
     p.run(
@@ -95,7 +95,7 @@ void Rpt_Voucher::Form_Load() {
         false);
 }
 
-void Rpt_Voucher::SelVc() {
+void VoucherPreview::SelVc() {
     core::Proc p("SelVc", "Rpt_Voucher", core::OwnerKind::Form);
     LastOutcome = Outcome::Failed;
     // Nothing here writes: a failed print must not roll back a caller's open transaction.

@@ -1,4 +1,4 @@
-#include "outdoor/Form2.h"
+#include "outdoor/PatientRegistration.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -12,7 +12,7 @@
 #include "core/Globals.h"
 #include "core/MDIForm1.h"
 #include "core/Messages.h"
-#include "outdoor/Form1.h"
+#include "outdoor/VoucherCounter.h"
 #include "outdoor/PatientAge.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Transaction.h"
@@ -71,12 +71,12 @@ void chooseFirstWhenUnchosen(QComboBox* c) {
 
 }  // namespace
 
-Form2::Form2(QWidget* parent) : ui::FirstGenForm(parent) {
+PatientRegistration::PatientRegistration(QWidget* parent) : ui::FirstGenForm(parent) {
     setObjectName(kForm);
     buildControls();
 }
 
-void Form2::buildControls() {
+void PatientRegistration::buildControls() {
     QWidget* b = body();
     auto* grid = new QGridLayout(b);
 
@@ -171,9 +171,9 @@ void Form2::buildControls() {
     connect(txtDate, &QLineEdit::editingFinished, this, [this] { txtDate_LostFocus(); });
 }
 
-bool Form2::isDentalUser() const { return core::UserDept.toUpper() == "DENTAL"; }
+bool PatientRegistration::isDentalUser() const { return core::UserDept.toUpper() == "DENTAL"; }
 
-void Form2::Form_Load() {
+void PatientRegistration::Form_Load() {
     core::Proc p("Form_Load", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -189,7 +189,7 @@ void Form2::Form_Load() {
     });
 }
 
-void Form2::Clear() {
+void PatientRegistration::Clear() {
     core::Proc p("Clear", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -235,7 +235,7 @@ void Form2::Clear() {
     });
 }
 
-bool Form2::FndPatID() {
+bool PatientRegistration::FndPatID() {
     core::Proc p("FndPatID", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
@@ -253,7 +253,7 @@ bool Form2::FndPatID() {
     return ok;
 }
 
-int Form2::BlankExt() {
+int PatientRegistration::BlankExt() {
     core::Proc p("BlankExt", kForm, core::OwnerKind::Form);
     int stop = 1;
     p.run([&] {
@@ -283,7 +283,7 @@ int Form2::BlankExt() {
     return stop;
 }
 
-void Form2::CmdSave_Click() {
+void PatientRegistration::CmdSave_Click() {
     core::Proc p("CmdSave_Click", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -365,7 +365,7 @@ void Form2::CmdSave_Click() {
     });
 }
 
-QString Form2::GenerateVcID() {
+QString PatientRegistration::GenerateVcID() {
     core::Proc p("GenerateVcID", kForm, core::OwnerKind::Form);
     QString token;
     VcSrNo = 0;
@@ -379,7 +379,7 @@ QString Form2::GenerateVcID() {
     return token;
 }
 
-void Form2::SaveVoucher() {
+void PatientRegistration::SaveVoucher() {
     core::Proc p("SaveVoucher", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
@@ -411,7 +411,7 @@ void Form2::SaveVoucher() {
     if (!ok) VcSrNo = 0;
 }
 
-void Form2::PrintPerchi(double serial) {
+void PatientRegistration::PrintPerchi(double serial) {
     core::Proc p("PrintPerchi", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -419,17 +419,17 @@ void Form2::PrintPerchi(double serial) {
     });
 }
 
-void Form2::HandOverToCounter(double patientId) { Form1::HandOverPatient(patientId); }
+void PatientRegistration::HandOverToCounter(double patientId) { VoucherCounter::HandOverPatient(patientId); }
 
-void Form2::cmdClear_Click() {
+void PatientRegistration::cmdClear_Click() {
     if (core::MsgClear() == 1) Clear();
 }
 
-void Form2::cmdExit_Click() {
+void PatientRegistration::cmdExit_Click() {
     if (core::MsgExit() == 1) Unload();
 }
 
-void Form2::txtage_Change() {
+void PatientRegistration::txtage_Change() {
     if (txtage->text().isEmpty()) {
         dtpDOB->setValue(QDate::currentDate());
         dtpDOB->setEmpty();
@@ -440,7 +440,7 @@ void Form2::txtage_Change() {
 
 // The date of birth follows the age in the unit shown, whichever of the two changed. A text that is
 // no age leaves it as it is (the save refuses such an age).
-void Form2::setDobFromAge() {
+void PatientRegistration::setDobFromAge() {
     const QString age = txtage->text();
     if (age.isEmpty() || !rt::IsNumeric(age)) return;
     const double years = rt::CDbl(age);
@@ -448,7 +448,7 @@ void Form2::setDobFromAge() {
     dtpDOB->setValue(outdoor::DobFromAge(years, ui::ComboText(cmbAge), QDateTime::currentDateTime()));
 }
 
-void Form2::cmbService_Change() {
+void PatientRegistration::cmbService_Change() {
     QString fee;
     auto read = [&] { fee = core::FndValue("S_charges", "B_Service", " where S_Name=?", {cmbService->currentText()}); };
     bool ok = false;
@@ -472,12 +472,12 @@ void Form2::cmbService_Change() {
     else txtServiceRate->clear();
 }
 
-void Form2::CmbDrDept_Change() {
+void PatientRegistration::CmbDrDept_Change() {
     core::FillCombo(this, "cmbRefDoctor", "B_Doctors", "Dr_Name", 1000, " WHERE Dsable = 0 and Dr_Dept=?", false,
                     {CmbDrDept->currentText()});
 }
 
-void Form2::txtServiceRate_Change() {
+void PatientRegistration::txtServiceRate_Change() {
     core::resumeNext([&] {
         const QString fee = txtServiceRate->text();
         if (fee.isEmpty() || !rt::IsNumeric(fee) || rt::CDbl(fee) == 0) {
@@ -486,4 +486,4 @@ void Form2::txtServiceRate_Change() {
     });
 }
 
-void Form2::txtDate_LostFocus() { core::FormatDateBox(txtDate->text(), this, "txtDate"); }
+void PatientRegistration::txtDate_LostFocus() { core::FormatDateBox(txtDate->text(), this, "txtDate"); }

@@ -1,4 +1,5 @@
 #pragma once
+// Window "Print Preview of Bill # <serial>" (registry name Rpt_Voucher).
 // The voucher print: shows or prints any outdoor voucher through the slip document crVouchers. It has
 // no inputs of its own: the caller sets the document's switchable objects, core::PrintVcSrNo (the
 // serial) and core::PrintDirect (1 = one copy straight to the print target, else a preview), then
@@ -16,11 +17,11 @@ class Document;
 class ReportViewer;
 }  // namespace report
 
-class Rpt_Voucher : public ui::FormBase {
+class VoucherPreview : public ui::FormBase {
     Q_OBJECT
 public:
-    explicit Rpt_Voucher(QWidget* parent = nullptr);
-    ~Rpt_Voucher() override;
+    explicit VoucherPreview(QWidget* parent = nullptr);
+    ~VoucherPreview() override;
 
     report::ReportViewer* CRViewer1;
 

@@ -1,4 +1,4 @@
-#include "outdoor/Form1.h"
+#include "outdoor/VoucherCounter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -124,12 +124,12 @@ struct Rows {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : ui::FirstGenForm(parent) {
+VoucherCounter::VoucherCounter(QWidget* parent) : ui::FirstGenForm(parent) {
     setObjectName(kForm);
     buildControls();
 }
 
-void Form1::buildControls() {
+void VoucherCounter::buildControls() {
     QWidget* b = body();
     auto* outer = new QGridLayout(b);
     outer->setContentsMargins(0, 0, 0, 0);  // the frame has its own; the counter must fit 768 lines
@@ -391,13 +391,13 @@ void Form1::buildControls() {
 
 // ---- lists ----
 
-void Form1::FillList(QComboBox* list, const QString& table, const QString& field, const QString& condition,
+void VoucherCounter::FillList(QComboBox* list, const QString& table, const QString& field, const QString& condition,
                      const QVariantList& params) {
     core::FillCombo(this, list->objectName(), table, field, 1000, condition, false, params);
     ui::SortItems(list);
 }
 
-bool Form1::ReadLists(const QList<MasterList>& lists, QList<QStringList>& names) {
+bool VoucherCounter::ReadLists(const QList<MasterList>& lists, QList<QStringList>& names) {
     // One round trip: the names of every list under its place in `lists`, in each master's own
     // order. CAST gives every branch the connection's character set, so masters of differing
     // collations still unite.
@@ -455,19 +455,19 @@ void refill(QComboBox* list, const QStringList& items) {
 
 }  // namespace
 
-void Form1::FillNames(QComboBox* list, QStringList names, const QStringList& extra) {
+void VoucherCounter::FillNames(QComboBox* list, QStringList names, const QStringList& extra) {
     names += extra;
     sortNames(names);
     refill(list, names);
 }
 
-void Form1::FillFixed(QComboBox* list, const QStringList& items, bool sorted) {
+void VoucherCounter::FillFixed(QComboBox* list, const QStringList& items, bool sorted) {
     QStringList entries = items;
     if (sorted) sortNames(entries);
     refill(list, entries);
 }
 
-void Form1::AddListItem(QComboBox* list, const QString& text) {
+void VoucherCounter::AddListItem(QComboBox* list, const QString& text) {
     const QSignalBlocker hold(list);
     const bool unchosen = list->currentIndex() < 0;
     list->addItem(text);
@@ -477,7 +477,7 @@ void Form1::AddListItem(QComboBox* list, const QString& text) {
 
 // ---- life cycle ----
 
-void Form1::Form_Load() {
+void VoucherCounter::Form_Load() {
     txtATokenNo->clear();
     AGridHead();
     setCaption(kCaption);
@@ -494,7 +494,7 @@ void Form1::Form_Load() {
     Clear();
 }
 
-bool Form1::MaySwitchFullDiscount(const QString& login) {
+bool VoucherCounter::MaySwitchFullDiscount(const QString& login) {
     const settings::Site& site = settings::site();
     const QString name = login.toUpper();
     if (name.isEmpty()) return false;
@@ -503,7 +503,7 @@ bool Form1::MaySwitchFullDiscount(const QString& login) {
     return false;
 }
 
-void Form1::Clear() {
+void VoucherCounter::Clear() {
     // Clear empties the totals itself; the boxes it empties on the way must not refill them.
     holdTotals_ = true;
     const auto release = qScopeGuard([this] { holdTotals_ = false; });
@@ -589,7 +589,7 @@ void Form1::Clear() {
     });
 }
 
-void Form1::ClearForm() {
+void VoucherCounter::ClearForm() {
     run([&] {
         empty({txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit, txtTokenNo});
         for (QComboBox* c : {cmbMarketingOff, cmbRefDoctor, CmbCorporates, cmbDiseases, cmbPatCondition, cmbService})
@@ -598,7 +598,7 @@ void Form1::ClearForm() {
     });
 }
 
-void Form1::ClearNewPat(const QStringList* areas) {
+void VoucherCounter::ClearNewPat(const QStringList* areas) {
     empty({txtregid, txtPName, txtSO, txtNID, txtAgeNew, txtAdress, txtPhone, txtComents, txtServiceRate});
     // Sex, age unit and area are emptied by their refill below (nothing watches them between), so
     // a list that already holds its entries keeps them.
@@ -615,7 +615,7 @@ void Form1::ClearNewPat(const QStringList* areas) {
     framNewPatent->hide();
 }
 
-void Form1::FndPatIDNew() {
+void VoucherCounter::FndPatIDNew() {
     core::Proc p("FndPatIDNew", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
@@ -632,7 +632,7 @@ void Form1::FndPatIDNew() {
     }
 }
 
-short Form1::ChkVcEntry() {
+short VoucherCounter::ChkVcEntry() {
     auto refuse = [](const QString& text) { ui::MsgBox(text, ui::vbInformation, "Velkor"); };
     if (txtPatientID->text().isEmpty()) {
         refuse("Please select Patient");
@@ -670,7 +670,7 @@ short Form1::ChkVcEntry() {
     return 0;
 }
 
-void Form1::SetDiscColor() {
+void VoucherCounter::SetDiscColor() {
     QColor colour = QApplication::palette().color(QPalette::Button);
     const double discount = rt::Val(txtGrPrDis->text());
     if (discount == 40) colour = kDiscountedLoadColour;
@@ -678,7 +678,7 @@ void Form1::SetDiscColor() {
     tint(this, colour);
 }
 
-void Form1::SetBackColour(BackColour colour) {
+void VoucherCounter::SetBackColour(BackColour colour) {
     switch (colour) {
     case BackColour::ButtonFace: tint(this, QApplication::palette().color(QPalette::Button)); break;
     case BackColour::DiscountedLoad: tint(this, kDiscountedLoadColour); break;
@@ -688,11 +688,11 @@ void Form1::SetBackColour(BackColour colour) {
 
 // ---- the full-discount switch ----
 
-void Form1::cmd100_Click() { switchFullDiscount("cmd100_Click", "100", "100 % Disc is On"); }
+void VoucherCounter::cmd100_Click() { switchFullDiscount("cmd100_Click", "100", "100 % Disc is On"); }
 
-void Form1::cmd100Off_Click() { switchFullDiscount("cmd100Off_Click", "0", "100 % Disc is Off"); }
+void VoucherCounter::cmd100Off_Click() { switchFullDiscount("cmd100Off_Click", "0", "100 % Disc is Off"); }
 
-void Form1::switchFullDiscount(const QString& procedure, const QString& value, const QString& activity) {
+void VoucherCounter::switchFullDiscount(const QString& procedure, const QString& value, const QString& activity) {
     core::Proc p(procedure, kForm, core::OwnerKind::Form);
     p.run(
         [&] {
@@ -716,10 +716,10 @@ void Form1::switchFullDiscount(const QString& procedure, const QString& value, c
 
 // ---- buttons ----
 
-void Form1::cmdClear_Click() {
+void VoucherCounter::cmdClear_Click() {
     if (core::MsgClear() == 1) Clear();
 }
 
-void Form1::cmdExit_Click() {
+void VoucherCounter::cmdExit_Click() {
     if (core::MsgExit() == 1) Unload();
 }

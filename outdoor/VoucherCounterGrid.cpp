@@ -8,7 +8,7 @@
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
 #include "core/NumToText.h"
-#include "outdoor/Form1.h"
+#include "outdoor/VoucherCounter.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
@@ -33,22 +33,22 @@ bool isNumber(const QString& text) { return rt::IsNumeric(QVariant(text)); }
 double strictValue(const QString& text) { return rt::CDbl(QVariant(text)); }
 
 // Sr # and the eight entry values into one grid row, in the column order of the save.
-void writeLine(Form1* f, int row) {
+void writeLine(VoucherCounter* f, int row) {
     ui::FlexGrid* g = f->FGrid;
-    g->setTextMatrix(row, Form1::colSrNo, QString::number(row));
-    g->setTextMatrix(row, Form1::colSrvType, ui::ComboText(f->CmbSrvType));
-    g->setTextMatrix(row, Form1::colSrvice, ui::ComboText(f->cmbService));
-    g->setTextMatrix(row, Form1::colRate, f->txtServiceRate->text());
-    g->setTextMatrix(row, Form1::colTrail, f->txtTrails->text());
-    g->setTextMatrix(row, Form1::colTrlDisc, f->txtTrlDisc->text());
-    g->setTextMatrix(row, Form1::colDisc, f->TxtServiceDisc->text());
-    g->setTextMatrix(row, Form1::colAmount, f->txtTotalAmount->text());
-    g->setTextMatrix(row, Form1::colDrComs, f->txtDrComs->text());
+    g->setTextMatrix(row, VoucherCounter::colSrNo, QString::number(row));
+    g->setTextMatrix(row, VoucherCounter::colSrvType, ui::ComboText(f->CmbSrvType));
+    g->setTextMatrix(row, VoucherCounter::colSrvice, ui::ComboText(f->cmbService));
+    g->setTextMatrix(row, VoucherCounter::colRate, f->txtServiceRate->text());
+    g->setTextMatrix(row, VoucherCounter::colTrail, f->txtTrails->text());
+    g->setTextMatrix(row, VoucherCounter::colTrlDisc, f->txtTrlDisc->text());
+    g->setTextMatrix(row, VoucherCounter::colDisc, f->TxtServiceDisc->text());
+    g->setTextMatrix(row, VoucherCounter::colAmount, f->txtTotalAmount->text());
+    g->setTextMatrix(row, VoucherCounter::colDrComs, f->txtDrComs->text());
 }
 
 }  // namespace
 
-void Form1::GridHead() {
+void VoucherCounter::GridHead() {
     using G = ui::FlexGrid;
     FGrid->setHeadings({{"Sr #", 700, G::flexAlignCenterCenter},
                         {"Service Type", 2200, G::flexAlignLeftCenter},
@@ -64,14 +64,14 @@ void Form1::GridHead() {
     EditFlag = 0;
 }
 
-void Form1::AGridHead() {
+void VoucherCounter::AGridHead() {
     using G = ui::FlexGrid;
     AServiceGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
                                {"Type", 1000, G::flexAlignLeftCenter},
                                {"Service", 2000, G::flexAlignLeftCenter}});
 }
 
-QList<Form1::GridLine> Form1::GridLines() const {
+QList<VoucherCounter::GridLine> VoucherCounter::GridLines() const {
     QList<GridLine> lines;
     for (int r = 1; r <= LineCount; ++r) {
         auto cell = [&](int c) { return FGrid->TextMatrix(r, c); };
@@ -83,11 +83,11 @@ QList<Form1::GridLine> Form1::GridLines() const {
 
 // ---- entering a line ----
 
-void Form1::txtTrails_KeyPress(int KeyAscii) {
+void VoucherCounter::txtTrails_KeyPress(int KeyAscii) {
     if (KeyAscii == 13) GridEntery();
 }
 
-void Form1::GridEntery() {
+void VoucherCounter::GridEntery() {
     const QString service = ui::ComboText(cmbService);
     const QString rate = txtServiceRate->text();
     const QString trails = txtTrails->text();
@@ -125,7 +125,7 @@ void Form1::GridEntery() {
     cmbService->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::Add2Grid() {
+void VoucherCounter::Add2Grid() {
     if (LineCount == std::numeric_limits<short>::max()) rt::raise(rt::err::Overflow);
     ++LineCount;
     FGrid->setRows(FGrid->Rows() + 1);
@@ -133,12 +133,12 @@ void Form1::Add2Grid() {
     EditFlag = 0;
 }
 
-void Form1::AddEditedRow() {
+void VoucherCounter::AddEditedRow() {
     writeLine(this, EditRow);
     EditFlag = 0;
 }
 
-short Form1::ChkDupService(const QString& service) const {
+short VoucherCounter::ChkDupService(const QString& service) const {
     for (int r = 1; r <= LineCount; ++r)
         if (FGrid->TextMatrix(r, colSrvice) == service) return 1;
     return 0;
@@ -146,7 +146,7 @@ short Form1::ChkDupService(const QString& service) const {
 
 // ---- correcting and deleting a line ----
 
-void Form1::EditSelRow() {
+void VoucherCounter::EditSelRow() {
     if (EditFlag == 1) return;
     const int row = FGrid->Row();
     if (row == 0) return;
@@ -164,7 +164,7 @@ void Form1::EditSelRow() {
     EditFlag = 1;
 }
 
-void Form1::CmdDeleteRow_Click() {
+void VoucherCounter::CmdDeleteRow_Click() {
     if (EditFlag == 0) {
         ui::MsgBox("Select Row Firstly", ui::vbInformation, kTitle);
         return;
@@ -178,7 +178,7 @@ void Form1::CmdDeleteRow_Click() {
 
 // ---- amounts ----
 
-void Form1::FndAmount() {
+void VoucherCounter::FndAmount() {
     core::resumeNext([&] {
         const double rate = rt::Val(txtServiceRate->text());
         const double trails = rt::Val(txtTrails->text());
@@ -192,7 +192,7 @@ void Form1::FndAmount() {
     });
 }
 
-void Form1::FndCredit() {
+void VoucherCounter::FndCredit() {
     double total = 0;
     double pctDisc = 0;
     double vcDis = 0;
@@ -222,7 +222,7 @@ void Form1::FndCredit() {
 
 // ---- the referred doctor's commission, carried and never applied ----
 
-void Form1::FndDrCom() {
+void VoucherCounter::FndDrCom() {
     // "0" unless the doctor's commission is found; nothing watches the box, so it is written once.
     QString commission = QStringLiteral("0");
     const QString doctor = ui::ComboText(cmbRefDoctor);
