@@ -1,4 +1,6 @@
 #include "outdoor/PatientRegistration.h"
+#include "outdoor/PatientStore.h"
+#include "outdoor/VoucherStore.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -29,7 +31,6 @@ std::function<void(int, int)> beep;
 namespace {
 
 const QString kForm = QStringLiteral("Form2");
-const QString kStamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 void Beep(int hz, int ms) {
     if (outdoor::testhooks::beep) outdoor::testhooks::beep(hz, ms);
@@ -239,7 +240,7 @@ bool PatientRegistration::FndPatID() {
     core::Proc p("FndPatID", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
-        const double max = core::FndMaxValue("P_ID", "Patient_Information", "");
+        const double max = outdoor::MaxPatientID();
         const double next = max > -1 ? max + 1 : 1000;
         p.at(20);
         txtregid->setText(QString::number(qint64(next)));
@@ -337,14 +338,23 @@ void PatientRegistration::CmdSave_Click() {
         p.at(120);
         const QVariant dob = dtpDOB->Value();
         if (dob.isNull()) rt::raise(rt::err::InvalidUseOfNull);  // the age was typed, then the date emptied
-        core::MainConn.Execute(
-            "insert into Patient_Information("
-            "P_ID,P_RegID,P_Name,P_Sof,P_NID,P_Age,P_AgeCal,P_Sex,P_Adress,P_Phone,P_Area,P_Coments,Eby,dsable,WSD,dob"
-            " ) values ( ?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,? )",
-            {qint64(patientId), txtPatienID->text(), txtPName->text(), txtSO->text(), txtNID->text(),
-             rt::CDbl(txtage->text()), ui::ComboText(cmbAge), ui::ComboText(cmbSex), txtAdress->text(),
-             txtPhone->text(), ui::ComboText(cmbArea), txtComents->text(), core::CurUser, ui::ComboText(CmbWDS),
-             dob.toDateTime().toString(kStamp)});
+        outdoor::Patient patient;
+        patient.id = qint64(patientId);
+        patient.regId = txtPatienID->text();
+        patient.name = txtPName->text();
+        patient.relativeName = txtSO->text();
+        patient.nationalId = txtNID->text();
+        patient.age = rt::CDbl(txtage->text());
+        patient.ageUnit = ui::ComboText(cmbAge);
+        patient.sex = ui::ComboText(cmbSex);
+        patient.address = txtAdress->text();
+        patient.phone = txtPhone->text();
+        patient.area = ui::ComboText(cmbArea);
+        patient.comments = txtComents->text();
+        patient.enteredBy = core::CurUser;
+        patient.relation = ui::ComboText(CmbWDS);
+        patient.dob = dob.toDateTime();
+        outdoor::InsertPatient(patient);
         p.at(130);
         if (rt::Val(txtServiceRate->text()) > 0) {
             SaveVoucher();
@@ -371,7 +381,7 @@ QString PatientRegistration::GenerateVcID() {
     VcSrNo = 0;
     p.run([&] {
         p.at(10);
-        const double max = core::FndMaxValue("T_SrNo", "vouchermaster", "");
+        const double max = outdoor::MaxVoucherSerial();
         p.at(20);
         VcSrNo = max > -1 ? double(qint64(max) + 1) : 1000;
         token = "TKN-" + QString::number(qint64(VcSrNo));
@@ -392,16 +402,11 @@ void PatientRegistration::SaveVoucher() {
         // A header without its line would be a voucher that bills nothing: the header, the line and
         // the activity line that records them, all or none.
         data::Transaction voucher(core::MainConn);
-        core::MainConn.Execute(
-            "insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_RefDr,T_Service,T_Disease,T_PCondition,T_Corp,"
-            "TtlAmount,VcDis,GrandTtl,T_Cash,T_Cred,T_Eby,Dr_Coms,GrPrDis,Comnts,T_Mo,Location,VcType) values "
-            "( ?,?,?,?,?,'None','Normal','None',?,0,?,?,0,?,0,0,'Perchi',?,'Tavk','Tavk' )",
-            {serial, token, txtPatienID->text(), ui::ComboText(cmbRefDoctor), service, fee, fee, fee, core::CurUser,
-             ui::ComboText(cmbMarketingOff)});
+        const outdoor::FeeVoucher fv{serial, token, txtPatienID->text(), ui::ComboText(cmbRefDoctor), service,
+                                     core::CurUser, ui::ComboText(cmbMarketingOff), fee};
+        outdoor::InsertFeeVoucherHeader(fv);
         p.at(30);
-        core::MainConn.Execute("insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,"
-                               "Amount,DrComs) values ( ?,1,'EXAMINATION FEE',?,?,1,0,0,?,0)",
-                               {serial, service, fee, fee});
+        outdoor::InsertFeeVoucherLine(fv);
         p.at(40);
         core::cEvent("Perchi Form2 : " + QString::number(serial) + " Saved_" + service + "_Amount_" +
                      txtServiceRate->text());

@@ -1,4 +1,6 @@
+#include "outdoor/PatientStore.h"
 #include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -398,33 +400,7 @@ void VoucherCounter::FillList(QComboBox* list, const QString& table, const QStri
 }
 
 bool VoucherCounter::ReadLists(const QList<MasterList>& lists, QList<QStringList>& names) {
-    // One round trip: the names of every list under its place in `lists`, in each master's own
-    // order. CAST gives every branch the connection's character set, so masters of differing
-    // collations still unite.
-    QStringList parts;
-    for (int i = 0; i < lists.size(); ++i)
-        parts << "select " + QString::number(i) + " as k, cast(" + lists[i].field + " as char) as v from " +
-                     lists[i].table + lists[i].condition;
-    names = QList<QStringList>(lists.size());
-    try {
-        data::Recordset rs = core::MainConn.Query(parts.join(" union all "));
-        QList<bool> stopped(lists.size(), false);
-        for (; !rs.eof(); rs.MoveNext()) {
-            const int k = rs.Fields(0).toInt();
-            if (k < 0 || k >= lists.size() || stopped[k]) continue;
-            const QVariant v = rs.Fields(1);
-            if (v.isNull()) {
-                stopped[k] = true;  // a nameless row ends that list, as the one-list fill does
-                continue;
-            }
-            names[k] << v.toString().toUpper();
-        }
-        return true;
-    } catch (const rt::RuntimeError&) {
-        // Each list then reads its own master, and fails or not on its own, as it always did.
-        names = QList<QStringList>(lists.size());
-        return false;
-    }
+    return outdoor::ReadMasterLists(lists, names);
 }
 
 namespace {
@@ -619,7 +595,7 @@ void VoucherCounter::FndPatIDNew() {
     core::Proc p("FndPatIDNew", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
-        const double max = core::FndMaxValue("P_ID", "Patient_Information", "");
+        const double max = outdoor::MaxPatientID();
         p.at(20);
         txtregid->setText(max > -1 ? QString::number(qint64(max) + 1) : QStringLiteral("1000"));
         p.at(30);
@@ -697,13 +673,7 @@ void VoucherCounter::switchFullDiscount(const QString& procedure, const QString&
     p.run(
         [&] {
             p.at(10);
-            const int rows = core::MainConn.Execute("UPDATE mislenousN SET VALUE = ? WHERE Descp=?",
-                                                    {value, QStringLiteral("TempDiscForAll")});
-            // Only the login of one year creates the row; without it the switch would log a change
-            // that never happened.
-            if (rows == 0)
-                core::MainConn.Execute("INSERT INTO mislenousN (Descp,Value) VALUES (?,?)",
-                                       {QStringLiteral("TempDiscForAll"), value});
+            outdoor::SetDiscountForAll(value);
             p.at(20);
             core::cEvent(activity);
             p.at(30);

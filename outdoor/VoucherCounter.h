@@ -33,6 +33,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FirstGenForm.h"
 #include "platform/ui/FlexGrid.h"
+#include "outdoor/VoucherStore.h"
 
 class VoucherCounter : public ui::FirstGenForm {
     Q_OBJECT
@@ -171,9 +172,7 @@ public:
     // Several master lists read in one statement: each list's names as FillList would add them
     // (upper-cased, up to a NULL name), in the order read. False when the statement failed; the
     // caller then fills each list on its own.
-    struct MasterList {
-        QString table, field, condition;
-    };
+    using MasterList = outdoor::MasterList;
     static bool ReadLists(const QList<MasterList>& lists, QList<QStringList>& names);
     // A list filled with names as read (and `extra` after them), sorted, no entry chosen, its
     // signals held. A list that holds these entries already keeps them and only loses its choice.
@@ -248,8 +247,10 @@ public:
     bool IsBilledOk();
     // The placeholder tuples "(?,...),(?,...)" of every grid line, to follow the line insert's
     // " values "; their values (serial, the nine columns, the line's share of the general discounts)
-    // are appended to params. After a reported failure: the text built so far.
+    // are appended to params. Empty after a reported failure.
     QString FndDetailValues(QVariantList& params);
+    // The grid's lines as the save writes them; false after a reported failure.
+    bool DetailLines(QList<outdoor::VoucherLine>& lines);
     // Prints the voucher PrintVcSrNo: the first and the second copy, or the second only.
     void PrintVoucher(bool twoCopies);
 

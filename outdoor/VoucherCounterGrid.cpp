@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/NumToText.h"
 #include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherStore.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
@@ -228,10 +229,9 @@ void VoucherCounter::FndDrCom() {
     const QString doctor = ui::ComboText(cmbRefDoctor);
     // No doctor chosen: no commission, whatever the master holds.
     if (!doctor.isEmpty()) {
-        // A recordset of its own: choosing a doctor must not disturb a walk of the shared one.
-        data::Recordset rs;
+        std::optional<QString> stored;
         try {
-            rs.Open("select Dr_Comission from b_doctors where Dr_Name=?", core::MainConn, {doctor});
+            stored = outdoor::DoctorCommission(doctor);
         } catch (const rt::RuntimeError&) {
             // A commission that cannot be read is no commission of nought for him: the doctor is
             // unselected, so no line or voucher carries him with a commission he does not have.
@@ -239,12 +239,7 @@ void VoucherCounter::FndDrCom() {
             setBox(txtDrComs, commission);
             throw;
         }
-        if (!rs.eof()) {
-            const QVariant v = rs.Fields("Dr_Comission");
-            const QString text = v.isNull() ? QString() : rt::CStr(v);
-            commission = text.isEmpty() ? QStringLiteral("0") : text;
-        }
-        rs.Close();
+        if (stored && !stored->isEmpty()) commission = *stored;
     }
     setBox(txtDrComs, commission);
 }

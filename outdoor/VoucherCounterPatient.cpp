@@ -11,6 +11,7 @@
 #include "core/FormFuction.h"
 #include "core/Globals.h"
 #include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherStore.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/System.h"
@@ -134,18 +135,14 @@ void VoucherCounter::FndPatLstDetail() {
         // Without a patient there is no voucher of his: vouchers that carry no patient are no one's.
         const QString regId = txtPatientID->text();
         if (regId.isEmpty()) return;
-        const double latest = core::FndMaxValue("T_SrNo", "vouchermaster", " where T_PRegNo = ?", {regId});
+        const double latest = outdoor::LatestVoucherSerial(regId);
         if (latest == -1) return;
-        data::Recordset rs;
-        rs.Open("select * from vouchermaster where T_SrNo=?", core::MainConn, {patientKey(latest)});
-        while (!rs.eof()) {
+        for (const QVariant& stored : outdoor::VoucherDoctors(patientKey(latest))) {
             // A voucher without a doctor ("None", or NULL) fails here and pre-selects nothing.
-            const QString doctor = rt::CStr(rs.Fields("T_RefDr"));
-            setListText(CmbDrDept, core::FndValue("Dr_Dept", "b_doctors", " where Dr_Name=?", {doctor}));
+            const QString doctor = rt::CStr(stored);
+            setListText(CmbDrDept, outdoor::DoctorDepartment(doctor));
             setListText(cmbRefDoctor, doctor);
-            rs.MoveNext();
         }
-        rs.Close();
     });
 }
 

@@ -15,6 +15,7 @@
 #include "core/NumToText.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherPrint.h"
+#include "outdoor/VoucherStore.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
@@ -60,7 +61,7 @@ double lineShare(double discount, int lines) {
 }  // namespace
 
 void VoucherCounter::GenerateID() {
-    const double max = core::FndMaxValue("T_SrNo", "vouchermaster", "");
+    const double max = outdoor::MaxVoucherSerial();
     setBox(txtTser, max > -1 ? QString::number(qint64(max) + 1) : QStringLiteral("1000"));
     setBox(txtTokenNo, "TKN-" + txtTser->text());
 }
@@ -87,45 +88,48 @@ bool VoucherCounter::IsBilledOk() {
         const double number = rt::Val(txtBilledVcNo->text());
         if (!(number > 0)) return;
         p.at(40);
-        if (core::MainRs.isOpen()) core::MainRs.Close();
-        core::MainRs.Open("Select * from vouchermaster Where T_TokenIDRFND = ?", core::MainConn, {plainDigits(number)});
+        const std::optional<QString> by = outdoor::BilledBy(plainDigits(number));
         p.at(50);
-        if (core::MainRs.eof()) {
-            ok = true;
-        } else {
-            const QString by = core::MainRs.Fields("T_Eby").toString();
-            ui::MsgBox(txtBilledVcNo->text() + " is already Billed by " + by, ui::vbCritical, "Norvex");
-        }
-        core::MainRs.Close();
+        if (!by) ok = true;
+        else ui::MsgBox(txtBilledVcNo->text() + " is already Billed by " + *by, ui::vbCritical, "Norvex");
     });
     return ok;
 }
 
 QString VoucherCounter::FndDetailValues(QVariantList& params) {
+    QList<outdoor::VoucherLine> lines;
+    if (!DetailLines(lines)) return QString();
+    return outdoor::LineValues(qint64(rt::CDbl(txtTser->text())), lines, params);
+}
+
+bool VoucherCounter::DetailLines(QList<outdoor::VoucherLine>& lines) {
     core::Proc p("FndDetailValues", kForm, core::OwnerKind::Form);
-    QString text;
-    p.run([&] {
+    return p.run([&] {
         p.at(10);
         const double share =
             lineShare(rt::Val(TxtVoucherAmount->text()) - rt::Val(txtGrandTotal->text()), LineCount);
         p.at(20);
-        const qint64 serial = qint64(rt::CDbl(txtTser->text()));
+        rt::CDbl(txtTser->text());  // a serial that is no number stops the save here
         const int last = FGrid->Rows() - 1;
         for (int i = 1; i <= last; ++i) {
             p.at(30);
             if (FGrid->TextMatrix(i, 6).isEmpty()) FGrid->setTextMatrix(i, 6, "0");
             // Numbers must be numbers (a text that is none stops the save here, as the server would);
             // names go in as they stand.
-            QVariantList row{serial, rt::CDbl(FGrid->TextMatrix(i, 0)), FGrid->TextMatrix(i, 1),
-                             FGrid->TextMatrix(i, 2)};
-            for (int c = 3; c <= 8; ++c) row << rt::CDbl(FGrid->TextMatrix(i, c));
-            row << share;
-            params << row;
-            text += "(?,?,?,?,?,?,?,?,?,?,?)";
-            if (i < last) text += ",";
+            outdoor::VoucherLine l;
+            l.srNo = rt::CDbl(FGrid->TextMatrix(i, 0));
+            l.srvType = FGrid->TextMatrix(i, 1);
+            l.service = FGrid->TextMatrix(i, 2);
+            l.rate = rt::CDbl(FGrid->TextMatrix(i, 3));
+            l.trials = rt::CDbl(FGrid->TextMatrix(i, 4));
+            l.trialDiscount = rt::CDbl(FGrid->TextMatrix(i, 5));
+            l.discount = rt::CDbl(FGrid->TextMatrix(i, 6));
+            l.amount = rt::CDbl(FGrid->TextMatrix(i, 7));
+            l.doctorCommission = rt::CDbl(FGrid->TextMatrix(i, 8));
+            l.voucherDiscount = share;
+            lines << l;
         }
     });
-    return text;
 }
 
 void VoucherCounter::PrintVoucher(bool twoCopies) {
@@ -239,48 +243,39 @@ void VoucherCounter::CmdSave_Click() {
                                  : rt::Val(txtBilledVcNo->text()) > 0 ? plainDigits(rt::Val(txtBilledVcNo->text()))
                                                                         : txtBilledVcNo->text().trimmed();
         const QString token = txtTokenNo->text();
-        const QVariantList header{qint64(rt::CDbl(txtTser->text())),
-                                  token,
-                                  txtPatientID->text(),
-                                  listText(cmbMarketingOff),
-                                  doctor,
-                                  listText(cmbService),
-                                  listText(cmbDiseases),
-                                  listText(cmbPatCondition),
-                                  listText(CmbCorporates),
-                                  rt::CDbl(TxtVoucherAmount->text()),
-                                  rt::CDbl(txtVCDisc->text()),
-                                  rt::CDbl(txtGrandTotal->text()),
-                                  rt::CDbl(txtCash->text()),
-                                  rt::CDbl(txtCredit->text()),
-                                  core::CurUser,
-                                  rt::CDbl(txtDrComs->text()),
-                                  rt::CDbl(txtGrPrDis->text()),
-                                  core::NumToWords(rt::Val(txtGrandTotal->text())),
-                                  listText(CmbWards),
-                                  QStringLiteral("1"),
-                                  listText(cmbLocation),
-                                  listText(cmbVcType),
-                                  billedNo};
+        outdoor::VoucherHeader header;
+        header.serial = qint64(rt::CDbl(txtTser->text()));
+        header.token = token;
+        header.patientId = txtPatientID->text();
+        header.marketingOfficer = listText(cmbMarketingOff);
+        header.doctor = doctor;
+        header.service = listText(cmbService);
+        header.disease = listText(cmbDiseases);
+        header.condition = listText(cmbPatCondition);
+        header.corporate = listText(CmbCorporates);
+        header.amount = rt::CDbl(TxtVoucherAmount->text());
+        header.discount = rt::CDbl(txtVCDisc->text());
+        header.grandTotal = rt::CDbl(txtGrandTotal->text());
+        header.cash = rt::CDbl(txtCash->text());
+        header.credit = rt::CDbl(txtCredit->text());
+        header.enteredBy = core::CurUser;
+        header.doctorCommission = rt::CDbl(txtDrComs->text());
+        header.discountPercent = rt::CDbl(txtGrPrDis->text());
+        header.amountInWords = core::NumToWords(rt::Val(txtGrandTotal->text()));
+        header.ward = listText(CmbWards);
+        header.location = listText(cmbLocation);
+        header.type = listText(cmbVcType);
+        header.billedNo = billedNo;
         // The lines are built before the transaction opens: a line that cannot be built stops the
         // save before anything is written.
-        QVariantList lines;
-        const QString tuples = FndDetailValues(lines);
-        if (tuples.isEmpty() || lines.size() != 11 * (FGrid->Rows() - 1)) return;
+        QList<outdoor::VoucherLine> lines;
+        if (!DetailLines(lines) || lines.size() != FGrid->Rows() - 1 || lines.isEmpty()) return;
 
         p.at(210);
         data::Transaction voucher(core::MainConn);
-        core::MainConn.Execute(
-            "insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Mo,T_RefDr,T_Service,T_Disease,T_PCondition,"
-            "T_Corp,TtlAmount,VcDis,GrandTtl,T_Cash,T_Cred,T_Eby,Dr_Coms,GrPrDis,NumtoText,Ward,Discounted,Location,"
-            "VcType,T_TokenIDRFND) values ( ?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,? )",
-            header);
+        outdoor::InsertVoucherHeader(header);
         p.at(220);
-        core::MainConn.Execute(
-            "insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,Amount,DrComs,"
-            "MnVcDisc) values " +
-                tuples,
-            lines);
+        outdoor::InsertVoucherLines(header.serial, lines);
         voucher.commit();
 
         // The voucher is written; what follows runs outside the transaction, so the history
