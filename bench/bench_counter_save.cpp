@@ -137,7 +137,10 @@ int main(int argc, char** argv) {
     MDIForm1::Show();
     auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
     if (!f) return 1;
-    outdoor::testhooks::printVoucher = [](double, bool) {};
+    struct NoPrint : outdoor::VoucherPrintSink {
+        void print(double, bool) override {}
+    } noPrint;
+    outdoor::setVoucherPrintSink(&noPrint);
 
     // Capture: the statements of one pass of saves, from the server's general log. The server
     // writes the bound values of a prepared statement into the log only when the log was on at its
@@ -284,5 +287,6 @@ int main(int argc, char** argv) {
     core::MainConn.Close();
     admin.Close();
     server.stop();
+    outdoor::setVoucherPrintSink(nullptr);
     return 0;
 }

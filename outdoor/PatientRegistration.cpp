@@ -23,19 +23,19 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
-namespace outdoor::testhooks {
-std::function<void(double)> beforePatientInsert;
-std::function<void(int, int)> beep;
-}  // namespace outdoor::testhooks
+namespace outdoor {
+namespace {
+PatientNumberListener* g_numberListener = nullptr;
+}  // namespace
+void setPatientNumberListener(PatientNumberListener* listener) { g_numberListener = listener; }
+}  // namespace outdoor
 
 namespace {
 
 const QString kForm = QStringLiteral("Form2");
 
-void Beep(int hz, int ms) {
-    if (outdoor::testhooks::beep) outdoor::testhooks::beep(hz, ms);
-    else sys::beep();
-}
+// The speaker, heard by a sys::BeepRecorder: frequency in Hz, duration in ms.
+void Beep(int hz, int ms) { sys::Beep(hz, ms); }
 
 // The login the main window's status bar shows (its first panel); empty without a main window.
 QString statusBarLogin() {
@@ -334,7 +334,7 @@ void PatientRegistration::CmdSave_Click() {
         p.at(110);
         if (!FndPatID()) return;
         const double patientId = rt::CDbl(txtregid->text());
-        if (outdoor::testhooks::beforePatientInsert) outdoor::testhooks::beforePatientInsert(patientId);
+        if (outdoor::g_numberListener) outdoor::g_numberListener->numberTaken(patientId);
         p.at(120);
         const QVariant dob = dtpDOB->Value();
         if (dob.isNull()) rt::raise(rt::err::InvalidUseOfNull);  // the age was typed, then the date emptied

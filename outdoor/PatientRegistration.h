@@ -91,10 +91,14 @@ private:
     bool feeUnread_ = false;
 };
 
-namespace outdoor::testhooks {
-// Runs between the save's numbering and its insert, with the number taken (another workstation may
+namespace outdoor {
+// Told between the save's numbering and its insert, with the number taken (another workstation may
 // save in between).
-extern std::function<void(double patientId)> beforePatientInsert;
-// Replaces the speaker: frequency in Hz, duration in ms.
-extern std::function<void(int hz, int ms)> beep;
-}  // namespace outdoor::testhooks
+class PatientNumberListener {
+public:
+    virtual ~PatientNumberListener() = default;
+    virtual void numberTaken(double patientId) = 0;
+};
+// nullptr (the start): none. The caller keeps the listener alive while it is set.
+void setPatientNumberListener(PatientNumberListener* listener);
+}  // namespace outdoor

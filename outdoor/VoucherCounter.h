@@ -287,9 +287,22 @@ private:
     void switchFullDiscount(const QString& procedure, const QString& value, const QString& activity);
 };
 
-namespace outdoor::testhooks {
+namespace outdoor {
+// Takes the print of a saved voucher instead of the printer (the benchmark measures the save
+// without it).
+class VoucherPrintSink {
+public:
+    virtual ~VoucherPrintSink() = default;
+    virtual void print(double serial, bool twoCopies) = 0;
+};
+// nullptr (the start): the printer. The caller keeps the sink alive while it is set.
+void setVoucherPrintSink(VoucherPrintSink* sink);
+
 // Told the answer of the checks each time the save runs them.
-extern std::function<void(short result)> form1Checked;
-// Replaces the printing of a saved voucher (the benchmark measures the save without it).
-extern std::function<void(double serial, bool twoCopies)> printVoucher;
-}  // namespace outdoor::testhooks
+class SaveCheckListener {
+public:
+    virtual ~SaveCheckListener() = default;
+    virtual void checked(short result) = 0;
+};
+void setSaveCheckListener(SaveCheckListener* listener);
+}  // namespace outdoor

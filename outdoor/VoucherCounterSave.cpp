@@ -22,10 +22,14 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 
-namespace outdoor::testhooks {
-std::function<void(short)> form1Checked;
-std::function<void(double, bool)> printVoucher;
-}  // namespace outdoor::testhooks
+namespace outdoor {
+namespace {
+VoucherPrintSink* g_printSink = nullptr;
+SaveCheckListener* g_checkListener = nullptr;
+}  // namespace
+void setVoucherPrintSink(VoucherPrintSink* sink) { g_printSink = sink; }
+void setSaveCheckListener(SaveCheckListener* listener) { g_checkListener = listener; }
+}  // namespace outdoor
 
 namespace {
 
@@ -136,7 +140,7 @@ void VoucherCounter::PrintVoucher(bool twoCopies) {
     core::Proc p("PrintVoucher", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        if (outdoor::testhooks::printVoucher) return outdoor::testhooks::printVoucher(core::PrintVcSrNo, twoCopies);
+        if (outdoor::g_printSink) return outdoor::g_printSink->print(core::PrintVcSrNo, twoCopies);
         // The slip helper pauses before each copy and stops after a copy that did not print; the
         // print form has said why.
         outdoor::PrintVoucherSlips(core::PrintVcSrNo, twoCopies);
@@ -193,7 +197,7 @@ void VoucherCounter::CmdSave_Click() {
 
         p.at(90);
         const short checked = ChkVcEntry();
-        if (outdoor::testhooks::form1Checked) outdoor::testhooks::form1Checked(checked);
+        if (outdoor::g_checkListener) outdoor::g_checkListener->checked(checked);
         if (checked == 1) return;
 
         p.at(100);

@@ -70,7 +70,6 @@ protected:
         app::registerAllForms();
     }
     void TearDown() override {
-        outdoor::testhooks::form1Checked = nullptr;
         closeForms();
         delete MDIForm1::instance();
         settings::setSite(savedSite);
@@ -387,10 +386,10 @@ TEST_F(Counter, ChecksBeforeTheSaveInTheirOrder) {
     std::optional<short> result;
     // The messages shown up to the checks' answer (a save that goes on shows more after it).
     std::vector<ui::ShownMessage> atCheck;
-    outdoor::testhooks::form1Checked = [&](short r) {
+    outdoorfx::SaveChecks checks([&](short r) {
         result = r;
         atCheck = ui::script::shown();
-    };
+    });
 
     struct Case {
         const char* what;

@@ -79,7 +79,6 @@ protected:
         report::clearPrintLog();
     }
     void TearDown() override {
-        outdoor::testhooks::form1Checked = nullptr;
         ui::FormRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete MDIForm1::instance();

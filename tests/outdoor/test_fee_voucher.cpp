@@ -42,10 +42,8 @@ protected:
         app::registerAllForms();
         report::resetSharedDocuments();
         report::clearPrintLog();
-        outdoor::testhooks::beep = [](int, int) {};
     }
     void TearDown() override {
-        outdoor::testhooks::beep = nullptr;
         ui::FormRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete MDIForm1::instance();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
@@ -16,6 +17,7 @@
 #include "outdoor/PatientRegistration.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Controls.h"
+#include "tests/support/BeepLog.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -42,11 +44,8 @@ protected:
         core::WorkFolder = work.path();
         core::WorkstationID = "TESTPC";
         app::registerAllForms();
-        outdoor::testhooks::beep = [this](int hz, int ms) { beeps.push_back({hz, ms}); };
     }
     void TearDown() override {
-        outdoor::testhooks::beep = nullptr;
-        outdoor::testhooks::beforePatientInsert = nullptr;
         ui::FormRegistry::closeAll();
         delete MDIForm1::instance();
         OutdoorTest::TearDown();
@@ -79,7 +78,7 @@ protected:
     }
 
     QTemporaryDir work;
-    std::vector<std::pair<int, int>> beeps;
+    BeepLog beeps;
 };
 
 TEST_F(Registration, NumbersFromThousandAndTakesTheNumberAgainAtSave) {
@@ -155,9 +154,9 @@ TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
             EXPECT_EQ(ui::script::shown()[0].icon(), c.icon);
             EXPECT_EQ(ui::script::shown()[0].title, c.title);
         }
-        EXPECT_EQ(beeps.size(), c.beeps ? 1u : 0u);
-        if (c.beeps && !beeps.empty()) {
-            EXPECT_EQ(beeps[0], std::make_pair(400, 50));
+        EXPECT_EQ(beeps.requests().size(), c.beeps ? 1u : 0u);
+        if (c.beeps && !beeps.requests().empty()) {
+            EXPECT_EQ(beeps.requests()[0], (sys::BeepRequest{400, 50}));
         }
         EXPECT_EQ(patients(), 0);
         EXPECT_EQ(text(f, "txtPName"), nameBefore) << "a refusal leaves the form as it was";
@@ -379,11 +378,12 @@ TEST_F(Registration, TwoWorkstationsSavingOneNumberLeaveOneRowAndOneReportedRefu
     PatientRegistration* f = open();
     fillPatient(f);
     // The other workstation inserts the same number between this save's numbering and its insert.
-    outdoor::testhooks::beforePatientInsert = [](double id) {
-        outdoor::testhooks::beforePatientInsert = nullptr;
+    bool once = false;
+    outdoorfx::NumberTaken race([&](double id) {
+        if (std::exchange(once, true)) return;
         sideExec("insert into Patient_Information (P_ID,P_RegID,P_Name) values (?,?,'Other desk')",
                  {qint64(id), "OPD-" + QString::number(qint64(id))});
-    };
+    });
     click(f, "cmdSAVE");
     EXPECT_EQ(patients(), 1);
     EXPECT_EQ(testdb::scalar("select P_Name from Patient_Information where P_ID=1000").toString(), "Other desk");
