@@ -12,6 +12,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "core/Messages.h"
 #include "outdoor/VoucherCounter.h"
@@ -172,14 +173,14 @@ void PatientRegistration::buildControls() {
     connect(txtDate, &QLineEdit::editingFinished, this, [this] { txtDate_LostFocus(); });
 }
 
-bool PatientRegistration::isDentalUser() const { return core::UserDept.toUpper() == "DENTAL"; }
+bool PatientRegistration::isDentalUser() const { return core::session().UserDept.toUpper() == "DENTAL"; }
 
 void PatientRegistration::Form_Load() {
     core::Proc p("Form_Load", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
         setCaption("Patient's Registration");
-        txtDate->setText(core::CurDateTime);
+        txtDate->setText(core::session().CurDateTime);
         p.at(20);
         Clear();
         p.at(30);
@@ -225,7 +226,7 @@ void PatientRegistration::Clear() {
         FndPatID();
         p.at(80);
         // A login that may issue billed vouchers only never takes a fee here.
-        const bool billedOnly = core::RightVcBilled && !core::RightVcCash;
+        const bool billedOnly = core::session().RightVcBilled && !core::session().RightVcCash;
         if (billedOnly) {
             cmbService->setEditText("ONLY REGISTRATION");
             txtServiceRate->setText("0");
@@ -288,8 +289,8 @@ void PatientRegistration::CmdSave_Click() {
     core::Proc p("CmdSave_Click", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        if (core::YearOpen == 0) {
-            ui::MsgBox("Voucher Can not Save in " + core::CurFYear, ui::vbCritical, "Velkor");
+        if (core::session().YearOpen == 0) {
+            ui::MsgBox("Voucher Can not Save in " + core::session().CurFYear, ui::vbCritical, "Velkor");
             return;
         }
         p.at(20);
@@ -316,9 +317,9 @@ void PatientRegistration::CmdSave_Click() {
             ui::MsgBox("Please Enter Date", ui::vbInformation);
             return;
         }
-        txtDate->setText(core::CurDateTime);
+        txtDate->setText(core::session().CurDateTime);
         p.at(70);
-        if (core::CurUser.toUpper() != statusBarLogin()) {
+        if (core::session().CurUser.toUpper() != statusBarLogin()) {
             ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
             return;
         }
@@ -351,7 +352,7 @@ void PatientRegistration::CmdSave_Click() {
         patient.phone = txtPhone->text();
         patient.area = ui::ComboText(cmbArea);
         patient.comments = txtComents->text();
-        patient.enteredBy = core::CurUser;
+        patient.enteredBy = core::session().CurUser;
         patient.relation = ui::ComboText(CmbWDS);
         patient.dob = dob.toDateTime();
         outdoor::InsertPatient(patient);
@@ -403,7 +404,7 @@ void PatientRegistration::SaveVoucher() {
         // the activity line that records them, all or none.
         data::Transaction voucher(core::MainConn);
         const outdoor::FeeVoucher fv{serial, token, txtPatienID->text(), ui::ComboText(cmbRefDoctor), service,
-                                     core::CurUser, ui::ComboText(cmbMarketingOff), fee};
+                                     core::session().CurUser, ui::ComboText(cmbMarketingOff), fee};
         outdoor::InsertFeeVoucherHeader(fv);
         p.at(30);
         outdoor::InsertFeeVoucherLine(fv);

@@ -18,6 +18,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "core/Messages.h"
 #include "outdoor/PatientAge.h"
@@ -457,8 +458,8 @@ void VoucherCounter::Form_Load() {
     txtATokenNo->clear();
     AGridHead();
     setCaption(kCaption);
-    txtFomCaption->setText(Caption() + " - Login -- > " + core::CurUser.toUpper() + "         Disc  -  " +
-                           QString::number(core::DiscountedLoad));
+    txtFomCaption->setText(Caption() + " - Login -- > " + core::session().CurUser.toUpper() + "         Disc  -  " +
+                           QString::number(core::session().DiscountedLoad));
     // The strip takes the main window's background; without a main window it keeps the form's own.
     if (MDIForm1* main = MDIForm1::instance()) {
         txtFomCaption->setStyleSheet(QString());
@@ -486,12 +487,12 @@ void VoucherCounter::Clear() {
     core::Proc p("Clear", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        const bool multiple = core::RightVcBilledMultiple;
+        const bool multiple = core::session().RightVcBilledMultiple;
         frmAutoVc->setVisible(multiple);
         cmdNewPatient->setVisible(multiple);
         framNewPatent->setVisible(multiple);
         p.at(20);
-        const bool mayswitch = MaySwitchFullDiscount(core::CurUser);
+        const bool mayswitch = MaySwitchFullDiscount(core::session().CurUser);
         cmd100->setVisible(mayswitch);
         cmd100Off->setVisible(mayswitch);
         p.at(30);
@@ -520,7 +521,7 @@ void VoucherCounter::Clear() {
         p.at(100);
         // The masters of the lists below and of the new-patient frame's areas (step 130), read
         // together: one round trip instead of one per list.
-        const bool billedOnly = core::RightVcBilled && !core::RightVcCash;
+        const bool billedOnly = core::session().RightVcBilled && !core::session().RightVcCash;
         const QList<QComboBox*> lists = {CmbCorporates, cmbMarketingOff, cmbDiseases, CmbSrvType, CmbWards, CmbDrDept,
                                          cmbArea};
         const QList<MasterList> masters = {
@@ -559,7 +560,7 @@ void VoucherCounter::Clear() {
         ui::SetComboText(CmbCorporates, "None");
         ui::setListIndex(cmbPatCondition, 1);
         p.at(120);
-        txtDate->setText(core::CurDateTime);
+        txtDate->setText(core::session().CurDateTime);
         p.at(130);
         ClearNewPat(read ? &names[6] : nullptr);
     });

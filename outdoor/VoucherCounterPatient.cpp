@@ -10,6 +10,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/data/Data.h"
@@ -84,12 +85,12 @@ void VoucherCounter::txtPatid_KeyPress(int KeyAscii) {
         // Any admission row counts, the first one the server returns: the sheet has no discharge state.
         ward = core::FndValue("adWard", "patient_smryshet", " Where PatientID =?", {patientKey(patientId)});
         const bool admitted = ward != kNotAdmitted;
-        const bool billedOnly = core::RightVcBilled && !core::RightVcCash;
+        const bool billedOnly = core::session().RightVcBilled && !core::session().RightVcCash;
         p.at(50);
         FillList(CmbSrvType, "b_servicetype", "St_Name", billedOnly ? kBilledOnlyTypes : kAllTypes);
         if (admitted) {
             p.at(60);
-            if (core::DiscountedLoad == 1) {
+            if (core::session().DiscountedLoad == 1) {
                 FillList(CmbSrvType, "b_servicetype", "St_Name", kDiscountedLoadTypes);
                 txtGrPrDis->setText("40");
                 SetBackColour(BackColour::DiscountedLoad);
@@ -104,14 +105,14 @@ void VoucherCounter::txtPatid_KeyPress(int KeyAscii) {
         FndCredit();
         ClearForm();
         p.at(80);
-        if (core::UserDept.toUpper() == "DENTAL") FillList(CmbSrvType, "b_servicetype", "St_Name", kDentalTypes);
+        if (core::session().UserDept.toUpper() == "DENTAL") FillList(CmbSrvType, "b_servicetype", "St_Name", kDentalTypes);
         p.at(90);
         core::FndPatInfo(this, patientId);
         p.at(100);
         FndPatLstDetail();
         p.at(110);
-        if (rt::Val(core::DiscForAllValue) != 0) {
-            txtGrPrDis->setText(core::DiscForAllValue);
+        if (rt::Val(core::session().DiscForAllValue) != 0) {
+            txtGrPrDis->setText(core::session().DiscForAllValue);
             SetBackColour(BackColour::FullDiscount);
         }
         p.at(120);

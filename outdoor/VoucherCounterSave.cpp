@@ -10,6 +10,7 @@
 #include "core/ErrorHandler.h"
 #include "core/FormFuction.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "core/Messages.h"
 #include "core/NumToText.h"
@@ -140,10 +141,10 @@ void VoucherCounter::PrintVoucher(bool twoCopies) {
     core::Proc p("PrintVoucher", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        if (outdoor::g_printSink) return outdoor::g_printSink->print(core::PrintVcSrNo, twoCopies);
+        if (outdoor::g_printSink) return outdoor::g_printSink->print(core::session().PrintVcSrNo, twoCopies);
         // The slip helper pauses before each copy and stops after a copy that did not print; the
         // print form has said why.
-        outdoor::PrintVoucherSlips(core::PrintVcSrNo, twoCopies);
+        outdoor::PrintVoucherSlips(core::session().PrintVcSrNo, twoCopies);
     });
 }
 
@@ -156,7 +157,7 @@ void VoucherCounter::CmdSave_Click() {
 
         p.at(20);
         // A login that may issue billed vouchers but not cash vouchers.
-        if (core::RightVcBilled && !core::RightVcCash) {
+        if (core::session().RightVcBilled && !core::session().RightVcCash) {
             if (rt::Val(txtCash->text()) != 0) {
                 ui::MsgBox("Can not Save Cash Voucher", ui::vbCritical, "Norvex");
                 return;
@@ -172,12 +173,12 @@ void VoucherCounter::CmdSave_Click() {
         ui::setListIndex(cmbDiseases, 1);
 
         p.at(40);
-        if (core::YearOpen == 0) {
-            ui::MsgBox("Voucher Can not Save in " + core::CurFYear, ui::vbCritical, "Velkor");
+        if (core::session().YearOpen == 0) {
+            ui::MsgBox("Voucher Can not Save in " + core::session().CurFYear, ui::vbCritical, "Velkor");
             return;
         }
         p.at(50);
-        if (statusBarLogin() != core::CurUser.toUpper()) {
+        if (statusBarLogin() != core::session().CurUser.toUpper()) {
             ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
             return;
         }
@@ -224,7 +225,7 @@ void VoucherCounter::CmdSave_Click() {
             return;
         }
         p.at(160);
-        txtDate->setText(core::CurDateTime);
+        txtDate->setText(core::session().CurDateTime);
         core::ChkCurrentTime();
 
         p.at(170);
@@ -235,7 +236,7 @@ void VoucherCounter::CmdSave_Click() {
         // second counter that read the same one.
         GenerateID();
         p.at(190);
-        if (statusBarLogin() != core::CurUser.toUpper()) {
+        if (statusBarLogin() != core::session().CurUser.toUpper()) {
             ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
             return;
         }
@@ -262,7 +263,7 @@ void VoucherCounter::CmdSave_Click() {
         header.grandTotal = rt::CDbl(txtGrandTotal->text());
         header.cash = rt::CDbl(txtCash->text());
         header.credit = rt::CDbl(txtCredit->text());
-        header.enteredBy = core::CurUser;
+        header.enteredBy = core::session().CurUser;
         header.doctorCommission = rt::CDbl(txtDrComs->text());
         header.discountPercent = rt::CDbl(txtGrPrDis->text());
         header.amountInWords = core::NumToWords(rt::Val(txtGrandTotal->text()));
@@ -294,7 +295,7 @@ void VoucherCounter::CmdSave_Click() {
         p.at(240);
         core::MsgSaved();
         p.at(250);
-        core::PrintVcSrNo = rt::Val(txtTser->text());
+        core::session().PrintVcSrNo = rt::Val(txtTser->text());
         p.at(260);
         core::cEvent("Saved - Token - " + token + " - Patient - " + patient);
         p.at(270);
@@ -304,6 +305,6 @@ void VoucherCounter::CmdSave_Click() {
         p.at(290);
         // The window's caption, then the banner's own text (the banner shows only the latter).
         ui::FormBase::setCaption("Vouchers Issue");
-        setBox(txtFomCaption, Caption() + " -- > " + core::CurUser.toUpper());
+        setBox(txtFomCaption, Caption() + " -- > " + core::session().CurUser.toUpper());
     });
 }

@@ -7,6 +7,7 @@
 
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/report/Output.h"
 #include "platform/report/Viewer.h"
@@ -49,7 +50,7 @@ void VoucherPreview::Form_Load() {
     p.run(
         [&] {
             p.at(10);
-            serial_ = core::PrintVcSrNo;
+            serial_ = core::session().PrintVcSrNo;
             setCaption("Print Preview of Bill # " + plainDigits(serial_));
             p.at(20);
             SelVc();
@@ -66,7 +67,7 @@ void VoucherPreview::SelVc() {
             p.at(10);
             QCoreApplication::processEvents();
             p.at(20);
-            const double serial = core::PrintVcSrNo;
+            const double serial = core::session().PrintVcSrNo;
             report::RowSet rows = outdoor::VoucherSlipRows(boundSerial(serial));
             p.at(30);
             report::Document& doc = reports::crVouchers();
@@ -76,9 +77,9 @@ void VoucherPreview::SelVc() {
             p.at(40);
             QCoreApplication::processEvents();
             p.at(50);
-            if (core::IsPwrUser != 1) doc.setSuppress("PowerUserObject", true);
+            if (core::session().IsPwrUser != 1) doc.setSuppress("PowerUserObject", true);
             p.at(60);
-            if (core::PrintDirect == 1) {
+            if (core::session().PrintDirect == 1) {
                 if (empty) {
                     // An empty slip on paper would pass for a printed voucher.
                     const bool exists = outdoor::VoucherExists(boundSerial(serial));

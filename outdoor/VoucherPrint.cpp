@@ -6,6 +6,7 @@
 
 #include "core/BasicModUtils.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "outdoor/VoucherPreview.h"
 #include "platform/report/Document.h"
 #include "platform/ui/FormRegistry.h"
@@ -42,8 +43,8 @@ bool PrintSlip(double serial, Slip slip, PowerUser powerUser, Camp camp) {
     SetSlip(slip);
     if (powerUser == PowerUser::Hide) slipDoc().setSuppress("PowerUserObject", true);
     if (camp == Camp::Show) slipDoc().setSuppress("CampObject", false);
-    core::PrintVcSrNo = serial;
-    core::PrintDirect = 1;
+    core::session().PrintVcSrNo = serial;
+    core::session().PrintDirect = 1;
     return printNow();
 }
 
@@ -61,14 +62,14 @@ bool PrintVoucherSlips(double serial, bool twoCopies, PowerUser powerUser, Camp 
 VoucherPreview* PreviewVoucher(double serial) {
     slipDoc().setSuppress("FirstCopyCaption", true);
     slipDoc().setSuppress("SecondCopyCaption", true);
-    core::PrintVcSrNo = serial;
-    core::PrintDirect = 0;
+    core::session().PrintVcSrNo = serial;
+    core::session().PrintDirect = 0;
     return ShowVoucherForm();
 }
 
 VoucherPreview* ViewVoucher(double serial) {
     report::Document& d = slipDoc();
-    if (core::IsPwrUser == 1) {
+    if (core::session().IsPwrUser == 1) {
         d.setSuppress("HiddenObjectA", true);
         d.setSuppress("HiddenObjectB", true);
         d.setSuppress("FirstCopyCaption", true);
@@ -78,13 +79,13 @@ VoucherPreview* ViewVoucher(double serial) {
         d.setSuppress("FirstCopyCaption", true);
         d.setSuppress("PowerUserObject", true);
     }
-    core::PrintVcSrNo = serial;
-    core::PrintDirect = 0;
+    core::session().PrintVcSrNo = serial;
+    core::session().PrintDirect = 0;
     return ShowVoucherForm();
 }
 
 VoucherPreview* ShowVoucherForm() {
-    if (core::PrintDirect == 1) {
+    if (core::session().PrintDirect == 1) {
         printNow();
         return nullptr;
     }

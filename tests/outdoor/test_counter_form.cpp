@@ -16,6 +16,7 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "core/MainToolbar.h"
 #include "outdoor/VoucherCounter.h"
@@ -64,9 +65,9 @@ protected:
         sideExec("insert into b_corprates (SrN, Name, Dsable) values (1,'Zeta Insurance',0),(2,'Alpha Bank',0),"
                  "(3,'Closed Corp',1)");
         sideExec("insert into mislenousN (Descp, Value) values ('TempDiscForAll','0')");
-        core::WorkFolder = work.path();
-        core::WorkstationID = "TESTPC";
-        core::DiscForAllValue = "0";
+        core::session().WorkFolder = work.path();
+        core::session().WorkstationID = "TESTPC";
+        core::session().DiscForAllValue = "0";
         app::registerAllForms();
     }
     void TearDown() override {
@@ -308,7 +309,7 @@ TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
         EXPECT_EQ(ui::ListIndex(f->cmbDiseases), -1);
         EXPECT_EQ(text(f, "txtTser"), "1042");
         EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1042");
-        EXPECT_EQ(text(f, "txtDate"), core::CurDateTime);
+        EXPECT_EQ(text(f, "txtDate"), core::session().CurDateTime);
         EXPECT_FALSE(text(f, "txtDate").isEmpty());
         EXPECT_TRUE(f->cmdSAVE->isEnabled());
         EXPECT_FALSE(f->frmeBilledOptions->isVisible());
@@ -373,7 +374,7 @@ TEST_F(Counter, ClearWithoutTheOfficerNONStillFinishesEveryStep) {
     EXPECT_EQ(entries(f->cmbMarketingOff), QStringList{"ASIF RAZA"});
     EXPECT_EQ(text(f, "CmbCorporates"), "None");
     EXPECT_EQ(text(f, "cmbPatCondition"), "Normal");
-    EXPECT_EQ(text(f, "txtDate"), core::CurDateTime) << "the date step after the officer still runs";
+    EXPECT_EQ(text(f, "txtDate"), core::session().CurDateTime) << "the date step after the officer still runs";
     EXPECT_FALSE(f->framNewPatent->isVisible());
     EXPECT_EQ(text(f, "cmbSex"), "Male");
     EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
@@ -497,7 +498,7 @@ TEST_F(Counter, FullDiscountSwitchOnAndOff) {
     VoucherCounter* f = open({.user = "velkor"});
     click(f, "cmd100");
     EXPECT_EQ(switchValue(), "100");
-    EXPECT_EQ(core::DiscForAllValue, "100");
+    EXPECT_EQ(core::session().DiscForAllValue, "100");
     EXPECT_EQ(activity(), QStringList{"velkor:100 % Disc is On"});
     EXPECT_FALSE(formOpen()) << "the switch closes the form";
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
@@ -505,7 +506,7 @@ TEST_F(Counter, FullDiscountSwitchOnAndOff) {
     f = open({.user = "velkor"});
     click(f, "cmd100Off");
     EXPECT_EQ(switchValue(), "0");
-    EXPECT_EQ(core::DiscForAllValue, "0");
+    EXPECT_EQ(core::session().DiscForAllValue, "0");
     EXPECT_EQ(activity(), (QStringList{"velkor:100 % Disc is Off", "velkor:100 % Disc is On"}));
     EXPECT_FALSE(formOpen());
 }
@@ -513,19 +514,19 @@ TEST_F(Counter, FullDiscountSwitchOnAndOff) {
 TEST_F(Counter, ASecondWorkstationKeepsItsValueUntilItsOwnSwitch) {
     VoucherCounter* f = open({.user = "velkor"});
     click(f, "cmd100");
-    ASSERT_EQ(core::DiscForAllValue, "100");
+    ASSERT_EQ(core::session().DiscForAllValue, "100");
     // Another counter switches off; this one goes on with its own value, through new vouchers too.
     sideExec("update mislenousN set Value='0' where Descp='TempDiscForAll'");
     f = open({.user = "velkor"});
     click(f, "cmdNew");
-    EXPECT_EQ(core::DiscForAllValue, "100");
+    EXPECT_EQ(core::session().DiscForAllValue, "100");
     // Its own switch reads the row again.
     click(f, "cmd100");
-    EXPECT_EQ(core::DiscForAllValue, "100");
+    EXPECT_EQ(core::session().DiscForAllValue, "100");
     sideExec("update mislenousN set Value='0' where Descp='TempDiscForAll'");
     f = open({.user = "velkor"});
     click(f, "cmd100Off");
-    EXPECT_EQ(core::DiscForAllValue, "0");
+    EXPECT_EQ(core::session().DiscForAllValue, "0");
     EXPECT_EQ(switchValue(), "0");
 }
 
@@ -536,7 +537,7 @@ TEST_F(Counter, TheSwitchMakesItsRowWhenTheYearHasNone) {
     click(f, "cmd100");
     EXPECT_EQ(switchValue(), "100");
     EXPECT_EQ(testdb::count("mislenousN"), 1);
-    EXPECT_EQ(core::DiscForAllValue, "100");
+    EXPECT_EQ(core::session().DiscForAllValue, "100");
     EXPECT_EQ(activity(), QStringList{"velkor:100 % Disc is On"});
 }
 
@@ -547,7 +548,7 @@ TEST_F(Counter, AFailedSwitchKeepsTheValueAndWritesNoActivityLine) {
     };
     for (const Case& c : {Case{"cmd100", "cmd100_Click"}, Case{"cmd100Off", "cmd100Off_Click"}}) {
         SCOPED_TRACE(c.button);
-        core::DiscForAllValue = "7";
+        core::session().DiscForAllValue = "7";
         VoucherCounter* f = open({.user = "velkor"});
         sideExec("rename table mislenousN to mislenousN_away");
         click(f, c.button);
@@ -555,7 +556,7 @@ TEST_F(Counter, AFailedSwitchKeepsTheValueAndWritesNoActivityLine) {
         const QStringList shown = ui::script::texts();
         ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
         EXPECT_TRUE(shown[0].endsWith(QString(" in procedure %1 of Form Form1").arg(c.procedure))) << shown[0].toStdString();
-        EXPECT_EQ(core::DiscForAllValue, "7");
+        EXPECT_EQ(core::session().DiscForAllValue, "7");
         EXPECT_TRUE(activity().isEmpty());
         EXPECT_EQ(switchValue(), "0");
         EXPECT_TRUE(formOpen()) << "the form stays open";
@@ -608,7 +609,7 @@ TEST_F(Counter, TheCounterFitsA1366By768ScreenAndScrollsInASmallerWindow) {
 
 TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
     outdoorfx::signIn();
-    core::DiscountedLoad = 1;
+    core::session().DiscountedLoad = 1;
     sideExec("insert into LoginRights (DisplayMnu, updLogin) values ('Vouchers', 'recep')");
     MDIForm1* main = MDIForm1::Show();
     ui::script::clear();

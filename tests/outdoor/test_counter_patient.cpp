@@ -13,6 +13,7 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/PatientRegistration.h"
@@ -76,17 +77,17 @@ protected:
         outdoorfx::addPatient(kOutPatient, "Ali Raza", "Ahmed Raza");
         outdoorfx::addPatient(kInPatient, "Sara Khan", "Imran Khan");
         outdoorfx::admit(kInPatient);
-        core::WorkFolder = work.path();
-        core::WorkstationID = "TESTPC";
-        core::DiscForAllValue = "0";
-        core::DiscountedLoad = 0;
+        core::session().WorkFolder = work.path();
+        core::session().WorkstationID = "TESTPC";
+        core::session().DiscForAllValue = "0";
+        core::session().DiscountedLoad = 0;
         app::registerAllForms();
         beepLog().clear();
     }
     void TearDown() override {
         closeForms();
         delete MDIForm1::instance();
-        core::DiscountedLoad = 0;
+        core::session().DiscountedLoad = 0;
         beepLog().clear();
         OutdoorTest::TearDown();
     }
@@ -99,7 +100,7 @@ protected:
     // The main window of the login (with or without the discounted load), the counter opened in it.
     static VoucherCounter* open(const Login& login = {}, short discountedLoad = 0) {
         outdoorfx::signIn(login);
-        core::DiscountedLoad = discountedLoad;
+        core::session().DiscountedLoad = discountedLoad;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!MDIForm1::instance()) MDIForm1::Show();
         auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
@@ -173,7 +174,7 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
         SCOPED_TRACE(c.what);
         VoucherCounter* f = open(c.login, c.discountedLoad);
         ASSERT_NE(f, nullptr);
-        core::DiscForAllValue = c.fullDiscount;
+        core::session().DiscForAllValue = c.fullDiscount;
         f->txtGrPrDis->setText(c.discountBefore);
         paint(f, kUnlikely);
         // A voucher half entered for someone else: its lines and choices go.
@@ -354,7 +355,7 @@ TEST_F(CounterPatient, AnAdmissionThatCannotBeReadStopsTheLookUpAtTheWard) {
 TEST_F(CounterPatient, TheFullDiscountOfThisWorkstationShowsOnTheNextLookUp) {
     VoucherCounter* f = open({.user = "velkor"});
     click(f, "cmd100");
-    ASSERT_EQ(core::DiscForAllValue, "100");
+    ASSERT_EQ(core::session().DiscForAllValue, "100");
     f = open({.user = "velkor"});
     lookUp(f, QString::number(kOutPatient));
     EXPECT_EQ(text(f, "txtGrPrDis"), "100");
@@ -368,7 +369,7 @@ TEST_F(CounterPatient, TheFullDiscountOfThisWorkstationShowsOnTheNextLookUp) {
 
     // Its own switch off; then another workstation's switch on is not seen here.
     click(f, "cmd100Off");
-    ASSERT_EQ(core::DiscForAllValue, "0");
+    ASSERT_EQ(core::session().DiscForAllValue, "0");
     f = open({.user = "velkor"});
     sideExec("update mislenousN set Value='100' where Descp='TempDiscForAll'");
     lookUp(f, QString::number(kOutPatient));

@@ -15,6 +15,7 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "core/NumToText.h"
 #include "outdoor/VoucherCounter.h"
@@ -70,10 +71,10 @@ protected:
         sideExec("insert into b_corprates (SrN, Name, Dsable) values (1,'Zeta Insurance',0)");
         sideExec("insert into Patient_Information (P_ID,P_RegID,P_Name,P_Sof,P_Age,P_AgeCal,P_Sex,P_Adress,Eby,dsable,"
                  "WSD) values (1000,'OPD-1000','Ali Raza','Ahmed Raza',30,'Year','Male','Street 1','recep',0,'S / O')");
-        core::WorkFolder = work.path();
-        core::WorkstationID = "TESTPC";
-        core::DiscForAllValue = "0";
-        core::IsPwrUser = 0;
+        core::session().WorkFolder = work.path();
+        core::session().WorkstationID = "TESTPC";
+        core::session().DiscForAllValue = "0";
+        core::session().IsPwrUser = 0;
         app::registerAllForms();
         report::resetSharedDocuments();
         report::clearPrintLog();
@@ -177,7 +178,7 @@ TEST_F(CounterSave, EachRefusalShowsItsMessageAndWritesNothing) {
         {"billed-only login, no cash, ordinary type", billedOnly, [](VoucherCounter* f) { type(f, "txtCash", "0"); },
          {{"Can not Save Tavk Voucher", ui::vbCritical, "Norvex"}}},
         {"closed year", {.yearOpen = 0}, [](VoucherCounter*) {}, {{"Voucher Can not Save in 2017-2018", ui::vbCritical, "Velkor"}}},
-        {"the status bar names another login", {}, [](VoucherCounter*) { core::CurUser = "other"; },
+        {"the status bar names another login", {}, [](VoucherCounter*) { core::session().CurUser = "other"; },
          {{"Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor"}}},
         {"billed without a number", {}, [](VoucherCounter* f) { billed(f, ""); }, {invalidBilled}},
         {"billed number 0", {}, [](VoucherCounter* f) { billed(f, "0"); }, {invalidBilled}},
@@ -333,7 +334,7 @@ TEST_F(CounterSave, ACashVoucherIsWrittenWholeThenLoggedResetAndPrintedTwice) {
     EXPECT_EQ(f->txtFomCaption->text(), "Vouchers Issue -- > RECEP");
 
     // Two copies of the voucher just written: first, then second caption.
-    EXPECT_EQ(core::PrintVcSrNo, 1000);
+    EXPECT_EQ(core::session().PrintVcSrNo, 1000);
     const QList<report::PrintJob> log = report::printLog();
     ASSERT_EQ(log.size(), 2);
     const QStringList captions = {"FirstCopyCaption", "SecondCopyCaption"};

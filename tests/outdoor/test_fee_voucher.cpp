@@ -10,6 +10,7 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/PatientRegistration.h"
@@ -36,9 +37,9 @@ protected:
     void SetUp() override {
         OutdoorTest::SetUp();
         testdb::truncate({"LoginRights", "Login_System_Rights"});
-        core::WorkFolder = work.path();
-        core::WorkstationID = "TESTPC";
-        core::IsPwrUser = 0;
+        core::session().WorkFolder = work.path();
+        core::session().WorkstationID = "TESTPC";
+        core::session().IsPwrUser = 0;
         app::registerAllForms();
         report::resetSharedDocuments();
         report::clearPrintLog();
@@ -175,7 +176,7 @@ TEST_F(FeeVoucher, AFeeIssuesItsOneLineVoucherWithHistoryActivityAndTwoSlips) {
             EXPECT_TRUE(page.named("HiddenObjectA").isEmpty());
             EXPECT_TRUE(page.named("HiddenObjectB").isEmpty());
         }
-        EXPECT_EQ(core::PrintVcSrNo, c.serial);
+        EXPECT_EQ(core::session().PrintVcSrNo, c.serial);
         EXPECT_FALSE(handedOver()) << "a patient with a fee voucher stays at the registration";
         EXPECT_EQ(text(f, "txtPatienID"), "OPD-1001") << "the form is emptied for the next patient";
         ui::FormRegistry::closeAll();

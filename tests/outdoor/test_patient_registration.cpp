@@ -13,6 +13,7 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MDIForm1.h"
 #include "outdoor/PatientRegistration.h"
 #include "platform/data/Data.h"
@@ -41,8 +42,8 @@ protected:
     void SetUp() override {
         OutdoorTest::SetUp();
         testdb::truncate({"LoginRights", "Login_System_Rights"});
-        core::WorkFolder = work.path();
-        core::WorkstationID = "TESTPC";
+        core::session().WorkFolder = work.path();
+        core::session().WorkstationID = "TESTPC";
         app::registerAllForms();
     }
     void TearDown() override {
@@ -112,7 +113,7 @@ TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
     };
     const Case cases[] = {
         // The closed year comes before every check, even an empty form's.
-        {"closed year", [](PatientRegistration* f) { core::YearOpen = 0; type(f, "txtPName", ""); },
+        {"closed year", [](PatientRegistration* f) { core::session().YearOpen = 0; type(f, "txtPName", ""); },
          "Voucher Can not Save in 2016-2017", ui::vbCritical, "Velkor", false},
         {"no name", [](PatientRegistration* f) { type(f, "txtPName", ""); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
@@ -134,7 +135,7 @@ TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
         {"no title", [](PatientRegistration* f) { ui::setListIndex(f->CmbWDS, -1); }, "Plz Select Title Type", ui::vbInformation,
          "Velkor", false},
         {"no date", [](PatientRegistration* f) { f->txtDate->clear(); }, "Please Enter Date", ui::vbInformation, "Velkor", false},
-        {"another login than the main window's", [](PatientRegistration*) { core::CurUser = "intruder"; },
+        {"another login than the main window's", [](PatientRegistration*) { core::session().CurUser = "intruder"; },
          "Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor", false},
     };
     for (const Case& c : cases) {
@@ -194,7 +195,7 @@ TEST_F(Registration, NoAtTheSavePromptEmptiesTheFormAndWritesNothing) {
 
 TEST_F(Registration, TheRowHoldsTheSixteenColumnsAndTheServerTimeAndTheActivityLineFollows) {
     PatientRegistration* f = open();
-    core::CurDateTime = "2016-01-01 10:00:00";  // what the date box shows is not stored
+    core::session().CurDateTime = "2016-01-01 10:00:00";  // what the date box shows is not stored
     fillPatient(f);
     type(f, "txtPName", "D'Souza");  // typed values are bound, apostrophe and all
     pick(f, "cmbArea", "CANTT");

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "outdoor/VoucherPreview.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/report/Output.h"
@@ -47,7 +48,7 @@ protected:
         register_outdoor_forms();
         report::resetSharedDocuments();  // a new run: the slip's objects in their first state
         report::clearPrintLog();
-        core::IsPwrUser = 0;
+        core::session().IsPwrUser = 0;
         sideExec("update b_service set Report='Same Day' where S_Name='CBC'");
         patient(1000, "Ali Raza");
         voucher(1000, "Dr. Amna Khan");
@@ -141,8 +142,8 @@ TEST_F(VoucherPrint, DirectPrintsLandOneCopyPerSlipWithItsCaptionAndLeaveNoWindo
             EXPECT_FALSE(shows(page, "HiddenObjectA"));
             EXPECT_FALSE(shows(page, "HiddenObjectB"));
         }
-        EXPECT_EQ(core::PrintDirect, 1);
-        EXPECT_EQ(core::PrintVcSrNo, 1000);
+        EXPECT_EQ(core::session().PrintDirect, 1);
+        EXPECT_EQ(core::session().PrintVcSrNo, 1000);
         EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
         EXPECT_EQ(ui::FormRegistry::instance("Rpt_Voucher"), nullptr);
         EXPECT_FALSE(anyWindowShown());
@@ -154,8 +155,8 @@ TEST_F(VoucherPrint, DirectPrintsLandOneCopyPerSlipWithItsCaptionAndLeaveNoWindo
 TEST_F(VoucherPrint, TheFormShownByTheRegistryPrintsWhileLoadingAndLeavesNoWindow) {
     // A caller that follows the protocol by the letter: objects, serial, mode, show, unload.
     SetSlip(Slip::Second);
-    core::PrintVcSrNo = 1000;
-    core::PrintDirect = 1;
+    core::session().PrintVcSrNo = 1000;
+    core::session().PrintDirect = 1;
     const int before = spooled();
     QWidget* form = ui::FormRegistry::open("Rpt_Voucher");
     ASSERT_NE(form, nullptr);
@@ -183,7 +184,7 @@ TEST_F(VoucherPrint, ThePowerUserObjectShowsOnlyToPowerUsersAndStaysUntilACaller
     EXPECT_FALSE(shows(printedPage(1), "PowerUserObject"));
 
     // A power user's "View Voucher" shows it ...
-    core::IsPwrUser = 1;
+    core::session().IsPwrUser = 1;
     const report::Page view = previewPage(ViewVoucher(1000));
     EXPECT_EQ(named(view, "PowerUserObject"), "Issued by recep   Dr. commission 10 %");
     EXPECT_FALSE(shows(view, "FirstCopyCaption"));
@@ -333,9 +334,9 @@ TEST_F(VoucherPrint, ASecondPreviewBringsTheOpenOneForwardWithItsVoucher) {
 }
 
 TEST_F(VoucherPrint, BeforeAnyCallerSetsThemTheSlipShowsNoneOfItsSwitchableObjects) {
-    core::IsPwrUser = 1;  // not even the power-user object, which the form leaves to power users
-    core::PrintVcSrNo = 1000;
-    core::PrintDirect = 0;
+    core::session().IsPwrUser = 1;  // not even the power-user object, which the form leaves to power users
+    core::session().PrintVcSrNo = 1000;
+    core::session().PrintDirect = 0;
     const report::Page page = previewPage(ShowVoucherForm());
     EXPECT_EQ(named(page, "fldT_TokenID"), "TKN-1000");
     for (const QString& object : reports::crVouchersObjects()) EXPECT_FALSE(shows(page, object)) << object.toStdString();
