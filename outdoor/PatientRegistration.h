@@ -22,31 +22,6 @@ class PatientRegistration : public ui::FirstGenForm {
 public:
     explicit PatientRegistration(QWidget* parent = nullptr);
 
-    // ---- controls, by their names ----
-    ui::TextBox* txtPatienID;  // "OPD-" and the number the next save will use (read only)
-    ui::TextBox* txtregid;     // that number (read only)
-    ui::TextBox* txtPName;
-    QComboBox* CmbWDS;  // "S / O", "D / O", "W / O"
-    ui::TextBox* txtSO;
-    ui::TextBox* txtNID;
-    ui::TextBox* txtage;  // at most 2 characters
-    QComboBox* cmbAge;    // the age unit
-    QComboBox* cmbSex;
-    ui::DateBox* dtpDOB;  // may be empty
-    ui::TextBox* txtAdress;
-    ui::TextBox* txtPhone;
-    QComboBox* cmbArea;
-    ui::TextBox* txtComents;  // at most 20 characters
-    QComboBox* CmbDrDept;
-    QComboBox* cmbRefDoctor;
-    QComboBox* cmbMarketingOff;
-    QComboBox* CmbSrvType;
-    QComboBox* cmbService;
-    ui::TextBox* txtServiceRate;  // the fee (read only)
-    ui::TextBox* txtDate;         // the program's current time, shown only (locked)
-    QLabel* lblService;
-    QLabel* lblFee;
-
     // Serial of the examination-fee voucher of the save in progress; 0 when none was made.
     double VcSrNo = 0;
 
@@ -79,6 +54,31 @@ protected:
     void cmdExit_Click() override;
 
 private:
+    // ---- controls, by their names ----
+    ui::TextBox* txtPatienID;  // "OPD-" and the number the next save will use (read only)
+    ui::TextBox* txtregid;     // that number (read only)
+    ui::TextBox* txtPName;
+    QComboBox* CmbWDS;  // "S / O", "D / O", "W / O"
+    ui::TextBox* txtSO;
+    ui::TextBox* txtNID;
+    ui::TextBox* txtage;  // at most 2 characters
+    QComboBox* cmbAge;    // the age unit
+    QComboBox* cmbSex;
+    ui::DateBox* dtpDOB;  // may be empty
+    ui::TextBox* txtAdress;
+    ui::TextBox* txtPhone;
+    QComboBox* cmbArea;
+    ui::TextBox* txtComents;  // at most 20 characters
+    QComboBox* CmbDrDept;
+    QComboBox* cmbRefDoctor;
+    QComboBox* cmbMarketingOff;
+    QComboBox* CmbSrvType;
+    QComboBox* cmbService;
+    ui::TextBox* txtServiceRate;  // the fee (read only)
+    ui::TextBox* txtDate;         // the program's current time, shown only (locked)
+    QLabel* lblService;
+    QLabel* lblFee;
+
     void buildControls();
     void txtage_Change();
     void cmbService_Change();

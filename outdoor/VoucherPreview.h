@@ -23,8 +23,6 @@ public:
     explicit VoucherPreview(QWidget* parent = nullptr);
     ~VoucherPreview() override;
 
-    report::ReportViewer* CRViewer1;
-
     void Form_Load() override;
     void Form_Resize() override {}
     // The query, the binding and the print or preview.
@@ -38,6 +36,7 @@ public:
     double shownSerial() const { return serial_; }
 
 private:
+    report::ReportViewer* CRViewer1;
     double serial_ = 0;
     std::unique_ptr<report::Document> preview_;  // what the viewer shows, apart from the shared slip
 };

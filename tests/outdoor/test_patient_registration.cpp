@@ -123,18 +123,18 @@ TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
          ui::vbInformation, "Velkor", true},
         {"no address", [](PatientRegistration* f) { type(f, "txtAdress", ""); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
-        {"no area to choose", [](PatientRegistration* f) { f->cmbArea->clear(); }, "Please enter all basic information ",
+        {"no area to choose", [](PatientRegistration* f) { ui::drive::need<QComboBox>(f, "cmbArea")->clear(); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
         // An age that is no age is refused aloud, not by the beep alone.
         {"age in letters", [](PatientRegistration* f) { type(f, "txtage", "ab"); }, "Invalid Age", ui::vbInformation, "Velkor", true},
         {"age below nought", [](PatientRegistration* f) { type(f, "txtage", "-5"); }, "Invalid Age", ui::vbInformation, "Velkor",
          true},
         // The phone is checked before the title: only its message shows.
-        {"phone of 10", [](PatientRegistration* f) { type(f, "txtPhone", "0300123456"); ui::setListIndex(f->CmbWDS, -1); },
+        {"phone of 10", [](PatientRegistration* f) { type(f, "txtPhone", "0300123456"); ui::setListIndex(ui::drive::need<QComboBox>(f, "CmbWDS"), -1); },
          "Invalid Phone No", ui::vbInformation, "Norvex", false},
-        {"no title", [](PatientRegistration* f) { ui::setListIndex(f->CmbWDS, -1); }, "Plz Select Title Type", ui::vbInformation,
+        {"no title", [](PatientRegistration* f) { ui::setListIndex(ui::drive::need<QComboBox>(f, "CmbWDS"), -1); }, "Plz Select Title Type", ui::vbInformation,
          "Velkor", false},
-        {"no date", [](PatientRegistration* f) { f->txtDate->clear(); }, "Please Enter Date", ui::vbInformation, "Velkor", false},
+        {"no date", [](PatientRegistration* f) { ui::drive::need<ui::TextBox>(f, "txtDate")->clear(); }, "Please Enter Date", ui::vbInformation, "Velkor", false},
         {"another login than the main window's", [](PatientRegistration*) { core::session().CurUser = "intruder"; },
          "Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor", false},
     };
@@ -170,7 +170,7 @@ TEST_F(Registration, AFatherOfDashPassesWithoutATitleAndElevenCharactersOfAnyKin
     PatientRegistration* f = open();
     fillPatient(f);
     type(f, "txtSO", "-");
-    ui::setListIndex(f->CmbWDS, -1);
+    ui::setListIndex(ui::drive::need<QComboBox>(f, "CmbWDS"), -1);
     type(f, "txtPhone", "phone: none");
     click(f, "cmdSAVE");
     EXPECT_EQ(patients(), 1);
@@ -189,7 +189,7 @@ TEST_F(Registration, NoAtTheSavePromptEmptiesTheFormAndWritesNothing) {
     EXPECT_EQ(activity(), "");
     EXPECT_EQ(text(f, "txtPName"), "");
     EXPECT_EQ(text(f, "txtage"), "");
-    EXPECT_TRUE(f->dtpDOB->isEmpty());
+    EXPECT_TRUE(ui::drive::need<ui::DateBox>(f, "dtpDOB")->isEmpty());
     EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
 }
 
@@ -201,7 +201,7 @@ TEST_F(Registration, TheRowHoldsTheSixteenColumnsAndTheServerTimeAndTheActivityL
     pick(f, "cmbArea", "CANTT");
     pick(f, "cmbSex", "Female");
     pick(f, "CmbWDS", "D / O");
-    const QDateTime dob = f->dtpDOB->dateTimeValue();
+    const QDateTime dob = ui::drive::need<ui::DateBox>(f, "dtpDOB")->dateTimeValue();
     const QDateTime before = serverNow();
     click(f, "cmdSAVE");
     const QDateTime after = serverNow();
@@ -242,7 +242,7 @@ TEST_F(Registration, TheRowHoldsTheSixteenColumnsAndTheServerTimeAndTheActivityL
 TEST_F(Registration, AnUnchosenAreaTakesItsFirstEntryAtSave) {
     PatientRegistration* f = open();
     fillPatient(f);
-    EXPECT_EQ(ui::ListIndex(f->cmbArea), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbArea")), -1);
     click(f, "cmdSAVE");
     EXPECT_EQ(testdb::scalar("select P_Area from Patient_Information").toString(), "CITY");
 }
@@ -269,19 +269,19 @@ TEST_F(Registration, ADentalUserAndAnOrdinaryUserSeeTheirLists) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dept);
         PatientRegistration* f = open({.dept = c.dept});
-        EXPECT_EQ(entries(f->CmbDrDept), c.departments);
-        EXPECT_EQ(entries(f->CmbSrvType), c.types);
-        EXPECT_EQ(ui::ComboText(f->CmbSrvType), c.types.value(0));
-        EXPECT_EQ(entries(f->cmbService), c.services);
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbDrDept")), c.departments);
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), c.types);
+        EXPECT_EQ(ui::ComboText(ui::drive::need<QComboBox>(f, "CmbSrvType")), c.types.value(0));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbService")), c.services);
         EXPECT_EQ(text(f, "cmbService"), "") << "no service is chosen";
         EXPECT_EQ(text(f, "txtServiceRate"), "");
-        EXPECT_EQ(entries(f->cmbArea), (QStringList{"CITY", "CANTT"}));
-        EXPECT_EQ(entries(f->cmbMarketingOff), (QStringList{"NON", "ASIF RAZA"}));
-        EXPECT_EQ(entries(f->cmbSex), (QStringList{"Male", "Female"}));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbArea")), (QStringList{"CITY", "CANTT"}));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbMarketingOff")), (QStringList{"NON", "ASIF RAZA"}));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbSex")), (QStringList{"Male", "Female"}));
         EXPECT_EQ(text(f, "cmbSex"), "Male");
-        EXPECT_EQ(entries(f->cmbAge), (QStringList{"Minute", "Hours", "Days", "Month", "Year"}));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbAge")), (QStringList{"Minute", "Hours", "Days", "Month", "Year"}));
         EXPECT_EQ(text(f, "cmbAge"), "Year");
-        EXPECT_EQ(entries(f->CmbWDS), (QStringList{"S / O", "D / O", "W / O"}));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbWDS")), (QStringList{"S / O", "D / O", "W / O"}));
         EXPECT_EQ(text(f, "CmbWDS"), "S / O");
         EXPECT_EQ(f->windowTitle(), "Patient's Registration");
         EXPECT_EQ(text(f, "txtFomCaption"), "Patient's Registration");
@@ -299,15 +299,15 @@ TEST_F(Registration, TheFeeFollowsTheServiceAndTheDoctorsTheDepartment) {
 
     pick(f, "cmbService", "CONSULTATION FEE");
     pick(f, "CmbDrDept", "GENERAL MEDICINE");
-    EXPECT_EQ(entries(f->cmbRefDoctor), (QStringList{"DR. AMNA KHAN", "DR. BILAL SHAH"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbRefDoctor")), (QStringList{"DR. AMNA KHAN", "DR. BILAL SHAH"}));
     pick(f, "cmbRefDoctor", "DR. BILAL SHAH");
     pick(f, "cmbMarketingOff", "ASIF RAZA");
     // A fee of nought drops the fee voucher's choices.
     pick(f, "cmbService", "REGISTRATION ONLY");
     EXPECT_EQ(text(f, "txtServiceRate"), "0");
-    EXPECT_EQ(ui::ListIndex(f->CmbDrDept), -1);
-    EXPECT_EQ(ui::ListIndex(f->cmbRefDoctor), -1);
-    EXPECT_EQ(ui::ListIndex(f->cmbMarketingOff), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbDrDept")), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbRefDoctor")), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbMarketingOff")), -1);
 }
 
 TEST_F(Registration, ABilledOnlyLoginRegistersWithoutAFee) {
@@ -344,14 +344,14 @@ TEST_F(Registration, TheDateOfBirthFollowsTheAgeInTheUnitShown) {
         pick(f, "cmbAge", c.unit);
         type(f, "txtage", c.age);
         QDateTime want = c.expected(QDateTime::currentDateTime());
-        EXPECT_LE(std::llabs(f->dtpDOB->dateTimeValue().secsTo(want)), 5);
+        EXPECT_LE(std::llabs(ui::drive::need<ui::DateBox>(f, "dtpDOB")->dateTimeValue().secsTo(want)), 5);
         type(f, "txtage", "");
-        EXPECT_TRUE(f->dtpDOB->isEmpty());
+        EXPECT_TRUE(ui::drive::need<ui::DateBox>(f, "dtpDOB")->isEmpty());
         pick(f, "cmbAge", "Year");
         type(f, "txtage", c.age);
         pick(f, "cmbAge", c.unit);
         want = c.expected(QDateTime::currentDateTime());
-        EXPECT_LE(std::llabs(f->dtpDOB->dateTimeValue().secsTo(want)), 5);
+        EXPECT_LE(std::llabs(ui::drive::need<ui::DateBox>(f, "dtpDOB")->dateTimeValue().secsTo(want)), 5);
         type(f, "txtage", "");
     }
     // A patient of a few days keeps a date of birth of a few days back.
@@ -368,7 +368,7 @@ TEST_F(Registration, TheDateOfBirthFollowsTheAgeInTheUnitShown) {
 TEST_F(Registration, AnEmptiedDateOfBirthIsReportedAndWritesNothing) {
     PatientRegistration* f = open();
     fillPatient(f);
-    f->dtpDOB->setEmpty();
+    ui::drive::need<ui::DateBox>(f, "dtpDOB")->setEmpty();
     click(f, "cmdSAVE");
     EXPECT_EQ(patients(), 0);
     EXPECT_TRUE(ui::script::texts().last().endsWith(" in procedure CmdSave_Click of Form Form2"))

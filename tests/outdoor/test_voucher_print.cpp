@@ -16,6 +16,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/outdoor/crVouchers.h"
@@ -101,8 +102,8 @@ protected:
     }
     static report::Page previewPage(VoucherPreview* form) {
         EXPECT_NE(form, nullptr);
-        if (!form || form->CRViewer1->pageCount() == 0) return {};
-        return form->CRViewer1->pages().first();
+        if (!form || ui::drive::need<report::ReportViewer>(form, "CRViewer1")->pageCount() == 0) return {};
+        return ui::drive::need<report::ReportViewer>(form, "CRViewer1")->pages().first();
     }
     static report::Page printedPage(int job) {
         const QList<report::PrintJob> log = report::printLog();
@@ -328,7 +329,7 @@ TEST_F(VoucherPrint, ASecondPreviewBringsTheOpenOneForwardWithItsVoucher) {
     EXPECT_EQ(named(previewPage(first), "fldT_TokenID"), "TKN-1000");
     // Its print button prints what it shows.
     report::clearPrintLog();
-    ASSERT_TRUE(first->CRViewer1->printReport());
+    ASSERT_TRUE(ui::drive::need<report::ReportViewer>(first, "CRViewer1")->printReport());
     EXPECT_EQ(named(printedPage(0), "fldT_TokenID"), "TKN-1000");
     EXPECT_FALSE(shows(printedPage(0), "SecondCopyCaption"));
 }
@@ -391,7 +392,7 @@ TEST_F(VoucherPrint, APreviewDraws) {
     VoucherPreview* form = PreviewVoucher(1000);
     ASSERT_NE(form, nullptr);
     form->resize(900, 820);
-    form->CRViewer1->setZoom(110);
+    ui::drive::need<report::ReportViewer>(form, "CRViewer1")->setZoom(110);
     QCoreApplication::processEvents();
     const QImage image = form->grab().toImage();
     QSet<QRgb> seen;
