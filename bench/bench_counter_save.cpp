@@ -61,8 +61,8 @@ void fillVoucher(VoucherCounter* f) {
     using namespace ui::drive;
     // Between two vouchers the user interface runs its event loop, as it does for a cashier.
     QApplication::processEvents();
-    f->txtPatientID->setText("OPD-1000");
-    f->lblSerachof->setText("1000   -   Ali Raza  /   Ahmed Raza");
+    ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText("OPD-1000");
+    ui::drive::need<QLabel>(f, "lblSerachof")->setText("1000   -   Ali Raza  /   Ahmed Raza");
     pick(f, "CmbDrDept", "GENERAL MEDICINE");
     pick(f, "cmbRefDoctor", "DR. AMNA KHAN");
     const QStringList lines[] = {{"1", "LABORATORY", "CBC", "400", "2", "0", "10", "720", "10"},
@@ -75,11 +75,11 @@ void fillVoucher(VoucherCounter* f) {
         for (int c = 0; c < l.size(); ++c) f->FGrid->setTextMatrix(r, c, l[c]);
         f->LineCount = short(r);
     }
-    f->txtServiceRate->setText("150");
-    f->TxtServiceDisc->setText("0");
-    f->txtTotalAmount->setText("150");
-    f->txtGrPrDis->setText("0");
-    f->txtVCDisc->setText("0");
+    ui::drive::need<ui::TextBox>(f, "txtServiceRate")->setText("150");
+    ui::drive::need<ui::TextBox>(f, "TxtServiceDisc")->setText("0");
+    ui::drive::need<ui::TextBox>(f, "txtTotalAmount")->setText("150");
+    ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText("0");
+    ui::drive::need<ui::TextBox>(f, "txtVCDisc")->setText("0");
     type(f, "txtCash", "1370");
 }
 

@@ -19,7 +19,7 @@
 //
 // Every list of the form shows its entries sorted, except cmbSex and cmbAge: fill a list through
 // FillList / FillFixed / AddListItem, which keep the order, or call ui::SortItems after filling it.
-// The header brings the controls' own headers, so callers and tests reach every member directly.
+// The controls are private: callers and tests reach them by objectName.
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -39,98 +39,6 @@ class VoucherCounter : public ui::FirstGenForm {
     Q_OBJECT
 public:
     explicit VoucherCounter(QWidget* parent = nullptr);
-
-    // ---- "     Patient Navigation" ----
-    QGroupBox* fraPatient;
-    ui::TextBox* txtPatid;      // the patient number typed for the look-up; first field
-    ui::TextBox* txtPatientID;  // the chosen patient's "OPD-" id (read only)
-    QLabel* lblSerachof;        // number, name and father's or husband's name of the patient
-    ui::TextBox* txtNIC;
-    ui::TextBox* txtage;
-    ui::TextBox* txtSex;
-    ui::TextBox* txtadd;
-    ui::TextBox* TxtRegOn;  // the shared patient frame's name for "Registered On"
-    ui::AMButton* cmdNewPatient;  // "NEW  PAT"
-    QComboBox* cmbPatName;        // hidden
-
-    // ---- "Offical Infomation" ----
-    QGroupBox* fraOfficial;
-    QComboBox* CmbDrDept;
-    QComboBox* cmbRefDoctor;
-    QComboBox* cmbPatCondition;  // "Emergency", "Normal"
-    QComboBox* CmbWards;         // wards and departments, then "N/A"
-    QComboBox* CmbCorporates;    // corporate clients, then "None"
-    QComboBox* cmbVcType;        // "Billed", "Tavk"
-    QComboBox* cmbMarketingOff;  // hidden
-    ui::TextBox* txtComents;     // hidden
-
-    // ---- service entry ----
-    QFrame* fraService;
-    QComboBox* CmbSrvType;
-    QComboBox* cmbService;
-    ui::TextBox* txtServiceRate;  // locked
-    ui::TextBox* txtTrails;
-    ui::TextBox* txtTotalAmount;  // locked
-    ui::AMButton* CmdDeleteRow;   // "X"
-    ui::TextBox* txtSrvCat;       // read only
-
-    // ---- "Account Information" ----
-    QGroupBox* fraAccount;
-    ui::TextBox* txtTokenNo;     // the token the save will use (read only)
-    ui::TextBox* txtGrandTotal;  // locked
-    ui::TextBox* txtCredit;      // locked
-    ui::TextBox* txtCash;
-    ui::TextBox* txtGrPrDis;     // general discount in percent, at most 3 characters (disabled)
-    ui::TextBox* txtVCDisc;      // general discount in rupees (disabled)
-    ui::AMButton* cmd100;        // "100 % On"
-    ui::AMButton* cmd100Off;     // "100 % Off"
-
-    // ---- buttons besides cmdSAVE, cmdClear, cmdExit ----
-    ui::AMButton* CmdBack;     // "<<"
-    ui::AMButton* CmdForward;  // ">>"
-    ui::AMButton* cmdNew;      // "&New"
-
-    // ---- billed options (shown while a billed voucher is completed) ----
-    QFrame* frmeBilledOptions;
-    ui::TextBox* txtBilledVcNo;
-    QComboBox* cmbLocation;  // "Cantt Branch", "City Branch", "Tavk" (the branches from the site settings)
-    ui::AMButton* AMButton2;  // "Cancel"
-
-    // ---- "Auto Voucher" ----
-    QGroupBox* frmAutoVc;
-    ui::TextBox* txtATokenNo;
-    ui::FlexGrid* AServiceGrid;
-    ui::AMButton* cmdAMake;  // "&Make"
-
-    // ---- "New Patient Registration" ----
-    QGroupBox* framNewPatent;
-    ui::TextBox* txtPatienID;  // the proposed "OPD-" id (read only)
-    ui::TextBox* txtregid;     // the proposed number (read only)
-    ui::TextBox* txtPName;
-    QComboBox* CmbWDS;  // "D / O", "S / O", "W / O"
-    ui::TextBox* txtSO;
-    ui::TextBox* txtNID;
-    ui::TextBox* txtAgeNew;
-    QComboBox* cmbAge;  // units in their own order
-    QComboBox* cmbSex;  // "Male", "Female"
-    ui::TextBox* txtPhone;
-    ui::TextBox* txtAdress;
-    ui::DateBox* dtpDOB;  // may be empty
-    QComboBox* cmbArea;   // hidden with its label
-    QLabel* lblArea;
-    ui::AMButton* cmdSaveNewPat;
-    ui::AMButton* cmdClearNewPat;
-
-    // ---- hidden fields ----
-    ui::TextBox* txtDate;  // voucher date and time "yyyy-mm-dd hh:mm:ss"
-    ui::TextBox* txtTser;  // next voucher serial
-    QComboBox* cmbDiseases;
-    ui::TextBox* txtDrComs;
-    ui::TextBox* TxtVoucherAmount;
-    ui::TextBox* txtNumtoTxt;
-    ui::TextBox* txtTrlDisc;
-    ui::TextBox* TxtServiceDisc;
-    ui::TextBox* txtarea;
 
     // ---- grid state (the service grid's own) ----
     short LineCount = 0;
@@ -273,6 +181,100 @@ protected:
     void cmdExit_Click() override;
 
 private:
+    // ---- "     Patient Navigation" ----
+    QGroupBox* fraPatient;
+    ui::TextBox* txtPatid;      // the patient number typed for the look-up; first field
+    ui::TextBox* txtPatientID;  // the chosen patient's "OPD-" id (read only)
+    QLabel* lblSerachof;        // number, name and father's or husband's name of the patient
+    ui::TextBox* txtNIC;
+    ui::TextBox* txtage;
+    ui::TextBox* txtSex;
+    ui::TextBox* txtadd;
+    ui::TextBox* TxtRegOn;  // the shared patient frame's name for "Registered On"
+    ui::AMButton* cmdNewPatient;  // "NEW  PAT"
+    QComboBox* cmbPatName;        // hidden
+
+    // ---- "Offical Infomation" ----
+    QGroupBox* fraOfficial;
+    QComboBox* CmbDrDept;
+    QComboBox* cmbRefDoctor;
+    QComboBox* cmbPatCondition;  // "Emergency", "Normal"
+    QComboBox* CmbWards;         // wards and departments, then "N/A"
+    QComboBox* CmbCorporates;    // corporate clients, then "None"
+    QComboBox* cmbVcType;        // "Billed", "Tavk"
+    QComboBox* cmbMarketingOff;  // hidden
+    ui::TextBox* txtComents;     // hidden
+
+    // ---- service entry ----
+    QFrame* fraService;
+    QComboBox* CmbSrvType;
+    QComboBox* cmbService;
+    ui::TextBox* txtServiceRate;  // locked
+    ui::TextBox* txtTrails;
+    ui::TextBox* txtTotalAmount;  // locked
+    ui::AMButton* CmdDeleteRow;   // "X"
+    ui::TextBox* txtSrvCat;       // read only
+
+    // ---- "Account Information" ----
+    QGroupBox* fraAccount;
+    ui::TextBox* txtTokenNo;     // the token the save will use (read only)
+    ui::TextBox* txtGrandTotal;  // locked
+    ui::TextBox* txtCredit;      // locked
+    ui::TextBox* txtCash;
+    ui::TextBox* txtGrPrDis;     // general discount in percent, at most 3 characters (disabled)
+    ui::TextBox* txtVCDisc;      // general discount in rupees (disabled)
+    ui::AMButton* cmd100;        // "100 % On"
+    ui::AMButton* cmd100Off;     // "100 % Off"
+
+    // ---- buttons besides cmdSAVE, cmdClear, cmdExit ----
+    ui::AMButton* CmdBack;     // "<<"
+    ui::AMButton* CmdForward;  // ">>"
+    ui::AMButton* cmdNew;      // "&New"
+
+    // ---- billed options (shown while a billed voucher is completed) ----
+    QFrame* frmeBilledOptions;
+    ui::TextBox* txtBilledVcNo;
+    QComboBox* cmbLocation;  // "Cantt Branch", "City Branch", "Tavk" (the branches from the site settings)
+    ui::AMButton* AMButton2;  // "Cancel"
+
+    // ---- "Auto Voucher" ----
+    QGroupBox* frmAutoVc;
+    ui::TextBox* txtATokenNo;
+    ui::FlexGrid* AServiceGrid;
+    ui::AMButton* cmdAMake;  // "&Make"
+
+    // ---- "New Patient Registration" ----
+    QGroupBox* framNewPatent;
+    ui::TextBox* txtPatienID;  // the proposed "OPD-" id (read only)
+    ui::TextBox* txtregid;     // the proposed number (read only)
+    ui::TextBox* txtPName;
+    QComboBox* CmbWDS;  // "D / O", "S / O", "W / O"
+    ui::TextBox* txtSO;
+    ui::TextBox* txtNID;
+    ui::TextBox* txtAgeNew;
+    QComboBox* cmbAge;  // units in their own order
+    QComboBox* cmbSex;  // "Male", "Female"
+    ui::TextBox* txtPhone;
+    ui::TextBox* txtAdress;
+    ui::DateBox* dtpDOB;  // may be empty
+    QComboBox* cmbArea;   // hidden with its label
+    QLabel* lblArea;
+    ui::AMButton* cmdSaveNewPat;
+    ui::AMButton* cmdClearNewPat;
+
+    // ---- hidden fields ----
+    ui::TextBox* txtDate;  // voucher date and time "yyyy-mm-dd hh:mm:ss"
+    ui::TextBox* txtTser;  // next voucher serial
+    QComboBox* cmbDiseases;
+    ui::TextBox* txtDrComs;
+    ui::TextBox* TxtVoucherAmount;
+    ui::TextBox* txtNumtoTxt;
+    ui::TextBox* txtTrlDisc;
+    ui::TextBox* TxtServiceDisc;
+    ui::TextBox* txtarea;
+
+    // Sr # and the eight entry values into one grid row, in the column order of the save.
+    void writeLine(int row);
     // A box given the text it shows already changes nothing (no Change) but lays its text out
     // anew: set only a different text.
     static void setBox(QLineEdit* box, const QString& text) {

@@ -33,19 +33,6 @@ bool isNumber(const QString& text) { return rt::IsNumeric(QVariant(text)); }
 // The strict reading: the whole text must be a number, else the statement fails.
 double strictValue(const QString& text) { return rt::CDbl(QVariant(text)); }
 
-// Sr # and the eight entry values into one grid row, in the column order of the save.
-void writeLine(VoucherCounter* f, int row) {
-    ui::FlexGrid* g = f->FGrid;
-    g->setTextMatrix(row, VoucherCounter::colSrNo, QString::number(row));
-    g->setTextMatrix(row, VoucherCounter::colSrvType, ui::ComboText(f->CmbSrvType));
-    g->setTextMatrix(row, VoucherCounter::colSrvice, ui::ComboText(f->cmbService));
-    g->setTextMatrix(row, VoucherCounter::colRate, f->txtServiceRate->text());
-    g->setTextMatrix(row, VoucherCounter::colTrail, f->txtTrails->text());
-    g->setTextMatrix(row, VoucherCounter::colTrlDisc, f->txtTrlDisc->text());
-    g->setTextMatrix(row, VoucherCounter::colDisc, f->TxtServiceDisc->text());
-    g->setTextMatrix(row, VoucherCounter::colAmount, f->txtTotalAmount->text());
-    g->setTextMatrix(row, VoucherCounter::colDrComs, f->txtDrComs->text());
-}
 
 }  // namespace
 
@@ -130,12 +117,12 @@ void VoucherCounter::Add2Grid() {
     if (LineCount == std::numeric_limits<short>::max()) rt::raise(rt::err::Overflow);
     ++LineCount;
     FGrid->setRows(FGrid->Rows() + 1);
-    writeLine(this, LineCount);
+    writeLine(LineCount);
     EditFlag = 0;
 }
 
 void VoucherCounter::AddEditedRow() {
-    writeLine(this, EditRow);
+    writeLine(EditRow);
     EditFlag = 0;
 }
 
@@ -242,4 +229,18 @@ void VoucherCounter::FndDrCom() {
         if (stored && !stored->isEmpty()) commission = *stored;
     }
     setBox(txtDrComs, commission);
+}
+
+// Sr # and the eight entry values into one grid row, in the column order of the save.
+void VoucherCounter::writeLine(int row) {
+    ui::FlexGrid* g = FGrid;
+    g->setTextMatrix(row, VoucherCounter::colSrNo, QString::number(row));
+    g->setTextMatrix(row, VoucherCounter::colSrvType, ui::ComboText(CmbSrvType));
+    g->setTextMatrix(row, VoucherCounter::colSrvice, ui::ComboText(cmbService));
+    g->setTextMatrix(row, VoucherCounter::colRate, txtServiceRate->text());
+    g->setTextMatrix(row, VoucherCounter::colTrail, txtTrails->text());
+    g->setTextMatrix(row, VoucherCounter::colTrlDisc, txtTrlDisc->text());
+    g->setTextMatrix(row, VoucherCounter::colDisc, TxtServiceDisc->text());
+    g->setTextMatrix(row, VoucherCounter::colAmount, txtTotalAmount->text());
+    g->setTextMatrix(row, VoucherCounter::colDrComs, txtDrComs->text());
 }

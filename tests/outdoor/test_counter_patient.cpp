@@ -175,7 +175,7 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
         VoucherCounter* f = open(c.login, c.discountedLoad);
         ASSERT_NE(f, nullptr);
         core::session().DiscForAllValue = c.fullDiscount;
-        f->txtGrPrDis->setText(c.discountBefore);
+        ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText(c.discountBefore);
         paint(f, kUnlikely);
         // A voucher half entered for someone else: its lines and choices go.
         f->FGrid->setRows(3);
@@ -187,7 +187,7 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
         lookUp(f, QString::number(c.patient));
 
         EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
-        EXPECT_EQ(entries(f->CmbSrvType), c.types);
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), c.types);
         EXPECT_EQ(text(f, "txtGrPrDis"), c.discount);
         EXPECT_EQ(background(f), c.colour.isValid() ? c.colour : face());
         EXPECT_EQ(text(f, "CmbWards"), c.ward);
@@ -197,8 +197,8 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
         EXPECT_TRUE(text(f, "lblSerachof").startsWith(QString::number(c.patient) + "   -   "));
         EXPECT_EQ(f->FGrid->Rows(), 1);
         EXPECT_EQ(f->LineCount, 0);
-        EXPECT_EQ(ui::ListIndex(f->cmbPatCondition), -1);
-        EXPECT_EQ(ui::ListIndex(f->CmbCorporates), -1);
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbPatCondition")), -1);
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbCorporates")), -1);
         EXPECT_EQ(text(f, "txtTokenNo"), "");
         EXPECT_EQ(beeps(), (std::vector<sys::BeepRequest>{{600, 60}}));
         EXPECT_EQ(testdb::count("ErrorLog"), 0);
@@ -211,7 +211,7 @@ TEST_F(CounterPatient, LettersOrAnEmptyBoxAreRefusedAndNothingElseChanges) {
     lookUp(f, QString::number(kInPatient));
     ASSERT_EQ(text(f, "txtGrPrDis"), "40");
     ASSERT_EQ(background(f), kGreen);
-    const QStringList typesBefore = entries(f->CmbSrvType);
+    const QStringList typesBefore = entries(ui::drive::need<QComboBox>(f, "CmbSrvType"));
 
     for (const char* typed : {"", "abc", "12a", "1002 or 1=1", "1002'", " "}) {
         SCOPED_TRACE(typed);
@@ -225,7 +225,7 @@ TEST_F(CounterPatient, LettersOrAnEmptyBoxAreRefusedAndNothingElseChanges) {
         EXPECT_EQ(shown[0].title, "Velkor");
         EXPECT_EQ(shown[0].icon(), ui::vbInformation);
         EXPECT_EQ(background(f), face()) << "the colour is reset before the check";
-        EXPECT_EQ(entries(f->CmbSrvType), typesBefore);
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), typesBefore);
         EXPECT_EQ(text(f, "txtGrPrDis"), "40");
         EXPECT_EQ(text(f, "CmbWards"), "MEDICAL WARD");
         EXPECT_EQ(text(f, "txtPatientID"), "OPD-1002");
@@ -251,8 +251,8 @@ TEST_F(CounterPatient, ANumberWithoutAPatientLeavesTheFrameEmpty) {
             EXPECT_EQ(text(f, box), "") << box;
         EXPECT_EQ(text(f, "CmbWards"), "N/A");
         EXPECT_EQ(text(f, "txtGrPrDis"), "0");
-        EXPECT_EQ(ui::ListIndex(f->CmbDrDept), -1);
-        EXPECT_EQ(ui::ListIndex(f->cmbRefDoctor), -1);
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbDrDept")), -1);
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbRefDoctor")), -1);
 
         click(f, "cmdSAVE");
         EXPECT_TRUE(ui::script::texts().contains("Please select Patient")) << ui::script::texts().join(" / ").toStdString();
@@ -294,8 +294,8 @@ TEST_F(CounterPatient, TheDoctorComesFromTheLatestVoucherBySerial) {
         lookUp(f, QString::number(kOutPatient));
         EXPECT_EQ(text(f, "CmbDrDept"), c.dept);
         EXPECT_EQ(text(f, "cmbRefDoctor"), c.doctor);
-        EXPECT_EQ(ui::ListIndex(f->CmbDrDept) >= 0, !c.dept.isEmpty());
-        EXPECT_EQ(ui::ListIndex(f->cmbRefDoctor) >= 0, !c.doctor.isEmpty());
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbDrDept")) >= 0, !c.dept.isEmpty());
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbRefDoctor")) >= 0, !c.doctor.isEmpty());
         EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
         EXPECT_EQ(text(f, "CmbWards"), "N/A") << "the look-up finishes after the doctor";
     }
@@ -315,15 +315,15 @@ TEST_F(CounterPatient, AWardTheListLacksFailsTheLastStepOnly) {
               QStringList{"130    Closed Ward\nInvalid property value in procedure txtPatid_KeyPress of Form Form1"});
     EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='txtPatid_KeyPress' and FormName='Form1' and LNo='130'"), 1);
     EXPECT_EQ(testdb::count("ErrorLog"), 1);
-    EXPECT_EQ(ui::ListIndex(f->CmbWards), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbWards")), -1);
     // Every step before it is done.
-    EXPECT_EQ(entries(f->CmbSrvType), kLoadTypes);
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), kLoadTypes);
     EXPECT_EQ(text(f, "txtGrPrDis"), "40");
     EXPECT_EQ(background(f), kGreen);
     EXPECT_EQ(text(f, "txtPatientID"), "OPD-1001");
     EXPECT_EQ(text(f, "cmbRefDoctor"), "DR. BILAL SHAH");
     EXPECT_EQ(beeps(), (std::vector<sys::BeepRequest>{{600, 60}}));
-    EXPECT_EQ(QApplication::focusWidget(), f->CmbDrDept);
+    EXPECT_EQ(QApplication::focusWidget(), ui::drive::need<QComboBox>(f, "CmbDrDept"));
 }
 
 // An admission that cannot be read is no "not admitted": the look-up stops there through its
@@ -423,9 +423,9 @@ TEST_F(HandOver, AClosedCounterOpensInFrontWithThePatientAndNoLookUp) {
     EXPECT_EQ(front(), f->mdiWindow());
     expectFrameOf(f, number);
     // As the clearing left it: the list by the rights, no discount, no ward, no lines.
-    EXPECT_EQ(entries(f->CmbSrvType), kAllTypes);
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), kAllTypes);
     EXPECT_EQ(text(f, "txtGrPrDis"), "");
-    EXPECT_EQ(ui::ListIndex(f->CmbWards), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbWards")), -1);
     EXPECT_EQ(f->FGrid->Rows(), 1);
     EXPECT_TRUE(beeps().empty());
     EXPECT_FALSE(ui::script::texts().contains("Enter Valid Registration ID"));
@@ -447,7 +447,7 @@ TEST_F(HandOver, AnOpenCounterKeepsItsListsDiscountWardAndGrid) {
     EXPECT_EQ(ui::FormRegistry::instance("Form1"), f) << "the same counter";
     EXPECT_EQ(front(), f->mdiWindow()) << "brought forward over the registration";
     expectFrameOf(f, number);
-    EXPECT_EQ(entries(f->CmbSrvType), kLoadTypes);
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), kLoadTypes);
     EXPECT_EQ(text(f, "txtGrPrDis"), "40");
     EXPECT_EQ(background(f), kGreen);
     EXPECT_EQ(text(f, "CmbWards"), "MEDICAL WARD") << "the new patient's admission is not read";

@@ -111,27 +111,27 @@ protected:
         }
         if (lines.isEmpty()) return;
         const Line& last = lines.last();
-        f->txtServiceRate->setText(num(last.rate));
-        f->TxtServiceDisc->setText(num(last.discPct));
-        f->txtTrlDisc->setText(num(last.discRs));
-        f->txtTotalAmount->setText(num(last.amount));
+        ui::drive::need<ui::TextBox>(f, "txtServiceRate")->setText(num(last.rate));
+        ui::drive::need<ui::TextBox>(f, "TxtServiceDisc")->setText(num(last.discPct));
+        ui::drive::need<ui::TextBox>(f, "txtTrlDisc")->setText(num(last.discRs));
+        ui::drive::need<ui::TextBox>(f, "txtTotalAmount")->setText(num(last.amount));
     }
 
     // A voucher of these lines for patient 1000, ready to save: the patient frame as the look-up
     // fills it, the general discounts, the cash typed.
     static void voucher(VoucherCounter* f, const QList<Line>& lines, const QString& cash, const QString& percent = "0",
                         const QString& rupees = "0") {
-        f->txtPatientID->setText("OPD-1000");
-        f->lblSerachof->setText(kPatientLine);
+        ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText("OPD-1000");
+        ui::drive::need<QLabel>(f, "lblSerachof")->setText(kPatientLine);
         fillGrid(f, lines);
-        f->txtGrPrDis->setText(percent);
-        f->txtVCDisc->setText(rupees);
-        if (!f->txtCash->Locked()) type(f, "txtCash", cash);
+        ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText(percent);
+        ui::drive::need<ui::TextBox>(f, "txtVCDisc")->setText(rupees);
+        if (!ui::drive::need<ui::TextBox>(f, "txtCash")->Locked()) type(f, "txtCash", cash);
     }
 
     static void billed(VoucherCounter* f, const QString& number) {
         pick(f, "cmbVcType", "Billed");
-        f->txtBilledVcNo->setText(number);
+        ui::drive::need<ui::TextBox>(f, "txtBilledVcNo")->setText(number);
     }
 
     static std::vector<Msg> messages() {
@@ -187,7 +187,7 @@ TEST_F(CounterSave, EachRefusalShowsItsMessageAndWritesNothing) {
          {{"777 is already Billed by cashier2", ui::vbCritical, "Norvex"}, invalidBilled}},
         {"billed number used, typed with a leading zero", {}, [](VoucherCounter* f) { billed(f, "0777"); },
          {{"0777 is already Billed by cashier2", ui::vbCritical, "Norvex"}, invalidBilled}},
-        {"the form's checks: no patient", {}, [](VoucherCounter* f) { f->txtPatientID->setText(""); },
+        {"the form's checks: no patient", {}, [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText(""); },
          {{"Please select Patient", ui::vbInformation, "Velkor"}}},
         {"the form's checks: a line loaded for correction", {}, [](VoucherCounter* f) { dblClickRow(f->FGrid, 1); },
          {{"Please Add / remove edited row", ui::vbInformation, "Velkor"}}},
@@ -223,9 +223,9 @@ TEST_F(CounterSave, EachRefusalShowsItsMessageAndWritesNothing) {
 TEST_F(CounterSave, ADiseaseListOfOneEntryIsReportedAndNothingIsWritten) {
     VoucherCounter* f = open();
     voucher(f, kOne, "400");
-    f->cmbDiseases->clear();
-    f->cmbDiseases->addItem("FEVER");
-    ui::setListIndex(f->cmbDiseases, 0);
+    ui::drive::need<QComboBox>(f, "cmbDiseases")->clear();
+    ui::drive::need<QComboBox>(f, "cmbDiseases")->addItem("FEVER");
+    ui::setListIndex(ui::drive::need<QComboBox>(f, "cmbDiseases"), 0);
     click(f, "cmdSAVE");
     ASSERT_EQ(ui::script::shown().size(), 1u);
     EXPECT_TRUE(ui::script::shown()[0].text.endsWith(" in procedure CmdSave_Click of Form Form1"))
@@ -354,7 +354,7 @@ TEST_F(CounterSave, ACashVoucherIsWrittenWholeThenLoggedResetAndPrintedTwice) {
 TEST_F(CounterSave, ABilledVoucherStandsAsCreditKeepsItsNumberInPlainDigitsAndPrintsOnce) {
     VoucherCounter* f = open();
     billed(f, "0123");
-    ui::SetComboText(f->cmbLocation, "City Branch");
+    ui::SetComboText(ui::drive::need<QComboBox>(f, "cmbLocation"), "City Branch");
     voucher(f, kOne, "");
     EXPECT_EQ(text(f, "txtCash"), "0") << "the billed type takes no cash";
     click(f, "cmdSAVE");
@@ -375,9 +375,9 @@ TEST_F(CounterSave, ABilledVoucherStandsAsCreditKeepsItsNumberInPlainDigitsAndPr
     ASSERT_FALSE(log[0].pages.isEmpty());
     EXPECT_FALSE(log[0].pages.first().named("SecondCopyCaption").isEmpty());
     EXPECT_TRUE(log[0].pages.first().named("FirstCopyCaption").isEmpty());
-    EXPECT_FALSE(f->frmeBilledOptions->isVisible()) << "the reset hides the billed options";
+    EXPECT_FALSE(ui::drive::need<QFrame>(f, "frmeBilledOptions")->isVisible()) << "the reset hides the billed options";
     EXPECT_EQ(text(f, "cmbVcType"), "Tavk");
-    EXPECT_FALSE(f->txtCash->Locked()) << "the next voucher takes cash again";
+    EXPECT_FALSE(ui::drive::need<ui::TextBox>(f, "txtCash")->Locked()) << "the next voucher takes cash again";
 }
 
 TEST_F(CounterSave, OneBilledNumberServesOneVoucherUnlessTheLoginMayEnterSeveral) {
@@ -438,9 +438,9 @@ TEST_F(CounterSave, TheGeneralDiscountIsSharedEquallyOverTheLines) {
             ls << Line{"LABORATORY", "TEST " + QString::number(i), c.total / c.lines, 1, 0, 0, c.total / c.lines, 0};
         fillGrid(f, ls);
         f->FGrid->setTextMatrix(1, 6, "");  // an empty percent becomes 0
-        f->txtTser->setText("2000");
-        f->TxtVoucherAmount->setText(num(c.total));
-        f->txtGrandTotal->setText(num(c.grand));
+        ui::drive::need<ui::TextBox>(f, "txtTser")->setText("2000");
+        ui::drive::need<ui::TextBox>(f, "TxtVoucherAmount")->setText(num(c.total));
+        ui::drive::need<ui::TextBox>(f, "txtGrandTotal")->setText(num(c.grand));
         QVariantList params;
         const QString text = f->FndDetailValues(params);
         QStringList tuples;

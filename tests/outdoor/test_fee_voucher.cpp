@@ -80,7 +80,7 @@ protected:
     }
     static bool handedOver() {
         auto* counter = qobject_cast<VoucherCounter*>(ui::FormRegistry::instance("Form1"));
-        return counter && counter->txtPatid->text() == "1000";
+        return counter && ui::drive::need<ui::TextBox>(counter, "txtPatid")->text() == "1000";
     }
 
     QTemporaryDir work;
