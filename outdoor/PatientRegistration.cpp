@@ -456,7 +456,7 @@ void PatientRegistration::setDobFromAge() {
 
 void PatientRegistration::cmbService_Change() {
     QString fee;
-    auto read = [&] { fee = core::FndValue("S_charges", "B_Service", " where S_Name=?", {cmbService->currentText()}); };
+    auto read = [&] { fee = outdoor::ServiceCharge(cmbService->currentText()); };
     bool ok = false;
     if (feeUnread_) {
         // Told already: not again at every letter typed.

@@ -32,7 +32,7 @@ const QString kDiscountedLoadTypes =
     QStringLiteral(" where Dsable= 0 and (St_Name ='LABORATORY'  or St_Name = 'RADIOLOGY')");
 const QString kDentalTypes = QStringLiteral(" where Dsable= 0 and (St_Name ='DENTAL')");
 
-// No ward: what FndValue answers when the patient has no admission row.
+// No ward: what the store answers when the patient has no admission row.
 const QString kNotAdmitted = QStringLiteral("0");
 const QString kNoWard = QStringLiteral("N/A");
 
@@ -83,7 +83,7 @@ void VoucherCounter::txtPatid_KeyPress(int KeyAscii) {
         ui::setListIndex(cmbPatName, -1);
         p.at(40);
         // Any admission row counts, the first one the server returns: the sheet has no discharge state.
-        ward = core::FndValue("adWard", "patient_smryshet", " Where PatientID =?", {patientKey(patientId)});
+        ward = outdoor::AdmissionWard(patientKey(patientId));
         const bool admitted = ward != kNotAdmitted;
         const bool billedOnly = core::session().RightVcBilled && !core::session().RightVcCash;
         p.at(50);

@@ -10,6 +10,7 @@
 #include "core/FormFuction.h"
 #include "masters/CorporateStore.h"
 #include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherStore.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -48,9 +49,9 @@ void VoucherCounter::ServiceCharges() {
         // rather than the former service's rate.
         txtServiceRate->clear();
         txtSrvCat->clear();
-        txtServiceRate->setText(core::FndValue("S_charges", "B_Service", " where S_Name=?", {service}));
+        txtServiceRate->setText(outdoor::ServiceCharge(service));
         p.at(30);
-        txtSrvCat->setText(core::FndValue("SrvCat", "B_Service", " where S_Name=?", {service}));
+        txtSrvCat->setText(outdoor::ServiceCategory(service));
         p.at(40);
         if (ui::ListIndex(CmbCorporates) != -1) FndCorpRate();
     });

@@ -172,6 +172,18 @@ QString DoctorDepartment(const QString& doctor) {
     return core::FndValue("Dr_Dept", "b_doctors", " where Dr_Name=?", {doctor});
 }
 
+QString ServiceCharge(const QString& service) {
+    return core::FndValue("S_charges", "B_Service", " where S_Name=?", {service});
+}
+
+QString ServiceCategory(const QString& service) {
+    return core::FndValue("SrvCat", "B_Service", " where S_Name=?", {service});
+}
+
+QString AdmissionWard(const QVariant& patientId) {
+    return core::FndValue("adWard", "patient_smryshet", " Where PatientID =?", {patientId});
+}
+
 QList<QVariant> VoucherDoctors(const QVariant& serial) {
     data::Recordset rs;
     rs.Open("select * from vouchermaster where T_SrNo=?", MainConn, {serial});

@@ -64,8 +64,13 @@ void InsertFeeVoucherLine(const FeeVoucher& v);
 std::optional<QString> DoctorCommission(const QString& doctor);
 // The patient's voucher with the highest serial, -1 when none.
 double LatestVoucherSerial(const QString& patientId);
-// The department of the doctor of that name, empty when none.
+// The department of the doctor of that name; "0" when there is none.
 QString DoctorDepartment(const QString& doctor);
+// A service's charge and its category as text; "0" when there is no such service or the value is NULL.
+QString ServiceCharge(const QString& service);
+QString ServiceCategory(const QString& service);
+// The ward of the patient's admission row; "0" when he has none.
+QString AdmissionWard(const QVariant& patientId);
 // The doctor of each voucher with that serial (normally one), NULL ones as such.
 QList<QVariant> VoucherDoctors(const QVariant& serial);
 
