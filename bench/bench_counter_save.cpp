@@ -24,16 +24,16 @@
 #include "app/AreaForms.h"
 #include "core/Globals.h"
 #include "core/MainWindow.h"
-#include "outdoor/Form1.h"
+#include "outdoor/VoucherCounter.h"
 #include "platform/data/Data.h"
 #include "platform/localdb/LocalServer.h"
 #include "platform/report/Output.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/FlexGrid.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/YearDb.h"
-#include "tests/support/FormDriver.h"
 
 namespace {
 
@@ -57,12 +57,12 @@ void seed(data::Connection& c, const QString& db) {
     c.Execute("INSERT INTO mislenousN (Descp, Value) VALUES ('TempDiscForAll','0')");
 }
 
-void fillVoucher(Form1* f) {
+void fillVoucher(VoucherCounter* f) {
     using namespace ui::drive;
     // Between two vouchers the user interface runs its event loop, as it does for a cashier.
     QApplication::processEvents();
-    f->txtPatientID->setText("OPD-1000");
-    f->lblSerachof->setText("1000   -   Ali Raza  /   Ahmed Raza");
+    ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText("OPD-1000");
+    ui::drive::need<QLabel>(f, "lblSerachof")->setText("1000   -   Ali Raza  /   Ahmed Raza");
     pick(f, "CmbDrDept", "GENERAL MEDICINE");
     pick(f, "cmbRefDoctor", "DR. AMNA KHAN");
     const QStringList lines[] = {{"1", "LABORATORY", "CBC", "400", "2", "0", "10", "720", "10"},
@@ -75,11 +75,11 @@ void fillVoucher(Form1* f) {
         for (int c = 0; c < l.size(); ++c) f->FGrid->setTextMatrix(r, c, l[c]);
         f->LineCount = short(r);
     }
-    f->txtServiceRate->setText("150");
-    f->TxtServiceDisc->setText("0");
-    f->txtTotalAmount->setText("150");
-    f->txtGrPrDis->setText("0");
-    f->txtVCDisc->setText("0");
+    ui::drive::need<ui::TextBox>(f, "txtServiceRate")->setText("150");
+    ui::drive::need<ui::TextBox>(f, "TxtServiceDisc")->setText("0");
+    ui::drive::need<ui::TextBox>(f, "txtTotalAmount")->setText("150");
+    ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText("0");
+    ui::drive::need<ui::TextBox>(f, "txtVCDisc")->setText("0");
     type(f, "txtCash", "1370");
 }
 
@@ -135,9 +135,12 @@ int main(int argc, char** argv) {
     core::WorkFolder = base.path() + "/work";
     app::registerAllForms();
     MainWindow::Show();
-    auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
+    auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
     if (!f) return 1;
-    outdoor::testhooks::printVoucher = [](double, bool) {};
+    struct NoPrint : outdoor::VoucherPrintSink {
+        void print(double, bool) override {}
+    } noPrint;
+    outdoor::setVoucherPrintSink(&noPrint);
 
     // Capture: the statements of one pass of saves, from the server's general log. The server
     // writes the bound values of a prepared statement into the log only when the log was on at its
@@ -284,5 +287,6 @@ int main(int argc, char** argv) {
     core::MainConn.Close();
     admin.Close();
     server.stop();
+    outdoor::setVoucherPrintSink(nullptr);
     return 0;
 }

@@ -6,7 +6,8 @@
 
 #include "core/FormHelpers.h"
 #include "core/Globals.h"
-#include "outdoor/Rpt_Voucher.h"
+#include "core/Session.h"
+#include "outdoor/VoucherPreview.h"
 #include "platform/report/Document.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/outdoor/crVouchers.h"
@@ -20,12 +21,12 @@ report::Document& slipDoc() { return reports::crVouchers(); }
 // A direct print needs no window: loading the form prints. Its own instance, so an open preview is
 // neither brought forward in its place (which would print nothing) nor closed.
 bool printNow() {
-    Rpt_Voucher::LastOutcome = Rpt_Voucher::Outcome::None;
+    VoucherPreview::LastOutcome = VoucherPreview::Outcome::None;
     {
-        Rpt_Voucher form;
+        VoucherPreview form;
         form.Load();
     }
-    return Rpt_Voucher::LastOutcome == Rpt_Voucher::Outcome::Printed;
+    return VoucherPreview::LastOutcome == VoucherPreview::Outcome::Printed;
 }
 
 }  // namespace
@@ -42,8 +43,8 @@ bool PrintSlip(double serial, Slip slip, PowerUser powerUser, Camp camp) {
     SetSlip(slip);
     if (powerUser == PowerUser::Hide) slipDoc().setSuppress("PowerUserObject", true);
     if (camp == Camp::Show) slipDoc().setSuppress("CampObject", false);
-    core::PrintVcSrNo = serial;
-    core::PrintDirect = 1;
+    core::session().PrintVcSrNo = serial;
+    core::session().PrintDirect = 1;
     return printNow();
 }
 
@@ -58,17 +59,17 @@ bool PrintVoucherSlips(double serial, bool twoCopies, PowerUser powerUser, Camp 
     return PrintSlip(serial, Slip::Second, powerUser, camp);
 }
 
-Rpt_Voucher* PreviewVoucher(double serial) {
+VoucherPreview* PreviewVoucher(double serial) {
     slipDoc().setSuppress("FirstCopyCaption", true);
     slipDoc().setSuppress("SecondCopyCaption", true);
-    core::PrintVcSrNo = serial;
-    core::PrintDirect = 0;
+    core::session().PrintVcSrNo = serial;
+    core::session().PrintDirect = 0;
     return ShowVoucherForm();
 }
 
-Rpt_Voucher* ViewVoucher(double serial) {
+VoucherPreview* ViewVoucher(double serial) {
     report::Document& d = slipDoc();
-    if (core::IsPwrUser == 1) {
+    if (core::session().IsPwrUser == 1) {
         d.setSuppress("HiddenObjectA", true);
         d.setSuppress("HiddenObjectB", true);
         d.setSuppress("FirstCopyCaption", true);
@@ -78,17 +79,17 @@ Rpt_Voucher* ViewVoucher(double serial) {
         d.setSuppress("FirstCopyCaption", true);
         d.setSuppress("PowerUserObject", true);
     }
-    core::PrintVcSrNo = serial;
-    core::PrintDirect = 0;
+    core::session().PrintVcSrNo = serial;
+    core::session().PrintDirect = 0;
     return ShowVoucherForm();
 }
 
-Rpt_Voucher* ShowVoucherForm() {
-    if (core::PrintDirect == 1) {
+VoucherPreview* ShowVoucherForm() {
+    if (core::session().PrintDirect == 1) {
         printNow();
         return nullptr;
     }
-    return qobject_cast<Rpt_Voucher*>(ui::FormRegistry::open("Rpt_Voucher"));
+    return qobject_cast<VoucherPreview*>(ui::FormRegistry::open("Rpt_Voucher"));
 }
 
 void UnloadVoucherForm() {

@@ -1,5 +1,5 @@
 #pragma once
-// How every form prints or shows an outdoor voucher through Rpt_Voucher and its slip document
+// How every form prints or shows an outdoor voucher through VoucherPreview and its slip document
 // crVouchers, so the slip settings are written once:
 //   first slip:  FirstCopyCaption shown; SecondCopyCaption, HiddenObjectA, HiddenObjectB hidden
 //   second slip: SecondCopyCaption shown; FirstCopyCaption, HiddenObjectA, HiddenObjectB hidden
@@ -14,7 +14,7 @@
 //   voucher reports' Command1:    ShowVoucherForm();
 #include <QWidget>
 
-class Rpt_Voucher;
+class VoucherPreview;
 
 namespace outdoor {
 
@@ -34,14 +34,14 @@ bool PrintVoucherSlips(double serial, bool twoCopies, PowerUser powerUser = Powe
                        Camp camp = Camp::Unchanged);
 
 // A preview with both copy captions hidden (doctor's desk, voucher reports, cancellation forms).
-Rpt_Voucher* PreviewVoucher(double serial);
+VoucherPreview* PreviewVoucher(double serial);
 // The voucher reports' "View Voucher": for a power user HiddenObjectA, HiddenObjectB and
 // FirstCopyCaption hidden and PowerUserObject shown; for anyone else both captions and
 // PowerUserObject hidden.
-Rpt_Voucher* ViewVoucher(double serial);
+VoucherPreview* ViewVoucher(double serial);
 // Shows the form with whatever serial, mode and objects were set last; the open preview comes
 // forward unchanged.
-Rpt_Voucher* ShowVoucherForm();
+VoucherPreview* ShowVoucherForm();
 // Closes the form now, so the next show loads it again.
 void UnloadVoucherForm();
 

@@ -1,5 +1,5 @@
 #pragma once
-// crVouchers: the slip of one outdoor voucher, printed or previewed by Rpt_Voucher for every outdoor
+// crVouchers: the slip of one outdoor voucher, printed or previewed by VoucherPreview for every outdoor
 // voucher of the program. Its rows are the voucher print's query, one per voucher line, so its fields
 // are that query's column names.
 //

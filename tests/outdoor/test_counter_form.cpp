@@ -16,16 +16,17 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
-#include "core/MainToolbar.h"
+#include "core/Session.h"
 #include "core/MainWindow.h"
-#include "outdoor/Form1.h"
+#include "core/MainToolbar.h"
+#include "outdoor/VoucherCounter.h"
 #include "platform/data/Data.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -64,13 +65,12 @@ protected:
         sideExec("insert into b_corprates (SrN, Name, Dsable) values (1,'Zeta Insurance',0),(2,'Alpha Bank',0),"
                  "(3,'Closed Corp',1)");
         sideExec("insert into mislenousN (Descp, Value) values ('TempDiscForAll','0')");
-        core::WorkFolder = work.path();
-        core::WorkstationID = "TESTPC";
-        core::DiscForAllValue = "0";
+        core::session().WorkFolder = work.path();
+        core::session().WorkstationID = "TESTPC";
+        core::session().DiscForAllValue = "0";
         app::registerAllForms();
     }
     void TearDown() override {
-        outdoor::testhooks::form1Checked = nullptr;
         closeForms();
         delete MainWindow::instance();
         settings::setSite(savedSite);
@@ -83,11 +83,11 @@ protected:
     }
 
     // The main window of the login, then the counter opened in it.
-    Form1* open(const Login& login = {}) {
+    VoucherCounter* open(const Login& login = {}) {
         outdoorfx::signIn(login);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a form closed just before
         if (!MainWindow::instance()) MainWindow::Show();
-        auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
+        auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         ui::script::clear();
@@ -100,18 +100,18 @@ protected:
 
     // A voucher ready to save as far as the form's own checks go: patient chosen, lists chosen, a
     // line's boxes and the cash filled.
-    static void complete(Form1* f) {
-        f->txtPatientID->setText("OPD-1000");
-        ui::setListIndex(f->cmbDiseases, 1);
+    static void complete(VoucherCounter* f) {
+        ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText("OPD-1000");
+        ui::setListIndex(ui::drive::need<QComboBox>(f, "cmbDiseases"), 1);
         pick(f, "cmbPatCondition", "Normal");
         pick(f, "CmbCorporates", "None");
-        f->txtServiceRate->setText("400");
-        f->TxtServiceDisc->setText("0");
-        f->txtTotalAmount->setText("400");
+        ui::drive::need<ui::TextBox>(f, "txtServiceRate")->setText("400");
+        ui::drive::need<ui::TextBox>(f, "TxtServiceDisc")->setText("0");
+        ui::drive::need<ui::TextBox>(f, "txtTotalAmount")->setText("400");
         type(f, "txtCash", "400");
-        f->txtCredit->setText("0");
-        f->txtGrPrDis->setText("0");
-        f->txtVCDisc->setText("");
+        ui::drive::need<ui::TextBox>(f, "txtCredit")->setText("0");
+        ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText("0");
+        ui::drive::need<ui::TextBox>(f, "txtVCDisc")->setText("");
     }
 
     QTemporaryDir work;
@@ -148,21 +148,21 @@ TEST_F(Counter, WhatEachLoginSees) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form1* f = open(c.login);
+        VoucherCounter* f = open(c.login);
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->frmAutoVc->isVisible(), c.autoVoucher);
-        EXPECT_EQ(f->cmdNewPatient->isVisible(), c.autoVoucher);
-        EXPECT_FALSE(f->framNewPatent->isVisible()) << "the clearing hides the new-patient frame for everyone";
-        EXPECT_FALSE(f->frmeBilledOptions->isVisible());
-        EXPECT_EQ(f->cmd100->isVisible(), c.fullDiscountSwitch);
-        EXPECT_EQ(f->cmd100Off->isVisible(), c.fullDiscountSwitch);
-        EXPECT_EQ(entries(f->CmbSrvType), c.serviceTypes);
+        EXPECT_EQ(ui::drive::need<QGroupBox>(f, "frmAutoVc")->isVisible(), c.autoVoucher);
+        EXPECT_EQ(ui::drive::need<ui::AMButton>(f, "cmdNewPatient")->isVisible(), c.autoVoucher);
+        EXPECT_FALSE(ui::drive::need<QGroupBox>(f, "framNewPatent")->isVisible()) << "the clearing hides the new-patient frame for everyone";
+        EXPECT_FALSE(ui::drive::need<QFrame>(f, "frmeBilledOptions")->isVisible());
+        EXPECT_EQ(ui::drive::need<ui::AMButton>(f, "cmd100")->isVisible(), c.fullDiscountSwitch);
+        EXPECT_EQ(ui::drive::need<ui::AMButton>(f, "cmd100Off")->isVisible(), c.fullDiscountSwitch);
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), c.serviceTypes);
         EXPECT_TRUE(f->cmdSAVE->isEnabled());
         // Never shown to the cashier, whoever signs in.
-        for (QWidget* w : std::initializer_list<QWidget*>{f->cmbMarketingOff, f->txtComents, f->txtDate, f->txtTser,
-                                                          f->cmbDiseases, f->txtDrComs, f->TxtVoucherAmount,
-                                                          f->txtNumtoTxt, f->txtTrlDisc, f->TxtServiceDisc, f->txtarea,
-                                                          f->cmbPatName})
+        for (QWidget* w : std::initializer_list<QWidget*>{ui::drive::need<QComboBox>(f, "cmbMarketingOff"), ui::drive::need<ui::TextBox>(f, "txtComents"), ui::drive::need<ui::TextBox>(f, "txtDate"), ui::drive::need<ui::TextBox>(f, "txtTser"),
+                                                          ui::drive::need<QComboBox>(f, "cmbDiseases"), ui::drive::need<ui::TextBox>(f, "txtDrComs"), ui::drive::need<ui::TextBox>(f, "TxtVoucherAmount"),
+                                                          ui::drive::need<ui::TextBox>(f, "txtNumtoTxt"), ui::drive::need<ui::TextBox>(f, "txtTrlDisc"), ui::drive::need<ui::TextBox>(f, "TxtServiceDisc"), ui::drive::need<ui::TextBox>(f, "txtarea"),
+                                                          ui::drive::need<QComboBox>(f, "cmbPatName")})
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         EXPECT_TRUE(ui::script::shown().empty());
         closeForms();
@@ -174,13 +174,13 @@ TEST_F(Counter, AnEmptyFurtherLoginNameNeverMatches) {
     s.fullDiscountLogin1.clear();
     s.fullDiscountLogin2.clear();
     settings::setSite(s);
-    EXPECT_FALSE(Form1::MaySwitchFullDiscount(""));
-    EXPECT_FALSE(Form1::MaySwitchFullDiscount("nightdesk"));
-    EXPECT_TRUE(Form1::MaySwitchFullDiscount("Velkor"));
+    EXPECT_FALSE(VoucherCounter::MaySwitchFullDiscount(""));
+    EXPECT_FALSE(VoucherCounter::MaySwitchFullDiscount("nightdesk"));
+    EXPECT_TRUE(VoucherCounter::MaySwitchFullDiscount("Velkor"));
     s.maintenanceUser = "Keeper";  // the built-in name follows the maintenance login setting
     settings::setSite(s);
-    EXPECT_FALSE(Form1::MaySwitchFullDiscount("Velkor"));
-    EXPECT_TRUE(Form1::MaySwitchFullDiscount("KEEPER"));
+    EXPECT_FALSE(VoucherCounter::MaySwitchFullDiscount("Velkor"));
+    EXPECT_TRUE(VoucherCounter::MaySwitchFullDiscount("KEEPER"));
 }
 
 TEST_F(Counter, SiteSettingsNameTheSwitchLoginsAndTheBranches) {
@@ -208,37 +208,37 @@ TEST_F(Counter, SiteSettingsNameTheSwitchLoginsAndTheBranches) {
     loaded.password = savedSite.password;
     settings::setSite(loaded);
 
-    Form1* f = open({.user = "kasim"});
-    EXPECT_TRUE(f->cmd100->isVisible());
-    EXPECT_EQ(entries(f->cmbLocation), (QStringList{"Airport Branch", "Bazaar Branch", "Tavk"}));
+    VoucherCounter* f = open({.user = "kasim"});
+    EXPECT_TRUE(ui::drive::need<ui::AMButton>(f, "cmd100")->isVisible());
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbLocation")), (QStringList{"Airport Branch", "Bazaar Branch", "Tavk"}));
     EXPECT_EQ(text(f, "cmbLocation"), "Tavk");
 }
 
 TEST_F(Counter, ListsHoldEnabledRowsUpperCasedInAlphabeticalOrder) {
-    Form1* f = open();
-    EXPECT_EQ(entries(f->CmbCorporates), (QStringList{"ALPHA BANK", "None", "ZETA INSURANCE"}));
-    EXPECT_EQ(entries(f->cmbMarketingOff), (QStringList{"ASIF RAZA", "NON"}));
-    EXPECT_EQ(entries(f->cmbDiseases), (QStringList{"FEVER", "NONE"}));
-    EXPECT_EQ(entries(f->CmbWards), (QStringList{"MEDICAL WARD", "N/A", "OPD WARD"})) << "departments only, then N/A";
-    EXPECT_EQ(entries(f->CmbDrDept), (QStringList{"DENTAL DEPARTMENT", "GENERAL MEDICINE"}));
-    EXPECT_EQ(entries(f->cmbArea), (QStringList{"CANTT", "CITY"}));
-    EXPECT_EQ(entries(f->cmbPatCondition), (QStringList{"Emergency", "Normal"}));
-    EXPECT_EQ(entries(f->cmbVcType), (QStringList{"Billed", "Tavk"}));
-    EXPECT_EQ(entries(f->cmbLocation), (QStringList{"Cantt Branch", "City Branch", "Tavk"}));
-    EXPECT_EQ(entries(f->CmbWDS), (QStringList{"D / O", "S / O", "W / O"}));
+    VoucherCounter* f = open();
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbCorporates")), (QStringList{"ALPHA BANK", "None", "ZETA INSURANCE"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbMarketingOff")), (QStringList{"ASIF RAZA", "NON"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbDiseases")), (QStringList{"FEVER", "NONE"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbWards")), (QStringList{"MEDICAL WARD", "N/A", "OPD WARD"})) << "departments only, then N/A";
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbDrDept")), (QStringList{"DENTAL DEPARTMENT", "GENERAL MEDICINE"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbArea")), (QStringList{"CANTT", "CITY"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbPatCondition")), (QStringList{"Emergency", "Normal"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbVcType")), (QStringList{"Billed", "Tavk"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbLocation")), (QStringList{"Cantt Branch", "City Branch", "Tavk"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbWDS")), (QStringList{"D / O", "S / O", "W / O"}));
     // Sex and age unit keep the order they are added in.
-    EXPECT_EQ(entries(f->cmbSex), (QStringList{"Male", "Female"}));
-    EXPECT_EQ(entries(f->cmbAge), (QStringList{"Minute", "Hours", "Days", "Month", "Year"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbSex")), (QStringList{"Male", "Female"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbAge")), (QStringList{"Minute", "Hours", "Days", "Month", "Year"}));
 
     // A second clearing fills every list afresh, not on top of the first.
     sideExec("update b_corprates set Dsable=1 where SrN=1");
     click(f, "cmdNew");
-    EXPECT_EQ(entries(f->CmbCorporates), (QStringList{"ALPHA BANK", "None"}));
-    EXPECT_EQ(entries(f->CmbWards).count("N/A"), 1);
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbCorporates")), (QStringList{"ALPHA BANK", "None"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbWards")).count("N/A"), 1);
 }
 
 TEST_F(Counter, TheResetReadsItsListsTogetherAndAMasterThatCannotBeReadEmptiesOnlyItsList) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     // The next serial, every master list, the next patient number: three statements.
     qint64 before = data::statementCount();
     click(f, "cmdNew");
@@ -248,16 +248,16 @@ TEST_F(Counter, TheResetReadsItsListsTogetherAndAMasterThatCannotBeReadEmptiesOn
     sideExec("insert into str_clients (SrNo, CName, ClntType, STRType, Dsable) values (4, NULL, 'Dept', 'Hospital', 0),"
              "(5, 'Zoo Ward', 'Dept', 'Hospital', 0)");
     click(f, "cmdNew");
-    EXPECT_EQ(entries(f->CmbWards), (QStringList{"MEDICAL WARD", "N/A", "OPD WARD"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbWards")), (QStringList{"MEDICAL WARD", "N/A", "OPD WARD"}));
 
     // A master the year lacks: the other lists are still read and filled.
     sideExec("rename table str_clients to str_clients_away");
     const auto restore = qScopeGuard([] { sideExec("rename table str_clients_away to str_clients"); });
     click(f, "cmdNew");
-    EXPECT_EQ(entries(f->CmbWards), QStringList{"N/A"});
-    EXPECT_EQ(entries(f->CmbCorporates), (QStringList{"ALPHA BANK", "None", "ZETA INSURANCE"}));
-    EXPECT_EQ(entries(f->CmbDrDept), (QStringList{"DENTAL DEPARTMENT", "GENERAL MEDICINE"}));
-    EXPECT_EQ(entries(f->cmbArea), (QStringList{"CANTT", "CITY"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbWards")), QStringList{"N/A"});
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbCorporates")), (QStringList{"ALPHA BANK", "None", "ZETA INSURANCE"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbDrDept")), (QStringList{"DENTAL DEPARTMENT", "GENERAL MEDICINE"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbArea")), (QStringList{"CANTT", "CITY"}));
     EXPECT_EQ(text(f, "cmbMarketingOff"), "NON");
     EXPECT_EQ(text(f, "CmbCorporates"), "None");
     EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
@@ -267,30 +267,30 @@ TEST_F(Counter, TheResetReadsItsListsTogetherAndAMasterThatCannotBeReadEmptiesOn
 TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
     sideExec("insert into vouchermaster (T_SrNo, T_TokenID) values (1041, 'TKN-1041')");
     sideExec("insert into Patient_Information (P_ID, P_RegID, P_Name) values (1500, 'OPD-1500', 'Old')");
-    Form1* f = open({.billedMultiple = true});
+    VoucherCounter* f = open({.billedMultiple = true});
 
     // A voucher half done: patient chosen, lists picked, a line loaded for correction, billed options
     // shown, the save disabled, the new-patient frame open.
     type(f, "txtPatid", "1500");
-    f->txtPatientID->setText("OPD-1500");
-    f->lblSerachof->setText("1500   -   Old  /   Father");
+    ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText("OPD-1500");
+    ui::drive::need<QLabel>(f, "lblSerachof")->setText("1500   -   Old  /   Father");
     pick(f, "cmbPatCondition", "Emergency");
     pick(f, "CmbCorporates", "ALPHA BANK");
     type(f, "txtCash", "250");
     pick(f, "cmbVcType", "Billed");  // locks the cash box at 0
     pick(f, "CmbDrDept", "GENERAL MEDICINE");
-    f->txtGrPrDis->setText("40");
-    f->txtVCDisc->setText("12");
-    f->txtTokenNo->setText("TKN-9");
+    ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText("40");
+    ui::drive::need<ui::TextBox>(f, "txtVCDisc")->setText("12");
+    ui::drive::need<ui::TextBox>(f, "txtTokenNo")->setText("TKN-9");
     f->EditFlag = 1;
     f->LineCount = 3;
     f->FGrid->setRows(4);
     f->ShowBilledOptions(true);
-    f->txtBilledVcNo->setText("B-77");
+    ui::drive::need<ui::TextBox>(f, "txtBilledVcNo")->setText("B-77");
     f->cmdSAVE->setEnabled(false);
-    f->framNewPatent->show();
+    ui::drive::need<QGroupBox>(f, "framNewPatent")->show();
     type(f, "txtPName", "Half Typed");
-    f->txtDate->setText("");
+    ui::drive::need<ui::TextBox>(f, "txtDate")->setText("");
 
     struct Press {
         const char* button;
@@ -306,22 +306,22 @@ TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
         EXPECT_EQ(text(f, "cmbMarketingOff"), "NON");
         EXPECT_EQ(text(f, "cmbVcType"), "Tavk");
         EXPECT_EQ(text(f, "cmbLocation"), "Tavk");
-        EXPECT_EQ(ui::ListIndex(f->cmbDiseases), -1);
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbDiseases")), -1);
         EXPECT_EQ(text(f, "txtTser"), "1042");
         EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1042");
-        EXPECT_EQ(text(f, "txtDate"), core::CurDateTime);
+        EXPECT_EQ(text(f, "txtDate"), core::session().CurDateTime);
         EXPECT_FALSE(text(f, "txtDate").isEmpty());
         EXPECT_TRUE(f->cmdSAVE->isEnabled());
-        EXPECT_FALSE(f->frmeBilledOptions->isVisible());
+        EXPECT_FALSE(ui::drive::need<QFrame>(f, "frmeBilledOptions")->isVisible());
         EXPECT_EQ(text(f, "txtBilledVcNo"), "");
-        EXPECT_FALSE(f->framNewPatent->isVisible());
+        EXPECT_FALSE(ui::drive::need<QGroupBox>(f, "framNewPatent")->isVisible());
         EXPECT_EQ(text(f, "txtPName"), "");
         EXPECT_EQ(text(f, "txtregid"), "1501");
         EXPECT_EQ(text(f, "txtPatienID"), "OPD-1501");
         EXPECT_EQ(text(f, "cmbSex"), "Male");
         EXPECT_EQ(text(f, "cmbAge"), "Year");
         EXPECT_EQ(text(f, "CmbWDS"), "S / O");
-        EXPECT_TRUE(f->dtpDOB->isEmpty());
+        EXPECT_TRUE(ui::drive::need<ui::DateBox>(f, "dtpDOB")->isEmpty());
         for (const char* box : {"txtPatid", "txtPatientID", "lblSerachof", "txtGrPrDis", "txtVCDisc", "txtCash",
                                 "txtCredit", "txtGrandTotal", "TxtVoucherAmount"})
             EXPECT_EQ(text(f, box), "") << box;
@@ -330,14 +330,14 @@ TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
         EXPECT_EQ(f->FGrid->Rows(), 1);
         EXPECT_EQ(f->FGrid->Cols(), 9);
         EXPECT_EQ(f->FGrid->TextMatrix(0, 2), "Service Name");
-        EXPECT_TRUE(f->frmAutoVc->isVisible()) << "the right keeps the auto-voucher frame";
+        EXPECT_TRUE(ui::drive::need<QGroupBox>(f, "frmAutoVc")->isVisible()) << "the right keeps the auto-voucher frame";
         EXPECT_EQ(testdb::count("ErrorLog"), 0);
 
         // Spoil it again for the next button.
         f->EditFlag = 1;
         f->cmdSAVE->setEnabled(false);
-        f->txtPatientID->setText("OPD-1500");
-        f->txtDate->setText("");
+        ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText("OPD-1500");
+        ui::drive::need<ui::TextBox>(f, "txtDate")->setText("");
     }
 
     // "No" to the clear prompt keeps the voucher.
@@ -348,7 +348,7 @@ TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
 }
 
 TEST_F(Counter, AnEmptyYearShowsTheFirstToken) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
     EXPECT_EQ(text(f, "txtregid"), "1000");
     EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
@@ -360,22 +360,22 @@ TEST_F(Counter, AnEmptyYearShowsTheFirstToken) {
 
 TEST_F(Counter, ClearWithoutTheOfficerNONStillFinishesEveryStep) {
     sideExec("update b_marketingofficers set Dsable=1 where MO_Name='NON'");
-    Form1* f = open({.billedMultiple = true});
-    EXPECT_EQ(ui::ListIndex(f->cmbMarketingOff), -1);
+    VoucherCounter* f = open({.billedMultiple = true});
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbMarketingOff")), -1);
     EXPECT_FALSE(text(f, "txtDate").isEmpty());
 
     pick(f, "cmbPatCondition", "Emergency");
     pick(f, "CmbCorporates", "ZETA INSURANCE");
-    f->framNewPatent->show();
-    ui::setListIndex(f->cmbSex, 1);
-    f->txtDate->setText("");
+    ui::drive::need<QGroupBox>(f, "framNewPatent")->show();
+    ui::setListIndex(ui::drive::need<QComboBox>(f, "cmbSex"), 1);
+    ui::drive::need<ui::TextBox>(f, "txtDate")->setText("");
     click(f, "cmdNew");
-    EXPECT_EQ(ui::ListIndex(f->cmbMarketingOff), -1) << "no officer chosen, none guessed";
-    EXPECT_EQ(entries(f->cmbMarketingOff), QStringList{"ASIF RAZA"});
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbMarketingOff")), -1) << "no officer chosen, none guessed";
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbMarketingOff")), QStringList{"ASIF RAZA"});
     EXPECT_EQ(text(f, "CmbCorporates"), "None");
     EXPECT_EQ(text(f, "cmbPatCondition"), "Normal");
-    EXPECT_EQ(text(f, "txtDate"), core::CurDateTime) << "the date step after the officer still runs";
-    EXPECT_FALSE(f->framNewPatent->isVisible());
+    EXPECT_EQ(text(f, "txtDate"), core::session().CurDateTime) << "the date step after the officer still runs";
+    EXPECT_FALSE(ui::drive::need<QGroupBox>(f, "framNewPatent")->isVisible());
     EXPECT_EQ(text(f, "cmbSex"), "Male");
     EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
@@ -383,60 +383,60 @@ TEST_F(Counter, ClearWithoutTheOfficerNONStillFinishesEveryStep) {
 }
 
 TEST_F(Counter, ChecksBeforeTheSaveInTheirOrder) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     std::optional<short> result;
     // The messages shown up to the checks' answer (a save that goes on shows more after it).
     std::vector<ui::ShownMessage> atCheck;
-    outdoor::testhooks::form1Checked = [&](short r) {
+    outdoorfx::SaveChecks checks([&](short r) {
         result = r;
         atCheck = ui::script::shown();
-    };
+    });
 
     struct Case {
         const char* what;
-        std::function<void(Form1*)> spoil;
+        std::function<void(VoucherCounter*)> spoil;
         QString message;  // empty: none
         short result;
     };
     const Case cases[] = {
-        {"no patient", [](Form1* f) { f->txtPatientID->setText(""); }, "Please select Patient", 1},
+        {"no patient", [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText(""); }, "Please select Patient", 1},
         {"everything missing: the first check speaks",
-         [](Form1* f) {
-             f->txtPatientID->setText("");
-             f->txtDate->setText("");
+         [](VoucherCounter* f) {
+             ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText("");
+             ui::drive::need<ui::TextBox>(f, "txtDate")->setText("");
              f->EditFlag = 1;
              type(f, "txtCash", "");
          },
          "Please select Patient", 1},
-        {"no date", [](Form1* f) { f->txtDate->setText(""); }, "Please select Date", 1},
-        {"a line loaded for correction", [](Form1* f) { f->EditFlag = 1; }, "Please Add / remove edited row", 1},
+        {"no date", [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "txtDate")->setText(""); }, "Please select Date", 1},
+        {"a line loaded for correction", [](VoucherCounter* f) { f->EditFlag = 1; }, "Please Add / remove edited row", 1},
         {"the line check comes before the lists",
-         [](Form1* f) {
+         [](VoucherCounter* f) {
              f->EditFlag = 1;
-             ui::setListIndex(f->cmbDiseases, -1);
+             ui::setListIndex(ui::drive::need<QComboBox>(f, "cmbDiseases"), -1);
          },
          "Please Add / remove edited row", 1},
         // The save itself chooses the hidden disease list's second entry before the checks run.
-        {"no disease chosen", [](Form1* f) { ui::setListIndex(f->cmbDiseases, -1); }, "", 0},
-        {"no condition", [](Form1* f) { ui::setListIndex(f->cmbPatCondition, -1); }, "Fill form completely", 1},
-        {"no corporate", [](Form1* f) { ui::setListIndex(f->CmbCorporates, -1); }, "Fill form completely", 1},
-        {"no rate", [](Form1* f) { f->txtServiceRate->setText(""); }, "Fill form completely", 1},
-        {"no line discount", [](Form1* f) { f->TxtServiceDisc->setText(""); }, "Fill form completely", 1},
-        {"no line total", [](Form1* f) { f->txtTotalAmount->setText(""); }, "Fill form completely", 1},
-        {"no cash", [](Form1* f) { type(f, "txtCash", ""); }, "Fill form completely", 1},
+        {"no disease chosen", [](VoucherCounter* f) { ui::setListIndex(ui::drive::need<QComboBox>(f, "cmbDiseases"), -1); }, "", 0},
+        {"no condition", [](VoucherCounter* f) { ui::setListIndex(ui::drive::need<QComboBox>(f, "cmbPatCondition"), -1); }, "Fill form completely", 1},
+        {"no corporate", [](VoucherCounter* f) { ui::setListIndex(ui::drive::need<QComboBox>(f, "CmbCorporates"), -1); }, "Fill form completely", 1},
+        {"no rate", [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "txtServiceRate")->setText(""); }, "Fill form completely", 1},
+        {"no line discount", [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "TxtServiceDisc")->setText(""); }, "Fill form completely", 1},
+        {"no line total", [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "txtTotalAmount")->setText(""); }, "Fill form completely", 1},
+        {"no cash", [](VoucherCounter* f) { type(f, "txtCash", ""); }, "Fill form completely", 1},
         // The save recomputes the credit first; it stays empty only while the cash is no number.
         {"no credit",
-         [](Form1* f) {
+         [](VoucherCounter* f) {
              type(f, "txtCash", "12abc");
-             f->txtCredit->setText("");
+             ui::drive::need<ui::TextBox>(f, "txtCredit")->setText("");
          },
          "Fill form completely", 1},
-        {"cash that is no number", [](Form1* f) { type(f, "txtCash", "12abc"); }, "Enter valid Cash amount", 1},
-        {"an empty general discount only warns", [](Form1* f) { f->txtGrPrDis->setText(""); }, "Invalid Discount", 0},
-        {"a general discount that is no number", [](Form1* f) { f->txtGrPrDis->setText("4x"); }, "Invalid Discount",
+        {"cash that is no number", [](VoucherCounter* f) { type(f, "txtCash", "12abc"); }, "Enter valid Cash amount", 1},
+        {"an empty general discount only warns", [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText(""); }, "Invalid Discount", 0},
+        {"a general discount that is no number", [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText("4x"); }, "Invalid Discount",
          0},
-        {"a rupee discount that is no number", [](Form1* f) { f->txtVCDisc->setText("abc"); }, "Invalid Discount", 0},
-        {"complete", [](Form1*) {}, "", 0},
+        {"a rupee discount that is no number", [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "txtVCDisc")->setText("abc"); }, "Invalid Discount", 0},
+        {"complete", [](VoucherCounter*) {}, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -464,7 +464,7 @@ TEST_F(Counter, ChecksBeforeTheSaveInTheirOrder) {
 }
 
 TEST_F(Counter, TheBackgroundShowsTheGeneralDiscount) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     const QColor face = QApplication::palette().color(QPalette::Button);
     struct Case {
         const char* discount;
@@ -482,23 +482,23 @@ TEST_F(Counter, TheBackgroundShowsTheGeneralDiscount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.discount);
-        f->txtGrPrDis->setText(c.discount);
+        ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText(c.discount);
         f->SetDiscColor();
         EXPECT_EQ(f->palette().color(QPalette::Window), c.colour);
         EXPECT_TRUE(f->autoFillBackground());
     }
     // The clearing leaves the colour of the last look-up.
-    f->txtGrPrDis->setText("40");
+    ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText("40");
     f->SetDiscColor();
     click(f, "cmdNew");
     EXPECT_EQ(f->palette().color(QPalette::Window), QColor(0, 0xC0, 0));
 }
 
 TEST_F(Counter, FullDiscountSwitchOnAndOff) {
-    Form1* f = open({.user = "velkor"});
+    VoucherCounter* f = open({.user = "velkor"});
     click(f, "cmd100");
     EXPECT_EQ(switchValue(), "100");
-    EXPECT_EQ(core::DiscForAllValue, "100");
+    EXPECT_EQ(core::session().DiscForAllValue, "100");
     EXPECT_EQ(activity(), QStringList{"velkor:100 % Disc is On"});
     EXPECT_FALSE(formOpen()) << "the switch closes the form";
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
@@ -506,38 +506,38 @@ TEST_F(Counter, FullDiscountSwitchOnAndOff) {
     f = open({.user = "velkor"});
     click(f, "cmd100Off");
     EXPECT_EQ(switchValue(), "0");
-    EXPECT_EQ(core::DiscForAllValue, "0");
+    EXPECT_EQ(core::session().DiscForAllValue, "0");
     EXPECT_EQ(activity(), (QStringList{"velkor:100 % Disc is Off", "velkor:100 % Disc is On"}));
     EXPECT_FALSE(formOpen());
 }
 
 TEST_F(Counter, ASecondWorkstationKeepsItsValueUntilItsOwnSwitch) {
-    Form1* f = open({.user = "velkor"});
+    VoucherCounter* f = open({.user = "velkor"});
     click(f, "cmd100");
-    ASSERT_EQ(core::DiscForAllValue, "100");
+    ASSERT_EQ(core::session().DiscForAllValue, "100");
     // Another counter switches off; this one goes on with its own value, through new vouchers too.
     sideExec("update mislenousN set Value='0' where Descp='TempDiscForAll'");
     f = open({.user = "velkor"});
     click(f, "cmdNew");
-    EXPECT_EQ(core::DiscForAllValue, "100");
+    EXPECT_EQ(core::session().DiscForAllValue, "100");
     // Its own switch reads the row again.
     click(f, "cmd100");
-    EXPECT_EQ(core::DiscForAllValue, "100");
+    EXPECT_EQ(core::session().DiscForAllValue, "100");
     sideExec("update mislenousN set Value='0' where Descp='TempDiscForAll'");
     f = open({.user = "velkor"});
     click(f, "cmd100Off");
-    EXPECT_EQ(core::DiscForAllValue, "0");
+    EXPECT_EQ(core::session().DiscForAllValue, "0");
     EXPECT_EQ(switchValue(), "0");
 }
 
 TEST_F(Counter, TheSwitchMakesItsRowWhenTheYearHasNone) {
     // Only the login into one year makes the row; the switch must not log a change it did not make.
     sideExec("delete from mislenousN");
-    Form1* f = open({.user = "velkor"});
+    VoucherCounter* f = open({.user = "velkor"});
     click(f, "cmd100");
     EXPECT_EQ(switchValue(), "100");
     EXPECT_EQ(testdb::count("mislenousN"), 1);
-    EXPECT_EQ(core::DiscForAllValue, "100");
+    EXPECT_EQ(core::session().DiscForAllValue, "100");
     EXPECT_EQ(activity(), QStringList{"velkor:100 % Disc is On"});
 }
 
@@ -548,15 +548,15 @@ TEST_F(Counter, AFailedSwitchKeepsTheValueAndWritesNoActivityLine) {
     };
     for (const Case& c : {Case{"cmd100", "cmd100_Click"}, Case{"cmd100Off", "cmd100Off_Click"}}) {
         SCOPED_TRACE(c.button);
-        core::DiscForAllValue = "7";
-        Form1* f = open({.user = "velkor"});
+        core::session().DiscForAllValue = "7";
+        VoucherCounter* f = open({.user = "velkor"});
         sideExec("rename table mislenousN to mislenousN_away");
         click(f, c.button);
         sideExec("rename table mislenousN_away to mislenousN");
         const QStringList shown = ui::script::texts();
         ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
         EXPECT_TRUE(shown[0].endsWith(QString(" in procedure %1 of Form Form1").arg(c.procedure))) << shown[0].toStdString();
-        EXPECT_EQ(core::DiscForAllValue, "7");
+        EXPECT_EQ(core::session().DiscForAllValue, "7");
         EXPECT_TRUE(activity().isEmpty());
         EXPECT_EQ(switchValue(), "0");
         EXPECT_TRUE(formOpen()) << "the form stays open";
@@ -581,16 +581,16 @@ TEST_F(Counter, TheCounterFitsA1366By768ScreenAndScrollsInASmallerWindow) {
     main->setWindowState(Qt::WindowNoState);
     main->resize(1366, 740);
     QApplication::processEvents();
-    Form1* f = open();
+    VoucherCounter* f = open();
     f->Form_Activate();
     QApplication::processEvents();
-    const QList<QWidget*> road = {f->txtPatid,       f->CmbDrDept,      f->cmbRefDoctor, f->cmbPatCondition,
-                                  f->CmbCorporates,  f->CmbSrvType,     f->cmbService,   f->txtTrails,
-                                  f->FGrid,          f->txtTokenNo,     f->txtGrandTotal, f->txtCash,
-                                  f->txtCredit,      f->txtVCDisc,      f->cmdSAVE,      f->cmdExit};
+    const QList<QWidget*> road = {ui::drive::need<ui::TextBox>(f, "txtPatid"),       ui::drive::need<QComboBox>(f, "CmbDrDept"),      ui::drive::need<QComboBox>(f, "cmbRefDoctor"), ui::drive::need<QComboBox>(f, "cmbPatCondition"),
+                                  ui::drive::need<QComboBox>(f, "CmbCorporates"),  ui::drive::need<QComboBox>(f, "CmbSrvType"),     ui::drive::need<QComboBox>(f, "cmbService"),   ui::drive::need<ui::TextBox>(f, "txtTrails"),
+                                  f->FGrid,          ui::drive::need<ui::TextBox>(f, "txtTokenNo"),     ui::drive::need<ui::TextBox>(f, "txtGrandTotal"), ui::drive::need<ui::TextBox>(f, "txtCash"),
+                                  ui::drive::need<ui::TextBox>(f, "txtCredit"),      ui::drive::need<ui::TextBox>(f, "txtVCDisc"),      f->cmdSAVE,      f->cmdExit};
     for (QWidget* w : road) EXPECT_TRUE(inSight(w)) << w->objectName().toStdString();
     // Beside the frame the form's colour of the general discount shows.
-    f->SetBackColour(Form1::BackColour::FullDiscount);
+    f->SetBackColour(VoucherCounter::BackColour::FullDiscount);
     const QRect frame(f->Frame1->mapTo(f, QPoint(0, 0)), f->Frame1->size());
     const QImage shot = f->grab().toImage();
     EXPECT_EQ(shot.pixelColor(frame.right() + 4, frame.center().y()), QColor(0xC0, 0, 0));
@@ -598,18 +598,18 @@ TEST_F(Counter, TheCounterFitsA1366By768ScreenAndScrollsInASmallerWindow) {
     // A smaller window shows part of the frame; moving to a field brings it into sight.
     main->resize(1000, 560);
     QApplication::processEvents();
-    EXPECT_FALSE(inSight(f->txtCash));
-    focus(f->txtCash);
+    EXPECT_FALSE(inSight(ui::drive::need<ui::TextBox>(f, "txtCash")));
+    focus(ui::drive::need<ui::TextBox>(f, "txtCash"));
     QApplication::processEvents();
-    EXPECT_TRUE(inSight(f->txtCash));
-    focus(f->txtPatid);
+    EXPECT_TRUE(inSight(ui::drive::need<ui::TextBox>(f, "txtCash")));
+    focus(ui::drive::need<ui::TextBox>(f, "txtPatid"));
     QApplication::processEvents();
-    EXPECT_TRUE(inSight(f->txtPatid));
+    EXPECT_TRUE(inSight(ui::drive::need<ui::TextBox>(f, "txtPatid")));
 }
 
 TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
     outdoorfx::signIn();
-    core::DiscountedLoad = 1;
+    core::session().DiscountedLoad = 1;
     sideExec("insert into LoginRights (DisplayMnu, updLogin) values ('Vouchers', 'recep')");
     MainWindow* main = MainWindow::Show();
     ui::script::clear();
@@ -626,7 +626,7 @@ TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
 
     sideExec("insert into Login_System_Rights (ComputerID, Service) values ('TESTPC', 'Vouchers')");
     button->click();
-    auto* f = qobject_cast<Form1*>(ui::FormRegistry::instance("Form1"));
+    auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::instance("Form1"));
     ASSERT_NE(f, nullptr) << ui::script::texts().join(" / ").toStdString();
     EXPECT_EQ(f->windowTitle(), "Vouchers Issue");
     EXPECT_EQ(text(f, "txtFomCaption"), "Vouchers Issue - Login -- > RECEP         Disc  -  1");
@@ -634,17 +634,17 @@ TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
     EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
 
     // The tab order is the order of entry.
-    const QList<QWidget*> entry = {f->txtPatid,   f->CmbDrDept,  f->cmbRefDoctor, f->cmbPatCondition,
-                                   f->CmbWards,   f->CmbCorporates, f->CmbSrvType, f->cmbService,
-                                   f->txtTrails,  f->txtTotalAmount, f->txtCash};
+    const QList<QWidget*> entry = {ui::drive::need<ui::TextBox>(f, "txtPatid"),   ui::drive::need<QComboBox>(f, "CmbDrDept"),  ui::drive::need<QComboBox>(f, "cmbRefDoctor"), ui::drive::need<QComboBox>(f, "cmbPatCondition"),
+                                   ui::drive::need<QComboBox>(f, "CmbWards"),   ui::drive::need<QComboBox>(f, "CmbCorporates"), ui::drive::need<QComboBox>(f, "CmbSrvType"), ui::drive::need<QComboBox>(f, "cmbService"),
+                                   ui::drive::need<ui::TextBox>(f, "txtTrails"),  ui::drive::need<ui::TextBox>(f, "txtTotalAmount"), ui::drive::need<ui::TextBox>(f, "txtCash")};
     QList<QWidget*> chain;
-    QWidget* w = f->txtPatid;
+    QWidget* w = ui::drive::need<ui::TextBox>(f, "txtPatid");
     for (int step = 0; step < 1000 && chain.size() < entry.size(); ++step, w = w->nextInFocusChain())
         if (entry.contains(w) && !chain.contains(w)) chain << w;
     EXPECT_EQ(chain, entry);
 
     // Enter in the cash box hands over to the save button.
-    focus(f->txtCash);
+    focus(ui::drive::need<ui::TextBox>(f, "txtCash"));
     pressEnter(f, "txtCash");
     EXPECT_EQ(QApplication::focusWidget(), f->cmdSAVE);
 }

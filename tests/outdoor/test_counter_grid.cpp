@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/Globals.h"
-#include "outdoor/Form1.h"
+#include "outdoor/VoucherCounter.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -54,7 +54,7 @@ protected:
                  "(1,'Zeta Insurance','CBC',20),(1,'Zeta Insurance','LFT',5),(2,'Ali''s Traders','CBC',25),"
                  "(3,'Zeta Insurance','CBC',15)");
         beeps.clear();
-        f = new Form1;
+        f = new VoucherCounter;
         f->resize(1300, 950);
         f->show();
         QApplication::processEvents();
@@ -77,7 +77,7 @@ protected:
     }
 
     BeepLog beeps;
-    QPointer<Form1> f;
+    QPointer<VoucherCounter> f;
 };
 
 TEST_F(CounterGrid, LineAmountsAndTheirRefusals) {
@@ -123,9 +123,9 @@ TEST_F(CounterGrid, LineAmountsAndTheirRefusals) {
         click(f, "cmdNew");
         pick(f, "CmbSrvType", "LABORATORY");
         if (c.service) pick(f, "cmbService", c.service);
-        if (c.rate) f->txtServiceRate->setText(c.rate);
-        if (c.pct) f->TxtServiceDisc->setText(c.pct);
-        if (c.rsDisc) f->txtTrlDisc->setText(c.rsDisc);
+        if (c.rate) ui::drive::need<ui::TextBox>(f, "txtServiceRate")->setText(c.rate);
+        if (c.pct) ui::drive::need<ui::TextBox>(f, "TxtServiceDisc")->setText(c.pct);
+        if (c.rsDisc) ui::drive::need<ui::TextBox>(f, "txtTrlDisc")->setText(c.rsDisc);
         type(f, "txtTrails", c.trials);
         EXPECT_EQ(text(f, "txtTotalAmount"), c.amount);
 
@@ -137,10 +137,10 @@ TEST_F(CounterGrid, LineAmountsAndTheirRefusals) {
             EXPECT_TRUE(shown.empty()) << messages().toStdString();
             ASSERT_EQ(f->LineCount, 1);
             EXPECT_EQ(rowTexts(f->FGrid, 1),
-                      (QStringList{"1", "LABORATORY", c.service, f->txtServiceRate->text(), c.trials,
-                                   f->txtTrlDisc->text(), f->TxtServiceDisc->text(), c.amount, "0"}));
+                      (QStringList{"1", "LABORATORY", c.service, ui::drive::need<ui::TextBox>(f, "txtServiceRate")->text(), c.trials,
+                                   ui::drive::need<ui::TextBox>(f, "txtTrlDisc")->text(), ui::drive::need<ui::TextBox>(f, "TxtServiceDisc")->text(), c.amount, "0"}));
             EXPECT_EQ(text(f, "TxtVoucherAmount"), c.amount);
-            EXPECT_EQ(f->focusWidget(), f->cmbService) << "back to the service list";
+            EXPECT_EQ(f->focusWidget(), ui::drive::need<QComboBox>(f, "cmbService")) << "back to the service list";
             EXPECT_EQ(beeps.requests(), (std::vector<sys::BeepRequest>{{350, 60}}));
         } else {
             ASSERT_EQ(shown.size(), 1u) << messages().toStdString();
@@ -151,7 +151,7 @@ TEST_F(CounterGrid, LineAmountsAndTheirRefusals) {
             EXPECT_EQ(f->FGrid->Rows(), 1);
             EXPECT_TRUE(beeps.requests().empty());
             if (QString(c.message) != "Invalid Discount") {
-                EXPECT_EQ(f->focusWidget(), f->txtTrails);
+                EXPECT_EQ(f->focusWidget(), ui::drive::need<ui::TextBox>(f, "txtTrails"));
             }
         }
     }
@@ -251,7 +251,7 @@ TEST_F(CounterGrid, CorrectionLoadsTheRightLineAndWritesItBackInPlace) {
     EXPECT_EQ(text(f, "TxtVoucherAmount"), "2700");
 
     // What the save reads: the nine values of each line.
-    const QList<Form1::GridLine> lines = f->GridLines();
+    const QList<VoucherCounter::GridLine> lines = f->GridLines();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1].SrNo, "2");
     EXPECT_EQ(lines[1].SrvType, "LABORATORY");
@@ -312,7 +312,7 @@ TEST_F(CounterGrid, DeletionRemovesTheLoadedLineAndRenumbers) {
 TEST_F(CounterGrid, VoucherTotals) {
     // One line of 1000.
     choose("LABORATORY", "CBC");
-    f->txtServiceRate->setText("1000");
+    ui::drive::need<ui::TextBox>(f, "txtServiceRate")->setText("1000");
     type(f, "txtTrails", "1");
     pressEnter(f, "txtTrails");
     ASSERT_EQ(f->LineCount, 1);
@@ -343,10 +343,10 @@ TEST_F(CounterGrid, VoucherTotals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui::script::clear();
-        f->txtGrPrDis->setText(c.grPrDis);
-        f->txtVCDisc->setText(c.vcDisc);
+        ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText(c.grPrDis);
+        ui::drive::need<ui::TextBox>(f, "txtVCDisc")->setText(c.vcDisc);
         type(f, "txtCash", "1");
-        f->txtCredit->setText("777");
+        ui::drive::need<ui::TextBox>(f, "txtCredit")->setText("777");
         type(f, "txtCash", c.cash);
         EXPECT_EQ(text(f, "TxtVoucherAmount"), "1000");
         EXPECT_EQ(text(f, "txtGrandTotal"), c.grand);
@@ -383,8 +383,8 @@ TEST_F(CounterGrid, CorporatePackagePercent) {
             EXPECT_EQ(text(f, "txtTotalAmount"), c.amount);
             pressEnter(f, "txtTrails");
             ASSERT_EQ(f->LineCount, 1) << messages().toStdString();
-            EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colDisc), c.pct);
-            EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colAmount), c.amount);
+            EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colDisc), c.pct);
+            EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colAmount), c.amount);
         }
     }
 }
@@ -436,30 +436,30 @@ TEST_F(CounterGrid, ALookUpThatFailsRefusesTheLineThroughTheHandler) {
         pressEnter(f, "txtTrails");
         EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
         ASSERT_EQ(f->LineCount, 1);
-        EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colRate), "400");
-        EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colAmount), "300");
+        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colRate), "400");
+        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colAmount), "300");
     }
 }
 
 TEST_F(CounterGrid, ServiceChoiceFillsRateCategoryAndResetsTheRupeeDiscount) {
     pick(f, "CmbSrvType", "EXAMINATION FEE");
     QStringList services;
-    for (int i = 0; i < f->cmbService->count(); ++i) services << f->cmbService->itemText(i);
+    for (int i = 0; i < ui::drive::need<QComboBox>(f, "cmbService")->count(); ++i) services << ui::drive::need<QComboBox>(f, "cmbService")->itemText(i);
     EXPECT_EQ(services, (QStringList{"CONSULTATION FEE", "DOCTOR'S VISIT", "REGISTRATION ONLY"}))
         << "active services of the type, in order";
-    f->txtTrlDisc->setText("25");
+    ui::drive::need<ui::TextBox>(f, "txtTrlDisc")->setText("25");
     pick(f, "cmbService", "DOCTOR'S VISIT");
     EXPECT_EQ(text(f, "txtServiceRate"), "100");
     EXPECT_EQ(text(f, "txtSrvCat"), "Outdoor");
     EXPECT_EQ(text(f, "txtTrlDisc"), "0");
     // Picking the chosen service again takes the master's values again.
-    f->txtTrlDisc->setText("25");
+    ui::drive::need<ui::TextBox>(f, "txtTrlDisc")->setText("25");
     pick(f, "cmbService", "DOCTOR'S VISIT");
     EXPECT_EQ(text(f, "txtTrlDisc"), "0");
     // Another type empties the choice of service.
     pick(f, "CmbSrvType", "RADIOLOGY");
-    EXPECT_EQ(ui::ListIndex(f->cmbService), -1);
-    EXPECT_EQ(f->cmbService->count(), 1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbService")), -1);
+    EXPECT_EQ(ui::drive::need<QComboBox>(f, "cmbService")->count(), 1);
     EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
 }
 
@@ -486,8 +486,8 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
         EXPECT_EQ(text(f, "txtDrComs"), c.commission);
         addLine("LABORATORY", "CBC");
         ASSERT_EQ(f->LineCount, 1);
-        EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colDrComs), c.commission);
-        EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colAmount), "400");
+        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colDrComs), c.commission);
+        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colAmount), "400");
         EXPECT_EQ(text(f, "txtGrandTotal"), "400");
     }
     EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
@@ -499,16 +499,16 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
     addLine("LABORATORY", "CBC");
     pick(f, "cmbRefDoctor", "DR. HALF SHARE");
     addLine("LABORATORY", "LFT");
-    EXPECT_EQ(f->FGrid->TextMatrix(1, Form1::colDrComs), "10");
-    EXPECT_EQ(f->FGrid->TextMatrix(2, Form1::colDrComs), "2.5");
+    EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colDrComs), "10");
+    EXPECT_EQ(f->FGrid->TextMatrix(2, VoucherCounter::colDrComs), "2.5");
     // Another department leaves no doctor chosen, and no commission behind.
     pick(f, "CmbDrDept", "DENTAL DEPARTMENT");
-    EXPECT_EQ(ui::ListIndex(f->cmbRefDoctor), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbRefDoctor")), -1);
     EXPECT_EQ(text(f, "txtDrComs"), "0");
     // An empty commission box becomes "0" on the line.
-    f->txtDrComs->setText("");
+    ui::drive::need<ui::TextBox>(f, "txtDrComs")->setText("");
     addLine("LABORATORY", "RFT");
-    EXPECT_EQ(f->FGrid->TextMatrix(3, Form1::colDrComs), "0");
+    EXPECT_EQ(f->FGrid->TextMatrix(3, VoucherCounter::colDrComs), "0");
 
     // A commission that cannot be read is reported, and the doctor does not stay chosen without it.
     click(f, "cmdNew");
@@ -520,7 +520,7 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
     }
     ASSERT_EQ(ui::script::shown().size(), 1u) << messages().toStdString();
     EXPECT_TRUE(ui::script::shown()[0].text.contains("Dr_Comission")) << messages().toStdString();
-    EXPECT_EQ(ui::ListIndex(f->cmbRefDoctor), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbRefDoctor")), -1);
     EXPECT_EQ(text(f, "txtDrComs"), "0");
 }
 
@@ -531,13 +531,13 @@ TEST_F(CounterGrid, BilledTypeLocksTheCashAtZero) {
 
     pick(f, "cmbVcType", "Billed");
     EXPECT_EQ(text(f, "txtCash"), "0");
-    EXPECT_TRUE(f->txtCash->Locked());
+    EXPECT_TRUE(ui::drive::need<ui::TextBox>(f, "txtCash")->Locked());
     EXPECT_EQ(text(f, "txtCredit"), "400") << "the whole amount stands as credit";
     EXPECT_THROW(type(f, "txtCash", "100"), std::runtime_error) << "the cashier cannot type into it";
 
     pick(f, "cmbVcType", "Tavk");
     EXPECT_EQ(text(f, "txtCash"), "");
-    EXPECT_FALSE(f->txtCash->Locked());
+    EXPECT_FALSE(ui::drive::need<ui::TextBox>(f, "txtCash")->Locked());
     type(f, "txtCash", "400");
     EXPECT_EQ(text(f, "txtCredit"), "0");
 
@@ -545,7 +545,7 @@ TEST_F(CounterGrid, BilledTypeLocksTheCashAtZero) {
     pick(f, "cmbVcType", "Billed");
     click(f, "cmdNew");
     EXPECT_EQ(text(f, "cmbVcType"), "Tavk");
-    EXPECT_FALSE(f->txtCash->Locked());
+    EXPECT_FALSE(ui::drive::need<ui::TextBox>(f, "txtCash")->Locked());
     EXPECT_EQ(text(f, "txtCash"), "");
 }
 
@@ -566,10 +566,10 @@ TEST_F(CounterGrid, EnterInTheServiceListAddsOneTrialAndTheGridScrollsFromTheSix
         choose(line.type, line.service);
         pressEnter(f, "cmbService");
         ASSERT_EQ(f->LineCount, n) << messages().toStdString();
-        EXPECT_EQ(f->FGrid->TextMatrix(n, Form1::colTrail), "1");
+        EXPECT_EQ(f->FGrid->TextMatrix(n, VoucherCounter::colTrail), "1");
         EXPECT_EQ(text(f, "txtTrails"), "1");
         EXPECT_EQ(f->FGrid->TopRow(), n <= 5 ? 1 : n - 4) << "one line down per addition from the sixth on";
-        EXPECT_EQ(f->focusWidget(), f->cmbService);
+        EXPECT_EQ(f->focusWidget(), ui::drive::need<QComboBox>(f, "cmbService"));
     }
     EXPECT_GT(f->FGrid->verticalScrollBar()->maximum(), 2) << "the grid was short enough to scroll";
     EXPECT_EQ(beeps.requests(), std::vector<sys::BeepRequest>(7, {350, 60}));
@@ -584,8 +584,8 @@ TEST_F(CounterGrid, EnterMovesBetweenTheFields) {
         QWidget* to;
     };
     const Case cases[] = {
-        {"CmbSrvType", f->cmbService},     {"cmbRefDoctor", f->cmbService},   {"CmbDrDept", f->cmbRefDoctor},
-        {"cmbPatCondition", f->CmbCorporates}, {"CmbCorporates", f->txtCash}, {"txtTrlDisc", f->txtTrails},
+        {"CmbSrvType", ui::drive::need<QComboBox>(f, "cmbService")},     {"cmbRefDoctor", ui::drive::need<QComboBox>(f, "cmbService")},   {"CmbDrDept", ui::drive::need<QComboBox>(f, "cmbRefDoctor")},
+        {"cmbPatCondition", ui::drive::need<QComboBox>(f, "CmbCorporates")}, {"CmbCorporates", ui::drive::need<ui::TextBox>(f, "txtCash")}, {"txtTrlDisc", ui::drive::need<ui::TextBox>(f, "txtTrails")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
@@ -640,8 +640,8 @@ TEST_F(CounterGrid, ClearNewAndExitButtons) {
         SCOPED_TRACE(p.button);
         addLine("LABORATORY", "LFT");
         type(f, "txtCash", "100");
-        f->txtGrPrDis->setText("40");
-        f->txtVCDisc->setText("10");
+        ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText("40");
+        ui::drive::need<ui::TextBox>(f, "txtVCDisc")->setText("10");
         ui::script::clear();
         click(f, p.button);  // the default answer is Yes
         EXPECT_EQ(ui::script::texts(), p.prompts);

@@ -13,16 +13,17 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MainWindow.h"
-#include "outdoor/Form1.h"
-#include "outdoor/Form2.h"
+#include "outdoor/VoucherCounter.h"
+#include "outdoor/PatientRegistration.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/BeepLog.h"
-#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -76,17 +77,17 @@ protected:
         outdoorfx::addPatient(kOutPatient, "Ali Raza", "Ahmed Raza");
         outdoorfx::addPatient(kInPatient, "Sara Khan", "Imran Khan");
         outdoorfx::admit(kInPatient);
-        core::WorkFolder = work.path();
-        core::WorkstationID = "TESTPC";
-        core::DiscForAllValue = "0";
-        core::DiscountedLoad = 0;
+        core::session().WorkFolder = work.path();
+        core::session().WorkstationID = "TESTPC";
+        core::session().DiscForAllValue = "0";
+        core::session().DiscountedLoad = 0;
         app::registerAllForms();
         beepLog().clear();
     }
     void TearDown() override {
         closeForms();
         delete MainWindow::instance();
-        core::DiscountedLoad = 0;
+        core::session().DiscountedLoad = 0;
         beepLog().clear();
         OutdoorTest::TearDown();
     }
@@ -97,12 +98,12 @@ protected:
     }
 
     // The main window of the login (with or without the discounted load), the counter opened in it.
-    static Form1* open(const Login& login = {}, short discountedLoad = 0) {
+    static VoucherCounter* open(const Login& login = {}, short discountedLoad = 0) {
         outdoorfx::signIn(login);
-        core::DiscountedLoad = discountedLoad;
+        core::session().DiscountedLoad = discountedLoad;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!MainWindow::instance()) MainWindow::Show();
-        auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
+        auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         ui::script::clear();
@@ -111,7 +112,7 @@ protected:
     }
 
     // The cashier types the number into "Patient ID" and presses Enter.
-    static void lookUp(Form1* f, const QString& number) {
+    static void lookUp(VoucherCounter* f, const QString& number) {
         type(f, "txtPatid", number);
         pressEnter(f, "txtPatid");
     }
@@ -171,10 +172,10 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form1* f = open(c.login, c.discountedLoad);
+        VoucherCounter* f = open(c.login, c.discountedLoad);
         ASSERT_NE(f, nullptr);
-        core::DiscForAllValue = c.fullDiscount;
-        f->txtGrPrDis->setText(c.discountBefore);
+        core::session().DiscForAllValue = c.fullDiscount;
+        ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText(c.discountBefore);
         paint(f, kUnlikely);
         // A voucher half entered for someone else: its lines and choices go.
         f->FGrid->setRows(3);
@@ -186,7 +187,7 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
         lookUp(f, QString::number(c.patient));
 
         EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
-        EXPECT_EQ(entries(f->CmbSrvType), c.types);
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), c.types);
         EXPECT_EQ(text(f, "txtGrPrDis"), c.discount);
         EXPECT_EQ(background(f), c.colour.isValid() ? c.colour : face());
         EXPECT_EQ(text(f, "CmbWards"), c.ward);
@@ -196,8 +197,8 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
         EXPECT_TRUE(text(f, "lblSerachof").startsWith(QString::number(c.patient) + "   -   "));
         EXPECT_EQ(f->FGrid->Rows(), 1);
         EXPECT_EQ(f->LineCount, 0);
-        EXPECT_EQ(ui::ListIndex(f->cmbPatCondition), -1);
-        EXPECT_EQ(ui::ListIndex(f->CmbCorporates), -1);
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbPatCondition")), -1);
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbCorporates")), -1);
         EXPECT_EQ(text(f, "txtTokenNo"), "");
         EXPECT_EQ(beeps(), (std::vector<sys::BeepRequest>{{600, 60}}));
         EXPECT_EQ(testdb::count("ErrorLog"), 0);
@@ -206,11 +207,11 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
 }
 
 TEST_F(CounterPatient, LettersOrAnEmptyBoxAreRefusedAndNothingElseChanges) {
-    Form1* f = open({}, 1);
+    VoucherCounter* f = open({}, 1);
     lookUp(f, QString::number(kInPatient));
     ASSERT_EQ(text(f, "txtGrPrDis"), "40");
     ASSERT_EQ(background(f), kGreen);
-    const QStringList typesBefore = entries(f->CmbSrvType);
+    const QStringList typesBefore = entries(ui::drive::need<QComboBox>(f, "CmbSrvType"));
 
     for (const char* typed : {"", "abc", "12a", "1002 or 1=1", "1002'", " "}) {
         SCOPED_TRACE(typed);
@@ -224,7 +225,7 @@ TEST_F(CounterPatient, LettersOrAnEmptyBoxAreRefusedAndNothingElseChanges) {
         EXPECT_EQ(shown[0].title, "Velkor");
         EXPECT_EQ(shown[0].icon(), ui::vbInformation);
         EXPECT_EQ(background(f), face()) << "the colour is reset before the check";
-        EXPECT_EQ(entries(f->CmbSrvType), typesBefore);
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), typesBefore);
         EXPECT_EQ(text(f, "txtGrPrDis"), "40");
         EXPECT_EQ(text(f, "CmbWards"), "MEDICAL WARD");
         EXPECT_EQ(text(f, "txtPatientID"), "OPD-1002");
@@ -237,7 +238,7 @@ TEST_F(CounterPatient, ANumberWithoutAPatientLeavesTheFrameEmpty) {
     // A voucher that names no patient is nobody's latest voucher.
     sideExec("insert into vouchermaster (T_SrNo, T_TokenID, T_PRegNo, T_RefDr) values (2000,'TKN-2000','',"
              "'Dr. Amna Khan')");
-    Form1* f = open();
+    VoucherCounter* f = open();
     // 1002.5 reads as a number but is no patient's: it must not be cut to the admitted 1002.
     for (const char* typed : {"999", "1002.5"}) {
         SCOPED_TRACE(typed);
@@ -250,8 +251,8 @@ TEST_F(CounterPatient, ANumberWithoutAPatientLeavesTheFrameEmpty) {
             EXPECT_EQ(text(f, box), "") << box;
         EXPECT_EQ(text(f, "CmbWards"), "N/A");
         EXPECT_EQ(text(f, "txtGrPrDis"), "0");
-        EXPECT_EQ(ui::ListIndex(f->CmbDrDept), -1);
-        EXPECT_EQ(ui::ListIndex(f->cmbRefDoctor), -1);
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbDrDept")), -1);
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbRefDoctor")), -1);
 
         click(f, "cmdSAVE");
         EXPECT_TRUE(ui::script::texts().contains("Please select Patient")) << ui::script::texts().join(" / ").toStdString();
@@ -261,7 +262,7 @@ TEST_F(CounterPatient, ANumberWithoutAPatientLeavesTheFrameEmpty) {
 }
 
 TEST_F(CounterPatient, TheDoctorComesFromTheLatestVoucherBySerial) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     struct Case {
         const char* what;
         QString vouchers;  // the values of (T_SrNo, T_PRegNo, T_RefDr, T_date)
@@ -293,8 +294,8 @@ TEST_F(CounterPatient, TheDoctorComesFromTheLatestVoucherBySerial) {
         lookUp(f, QString::number(kOutPatient));
         EXPECT_EQ(text(f, "CmbDrDept"), c.dept);
         EXPECT_EQ(text(f, "cmbRefDoctor"), c.doctor);
-        EXPECT_EQ(ui::ListIndex(f->CmbDrDept) >= 0, !c.dept.isEmpty());
-        EXPECT_EQ(ui::ListIndex(f->cmbRefDoctor) >= 0, !c.doctor.isEmpty());
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbDrDept")) >= 0, !c.dept.isEmpty());
+        EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbRefDoctor")) >= 0, !c.doctor.isEmpty());
         EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
         EXPECT_EQ(text(f, "CmbWards"), "N/A") << "the look-up finishes after the doctor";
     }
@@ -307,28 +308,28 @@ TEST_F(CounterPatient, AWardTheListLacksFailsTheLastStepOnly) {
              "(9,'Closed Ward','Dept','Hospital',1)");
     outdoorfx::admit(kOutPatient, "Closed Ward");
     sideExec("insert into vouchermaster (T_SrNo, T_PRegNo, T_RefDr) values (1000,'OPD-1001','Dr. Bilal Shah')");
-    Form1* f = open({}, 1);
+    VoucherCounter* f = open({}, 1);
     lookUp(f, QString::number(kOutPatient));
 
     EXPECT_EQ(ui::script::texts(),
               QStringList{"130    Closed Ward\nInvalid property value in procedure txtPatid_KeyPress of Form Form1"});
     EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='txtPatid_KeyPress' and FormName='Form1' and LNo='130'"), 1);
     EXPECT_EQ(testdb::count("ErrorLog"), 1);
-    EXPECT_EQ(ui::ListIndex(f->CmbWards), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbWards")), -1);
     // Every step before it is done.
-    EXPECT_EQ(entries(f->CmbSrvType), kLoadTypes);
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), kLoadTypes);
     EXPECT_EQ(text(f, "txtGrPrDis"), "40");
     EXPECT_EQ(background(f), kGreen);
     EXPECT_EQ(text(f, "txtPatientID"), "OPD-1001");
     EXPECT_EQ(text(f, "cmbRefDoctor"), "DR. BILAL SHAH");
     EXPECT_EQ(beeps(), (std::vector<sys::BeepRequest>{{600, 60}}));
-    EXPECT_EQ(QApplication::focusWidget(), f->CmbDrDept);
+    EXPECT_EQ(QApplication::focusWidget(), ui::drive::need<QComboBox>(f, "CmbDrDept"));
 }
 
 // An admission that cannot be read is no "not admitted": the look-up stops there through its
 // handler, before it sets a discount or fills the patient frame a voucher would be saved for.
 TEST_F(CounterPatient, AnAdmissionThatCannotBeReadStopsTheLookUpAtTheWard) {
-    Form1* f = open({}, 1);
+    VoucherCounter* f = open({}, 1);
     {
         testdb::Renamed away("patient_smryshet");
         lookUp(f, QString::number(kInPatient));
@@ -352,9 +353,9 @@ TEST_F(CounterPatient, AnAdmissionThatCannotBeReadStopsTheLookUpAtTheWard) {
 }
 
 TEST_F(CounterPatient, TheFullDiscountOfThisWorkstationShowsOnTheNextLookUp) {
-    Form1* f = open({.user = "velkor"});
+    VoucherCounter* f = open({.user = "velkor"});
     click(f, "cmd100");
-    ASSERT_EQ(core::DiscForAllValue, "100");
+    ASSERT_EQ(core::session().DiscForAllValue, "100");
     f = open({.user = "velkor"});
     lookUp(f, QString::number(kOutPatient));
     EXPECT_EQ(text(f, "txtGrPrDis"), "100");
@@ -368,7 +369,7 @@ TEST_F(CounterPatient, TheFullDiscountOfThisWorkstationShowsOnTheNextLookUp) {
 
     // Its own switch off; then another workstation's switch on is not seen here.
     click(f, "cmd100Off");
-    ASSERT_EQ(core::DiscForAllValue, "0");
+    ASSERT_EQ(core::session().DiscForAllValue, "0");
     f = open({.user = "velkor"});
     sideExec("update mislenousN set Value='100' where Descp='TempDiscForAll'");
     lookUp(f, QString::number(kOutPatient));
@@ -380,9 +381,9 @@ TEST_F(CounterPatient, TheFullDiscountOfThisWorkstationShowsOnTheNextLookUp) {
 
 class HandOver : public CounterPatient {
 protected:
-    // Registers a patient without a fee on Form2; returns the number he got.
+    // Registers a patient without a fee on PatientRegistration; returns the number he got.
     static int registerWithoutFee() {
-        auto* reg = qobject_cast<Form2*>(ui::FormRegistry::open("Form2"));
+        auto* reg = qobject_cast<PatientRegistration*>(ui::FormRegistry::open("Form2"));
         EXPECT_NE(reg, nullptr);
         QApplication::processEvents();
         type(reg, "txtPName", "Nadia Ali");
@@ -397,7 +398,7 @@ protected:
         EXPECT_EQ(testdb::count("Patient_Information", "P_ID=?", {number}), 1);
         return number;
     }
-    static void expectFrameOf(Form1* f, int number) {
+    static void expectFrameOf(VoucherCounter* f, int number) {
         EXPECT_EQ(text(f, "txtPatid"), QString::number(number));
         EXPECT_EQ(text(f, "txtPatientID"), "OPD-" + QString::number(number));
         EXPECT_EQ(text(f, "lblSerachof"), QString::number(number) + "   -   Nadia Ali  /   Ali Hassan");
@@ -417,14 +418,14 @@ TEST_F(HandOver, AClosedCounterOpensInFrontWithThePatientAndNoLookUp) {
     const int number = registerWithoutFee();
     ASSERT_EQ(number, 1003);
 
-    auto* f = qobject_cast<Form1*>(ui::FormRegistry::instance("Form1"));
+    auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::instance("Form1"));
     ASSERT_NE(f, nullptr) << "the counter is loaded";
     EXPECT_EQ(front(), f->mdiWindow());
     expectFrameOf(f, number);
     // As the clearing left it: the list by the rights, no discount, no ward, no lines.
-    EXPECT_EQ(entries(f->CmbSrvType), kAllTypes);
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), kAllTypes);
     EXPECT_EQ(text(f, "txtGrPrDis"), "");
-    EXPECT_EQ(ui::ListIndex(f->CmbWards), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbWards")), -1);
     EXPECT_EQ(f->FGrid->Rows(), 1);
     EXPECT_TRUE(beeps().empty());
     EXPECT_FALSE(ui::script::texts().contains("Enter Valid Registration ID"));
@@ -432,7 +433,7 @@ TEST_F(HandOver, AClosedCounterOpensInFrontWithThePatientAndNoLookUp) {
 }
 
 TEST_F(HandOver, AnOpenCounterKeepsItsListsDiscountWardAndGrid) {
-    Form1* f = open({}, 1);
+    VoucherCounter* f = open({}, 1);
     lookUp(f, QString::number(kInPatient));
     ASSERT_EQ(text(f, "txtGrPrDis"), "40");
     f->FGrid->setRows(2);
@@ -446,7 +447,7 @@ TEST_F(HandOver, AnOpenCounterKeepsItsListsDiscountWardAndGrid) {
     EXPECT_EQ(ui::FormRegistry::instance("Form1"), f) << "the same counter";
     EXPECT_EQ(front(), f->mdiWindow()) << "brought forward over the registration";
     expectFrameOf(f, number);
-    EXPECT_EQ(entries(f->CmbSrvType), kLoadTypes);
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), kLoadTypes);
     EXPECT_EQ(text(f, "txtGrPrDis"), "40");
     EXPECT_EQ(background(f), kGreen);
     EXPECT_EQ(text(f, "CmbWards"), "MEDICAL WARD") << "the new patient's admission is not read";

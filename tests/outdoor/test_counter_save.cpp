@@ -14,19 +14,20 @@
 #include <thread>
 
 #include "app/AreaForms.h"
-#include "core/AmountInWords.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MainWindow.h"
-#include "outdoor/Form1.h"
+#include "core/AmountInWords.h"
+#include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -70,16 +71,15 @@ protected:
         sideExec("insert into b_corprates (SrN, Name, Dsable) values (1,'Zeta Insurance',0)");
         sideExec("insert into Patient_Information (P_ID,P_RegID,P_Name,P_Sof,P_Age,P_AgeCal,P_Sex,P_Adress,Eby,dsable,"
                  "WSD) values (1000,'OPD-1000','Ali Raza','Ahmed Raza',30,'Year','Male','Street 1','recep',0,'S / O')");
-        core::WorkFolder = work.path();
-        core::WorkstationID = "TESTPC";
-        core::DiscForAllValue = "0";
-        core::IsPwrUser = 0;
+        core::session().WorkFolder = work.path();
+        core::session().WorkstationID = "TESTPC";
+        core::session().DiscForAllValue = "0";
+        core::session().IsPwrUser = 0;
         app::registerAllForms();
         report::resetSharedDocuments();
         report::clearPrintLog();
     }
     void TearDown() override {
-        outdoor::testhooks::form1Checked = nullptr;
         ui::FormRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete MainWindow::instance();
@@ -87,11 +87,11 @@ protected:
     }
 
     // The main window of the login, then the counter opened in it.
-    Form1* open(const Login& login = {}) {
+    VoucherCounter* open(const Login& login = {}) {
         outdoorfx::signIn(login);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!MainWindow::instance()) MainWindow::Show();
-        auto* f = qobject_cast<Form1*>(ui::FormRegistry::open("Form1"));
+        auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         ui::script::clear();
@@ -99,7 +99,7 @@ protected:
     }
 
     // The grid holds exactly these lines; the entry boxes keep the last one, as after its entry.
-    static void fillGrid(Form1* f, const QList<Line>& lines) {
+    static void fillGrid(VoucherCounter* f, const QList<Line>& lines) {
         f->GridHead();
         for (const Line& l : lines) {
             const int r = f->FGrid->Rows();
@@ -111,27 +111,27 @@ protected:
         }
         if (lines.isEmpty()) return;
         const Line& last = lines.last();
-        f->txtServiceRate->setText(num(last.rate));
-        f->TxtServiceDisc->setText(num(last.discPct));
-        f->txtTrlDisc->setText(num(last.discRs));
-        f->txtTotalAmount->setText(num(last.amount));
+        ui::drive::need<ui::TextBox>(f, "txtServiceRate")->setText(num(last.rate));
+        ui::drive::need<ui::TextBox>(f, "TxtServiceDisc")->setText(num(last.discPct));
+        ui::drive::need<ui::TextBox>(f, "txtTrlDisc")->setText(num(last.discRs));
+        ui::drive::need<ui::TextBox>(f, "txtTotalAmount")->setText(num(last.amount));
     }
 
     // A voucher of these lines for patient 1000, ready to save: the patient frame as the look-up
     // fills it, the general discounts, the cash typed.
-    static void voucher(Form1* f, const QList<Line>& lines, const QString& cash, const QString& percent = "0",
+    static void voucher(VoucherCounter* f, const QList<Line>& lines, const QString& cash, const QString& percent = "0",
                         const QString& rupees = "0") {
-        f->txtPatientID->setText("OPD-1000");
-        f->lblSerachof->setText(kPatientLine);
+        ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText("OPD-1000");
+        ui::drive::need<QLabel>(f, "lblSerachof")->setText(kPatientLine);
         fillGrid(f, lines);
-        f->txtGrPrDis->setText(percent);
-        f->txtVCDisc->setText(rupees);
-        if (!f->txtCash->Locked()) type(f, "txtCash", cash);
+        ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText(percent);
+        ui::drive::need<ui::TextBox>(f, "txtVCDisc")->setText(rupees);
+        if (!ui::drive::need<ui::TextBox>(f, "txtCash")->Locked()) type(f, "txtCash", cash);
     }
 
-    static void billed(Form1* f, const QString& number) {
+    static void billed(VoucherCounter* f, const QString& number) {
         pick(f, "cmbVcType", "Billed");
-        f->txtBilledVcNo->setText(number);
+        ui::drive::need<ui::TextBox>(f, "txtBilledVcNo")->setText(number);
     }
 
     static std::vector<Msg> messages() {
@@ -169,39 +169,39 @@ TEST_F(CounterSave, EachRefusalShowsItsMessageAndWritesNothing) {
     struct Case {
         const char* what;
         Login login;
-        std::function<void(Form1*)> spoil;  // after a complete cash voucher of one line, cash 400
+        std::function<void(VoucherCounter*)> spoil;  // after a complete cash voucher of one line, cash 400
         std::vector<Msg> messages;
     };
     const Case cases[] = {
-        {"billed-only login with cash", billedOnly, [](Form1* f) { type(f, "txtCash", "5"); },
+        {"billed-only login with cash", billedOnly, [](VoucherCounter* f) { type(f, "txtCash", "5"); },
          {{"Can not Save Cash Voucher", ui::vbCritical, "Norvex"}}},
-        {"billed-only login, no cash, ordinary type", billedOnly, [](Form1* f) { type(f, "txtCash", "0"); },
+        {"billed-only login, no cash, ordinary type", billedOnly, [](VoucherCounter* f) { type(f, "txtCash", "0"); },
          {{"Can not Save Tavk Voucher", ui::vbCritical, "Norvex"}}},
-        {"closed year", {.yearOpen = 0}, [](Form1*) {}, {{"Voucher Can not Save in 2017-2018", ui::vbCritical, "Velkor"}}},
-        {"the status bar names another login", {}, [](Form1*) { core::CurUser = "other"; },
+        {"closed year", {.yearOpen = 0}, [](VoucherCounter*) {}, {{"Voucher Can not Save in 2017-2018", ui::vbCritical, "Velkor"}}},
+        {"the status bar names another login", {}, [](VoucherCounter*) { core::session().CurUser = "other"; },
          {{"Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor"}}},
-        {"billed without a number", {}, [](Form1* f) { billed(f, ""); }, {invalidBilled}},
-        {"billed number 0", {}, [](Form1* f) { billed(f, "0"); }, {invalidBilled}},
-        {"billed number negative", {}, [](Form1* f) { billed(f, "-3"); }, {invalidBilled}},
-        {"billed number already used", {}, [](Form1* f) { billed(f, "777"); },
+        {"billed without a number", {}, [](VoucherCounter* f) { billed(f, ""); }, {invalidBilled}},
+        {"billed number 0", {}, [](VoucherCounter* f) { billed(f, "0"); }, {invalidBilled}},
+        {"billed number negative", {}, [](VoucherCounter* f) { billed(f, "-3"); }, {invalidBilled}},
+        {"billed number already used", {}, [](VoucherCounter* f) { billed(f, "777"); },
          {{"777 is already Billed by cashier2", ui::vbCritical, "Norvex"}, invalidBilled}},
-        {"billed number used, typed with a leading zero", {}, [](Form1* f) { billed(f, "0777"); },
+        {"billed number used, typed with a leading zero", {}, [](VoucherCounter* f) { billed(f, "0777"); },
          {{"0777 is already Billed by cashier2", ui::vbCritical, "Norvex"}, invalidBilled}},
-        {"the form's checks: no patient", {}, [](Form1* f) { f->txtPatientID->setText(""); },
+        {"the form's checks: no patient", {}, [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText(""); },
          {{"Please select Patient", ui::vbInformation, "Velkor"}}},
-        {"the form's checks: a line loaded for correction", {}, [](Form1* f) { dblClickRow(f->FGrid, 1); },
+        {"the form's checks: a line loaded for correction", {}, [](VoucherCounter* f) { dblClickRow(f->FGrid, 1); },
          {{"Please Add / remove edited row", ui::vbInformation, "Velkor"}}},
-        {"the form's checks: cash that is no number", {}, [](Form1* f) { type(f, "txtCash", "4OO"); },
+        {"the form's checks: cash that is no number", {}, [](VoucherCounter* f) { type(f, "txtCash", "4OO"); },
          {{"Enter valid Cash amount", ui::vbInformation, "Velkor"}}},
-        {"empty grid", {}, [](Form1* f) { f->GridHead(); }, {{"Cannot Save Grid Err", ui::vbInformation, "Velkor"}}},
-        {"cash above the grand total", {}, [](Form1* f) { type(f, "txtCash", "400.5"); },
+        {"empty grid", {}, [](VoucherCounter* f) { f->GridHead(); }, {{"Cannot Save Grid Err", ui::vbInformation, "Velkor"}}},
+        {"cash above the grand total", {}, [](VoucherCounter* f) { type(f, "txtCash", "400.5"); },
          {{"You Can not receive amount greater than total", ui::vbInformation, "Velkor"}}},
-        {"credit without a corporate client", {}, [](Form1* f) { type(f, "txtCash", "300"); },
+        {"credit without a corporate client", {}, [](VoucherCounter* f) { type(f, "txtCash", "300"); },
          {{"No Authorized for credit", ui::vbInformation, "Velkor"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form1* f = open(c.login);
+        VoucherCounter* f = open(c.login);
         voucher(f, kOne, "400");
         c.spoil(f);
         ui::script::clear();
@@ -221,11 +221,11 @@ TEST_F(CounterSave, EachRefusalShowsItsMessageAndWritesNothing) {
 }
 
 TEST_F(CounterSave, ADiseaseListOfOneEntryIsReportedAndNothingIsWritten) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     voucher(f, kOne, "400");
-    f->cmbDiseases->clear();
-    f->cmbDiseases->addItem("FEVER");
-    ui::setListIndex(f->cmbDiseases, 0);
+    ui::drive::need<QComboBox>(f, "cmbDiseases")->clear();
+    ui::drive::need<QComboBox>(f, "cmbDiseases")->addItem("FEVER");
+    ui::setListIndex(ui::drive::need<QComboBox>(f, "cmbDiseases"), 0);
     click(f, "cmdSAVE");
     ASSERT_EQ(ui::script::shown().size(), 1u);
     EXPECT_TRUE(ui::script::shown()[0].text.endsWith(" in procedure CmdSave_Click of Form Form1"))
@@ -236,7 +236,7 @@ TEST_F(CounterSave, ADiseaseListOfOneEntryIsReportedAndNothingIsWritten) {
 }
 
 TEST_F(CounterSave, ACashVoucherIsWrittenWholeThenLoggedResetAndPrintedTwice) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     pick(f, "CmbDrDept", "GENERAL MEDICINE");
     pick(f, "cmbRefDoctor", "DR. AMNA KHAN");
     pick(f, "CmbWards", "OPD WARD");
@@ -334,7 +334,7 @@ TEST_F(CounterSave, ACashVoucherIsWrittenWholeThenLoggedResetAndPrintedTwice) {
     EXPECT_EQ(f->txtFomCaption->text(), "Vouchers Issue -- > RECEP");
 
     // Two copies of the voucher just written: first, then second caption.
-    EXPECT_EQ(core::PrintVcSrNo, 1000);
+    EXPECT_EQ(core::session().PrintVcSrNo, 1000);
     const QList<report::PrintJob> log = report::printLog();
     ASSERT_EQ(log.size(), 2);
     const QStringList captions = {"FirstCopyCaption", "SecondCopyCaption"};
@@ -352,9 +352,9 @@ TEST_F(CounterSave, ACashVoucherIsWrittenWholeThenLoggedResetAndPrintedTwice) {
 }
 
 TEST_F(CounterSave, ABilledVoucherStandsAsCreditKeepsItsNumberInPlainDigitsAndPrintsOnce) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     billed(f, "0123");
-    ui::SetComboText(f->cmbLocation, "City Branch");
+    ui::SetComboText(ui::drive::need<QComboBox>(f, "cmbLocation"), "City Branch");
     voucher(f, kOne, "");
     EXPECT_EQ(text(f, "txtCash"), "0") << "the billed type takes no cash";
     click(f, "cmdSAVE");
@@ -375,9 +375,9 @@ TEST_F(CounterSave, ABilledVoucherStandsAsCreditKeepsItsNumberInPlainDigitsAndPr
     ASSERT_FALSE(log[0].pages.isEmpty());
     EXPECT_FALSE(log[0].pages.first().named("SecondCopyCaption").isEmpty());
     EXPECT_TRUE(log[0].pages.first().named("FirstCopyCaption").isEmpty());
-    EXPECT_FALSE(f->frmeBilledOptions->isVisible()) << "the reset hides the billed options";
+    EXPECT_FALSE(ui::drive::need<QFrame>(f, "frmeBilledOptions")->isVisible()) << "the reset hides the billed options";
     EXPECT_EQ(text(f, "cmbVcType"), "Tavk");
-    EXPECT_FALSE(f->txtCash->Locked()) << "the next voucher takes cash again";
+    EXPECT_FALSE(ui::drive::need<ui::TextBox>(f, "txtCash")->Locked()) << "the next voucher takes cash again";
 }
 
 TEST_F(CounterSave, OneBilledNumberServesOneVoucherUnlessTheLoginMayEnterSeveral) {
@@ -395,7 +395,7 @@ TEST_F(CounterSave, OneBilledNumberServesOneVoucherUnlessTheLoginMayEnterSeveral
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testdb::truncate({"vouchermaster", "voucherdetail"});
-        Form1* f = open({.billedMultiple = c.several});
+        VoucherCounter* f = open({.billedMultiple = c.several});
         int expected = 0;
         for (int i = 0; i < c.typed.size(); ++i) {
             SCOPED_TRACE(c.typed[i].toStdString());
@@ -415,7 +415,7 @@ TEST_F(CounterSave, OneBilledNumberServesOneVoucherUnlessTheLoginMayEnterSeveral
 }
 
 TEST_F(CounterSave, TheGeneralDiscountIsSharedEquallyOverTheLines) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     struct Case {
         const char* what;
         int lines;
@@ -438,9 +438,9 @@ TEST_F(CounterSave, TheGeneralDiscountIsSharedEquallyOverTheLines) {
             ls << Line{"LABORATORY", "TEST " + QString::number(i), c.total / c.lines, 1, 0, 0, c.total / c.lines, 0};
         fillGrid(f, ls);
         f->FGrid->setTextMatrix(1, 6, "");  // an empty percent becomes 0
-        f->txtTser->setText("2000");
-        f->TxtVoucherAmount->setText(num(c.total));
-        f->txtGrandTotal->setText(num(c.grand));
+        ui::drive::need<ui::TextBox>(f, "txtTser")->setText("2000");
+        ui::drive::need<ui::TextBox>(f, "TxtVoucherAmount")->setText(num(c.total));
+        ui::drive::need<ui::TextBox>(f, "txtGrandTotal")->setText(num(c.grand));
         QVariantList params;
         const QString text = f->FndDetailValues(params);
         QStringList tuples;
@@ -460,7 +460,7 @@ TEST_F(CounterSave, TheGeneralDiscountIsSharedEquallyOverTheLines) {
 }
 
 TEST_F(CounterSave, ALargeVoucherUnderTheFullDiscountSaves) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     voucher(f, {{"RADIOLOGY", "MRI BRAIN", 25000, 1, 0, 0, 25000, 0}, {"RADIOLOGY", "CT CHEST", 15000, 1, 0, 0, 15000, 0}},
             "0", "100");
     click(f, "cmdSAVE");
@@ -472,7 +472,7 @@ TEST_F(CounterSave, ALargeVoucherUnderTheFullDiscountSaves) {
 }
 
 TEST_F(CounterSave, AFailedLineInsertLeavesNeitherHeaderNorLinesAndTheFormKeepsTheVoucher) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     voucher(f, kThree, "1370");
     {
         outdoorfx::FailingInserts failing("voucherdetail");
@@ -521,7 +521,7 @@ TEST_F(CounterSave, AFailureAfterTheCommitLeavesTheVoucherWrittenResetAndPrinted
         SCOPED_TRACE(c.what);
         testdb::truncate({"vouchermaster", "voucherdetail", "PateintHistory", "loginprofile", "ErrorLog"});
         report::clearPrintLog();
-        Form1* f = open();
+        VoucherCounter* f = open();
         voucher(f, kOne, "400");
         {
             outdoorfx::FailingInserts failing(c.table, c.when);
@@ -562,12 +562,12 @@ TEST_F(CounterSave, AVoucherKeyedByTheCashierStoresWhatItsListsShow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testdb::truncate({"vouchermaster", "voucherdetail", "PateintHistory"});
-        Form1* f = open();
+        VoucherCounter* f = open();
         if (c.lookUp) {
             type(f, "txtPatid", "1000");
             pressEnter(f, "txtPatid");
         } else {
-            ASSERT_EQ(Form1::HandOverPatient(1000), f);
+            ASSERT_EQ(VoucherCounter::HandOverPatient(1000), f);
         }
         ASSERT_EQ(text(f, "txtPatientID"), "OPD-1000");
         pick(f, "CmbDrDept", "GENERAL MEDICINE");
@@ -605,7 +605,7 @@ TEST_F(CounterSave, AVoucherKeyedByTheCashierStoresWhatItsListsShow) {
 }
 
 TEST_F(CounterSave, NoAtThePromptWritesNothing) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     voucher(f, kOne, "400");
     ui::script::answer(ui::vbNo);
     click(f, "cmdSAVE");
@@ -638,7 +638,7 @@ TEST_F(CounterSave, TheSerialFollowsEveryKindOfOutdoorVoucher) {
             sideExec("insert into vouchermaster (T_SrNo, T_TokenID, T_PRegNo) values (?, ?, 'OPD-1000')",
                      {parts[0].toInt(), parts[1]});
         }
-        Form1* f = open();
+        VoucherCounter* f = open();
         voucher(f, kOne, "400");
         report::clearPrintLog();
         click(f, "cmdSAVE");
@@ -653,7 +653,7 @@ TEST_F(CounterSave, TheSerialFollowsEveryKindOfOutdoorVoucher) {
 }
 
 TEST_F(CounterSave, TwoCountersSavingOneSerialAtOnceLeaveOneHeaderWithItsOwnLines) {
-    Form1* f = open();
+    VoucherCounter* f = open();
     voucher(f, kThree, "1370");
 
     // Another counter has written serial 1000 and not yet committed when this one saves: this

@@ -10,16 +10,17 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MainWindow.h"
-#include "outdoor/Form1.h"
-#include "outdoor/Form2.h"
+#include "outdoor/VoucherCounter.h"
+#include "outdoor/PatientRegistration.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
 #include "platform/ui/Controls.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -36,32 +37,30 @@ protected:
     void SetUp() override {
         OutdoorTest::SetUp();
         testdb::truncate({"LoginRights", "Login_System_Rights"});
-        core::WorkFolder = work.path();
-        core::WorkstationID = "TESTPC";
-        core::IsPwrUser = 0;
+        core::session().WorkFolder = work.path();
+        core::session().WorkstationID = "TESTPC";
+        core::session().IsPwrUser = 0;
         app::registerAllForms();
         report::resetSharedDocuments();
         report::clearPrintLog();
-        outdoor::testhooks::beep = [](int, int) {};
     }
     void TearDown() override {
-        outdoor::testhooks::beep = nullptr;
         ui::FormRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete MainWindow::instance();
         OutdoorTest::TearDown();
     }
 
-    Form2* open(const outdoorfx::Login& login = {}) {
+    PatientRegistration* open(const outdoorfx::Login& login = {}) {
         outdoorfx::signIn(login);
         if (!MainWindow::instance()) MainWindow::Show();
-        auto* f = qobject_cast<Form2*>(ui::FormRegistry::open("Form2"));
+        auto* f = qobject_cast<PatientRegistration*>(ui::FormRegistry::open("Form2"));
         EXPECT_NE(f, nullptr);
         ui::script::clear();
         return f;
     }
     // A patient with the fee fields: department, doctor, officer and the service whose charge is the fee.
-    static void fill(Form2* f, const QString& dept, const QString& doctor, const QString& service) {
+    static void fill(PatientRegistration* f, const QString& dept, const QString& doctor, const QString& service) {
         type(f, "txtPName", "Ali Raza");
         type(f, "txtSO", "Ahmed Raza");
         type(f, "txtage", "30");
@@ -80,8 +79,8 @@ protected:
         return all.isEmpty() ? QStringList() : all.split('|');
     }
     static bool handedOver() {
-        auto* counter = qobject_cast<Form1*>(ui::FormRegistry::instance("Form1"));
-        return counter && counter->txtPatid->text() == "1000";
+        auto* counter = qobject_cast<VoucherCounter*>(ui::FormRegistry::instance("Form1"));
+        return counter && ui::drive::need<ui::TextBox>(counter, "txtPatid")->text() == "1000";
     }
 
     QTemporaryDir work;
@@ -111,7 +110,7 @@ TEST_F(FeeVoucher, AFeeIssuesItsOneLineVoucherWithHistoryActivityAndTwoSlips) {
         if (!c.existing.isEmpty())
             sideExec("insert into vouchermaster (T_SrNo, T_TokenID) values (?, ?)",
                      {c.existing.section('-', 1).toInt(), c.existing});
-        Form2* f = open(c.login);
+        PatientRegistration* f = open(c.login);
         fill(f, c.dept, c.doctor, c.service);
         EXPECT_EQ(text(f, "txtServiceRate").toDouble(), c.fee);
         click(f, "cmdSAVE");
@@ -177,7 +176,7 @@ TEST_F(FeeVoucher, AFeeIssuesItsOneLineVoucherWithHistoryActivityAndTwoSlips) {
             EXPECT_TRUE(page.named("HiddenObjectA").isEmpty());
             EXPECT_TRUE(page.named("HiddenObjectB").isEmpty());
         }
-        EXPECT_EQ(core::PrintVcSrNo, c.serial);
+        EXPECT_EQ(core::session().PrintVcSrNo, c.serial);
         EXPECT_FALSE(handedOver()) << "a patient with a fee voucher stays at the registration";
         EXPECT_EQ(text(f, "txtPatienID"), "OPD-1001") << "the form is emptied for the next patient";
         ui::FormRegistry::closeAll();
@@ -201,7 +200,7 @@ TEST_F(FeeVoucher, AFailureInsideTheVoucherLeavesNoneOfItKeepsThePatientAndPrint
         SCOPED_TRACE(c.what);
         outdoorfx::resetTables();
         report::clearPrintLog();
-        Form2* f = open();
+        PatientRegistration* f = open();
         fill(f, "GENERAL MEDICINE", "DR. AMNA KHAN", "CONSULTATION FEE");
         {
             outdoorfx::FailingInserts failing(c.table, c.when);
@@ -233,7 +232,7 @@ TEST_F(FeeVoucher, AFailureInsideTheVoucherLeavesNoneOfItKeepsThePatientAndPrint
 // A fee that cannot be read is no fee of nought: the save refuses rather than register the patient
 // without his fee, until the fee is read.
 TEST_F(FeeVoucher, AFeeThatCannotBeReadIsReportedOnceAndRefusesTheSave) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     {
         testdb::Renamed away("B_Service", "S_charges");
         fill(f, "GENERAL MEDICINE", "DR. AMNA KHAN", "CONSULTATION FEE");
@@ -262,7 +261,7 @@ TEST_F(FeeVoucher, AFeeThatCannotBeReadIsReportedOnceAndRefusesTheSave) {
 }
 
 TEST_F(FeeVoucher, AFeeOfNoughtWritesNoVoucher) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fill(f, "GENERAL MEDICINE", "DR. AMNA KHAN", "REGISTRATION ONLY");
     EXPECT_EQ(text(f, "txtServiceRate"), "0");
     click(f, "cmdSAVE");

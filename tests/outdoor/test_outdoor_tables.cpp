@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"
@@ -277,7 +278,7 @@ TEST_F(OutdoorTables, TheMaintenanceLoginAddsTheSixColumnsToAnOlderDatabaseWitho
     root.Execute("insert into voucherdetail (Vocher_Mianid, SrNo, Srvice) values (1000, 1, 'CBC')");
 
     core::MainConn.Open(testdb::serverParams(db));
-    core::CurDbName = db;
+    core::session().CurDbName = db;
     schema::UpgradeDbColumns();
 
     struct Added {

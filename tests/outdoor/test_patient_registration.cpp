@@ -9,16 +9,19 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "core/MainWindow.h"
-#include "outdoor/Form2.h"
+#include "outdoor/PatientRegistration.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Controls.h"
+#include "tests/support/BeepLog.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
@@ -39,30 +42,27 @@ protected:
     void SetUp() override {
         OutdoorTest::SetUp();
         testdb::truncate({"LoginRights", "Login_System_Rights"});
-        core::WorkFolder = work.path();
-        core::WorkstationID = "TESTPC";
+        core::session().WorkFolder = work.path();
+        core::session().WorkstationID = "TESTPC";
         app::registerAllForms();
-        outdoor::testhooks::beep = [this](int hz, int ms) { beeps.push_back({hz, ms}); };
     }
     void TearDown() override {
-        outdoor::testhooks::beep = nullptr;
-        outdoor::testhooks::beforePatientInsert = nullptr;
         ui::FormRegistry::closeAll();
         delete MainWindow::instance();
         OutdoorTest::TearDown();
     }
 
     // The main window of the signed-in user, then the form opened in it.
-    Form2* open(const outdoorfx::Login& login = {}) {
+    PatientRegistration* open(const outdoorfx::Login& login = {}) {
         outdoorfx::signIn(login);
         MainWindow::Show();
-        auto* f = qobject_cast<Form2*>(ui::FormRegistry::open("Form2"));
+        auto* f = qobject_cast<PatientRegistration*>(ui::FormRegistry::open("Form2"));
         EXPECT_NE(f, nullptr);
         ui::script::clear();
         return f;
     }
     // Every basic field filled as the receptionist types them.
-    static void fillPatient(Form2* f) {
+    static void fillPatient(PatientRegistration* f) {
         type(f, "txtPName", "Ali Raza");
         type(f, "txtSO", "Ahmed Raza");
         type(f, "txtNID", "35202-1234567-1");
@@ -79,11 +79,11 @@ protected:
     }
 
     QTemporaryDir work;
-    std::vector<std::pair<int, int>> beeps;
+    BeepLog beeps;
 };
 
 TEST_F(Registration, NumbersFromThousandAndTakesTheNumberAgainAtSave) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     EXPECT_EQ(text(f, "txtregid"), "1000");
     EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
     fillPatient(f);
@@ -105,7 +105,7 @@ TEST_F(Registration, NumbersFromThousandAndTakesTheNumberAgainAtSave) {
 TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
     struct Case {
         const char* what;
-        std::function<void(Form2*)> spoil;
+        std::function<void(PatientRegistration*)> spoil;
         QString text;  // empty: no message
         int icon;
         QString title;
@@ -113,34 +113,34 @@ TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
     };
     const Case cases[] = {
         // The closed year comes before every check, even an empty form's.
-        {"closed year", [](Form2* f) { core::YearOpen = 0; type(f, "txtPName", ""); },
+        {"closed year", [](PatientRegistration* f) { core::session().YearOpen = 0; type(f, "txtPName", ""); },
          "Voucher Can not Save in 2016-2017", ui::vbCritical, "Velkor", false},
-        {"no name", [](Form2* f) { type(f, "txtPName", ""); }, "Please enter all basic information ",
+        {"no name", [](PatientRegistration* f) { type(f, "txtPName", ""); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
-        {"no father's name", [](Form2* f) { type(f, "txtSO", ""); }, "Please enter all basic information ",
+        {"no father's name", [](PatientRegistration* f) { type(f, "txtSO", ""); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
-        {"no age", [](Form2* f) { type(f, "txtage", ""); }, "Please enter all basic information ",
+        {"no age", [](PatientRegistration* f) { type(f, "txtage", ""); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
-        {"no address", [](Form2* f) { type(f, "txtAdress", ""); }, "Please enter all basic information ",
+        {"no address", [](PatientRegistration* f) { type(f, "txtAdress", ""); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
-        {"no area to choose", [](Form2* f) { f->cmbArea->clear(); }, "Please enter all basic information ",
+        {"no area to choose", [](PatientRegistration* f) { ui::drive::need<QComboBox>(f, "cmbArea")->clear(); }, "Please enter all basic information ",
          ui::vbInformation, "Velkor", true},
         // An age that is no age is refused aloud, not by the beep alone.
-        {"age in letters", [](Form2* f) { type(f, "txtage", "ab"); }, "Invalid Age", ui::vbInformation, "Velkor", true},
-        {"age below nought", [](Form2* f) { type(f, "txtage", "-5"); }, "Invalid Age", ui::vbInformation, "Velkor",
+        {"age in letters", [](PatientRegistration* f) { type(f, "txtage", "ab"); }, "Invalid Age", ui::vbInformation, "Velkor", true},
+        {"age below nought", [](PatientRegistration* f) { type(f, "txtage", "-5"); }, "Invalid Age", ui::vbInformation, "Velkor",
          true},
         // The phone is checked before the title: only its message shows.
-        {"phone of 10", [](Form2* f) { type(f, "txtPhone", "0300123456"); ui::setListIndex(f->CmbWDS, -1); },
+        {"phone of 10", [](PatientRegistration* f) { type(f, "txtPhone", "0300123456"); ui::setListIndex(ui::drive::need<QComboBox>(f, "CmbWDS"), -1); },
          "Invalid Phone No", ui::vbInformation, "Norvex", false},
-        {"no title", [](Form2* f) { ui::setListIndex(f->CmbWDS, -1); }, "Plz Select Title Type", ui::vbInformation,
+        {"no title", [](PatientRegistration* f) { ui::setListIndex(ui::drive::need<QComboBox>(f, "CmbWDS"), -1); }, "Plz Select Title Type", ui::vbInformation,
          "Velkor", false},
-        {"no date", [](Form2* f) { f->txtDate->clear(); }, "Please Enter Date", ui::vbInformation, "Velkor", false},
-        {"another login than the main window's", [](Form2*) { core::CurUser = "intruder"; },
+        {"no date", [](PatientRegistration* f) { ui::drive::need<ui::TextBox>(f, "txtDate")->clear(); }, "Please Enter Date", ui::vbInformation, "Velkor", false},
+        {"another login than the main window's", [](PatientRegistration*) { core::session().CurUser = "intruder"; },
          "Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form2* f = open({.year = "2016-2017"});
+        PatientRegistration* f = open({.year = "2016-2017"});
         fillPatient(f);
         c.spoil(f);
         const QString nameBefore = text(f, "txtPName");
@@ -155,9 +155,9 @@ TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
             EXPECT_EQ(ui::script::shown()[0].icon(), c.icon);
             EXPECT_EQ(ui::script::shown()[0].title, c.title);
         }
-        EXPECT_EQ(beeps.size(), c.beeps ? 1u : 0u);
-        if (c.beeps && !beeps.empty()) {
-            EXPECT_EQ(beeps[0], std::make_pair(400, 50));
+        EXPECT_EQ(beeps.requests().size(), c.beeps ? 1u : 0u);
+        if (c.beeps && !beeps.requests().empty()) {
+            EXPECT_EQ(beeps.requests()[0], (sys::BeepRequest{400, 50}));
         }
         EXPECT_EQ(patients(), 0);
         EXPECT_EQ(text(f, "txtPName"), nameBefore) << "a refusal leaves the form as it was";
@@ -167,10 +167,10 @@ TEST_F(Registration, EachRefusalInItsOrderWritesNothing) {
 }
 
 TEST_F(Registration, AFatherOfDashPassesWithoutATitleAndElevenCharactersOfAnyKindAreAPhone) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     type(f, "txtSO", "-");
-    ui::setListIndex(f->CmbWDS, -1);
+    ui::setListIndex(ui::drive::need<QComboBox>(f, "CmbWDS"), -1);
     type(f, "txtPhone", "phone: none");
     click(f, "cmdSAVE");
     EXPECT_EQ(patients(), 1);
@@ -179,7 +179,7 @@ TEST_F(Registration, AFatherOfDashPassesWithoutATitleAndElevenCharactersOfAnyKin
 }
 
 TEST_F(Registration, NoAtTheSavePromptEmptiesTheFormAndWritesNothing) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     ui::script::answer(ui::vbNo);
     click(f, "cmdSAVE");
@@ -189,19 +189,19 @@ TEST_F(Registration, NoAtTheSavePromptEmptiesTheFormAndWritesNothing) {
     EXPECT_EQ(activity(), "");
     EXPECT_EQ(text(f, "txtPName"), "");
     EXPECT_EQ(text(f, "txtage"), "");
-    EXPECT_TRUE(f->dtpDOB->isEmpty());
+    EXPECT_TRUE(ui::drive::need<ui::DateBox>(f, "dtpDOB")->isEmpty());
     EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
 }
 
 TEST_F(Registration, TheRowHoldsTheSixteenColumnsAndTheServerTimeAndTheActivityLineFollows) {
-    Form2* f = open();
-    core::CurDateTime = "2016-01-01 10:00:00";  // what the date box shows is not stored
+    PatientRegistration* f = open();
+    core::session().CurDateTime = "2016-01-01 10:00:00";  // what the date box shows is not stored
     fillPatient(f);
     type(f, "txtPName", "D'Souza");  // typed values are bound, apostrophe and all
     pick(f, "cmbArea", "CANTT");
     pick(f, "cmbSex", "Female");
     pick(f, "CmbWDS", "D / O");
-    const QDateTime dob = f->dtpDOB->dateTimeValue();
+    const QDateTime dob = ui::drive::need<ui::DateBox>(f, "dtpDOB")->dateTimeValue();
     const QDateTime before = serverNow();
     click(f, "cmdSAVE");
     const QDateTime after = serverNow();
@@ -240,15 +240,15 @@ TEST_F(Registration, TheRowHoldsTheSixteenColumnsAndTheServerTimeAndTheActivityL
 }
 
 TEST_F(Registration, AnUnchosenAreaTakesItsFirstEntryAtSave) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
-    EXPECT_EQ(ui::ListIndex(f->cmbArea), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbArea")), -1);
     click(f, "cmdSAVE");
     EXPECT_EQ(testdb::scalar("select P_Area from Patient_Information").toString(), "CITY");
 }
 
 TEST_F(Registration, EnterInThePhoneBoxSaves) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     pressEnter(f, "txtPhone");
     EXPECT_EQ(patients(), 1);
@@ -268,20 +268,20 @@ TEST_F(Registration, ADentalUserAndAnOrdinaryUserSeeTheirLists) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dept);
-        Form2* f = open({.dept = c.dept});
-        EXPECT_EQ(entries(f->CmbDrDept), c.departments);
-        EXPECT_EQ(entries(f->CmbSrvType), c.types);
-        EXPECT_EQ(ui::ComboText(f->CmbSrvType), c.types.value(0));
-        EXPECT_EQ(entries(f->cmbService), c.services);
+        PatientRegistration* f = open({.dept = c.dept});
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbDrDept")), c.departments);
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), c.types);
+        EXPECT_EQ(ui::ComboText(ui::drive::need<QComboBox>(f, "CmbSrvType")), c.types.value(0));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbService")), c.services);
         EXPECT_EQ(text(f, "cmbService"), "") << "no service is chosen";
         EXPECT_EQ(text(f, "txtServiceRate"), "");
-        EXPECT_EQ(entries(f->cmbArea), (QStringList{"CITY", "CANTT"}));
-        EXPECT_EQ(entries(f->cmbMarketingOff), (QStringList{"NON", "ASIF RAZA"}));
-        EXPECT_EQ(entries(f->cmbSex), (QStringList{"Male", "Female"}));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbArea")), (QStringList{"CITY", "CANTT"}));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbMarketingOff")), (QStringList{"NON", "ASIF RAZA"}));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbSex")), (QStringList{"Male", "Female"}));
         EXPECT_EQ(text(f, "cmbSex"), "Male");
-        EXPECT_EQ(entries(f->cmbAge), (QStringList{"Minute", "Hours", "Days", "Month", "Year"}));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbAge")), (QStringList{"Minute", "Hours", "Days", "Month", "Year"}));
         EXPECT_EQ(text(f, "cmbAge"), "Year");
-        EXPECT_EQ(entries(f->CmbWDS), (QStringList{"S / O", "D / O", "W / O"}));
+        EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbWDS")), (QStringList{"S / O", "D / O", "W / O"}));
         EXPECT_EQ(text(f, "CmbWDS"), "S / O");
         EXPECT_EQ(f->windowTitle(), "Patient's Registration");
         EXPECT_EQ(text(f, "txtFomCaption"), "Patient's Registration");
@@ -291,7 +291,7 @@ TEST_F(Registration, ADentalUserAndAnOrdinaryUserSeeTheirLists) {
 }
 
 TEST_F(Registration, TheFeeFollowsTheServiceAndTheDoctorsTheDepartment) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     pick(f, "cmbService", "CONSULTATION FEE");
     EXPECT_EQ(text(f, "txtServiceRate"), "150");
     type(f, "cmbService", "NO SUCH SERVICE");
@@ -299,19 +299,19 @@ TEST_F(Registration, TheFeeFollowsTheServiceAndTheDoctorsTheDepartment) {
 
     pick(f, "cmbService", "CONSULTATION FEE");
     pick(f, "CmbDrDept", "GENERAL MEDICINE");
-    EXPECT_EQ(entries(f->cmbRefDoctor), (QStringList{"DR. AMNA KHAN", "DR. BILAL SHAH"}));
+    EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "cmbRefDoctor")), (QStringList{"DR. AMNA KHAN", "DR. BILAL SHAH"}));
     pick(f, "cmbRefDoctor", "DR. BILAL SHAH");
     pick(f, "cmbMarketingOff", "ASIF RAZA");
     // A fee of nought drops the fee voucher's choices.
     pick(f, "cmbService", "REGISTRATION ONLY");
     EXPECT_EQ(text(f, "txtServiceRate"), "0");
-    EXPECT_EQ(ui::ListIndex(f->CmbDrDept), -1);
-    EXPECT_EQ(ui::ListIndex(f->cmbRefDoctor), -1);
-    EXPECT_EQ(ui::ListIndex(f->cmbMarketingOff), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbDrDept")), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbRefDoctor")), -1);
+    EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbMarketingOff")), -1);
 }
 
 TEST_F(Registration, ABilledOnlyLoginRegistersWithoutAFee) {
-    Form2* f = open({.billed = true, .cash = false});
+    PatientRegistration* f = open({.billed = true, .cash = false});
     EXPECT_EQ(text(f, "cmbService"), "ONLY REGISTRATION");
     EXPECT_EQ(text(f, "txtServiceRate"), "0");
     for (const char* hidden : {"cmbService", "lblService", "txtServiceRate", "lblFee"})
@@ -337,21 +337,21 @@ TEST_F(Registration, TheDateOfBirthFollowsTheAgeInTheUnitShown) {
         {"Month", "7", [](const QDateTime& n) { return n.addMonths(-7); }},
         {"Year", "12", [](const QDateTime& n) { return n.addYears(-12); }},
     };
-    Form2* f = open();
+    PatientRegistration* f = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
         // Unit first, then the age; and the age first, then the unit: the same date either way.
         pick(f, "cmbAge", c.unit);
         type(f, "txtage", c.age);
         QDateTime want = c.expected(QDateTime::currentDateTime());
-        EXPECT_LE(std::llabs(f->dtpDOB->dateTimeValue().secsTo(want)), 5);
+        EXPECT_LE(std::llabs(ui::drive::need<ui::DateBox>(f, "dtpDOB")->dateTimeValue().secsTo(want)), 5);
         type(f, "txtage", "");
-        EXPECT_TRUE(f->dtpDOB->isEmpty());
+        EXPECT_TRUE(ui::drive::need<ui::DateBox>(f, "dtpDOB")->isEmpty());
         pick(f, "cmbAge", "Year");
         type(f, "txtage", c.age);
         pick(f, "cmbAge", c.unit);
         want = c.expected(QDateTime::currentDateTime());
-        EXPECT_LE(std::llabs(f->dtpDOB->dateTimeValue().secsTo(want)), 5);
+        EXPECT_LE(std::llabs(ui::drive::need<ui::DateBox>(f, "dtpDOB")->dateTimeValue().secsTo(want)), 5);
         type(f, "txtage", "");
     }
     // A patient of a few days keeps a date of birth of a few days back.
@@ -366,9 +366,9 @@ TEST_F(Registration, TheDateOfBirthFollowsTheAgeInTheUnitShown) {
 }
 
 TEST_F(Registration, AnEmptiedDateOfBirthIsReportedAndWritesNothing) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
-    f->dtpDOB->setEmpty();
+    ui::drive::need<ui::DateBox>(f, "dtpDOB")->setEmpty();
     click(f, "cmdSAVE");
     EXPECT_EQ(patients(), 0);
     EXPECT_TRUE(ui::script::texts().last().endsWith(" in procedure CmdSave_Click of Form Form2"))
@@ -376,14 +376,15 @@ TEST_F(Registration, AnEmptiedDateOfBirthIsReportedAndWritesNothing) {
 }
 
 TEST_F(Registration, TwoWorkstationsSavingOneNumberLeaveOneRowAndOneReportedRefusal) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     // The other workstation inserts the same number between this save's numbering and its insert.
-    outdoor::testhooks::beforePatientInsert = [](double id) {
-        outdoor::testhooks::beforePatientInsert = nullptr;
+    bool once = false;
+    outdoorfx::NumberTaken race([&](double id) {
+        if (std::exchange(once, true)) return;
         sideExec("insert into Patient_Information (P_ID,P_RegID,P_Name) values (?,?,'Other desk')",
                  {qint64(id), "OPD-" + QString::number(qint64(id))});
-    };
+    });
     click(f, "cmdSAVE");
     EXPECT_EQ(patients(), 1);
     EXPECT_EQ(testdb::scalar("select P_Name from Patient_Information where P_ID=1000").toString(), "Other desk");
@@ -404,7 +405,7 @@ TEST_F(Registration, TwoWorkstationsSavingOneNumberLeaveOneRowAndOneReportedRefu
 }
 
 TEST_F(Registration, AFailedNumberLookUpIsReportedAndNeverGuessed) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     fillPatient(f);
     sideExec("rename table Patient_Information to Patient_Information_away");
     click(f, "cmdSAVE");
@@ -419,7 +420,7 @@ TEST_F(Registration, AFailedNumberLookUpIsReportedAndNeverGuessed) {
 }
 
 TEST_F(Registration, ClearAndExitAskFirst) {
-    Form2* f = open();
+    PatientRegistration* f = open();
     type(f, "txtPName", "Ali");
     ui::script::answer(ui::vbNo);
     click(f, "cmdClear");
@@ -452,7 +453,7 @@ TEST_F(Registration, ThePatientItemAndTheFirstToolbarButtonOpenTheForm) {
 
     sideExec("insert into Login_System_Rights (ComputerID, Service) values ('TESTPC', 'Patient')");
     button->click();
-    auto* f = qobject_cast<Form2*>(ui::FormRegistry::instance("Form2"));
+    auto* f = qobject_cast<PatientRegistration*>(ui::FormRegistry::instance("Form2"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(text(f, "txtPatienID"), "OPD-1000");
 }

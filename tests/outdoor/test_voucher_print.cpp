@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 
 #include "core/Globals.h"
-#include "outdoor/Rpt_Voucher.h"
+#include "core/Session.h"
+#include "outdoor/VoucherPreview.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
+#include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/outdoor/crVouchers.h"
@@ -47,7 +49,7 @@ protected:
         register_outdoor_forms();
         report::resetSharedDocuments();  // a new run: the slip's objects in their first state
         report::clearPrintLog();
-        core::IsPwrUser = 0;
+        core::session().IsPwrUser = 0;
         sideExec("update b_service set Report='Same Day' where S_Name='CBC'");
         patient(1000, "Ali Raza");
         voucher(1000, "Dr. Amna Khan");
@@ -98,10 +100,10 @@ protected:
         for (const report::PlacedItem& p : page.named(item)) out << p.text;
         return out;
     }
-    static report::Page previewPage(Rpt_Voucher* form) {
+    static report::Page previewPage(VoucherPreview* form) {
         EXPECT_NE(form, nullptr);
-        if (!form || form->CRViewer1->pageCount() == 0) return {};
-        return form->CRViewer1->pages().first();
+        if (!form || ui::drive::need<report::ReportViewer>(form, "CRViewer1")->pageCount() == 0) return {};
+        return ui::drive::need<report::ReportViewer>(form, "CRViewer1")->pages().first();
     }
     static report::Page printedPage(int job) {
         const QList<report::PrintJob> log = report::printLog();
@@ -141,8 +143,8 @@ TEST_F(VoucherPrint, DirectPrintsLandOneCopyPerSlipWithItsCaptionAndLeaveNoWindo
             EXPECT_FALSE(shows(page, "HiddenObjectA"));
             EXPECT_FALSE(shows(page, "HiddenObjectB"));
         }
-        EXPECT_EQ(core::PrintDirect, 1);
-        EXPECT_EQ(core::PrintVcSrNo, 1000);
+        EXPECT_EQ(core::session().PrintDirect, 1);
+        EXPECT_EQ(core::session().PrintVcSrNo, 1000);
         EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
         EXPECT_EQ(ui::FormRegistry::instance("Rpt_Voucher"), nullptr);
         EXPECT_FALSE(anyWindowShown());
@@ -154,8 +156,8 @@ TEST_F(VoucherPrint, DirectPrintsLandOneCopyPerSlipWithItsCaptionAndLeaveNoWindo
 TEST_F(VoucherPrint, TheFormShownByTheRegistryPrintsWhileLoadingAndLeavesNoWindow) {
     // A caller that follows the protocol by the letter: objects, serial, mode, show, unload.
     SetSlip(Slip::Second);
-    core::PrintVcSrNo = 1000;
-    core::PrintDirect = 1;
+    core::session().PrintVcSrNo = 1000;
+    core::session().PrintDirect = 1;
     const int before = spooled();
     QWidget* form = ui::FormRegistry::open("Rpt_Voucher");
     ASSERT_NE(form, nullptr);
@@ -183,7 +185,7 @@ TEST_F(VoucherPrint, ThePowerUserObjectShowsOnlyToPowerUsersAndStaysUntilACaller
     EXPECT_FALSE(shows(printedPage(1), "PowerUserObject"));
 
     // A power user's "View Voucher" shows it ...
-    core::IsPwrUser = 1;
+    core::session().IsPwrUser = 1;
     const report::Page view = previewPage(ViewVoucher(1000));
     EXPECT_EQ(named(view, "PowerUserObject"), "Issued by recep   Dr. commission 10 %");
     EXPECT_FALSE(shows(view, "FirstCopyCaption"));
@@ -308,7 +310,7 @@ TEST_F(VoucherPrint, AFailedPrintIsReportedOnceAndLeavesTheCallersTransactionAlo
 }
 
 TEST_F(VoucherPrint, ASecondPreviewBringsTheOpenOneForwardWithItsVoucher) {
-    Rpt_Voucher* first = PreviewVoucher(1000);
+    VoucherPreview* first = PreviewVoucher(1000);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(named(previewPage(first), "fldT_TokenID"), "TKN-1000");
@@ -320,22 +322,22 @@ TEST_F(VoucherPrint, ASecondPreviewBringsTheOpenOneForwardWithItsVoucher) {
     EXPECT_EQ(named(printedPage(1), "fldT_TokenID"), "TKN-1001");
     EXPECT_EQ(ui::FormRegistry::instance("Rpt_Voucher"), first);
 
-    Rpt_Voucher* again = PreviewVoucher(1001);
+    VoucherPreview* again = PreviewVoucher(1001);
     EXPECT_EQ(again, first);
     EXPECT_EQ(first->windowTitle(), "Print Preview of Bill # 1000");
     EXPECT_EQ(first->shownSerial(), 1000);
     EXPECT_EQ(named(previewPage(first), "fldT_TokenID"), "TKN-1000");
     // Its print button prints what it shows.
     report::clearPrintLog();
-    ASSERT_TRUE(first->CRViewer1->printReport());
+    ASSERT_TRUE(ui::drive::need<report::ReportViewer>(first, "CRViewer1")->printReport());
     EXPECT_EQ(named(printedPage(0), "fldT_TokenID"), "TKN-1000");
     EXPECT_FALSE(shows(printedPage(0), "SecondCopyCaption"));
 }
 
 TEST_F(VoucherPrint, BeforeAnyCallerSetsThemTheSlipShowsNoneOfItsSwitchableObjects) {
-    core::IsPwrUser = 1;  // not even the power-user object, which the form leaves to power users
-    core::PrintVcSrNo = 1000;
-    core::PrintDirect = 0;
+    core::session().IsPwrUser = 1;  // not even the power-user object, which the form leaves to power users
+    core::session().PrintVcSrNo = 1000;
+    core::session().PrintDirect = 0;
     const report::Page page = previewPage(ShowVoucherForm());
     EXPECT_EQ(named(page, "fldT_TokenID"), "TKN-1000");
     for (const QString& object : reports::crVouchersObjects()) EXPECT_FALSE(shows(page, object)) << object.toStdString();
@@ -387,10 +389,10 @@ TEST_F(VoucherPrint, TheSlipShowsTheVoucherItsLinesTotalsAndWords) {
 
 // Under Xvfb (-platform xcb) with TAVK_SCREENSHOT_DIR set, the preview is saved as voucher-preview.png.
 TEST_F(VoucherPrint, APreviewDraws) {
-    Rpt_Voucher* form = PreviewVoucher(1000);
+    VoucherPreview* form = PreviewVoucher(1000);
     ASSERT_NE(form, nullptr);
     form->resize(900, 820);
-    form->CRViewer1->setZoom(110);
+    ui::drive::need<report::ReportViewer>(form, "CRViewer1")->setZoom(110);
     QCoreApplication::processEvents();
     const QImage image = form->grab().toImage();
     QSet<QRgb> seen;

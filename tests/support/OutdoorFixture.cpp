@@ -1,6 +1,7 @@
 #include "tests/support/OutdoorFixture.h"
 
 #include "core/Globals.h"
+#include "core/Session.h"
 #include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
@@ -59,16 +60,18 @@ void loadMasters() {
 }
 
 void signIn(const Login& login) {
-    core::CurUser = login.user;
-    core::UserDept = login.dept;
-    core::RightVcBilled = login.billed;
-    core::RightVcCash = login.cash;
-    core::RightVcBilledMultiple = login.billedMultiple;
-    core::YearOpen = login.yearOpen;
-    core::CurFYear = login.year;
-    core::CurLoginTo = "HOSPITAL";
-    core::SessionLogID = 7;
-    core::CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    // Only the login's fields: a suite's work folder and workstation stay as it set them.
+    core::Session& s = core::session();
+    s.CurUser = login.user;
+    s.UserDept = login.dept;
+    s.RightVcBilled = login.billed;
+    s.RightVcCash = login.cash;
+    s.RightVcBilledMultiple = login.billedMultiple;
+    s.YearOpen = login.yearOpen;
+    s.CurFYear = login.year;
+    s.CurLoginTo = "HOSPITAL";
+    s.SessionLogID = 7;
+    s.CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
 }
 
 void addPatient(int patientId, const QString& name, const QString& fatherName) {

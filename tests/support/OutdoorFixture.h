@@ -11,6 +11,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+
+#include "outdoor/PatientRegistration.h"
+#include "outdoor/VoucherCounter.h"
 
 namespace outdoorfx {
 
@@ -67,6 +71,28 @@ public:
 
 private:
     QString trigger_;
+};
+
+// Set while it lives: the counter's save tells it the checks' answer.
+class SaveChecks : public outdoor::SaveCheckListener {
+public:
+    explicit SaveChecks(std::function<void(short)> fn) : fn_(std::move(fn)) { outdoor::setSaveCheckListener(this); }
+    ~SaveChecks() override { outdoor::setSaveCheckListener(nullptr); }
+    void checked(short result) override { fn_(result); }
+
+private:
+    std::function<void(short)> fn_;
+};
+
+// Set while it lives: registration's save tells it the number taken, before the insert.
+class NumberTaken : public outdoor::PatientNumberListener {
+public:
+    explicit NumberTaken(std::function<void(double)> fn) : fn_(std::move(fn)) { outdoor::setPatientNumberListener(this); }
+    ~NumberTaken() override { outdoor::setPatientNumberListener(nullptr); }
+    void numberTaken(double patientId) override { fn_(patientId); }
+
+private:
+    std::function<void(double)> fn_;
 };
 
 class OutdoorTest : public ::testing::Test {

@@ -10,23 +10,28 @@
 #include "core/DateChecks.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
-#include "core/Lookups.h"
 #include "core/MainWindow.h"
 #include "core/Messages.h"
 #include "core/PatientHistory.h"
 #include "core/ServerTime.h"
-#include "outdoor/Form1.h"
+#include "core/Session.h"
+#include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherPrint.h"
+#include "outdoor/VoucherStore.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 
-namespace outdoor::testhooks {
-std::function<void(short)> form1Checked;
-std::function<void(double, bool)> printVoucher;
-}  // namespace outdoor::testhooks
+namespace outdoor {
+namespace {
+VoucherPrintSink* g_printSink = nullptr;
+SaveCheckListener* g_checkListener = nullptr;
+}  // namespace
+void setVoucherPrintSink(VoucherPrintSink* sink) { g_printSink = sink; }
+void setSaveCheckListener(SaveCheckListener* listener) { g_checkListener = listener; }
+}  // namespace outdoor
 
 namespace {
 
@@ -61,15 +66,15 @@ double lineShare(double discount, int lines) {
 
 }  // namespace
 
-void Form1::GenerateID() {
-    const double max = core::FndMaxValue("T_SrNo", "vouchermaster", "");
+void VoucherCounter::GenerateID() {
+    const double max = outdoor::MaxVoucherSerial();
     setBox(txtTser, max > -1 ? QString::number(qint64(max) + 1) : QStringLiteral("1000"));
     setBox(txtTokenNo, "TKN-" + txtTser->text());
 }
 
-void Form1::ShowBilledOptions(bool visible) { frmeBilledOptions->setVisible(visible); }
+void VoucherCounter::ShowBilledOptions(bool visible) { frmeBilledOptions->setVisible(visible); }
 
-bool Form1::IsBilledOk() {
+bool VoucherCounter::IsBilledOk() {
     core::Proc p("IsBilledOk", kForm, core::OwnerKind::Form);
     bool ok = false;
     p.run([&] {
@@ -89,59 +94,62 @@ bool Form1::IsBilledOk() {
         const double number = rt::Val(txtBilledVcNo->text());
         if (!(number > 0)) return;
         p.at(40);
-        if (core::MainRs.isOpen()) core::MainRs.Close();
-        core::MainRs.Open("Select * from vouchermaster Where T_TokenIDRFND = ?", core::MainConn, {plainDigits(number)});
+        const std::optional<QString> by = outdoor::BilledBy(plainDigits(number));
         p.at(50);
-        if (core::MainRs.eof()) {
-            ok = true;
-        } else {
-            const QString by = core::MainRs.Fields("T_Eby").toString();
-            ui::MsgBox(txtBilledVcNo->text() + " is already Billed by " + by, ui::vbCritical, "Norvex");
-        }
-        core::MainRs.Close();
+        if (!by) ok = true;
+        else ui::MsgBox(txtBilledVcNo->text() + " is already Billed by " + *by, ui::vbCritical, "Norvex");
     });
     return ok;
 }
 
-QString Form1::FndDetailValues(QVariantList& params) {
+QString VoucherCounter::FndDetailValues(QVariantList& params) {
+    QList<outdoor::VoucherLine> lines;
+    if (!DetailLines(lines)) return QString();
+    return outdoor::LineValues(qint64(rt::CDbl(txtTser->text())), lines, params);
+}
+
+bool VoucherCounter::DetailLines(QList<outdoor::VoucherLine>& lines) {
     core::Proc p("FndDetailValues", kForm, core::OwnerKind::Form);
-    QString text;
-    p.run([&] {
+    return p.run([&] {
         p.at(10);
         const double share =
             lineShare(rt::Val(TxtVoucherAmount->text()) - rt::Val(txtGrandTotal->text()), LineCount);
         p.at(20);
-        const qint64 serial = qint64(rt::CDbl(txtTser->text()));
+        rt::CDbl(txtTser->text());  // a serial that is no number stops the save here
         const int last = FGrid->Rows() - 1;
         for (int i = 1; i <= last; ++i) {
             p.at(30);
             if (FGrid->TextMatrix(i, 6).isEmpty()) FGrid->setTextMatrix(i, 6, "0");
             // Numbers must be numbers (a text that is none stops the save here, as the server would);
             // names go in as they stand.
-            QVariantList row{serial, rt::CDbl(FGrid->TextMatrix(i, 0)), FGrid->TextMatrix(i, 1),
-                             FGrid->TextMatrix(i, 2)};
-            for (int c = 3; c <= 8; ++c) row << rt::CDbl(FGrid->TextMatrix(i, c));
-            row << share;
-            params << row;
-            text += "(?,?,?,?,?,?,?,?,?,?,?)";
-            if (i < last) text += ",";
+            outdoor::VoucherLine l;
+            l.srNo = rt::CDbl(FGrid->TextMatrix(i, 0));
+            l.srvType = FGrid->TextMatrix(i, 1);
+            l.service = FGrid->TextMatrix(i, 2);
+            l.rate = rt::CDbl(FGrid->TextMatrix(i, 3));
+            l.trials = rt::CDbl(FGrid->TextMatrix(i, 4));
+            l.trialDiscount = rt::CDbl(FGrid->TextMatrix(i, 5));
+            l.discount = rt::CDbl(FGrid->TextMatrix(i, 6));
+            l.amount = rt::CDbl(FGrid->TextMatrix(i, 7));
+            l.doctorCommission = rt::CDbl(FGrid->TextMatrix(i, 8));
+            l.voucherDiscount = share;
+            lines << l;
         }
     });
-    return text;
 }
 
-void Form1::PrintVoucher(bool twoCopies) {
+void VoucherCounter::PrintVoucher(bool twoCopies) {
     core::Proc p("PrintVoucher", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        if (outdoor::testhooks::printVoucher) return outdoor::testhooks::printVoucher(core::PrintVcSrNo, twoCopies);
+        if (outdoor::g_printSink) return outdoor::g_printSink->print(core::session().PrintVcSrNo, twoCopies);
         // The slip helper pauses before each copy and stops after a copy that did not print; the
         // print form has said why.
-        outdoor::PrintVoucherSlips(core::PrintVcSrNo, twoCopies);
+        outdoor::PrintVoucherSlips(core::session().PrintVcSrNo, twoCopies);
     });
 }
 
-void Form1::CmdSave_Click() {
+void VoucherCounter::CmdSave_Click() {
     core::Proc p("CmdSave_Click", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -150,7 +158,7 @@ void Form1::CmdSave_Click() {
 
         p.at(20);
         // A login that may issue billed vouchers but not cash vouchers.
-        if (core::RightVcBilled && !core::RightVcCash) {
+        if (core::session().RightVcBilled && !core::session().RightVcCash) {
             if (rt::Val(txtCash->text()) != 0) {
                 ui::MsgBox("Can not Save Cash Voucher", ui::vbCritical, "Norvex");
                 return;
@@ -166,12 +174,12 @@ void Form1::CmdSave_Click() {
         ui::setListIndex(cmbDiseases, 1);
 
         p.at(40);
-        if (core::YearOpen == 0) {
-            ui::MsgBox("Voucher Can not Save in " + core::CurFYear, ui::vbCritical, "Velkor");
+        if (core::session().YearOpen == 0) {
+            ui::MsgBox("Voucher Can not Save in " + core::session().CurFYear, ui::vbCritical, "Velkor");
             return;
         }
         p.at(50);
-        if (statusBarLogin() != core::CurUser.toUpper()) {
+        if (statusBarLogin() != core::session().CurUser.toUpper()) {
             ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
             return;
         }
@@ -191,7 +199,7 @@ void Form1::CmdSave_Click() {
 
         p.at(90);
         const short checked = ChkVcEntry();
-        if (outdoor::testhooks::form1Checked) outdoor::testhooks::form1Checked(checked);
+        if (outdoor::g_checkListener) outdoor::g_checkListener->checked(checked);
         if (checked == 1) return;
 
         p.at(100);
@@ -218,7 +226,7 @@ void Form1::CmdSave_Click() {
             return;
         }
         p.at(160);
-        txtDate->setText(core::CurDateTime);
+        txtDate->setText(core::session().CurDateTime);
         core::ChkCurrentTime();
 
         p.at(170);
@@ -229,7 +237,7 @@ void Form1::CmdSave_Click() {
         // second counter that read the same one.
         GenerateID();
         p.at(190);
-        if (statusBarLogin() != core::CurUser.toUpper()) {
+        if (statusBarLogin() != core::session().CurUser.toUpper()) {
             ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
             return;
         }
@@ -241,48 +249,39 @@ void Form1::CmdSave_Click() {
                                  : rt::Val(txtBilledVcNo->text()) > 0 ? plainDigits(rt::Val(txtBilledVcNo->text()))
                                                                         : txtBilledVcNo->text().trimmed();
         const QString token = txtTokenNo->text();
-        const QVariantList header{qint64(rt::CDbl(txtTser->text())),
-                                  token,
-                                  txtPatientID->text(),
-                                  listText(cmbMarketingOff),
-                                  doctor,
-                                  listText(cmbService),
-                                  listText(cmbDiseases),
-                                  listText(cmbPatCondition),
-                                  listText(CmbCorporates),
-                                  rt::CDbl(TxtVoucherAmount->text()),
-                                  rt::CDbl(txtVCDisc->text()),
-                                  rt::CDbl(txtGrandTotal->text()),
-                                  rt::CDbl(txtCash->text()),
-                                  rt::CDbl(txtCredit->text()),
-                                  core::CurUser,
-                                  rt::CDbl(txtDrComs->text()),
-                                  rt::CDbl(txtGrPrDis->text()),
-                                  core::NumToWords(rt::Val(txtGrandTotal->text())),
-                                  listText(CmbWards),
-                                  QStringLiteral("1"),
-                                  listText(cmbLocation),
-                                  listText(cmbVcType),
-                                  billedNo};
+        outdoor::VoucherHeader header;
+        header.serial = qint64(rt::CDbl(txtTser->text()));
+        header.token = token;
+        header.patientId = txtPatientID->text();
+        header.marketingOfficer = listText(cmbMarketingOff);
+        header.doctor = doctor;
+        header.service = listText(cmbService);
+        header.disease = listText(cmbDiseases);
+        header.condition = listText(cmbPatCondition);
+        header.corporate = listText(CmbCorporates);
+        header.amount = rt::CDbl(TxtVoucherAmount->text());
+        header.discount = rt::CDbl(txtVCDisc->text());
+        header.grandTotal = rt::CDbl(txtGrandTotal->text());
+        header.cash = rt::CDbl(txtCash->text());
+        header.credit = rt::CDbl(txtCredit->text());
+        header.enteredBy = core::session().CurUser;
+        header.doctorCommission = rt::CDbl(txtDrComs->text());
+        header.discountPercent = rt::CDbl(txtGrPrDis->text());
+        header.amountInWords = core::NumToWords(rt::Val(txtGrandTotal->text()));
+        header.ward = listText(CmbWards);
+        header.location = listText(cmbLocation);
+        header.type = listText(cmbVcType);
+        header.billedNo = billedNo;
         // The lines are built before the transaction opens: a line that cannot be built stops the
         // save before anything is written.
-        QVariantList lines;
-        const QString tuples = FndDetailValues(lines);
-        if (tuples.isEmpty() || lines.size() != 11 * (FGrid->Rows() - 1)) return;
+        QList<outdoor::VoucherLine> lines;
+        if (!DetailLines(lines) || lines.size() != FGrid->Rows() - 1 || lines.isEmpty()) return;
 
         p.at(210);
         data::Transaction voucher(core::MainConn);
-        core::MainConn.Execute(
-            "insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Mo,T_RefDr,T_Service,T_Disease,T_PCondition,"
-            "T_Corp,TtlAmount,VcDis,GrandTtl,T_Cash,T_Cred,T_Eby,Dr_Coms,GrPrDis,NumtoText,Ward,Discounted,Location,"
-            "VcType,T_TokenIDRFND) values ( ?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,? )",
-            header);
+        outdoor::InsertVoucherHeader(header);
         p.at(220);
-        core::MainConn.Execute(
-            "insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,Amount,DrComs,"
-            "MnVcDisc) values " +
-                tuples,
-            lines);
+        outdoor::InsertVoucherLines(header.serial, lines);
         voucher.commit();
 
         // The voucher is written; what follows runs outside the transaction, so the history
@@ -297,7 +296,7 @@ void Form1::CmdSave_Click() {
         p.at(240);
         core::MsgSaved();
         p.at(250);
-        core::PrintVcSrNo = rt::Val(txtTser->text());
+        core::session().PrintVcSrNo = rt::Val(txtTser->text());
         p.at(260);
         core::cEvent("Saved - Token - " + token + " - Patient - " + patient);
         p.at(270);
@@ -307,6 +306,6 @@ void Form1::CmdSave_Click() {
         p.at(290);
         // The window's caption, then the banner's own text (the banner shows only the latter).
         ui::FormBase::setCaption("Vouchers Issue");
-        setBox(txtFomCaption, Caption() + " -- > " + core::CurUser.toUpper());
+        setBox(txtFomCaption, Caption() + " -- > " + core::session().CurUser.toUpper());
     });
 }

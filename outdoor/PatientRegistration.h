@@ -1,4 +1,5 @@
 #pragma once
+// Window "Patient's Registration" (registry name Form2).
 // Patient registration ("Patient's Registration"): one row of Patient_Information under the next
 // patient number and its "OPD-" registration id. With a fee shown the save also issues the
 // examination-fee voucher and prints its slip; without one it hands the new patient to the voucher
@@ -16,35 +17,10 @@ class DateBox;
 class TextBox;
 }  // namespace ui
 
-class Form2 : public ui::FirstGenForm {
+class PatientRegistration : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    explicit Form2(QWidget* parent = nullptr);
-
-    // ---- controls, by their names ----
-    ui::TextBox* txtPatienID;  // "OPD-" and the number the next save will use (read only)
-    ui::TextBox* txtregid;     // that number (read only)
-    ui::TextBox* txtPName;
-    QComboBox* CmbWDS;  // "S / O", "D / O", "W / O"
-    ui::TextBox* txtSO;
-    ui::TextBox* txtNID;
-    ui::TextBox* txtage;  // at most 2 characters
-    QComboBox* cmbAge;    // the age unit
-    QComboBox* cmbSex;
-    ui::DateBox* dtpDOB;  // may be empty
-    ui::TextBox* txtAdress;
-    ui::TextBox* txtPhone;
-    QComboBox* cmbArea;
-    ui::TextBox* txtComents;  // at most 20 characters
-    QComboBox* CmbDrDept;
-    QComboBox* cmbRefDoctor;
-    QComboBox* cmbMarketingOff;
-    QComboBox* CmbSrvType;
-    QComboBox* cmbService;
-    ui::TextBox* txtServiceRate;  // the fee (read only)
-    ui::TextBox* txtDate;         // the program's current time, shown only (locked)
-    QLabel* lblService;
-    QLabel* lblFee;
+    explicit PatientRegistration(QWidget* parent = nullptr);
 
     // Serial of the examination-fee voucher of the save in progress; 0 when none was made.
     double VcSrNo = 0;
@@ -78,6 +54,31 @@ protected:
     void cmdExit_Click() override;
 
 private:
+    // ---- controls, by their names ----
+    ui::TextBox* txtPatienID;  // "OPD-" and the number the next save will use (read only)
+    ui::TextBox* txtregid;     // that number (read only)
+    ui::TextBox* txtPName;
+    QComboBox* CmbWDS;  // "S / O", "D / O", "W / O"
+    ui::TextBox* txtSO;
+    ui::TextBox* txtNID;
+    ui::TextBox* txtage;  // at most 2 characters
+    QComboBox* cmbAge;    // the age unit
+    QComboBox* cmbSex;
+    ui::DateBox* dtpDOB;  // may be empty
+    ui::TextBox* txtAdress;
+    ui::TextBox* txtPhone;
+    QComboBox* cmbArea;
+    ui::TextBox* txtComents;  // at most 20 characters
+    QComboBox* CmbDrDept;
+    QComboBox* cmbRefDoctor;
+    QComboBox* cmbMarketingOff;
+    QComboBox* CmbSrvType;
+    QComboBox* cmbService;
+    ui::TextBox* txtServiceRate;  // the fee (read only)
+    ui::TextBox* txtDate;         // the program's current time, shown only (locked)
+    QLabel* lblService;
+    QLabel* lblFee;
+
     void buildControls();
     void txtage_Change();
     void cmbService_Change();
@@ -90,10 +91,14 @@ private:
     bool feeUnread_ = false;
 };
 
-namespace outdoor::testhooks {
-// Runs between the save's numbering and its insert, with the number taken (another workstation may
+namespace outdoor {
+// Told between the save's numbering and its insert, with the number taken (another workstation may
 // save in between).
-extern std::function<void(double patientId)> beforePatientInsert;
-// Replaces the speaker: frequency in Hz, duration in ms.
-extern std::function<void(int hz, int ms)> beep;
-}  // namespace outdoor::testhooks
+class PatientNumberListener {
+public:
+    virtual ~PatientNumberListener() = default;
+    virtual void numberTaken(double patientId) = 0;
+};
+// nullptr (the start): none. The caller keeps the listener alive while it is set.
+void setPatientNumberListener(PatientNumberListener* listener);
+}  // namespace outdoor

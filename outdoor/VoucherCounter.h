@@ -1,24 +1,25 @@
 #pragma once
+// Window "Vouchers Issue" (registry name Form1).
 // The outdoor voucher counter ("Vouchers Issue"): the cashier finds the patient (or registers one in
 // the form's own frame), chooses department, doctor, condition and corporate client, enters the
 // services in the grid, types the cash received and saves a token. One instance, opened modeless
 // from the main window's "Vouchers" item and its third toolbar button.
 //
 // The form is written in several files, one per job, all members of this one class:
-//   Form1.cpp      controls, loading, clearing for the next voucher (Clear, ClearForm, ClearNewPat),
+//   VoucherCounter.cpp  controls, loading, clearing for the next voucher (Clear, ClearForm, ClearNewPat),
 //                  the checks before a save (ChkVcEntry), the discount colour, the full-discount
 //                  switch
-//   Form1Grid.cpp  the service grid and the amounts: GridHead, GridEntery, EditSelRow, FndAmount,
+//   VoucherCounterGrid.cpp  the service grid and the amounts: GridHead, GridEntery, EditSelRow, FndAmount,
 //                  FndCredit, FndDrCom, ...
-//   Form1Services.cpp  service choice and rates, the corporate percent, department to doctors, the
+//   VoucherCounterServices.cpp  service choice and rates, the corporate percent, department to doctors, the
 //                  voucher type, and the wiring of these handlers and their Enter moves
-//   Form1Save.cpp  the save (CmdSave_Click), numbering (GenerateID), the billed options
-//   Form1Patient.cpp  the patient look-up (txtPatid_KeyPress), the doctor of the latest voucher
+//   VoucherCounterSave.cpp  the save (CmdSave_Click), numbering (GenerateID), the billed options
+//   VoucherCounterPatient.cpp  the patient look-up (txtPatid_KeyPress), the doctor of the latest voucher
 //                  (FndPatLstDetail), the hand-over from registration (HandOverPatient)
 //
 // Every list of the form shows its entries sorted, except cmbSex and cmbAge: fill a list through
 // FillList / FillFixed / AddListItem, which keep the order, or call ui::SortItems after filling it.
-// The header brings the controls' own headers, so callers and tests reach every member directly.
+// The controls are private: callers and tests reach them by objectName.
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -32,12 +33,154 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FirstGenForm.h"
 #include "platform/ui/FlexGrid.h"
+#include "outdoor/VoucherStore.h"
 
-class Form1 : public ui::FirstGenForm {
+class VoucherCounter : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit VoucherCounter(QWidget* parent = nullptr);
 
+    // ---- grid state (the service grid's own) ----
+    short LineCount = 0;
+    short EditRow = 0;
+    short EditFlag = 0;  // 1 while a grid line is loaded back into the entry boxes
+
+    // ---- life cycle (VoucherCounter.cpp) ----
+    void Form_Load() override;
+    // Resets the whole form for a new voucher; the next token is shown.
+    void Clear() override;
+    // Empties the service-entry, cash, credit and token boxes and unselects officer, doctor,
+    // corporate, disease, condition and service.
+    void ClearForm();
+    // Resets and hides the new-patient frame, proposing the next registration number. `areas`: the
+    // area names already read for it (the reset reads them with its other lists), else it reads them.
+    void ClearNewPat(const QStringList* areas = nullptr);
+    // The next registration number and id into txtregid / txtPatienID; both empty after a failure.
+    void FndPatIDNew();
+    // 1 when a check before the save failed (its message has been shown), else 0.
+    short ChkVcEntry();
+    // The form's background from the general discount: green for 40 %, red for any other above 0.
+    void SetDiscColor();
+    // The form's background set directly: the button-face colour, the green of the discounted load's
+    // 40 %, the red of the full discount.
+    enum class BackColour { ButtonFace, DiscountedLoad, FullDiscount };
+    void SetBackColour(BackColour colour);
+    // The full-discount switch: the shared row to 100 / 0, the activity line, the reloaded value,
+    // the form closed.
+    void cmd100_Click();
+    void cmd100Off_Click();
+    // Whether a login sees the full-discount switch: the maintenance login and the two further
+    // logins of the site settings, letters compared in capitals.
+    static bool MaySwitchFullDiscount(const QString& login);
+
+    // ---- lists kept sorted ----
+    void FillList(QComboBox* list, const QString& table, const QString& field, const QString& condition,
+                  const QVariantList& params = {});
+    void FillFixed(QComboBox* list, const QStringList& items, bool sorted = true);
+    // Several master lists read in one statement: each list's names as FillList would add them
+    // (upper-cased, up to a NULL name), in the order read. False when the statement failed; the
+    // caller then fills each list on its own.
+    using MasterList = outdoor::MasterList;
+    static bool ReadLists(const QList<MasterList>& lists, QList<QStringList>& names);
+    // A list filled with names as read (and `extra` after them), sorted, no entry chosen, its
+    // signals held. A list that holds these entries already keeps them and only loses its choice.
+    static void FillNames(QComboBox* list, QStringList names, const QStringList& extra = {});
+    // Adds one entry in its sorted place; a list without a choice keeps none.
+    void AddListItem(QComboBox* list, const QString& text);
+
+    // ---- the service grid and the amounts (VoucherCounterGrid.cpp) ----
+    // The columns of FGrid; each line's cells hold the nine values the save writes into
+    // voucherdetail (SrNo, SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs), as text.
+    enum GridCol {
+        colSrNo = 0, colSrvType = 1, colSrvice = 2, colRate = 3, colTrail = 4,
+        colTrlDisc = 5, colDisc = 6, colAmount = 7, colDrComs = 8,
+    };
+    // One line of the grid as the save reads it: the cells' texts, unrounded.
+    struct GridLine {
+        QString SrNo, SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs;
+    };
+    // Rows 1 to LineCount, in order.
+    QList<GridLine> GridLines() const;
+    // FGrid emptied to its heading row and nine columns; LineCount, EditRow and EditFlag 0.
+    void GridHead();
+    // AServiceGrid emptied to its heading row and three columns.
+    void AGridHead();
+    // Checks the entry boxes and adds the line (or writes the corrected line back), recomputes the
+    // totals, beeps and returns to the service list. No handler of its own: a failure (LineCount
+    // past 32767) goes to the caller's.
+    void GridEntery();
+    void Add2Grid();
+    void AddEditedRow();
+    // The grid's double-click: loads the selected line into the entry boxes for correction.
+    void EditSelRow();
+    // 1 when a line of the grid names the service (exact text), else 0.
+    short ChkDupService(const QString& service) const;
+    // The "X" button: removes the line loaded for correction and renumbers the rest.
+    void CmdDeleteRow_Click();
+    // The line amount into txtTotalAmount; a failure leaves the box as it was.
+    void FndAmount();
+    // Recomputes the voucher totals from the grid and the cash and discount boxes; a failing step
+    // is skipped.
+    void FndCredit();
+    // The referred doctor's commission percent into txtDrComs; "0" for no doctor or none stored. A
+    // failed read unselects the doctor and is raised to the caller's handler.
+    void FndDrCom();
+    // Enter (13) in the trials box enters the line.
+    void txtTrails_KeyPress(int KeyAscii);
+
+    // ---- service choice, corporate rate, department, voucher type (VoucherCounterServices.cpp) ----
+    // Rate and category of the chosen service, rupee discount "0", and the corporate percent.
+    void ServiceCharges();
+    // The corporate client's package percent for the chosen service into TxtServiceDisc. A failed
+    // read is logged and shown, and leaves the box empty, which refuses the line.
+    void FndCorpRate();
+    // Enter (13): trials "1" when empty, then the line is entered.
+    void cmbService_KeyPress(int KeyAscii);
+    void CmbSrvType_Click();
+    void cmbService_Click() { ServiceCharges(); }
+    void CmbCorporates_Click() { FndCorpRate(); }
+    void CmbDrDept_Click();
+    void cmbRefDoctor_Click() { FndDrCom(); }
+    void cmbVcType_Click();
+
+    // ---- the save (VoucherCounterSave.cpp) ----
+    void CmdSave_Click();
+    // The next voucher serial into txtTser and its token "TKN-<serial>" into txtTokenNo. No handler
+    // of its own: a failed look-up goes to the caller's, and leaves the boxes as they were.
+    void GenerateID();
+    void ShowBilledOptions(bool visible);
+    // False when the billed number stops the save: none typed, or one another voucher carries
+    // (after a message naming its login). True for an ordinary voucher and for a login that may use
+    // one billed number on several vouchers (the "Auto Voucher" frame is shown).
+    bool IsBilledOk();
+    // The placeholder tuples "(?,...),(?,...)" of every grid line, to follow the line insert's
+    // " values "; their values (serial, the nine columns, the line's share of the general discounts)
+    // are appended to params. Empty after a reported failure.
+    QString FndDetailValues(QVariantList& params);
+    // The grid's lines as the save writes them; false after a reported failure.
+    bool DetailLines(QList<outdoor::VoucherLine>& lines);
+    // Prints the voucher PrintVcSrNo: the first and the second copy, or the second only.
+    void PrintVoucher(bool twoCopies);
+
+    // ---- the patient look-up (VoucherCounterPatient.cpp) ----
+    // The look-up on Enter (13) in txtPatid: admission and ward, service types, general discount and
+    // colour, patient frame, department and doctor of the latest voucher, the beep, the cursor.
+    // Other keys do nothing. Errors are logged and shown, without a rollback.
+    void txtPatid_KeyPress(int KeyAscii);
+    // Department and doctor of the patient's voucher with the highest serial (by txtPatientID);
+    // both unselected when there is none or it cannot be shown. Silent.
+    void FndPatLstDetail();
+    // A patient registered without a fee: the counter opened (loaded when closed) and brought
+    // forward, the number in txtPatid and the patient frame filled; the look-up does not run. The
+    // counter, or nullptr when it cannot be opened.
+    static VoucherCounter* HandOverPatient(double patientId);
+
+protected:
+    void cmdSAVE_Click() override { CmdSave_Click(); }
+    void cmdClear_Click() override;
+    void cmdExit_Click() override;
+
+private:
     // ---- "     Patient Navigation" ----
     QGroupBox* fraPatient;
     ui::TextBox* txtPatid;      // the patient number typed for the look-up; first field
@@ -130,164 +273,38 @@ public:
     ui::TextBox* TxtServiceDisc;
     ui::TextBox* txtarea;
 
-    // ---- grid state (the service grid's own) ----
-    short LineCount = 0;
-    short EditRow = 0;
-    short EditFlag = 0;  // 1 while a grid line is loaded back into the entry boxes
-
-    // ---- life cycle (Form1.cpp) ----
-    void Form_Load() override;
-    // Resets the whole form for a new voucher; the next token is shown.
-    void Clear() override;
-    // Empties the service-entry, cash, credit and token boxes and unselects officer, doctor,
-    // corporate, disease, condition and service.
-    void ClearForm();
-    // Resets and hides the new-patient frame, proposing the next registration number. `areas`: the
-    // area names already read for it (the reset reads them with its other lists), else it reads them.
-    void ClearNewPat(const QStringList* areas = nullptr);
-    // The next registration number and id into txtregid / txtPatienID; both empty after a failure.
-    void FndPatIDNew();
-    // 1 when a check before the save failed (its message has been shown), else 0.
-    short ChkVcEntry();
-    // The form's background from the general discount: green for 40 %, red for any other above 0.
-    void SetDiscColor();
-    // The form's background set directly: the button-face colour, the green of the discounted load's
-    // 40 %, the red of the full discount.
-    enum class BackColour { ButtonFace, DiscountedLoad, FullDiscount };
-    void SetBackColour(BackColour colour);
-    // The full-discount switch: the shared row to 100 / 0, the activity line, the reloaded value,
-    // the form closed.
-    void cmd100_Click();
-    void cmd100Off_Click();
-    // Whether a login sees the full-discount switch: the maintenance login and the two further
-    // logins of the site settings, letters compared in capitals.
-    static bool MaySwitchFullDiscount(const QString& login);
-
-    // ---- lists kept sorted ----
-    void FillList(QComboBox* list, const QString& table, const QString& field, const QString& condition,
-                  const QVariantList& params = {});
-    void FillFixed(QComboBox* list, const QStringList& items, bool sorted = true);
-    // Several master lists read in one statement: each list's names as FillList would add them
-    // (upper-cased, up to a NULL name), in the order read. False when the statement failed; the
-    // caller then fills each list on its own.
-    struct MasterList {
-        QString table, field, condition;
-    };
-    static bool ReadLists(const QList<MasterList>& lists, QList<QStringList>& names);
-    // A list filled with names as read (and `extra` after them), sorted, no entry chosen, its
-    // signals held. A list that holds these entries already keeps them and only loses its choice.
-    static void FillNames(QComboBox* list, QStringList names, const QStringList& extra = {});
-    // Adds one entry in its sorted place; a list without a choice keeps none.
-    void AddListItem(QComboBox* list, const QString& text);
-
-    // ---- the service grid and the amounts (Form1Grid.cpp) ----
-    // The columns of FGrid; each line's cells hold the nine values the save writes into
-    // voucherdetail (SrNo, SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs), as text.
-    enum GridCol {
-        colSrNo = 0, colSrvType = 1, colSrvice = 2, colRate = 3, colTrail = 4,
-        colTrlDisc = 5, colDisc = 6, colAmount = 7, colDrComs = 8,
-    };
-    // One line of the grid as the save reads it: the cells' texts, unrounded.
-    struct GridLine {
-        QString SrNo, SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs;
-    };
-    // Rows 1 to LineCount, in order.
-    QList<GridLine> GridLines() const;
-    // FGrid emptied to its heading row and nine columns; LineCount, EditRow and EditFlag 0.
-    void GridHead();
-    // AServiceGrid emptied to its heading row and three columns.
-    void AGridHead();
-    // Checks the entry boxes and adds the line (or writes the corrected line back), recomputes the
-    // totals, beeps and returns to the service list. No handler of its own: a failure (LineCount
-    // past 32767) goes to the caller's.
-    void GridEntery();
-    void Add2Grid();
-    void AddEditedRow();
-    // The grid's double-click: loads the selected line into the entry boxes for correction.
-    void EditSelRow();
-    // 1 when a line of the grid names the service (exact text), else 0.
-    short ChkDupService(const QString& service) const;
-    // The "X" button: removes the line loaded for correction and renumbers the rest.
-    void CmdDeleteRow_Click();
-    // The line amount into txtTotalAmount; a failure leaves the box as it was.
-    void FndAmount();
-    // Recomputes the voucher totals from the grid and the cash and discount boxes; a failing step
-    // is skipped.
-    void FndCredit();
-    // The referred doctor's commission percent into txtDrComs; "0" for no doctor or none stored. A
-    // failed read unselects the doctor and is raised to the caller's handler.
-    void FndDrCom();
-    // Enter (13) in the trials box enters the line.
-    void txtTrails_KeyPress(int KeyAscii);
-
-    // ---- service choice, corporate rate, department, voucher type (Form1Services.cpp) ----
-    // Rate and category of the chosen service, rupee discount "0", and the corporate percent.
-    void ServiceCharges();
-    // The corporate client's package percent for the chosen service into TxtServiceDisc. A failed
-    // read is logged and shown, and leaves the box empty, which refuses the line.
-    void FndCorpRate();
-    // Enter (13): trials "1" when empty, then the line is entered.
-    void cmbService_KeyPress(int KeyAscii);
-    void CmbSrvType_Click();
-    void cmbService_Click() { ServiceCharges(); }
-    void CmbCorporates_Click() { FndCorpRate(); }
-    void CmbDrDept_Click();
-    void cmbRefDoctor_Click() { FndDrCom(); }
-    void cmbVcType_Click();
-
-    // ---- the save (Form1Save.cpp) ----
-    void CmdSave_Click();
-    // The next voucher serial into txtTser and its token "TKN-<serial>" into txtTokenNo. No handler
-    // of its own: a failed look-up goes to the caller's, and leaves the boxes as they were.
-    void GenerateID();
-    void ShowBilledOptions(bool visible);
-    // False when the billed number stops the save: none typed, or one another voucher carries
-    // (after a message naming its login). True for an ordinary voucher and for a login that may use
-    // one billed number on several vouchers (the "Auto Voucher" frame is shown).
-    bool IsBilledOk();
-    // The placeholder tuples "(?,...),(?,...)" of every grid line, to follow the line insert's
-    // " values "; their values (serial, the nine columns, the line's share of the general discounts)
-    // are appended to params. After a reported failure: the text built so far.
-    QString FndDetailValues(QVariantList& params);
-    // Prints the voucher PrintVcSrNo: the first and the second copy, or the second only.
-    void PrintVoucher(bool twoCopies);
-
-    // ---- the patient look-up (Form1Patient.cpp) ----
-    // The look-up on Enter (13) in txtPatid: admission and ward, service types, general discount and
-    // colour, patient frame, department and doctor of the latest voucher, the beep, the cursor.
-    // Other keys do nothing. Errors are logged and shown, without a rollback.
-    void txtPatid_KeyPress(int KeyAscii);
-    // Department and doctor of the patient's voucher with the highest serial (by txtPatientID);
-    // both unselected when there is none or it cannot be shown. Silent.
-    void FndPatLstDetail();
-    // A patient registered without a fee: the counter opened (loaded when closed) and brought
-    // forward, the number in txtPatid and the patient frame filled; the look-up does not run. The
-    // counter, or nullptr when it cannot be opened.
-    static Form1* HandOverPatient(double patientId);
-
-protected:
-    void cmdSAVE_Click() override { CmdSave_Click(); }
-    void cmdClear_Click() override;
-    void cmdExit_Click() override;
-
-private:
+    // Sr # and the eight entry values into one grid row, in the column order of the save.
+    void writeLine(int row);
     // A box given the text it shows already changes nothing (no Change) but lays its text out
     // anew: set only a different text.
     static void setBox(QLineEdit* box, const QString& text) {
         if (box->text() != text) box->setText(text);
     }
     void buildControls();
-    // Connects the grid, amount, service and list handlers and their Enter moves (Form1Services.cpp).
+    // Connects the grid, amount, service and list handlers and their Enter moves (VoucherCounterServices.cpp).
     void wireGridAndServices();
     // Set while Clear empties the total boxes itself, so the emptying does not recompute them.
     bool holdTotals_ = false;
-    void wirePatientLookUp();  // Form1Patient.cpp: Enter in txtPatid runs the look-up
+    void wirePatientLookUp();  // VoucherCounterPatient.cpp: Enter in txtPatid runs the look-up
     void switchFullDiscount(const QString& procedure, const QString& value, const QString& activity);
 };
 
-namespace outdoor::testhooks {
+namespace outdoor {
+// Takes the print of a saved voucher instead of the printer (the benchmark measures the save
+// without it).
+class VoucherPrintSink {
+public:
+    virtual ~VoucherPrintSink() = default;
+    virtual void print(double serial, bool twoCopies) = 0;
+};
+// nullptr (the start): the printer. The caller keeps the sink alive while it is set.
+void setVoucherPrintSink(VoucherPrintSink* sink);
+
 // Told the answer of the checks each time the save runs them.
-extern std::function<void(short result)> form1Checked;
-// Replaces the printing of a saved voucher (the benchmark measures the save without it).
-extern std::function<void(double serial, bool twoCopies)> printVoucher;
-}  // namespace outdoor::testhooks
+class SaveCheckListener {
+public:
+    virtual ~SaveCheckListener() = default;
+    virtual void checked(short result) = 0;
+};
+void setSaveCheckListener(SaveCheckListener* listener);
+}  // namespace outdoor

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/AmountInWords.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
-#include "outdoor/Form1.h"
+#include "core/AmountInWords.h"
+#include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherStore.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
@@ -32,23 +33,10 @@ bool isNumber(const QString& text) { return rt::IsNumeric(QVariant(text)); }
 // The strict reading: the whole text must be a number, else the statement fails.
 double strictValue(const QString& text) { return rt::CDbl(QVariant(text)); }
 
-// Sr # and the eight entry values into one grid row, in the column order of the save.
-void writeLine(Form1* f, int row) {
-    ui::FlexGrid* g = f->FGrid;
-    g->setTextMatrix(row, Form1::colSrNo, QString::number(row));
-    g->setTextMatrix(row, Form1::colSrvType, ui::ComboText(f->CmbSrvType));
-    g->setTextMatrix(row, Form1::colSrvice, ui::ComboText(f->cmbService));
-    g->setTextMatrix(row, Form1::colRate, f->txtServiceRate->text());
-    g->setTextMatrix(row, Form1::colTrail, f->txtTrails->text());
-    g->setTextMatrix(row, Form1::colTrlDisc, f->txtTrlDisc->text());
-    g->setTextMatrix(row, Form1::colDisc, f->TxtServiceDisc->text());
-    g->setTextMatrix(row, Form1::colAmount, f->txtTotalAmount->text());
-    g->setTextMatrix(row, Form1::colDrComs, f->txtDrComs->text());
-}
 
 }  // namespace
 
-void Form1::GridHead() {
+void VoucherCounter::GridHead() {
     using G = ui::FlexGrid;
     FGrid->setHeadings({{"Sr #", 700, G::flexAlignCenterCenter},
                         {"Service Type", 2200, G::flexAlignLeftCenter},
@@ -64,14 +52,14 @@ void Form1::GridHead() {
     EditFlag = 0;
 }
 
-void Form1::AGridHead() {
+void VoucherCounter::AGridHead() {
     using G = ui::FlexGrid;
     AServiceGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
                                {"Type", 1000, G::flexAlignLeftCenter},
                                {"Service", 2000, G::flexAlignLeftCenter}});
 }
 
-QList<Form1::GridLine> Form1::GridLines() const {
+QList<VoucherCounter::GridLine> VoucherCounter::GridLines() const {
     QList<GridLine> lines;
     for (int r = 1; r <= LineCount; ++r) {
         auto cell = [&](int c) { return FGrid->TextMatrix(r, c); };
@@ -83,11 +71,11 @@ QList<Form1::GridLine> Form1::GridLines() const {
 
 // ---- entering a line ----
 
-void Form1::txtTrails_KeyPress(int KeyAscii) {
+void VoucherCounter::txtTrails_KeyPress(int KeyAscii) {
     if (KeyAscii == 13) GridEntery();
 }
 
-void Form1::GridEntery() {
+void VoucherCounter::GridEntery() {
     const QString service = ui::ComboText(cmbService);
     const QString rate = txtServiceRate->text();
     const QString trails = txtTrails->text();
@@ -125,20 +113,20 @@ void Form1::GridEntery() {
     cmbService->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::Add2Grid() {
+void VoucherCounter::Add2Grid() {
     if (LineCount == std::numeric_limits<short>::max()) rt::raise(rt::err::Overflow);
     ++LineCount;
     FGrid->setRows(FGrid->Rows() + 1);
-    writeLine(this, LineCount);
+    writeLine(LineCount);
     EditFlag = 0;
 }
 
-void Form1::AddEditedRow() {
-    writeLine(this, EditRow);
+void VoucherCounter::AddEditedRow() {
+    writeLine(EditRow);
     EditFlag = 0;
 }
 
-short Form1::ChkDupService(const QString& service) const {
+short VoucherCounter::ChkDupService(const QString& service) const {
     for (int r = 1; r <= LineCount; ++r)
         if (FGrid->TextMatrix(r, colSrvice) == service) return 1;
     return 0;
@@ -146,7 +134,7 @@ short Form1::ChkDupService(const QString& service) const {
 
 // ---- correcting and deleting a line ----
 
-void Form1::EditSelRow() {
+void VoucherCounter::EditSelRow() {
     if (EditFlag == 1) return;
     const int row = FGrid->Row();
     if (row == 0) return;
@@ -164,7 +152,7 @@ void Form1::EditSelRow() {
     EditFlag = 1;
 }
 
-void Form1::CmdDeleteRow_Click() {
+void VoucherCounter::CmdDeleteRow_Click() {
     if (EditFlag == 0) {
         ui::MsgBox("Select Row Firstly", ui::vbInformation, kTitle);
         return;
@@ -178,7 +166,7 @@ void Form1::CmdDeleteRow_Click() {
 
 // ---- amounts ----
 
-void Form1::FndAmount() {
+void VoucherCounter::FndAmount() {
     core::resumeNext([&] {
         const double rate = rt::Val(txtServiceRate->text());
         const double trails = rt::Val(txtTrails->text());
@@ -192,7 +180,7 @@ void Form1::FndAmount() {
     });
 }
 
-void Form1::FndCredit() {
+void VoucherCounter::FndCredit() {
     double total = 0;
     double pctDisc = 0;
     double vcDis = 0;
@@ -222,16 +210,15 @@ void Form1::FndCredit() {
 
 // ---- the referred doctor's commission, carried and never applied ----
 
-void Form1::FndDrCom() {
+void VoucherCounter::FndDrCom() {
     // "0" unless the doctor's commission is found; nothing watches the box, so it is written once.
     QString commission = QStringLiteral("0");
     const QString doctor = ui::ComboText(cmbRefDoctor);
     // No doctor chosen: no commission, whatever the master holds.
     if (!doctor.isEmpty()) {
-        // A recordset of its own: choosing a doctor must not disturb a walk of the shared one.
-        data::Recordset rs;
+        std::optional<QString> stored;
         try {
-            rs.Open("select Dr_Comission from b_doctors where Dr_Name=?", core::MainConn, {doctor});
+            stored = outdoor::DoctorCommission(doctor);
         } catch (const rt::RuntimeError&) {
             // A commission that cannot be read is no commission of nought for him: the doctor is
             // unselected, so no line or voucher carries him with a commission he does not have.
@@ -239,12 +226,21 @@ void Form1::FndDrCom() {
             setBox(txtDrComs, commission);
             throw;
         }
-        if (!rs.eof()) {
-            const QVariant v = rs.Fields("Dr_Comission");
-            const QString text = v.isNull() ? QString() : rt::CStr(v);
-            commission = text.isEmpty() ? QStringLiteral("0") : text;
-        }
-        rs.Close();
+        if (stored && !stored->isEmpty()) commission = *stored;
     }
     setBox(txtDrComs, commission);
+}
+
+// Sr # and the eight entry values into one grid row, in the column order of the save.
+void VoucherCounter::writeLine(int row) {
+    ui::FlexGrid* g = FGrid;
+    g->setTextMatrix(row, VoucherCounter::colSrNo, QString::number(row));
+    g->setTextMatrix(row, VoucherCounter::colSrvType, ui::ComboText(CmbSrvType));
+    g->setTextMatrix(row, VoucherCounter::colSrvice, ui::ComboText(cmbService));
+    g->setTextMatrix(row, VoucherCounter::colRate, txtServiceRate->text());
+    g->setTextMatrix(row, VoucherCounter::colTrail, txtTrails->text());
+    g->setTextMatrix(row, VoucherCounter::colTrlDisc, txtTrlDisc->text());
+    g->setTextMatrix(row, VoucherCounter::colDisc, TxtServiceDisc->text());
+    g->setTextMatrix(row, VoucherCounter::colAmount, txtTotalAmount->text());
+    g->setTextMatrix(row, VoucherCounter::colDrComs, txtDrComs->text());
 }

@@ -10,7 +10,8 @@
 #include "core/Lists.h"
 #include "core/Lookups.h"
 #include "masters/CorporateStore.h"
-#include "outdoor/Form1.h"
+#include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherStore.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -20,7 +21,7 @@ const QString kForm = QStringLiteral("Form1");
 
 // A list's Click: its choice changed (by the program or the cashier), or the cashier picked the
 // entry already chosen. A pick that changes the choice signals both; the handler runs once.
-void onListClick(Form1* form, QComboBox* list, std::function<void()> fn) {
+void onListClick(VoucherCounter* form, QComboBox* list, std::function<void()> fn) {
     auto changed = std::make_shared<bool>(false);
     QObject::connect(list, &QComboBox::currentIndexChanged, form, form->guarded([list, changed, fn] {
         *changed = true;
@@ -38,7 +39,7 @@ void onListClick(Form1* form, QComboBox* list, std::function<void()> fn) {
 
 }  // namespace
 
-void Form1::ServiceCharges() {
+void VoucherCounter::ServiceCharges() {
     core::Proc p("ServiceCharges", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -49,15 +50,15 @@ void Form1::ServiceCharges() {
         // rather than the former service's rate.
         txtServiceRate->clear();
         txtSrvCat->clear();
-        txtServiceRate->setText(core::FndValue("S_charges", "B_Service", " where S_Name=?", {service}));
+        txtServiceRate->setText(outdoor::ServiceCharge(service));
         p.at(30);
-        txtSrvCat->setText(core::FndValue("SrvCat", "B_Service", " where S_Name=?", {service}));
+        txtSrvCat->setText(outdoor::ServiceCategory(service));
         p.at(40);
         if (ui::ListIndex(CmbCorporates) != -1) FndCorpRate();
     });
 }
 
-void Form1::FndCorpRate() {
+void VoucherCounter::FndCorpRate() {
     // The newest list of the client decides; no list (as for "None") or no service gives "0". A
     // percent that cannot be read is reported and leaves the box empty, which refuses the line:
     // neither the former percent nor none may be charged in its place.
@@ -69,7 +70,7 @@ void Form1::FndCorpRate() {
     }, false);
 }
 
-void Form1::cmbService_KeyPress(int KeyAscii) {
+void VoucherCounter::cmbService_KeyPress(int KeyAscii) {
     if (KeyAscii != 13) return;
     core::Proc p("cmbService_KeyPress", kForm, core::OwnerKind::Form);
     p.run([&] {
@@ -82,17 +83,17 @@ void Form1::cmbService_KeyPress(int KeyAscii) {
     });
 }
 
-void Form1::CmbSrvType_Click() {
+void VoucherCounter::CmbSrvType_Click() {
     FillList(cmbService, "B_Service", "S_Name", " where Dsable= 0 and SrvType=?", {ui::ComboText(CmbSrvType)});
 }
 
-void Form1::CmbDrDept_Click() {
+void VoucherCounter::CmbDrDept_Click() {
     FillList(cmbRefDoctor, "B_Doctors", "Dr_Name", " WHERE Dsable = 0 and Dr_Dept=?", {ui::ComboText(CmbDrDept)});
     // The refilled list has no doctor chosen: the former doctor's commission must not stay behind.
     FndDrCom();
 }
 
-void Form1::cmbVcType_Click() {
+void VoucherCounter::cmbVcType_Click() {
     const bool billed = ui::ComboText(cmbVcType).compare(core::kVcTypeBilled, Qt::CaseInsensitive) == 0;
     if (billed) {
         txtCash->setText("0");
@@ -103,7 +104,7 @@ void Form1::cmbVcType_Click() {
     }
 }
 
-void Form1::wireGridAndServices() {
+void VoucherCounter::wireGridAndServices() {
     // ---- grid and amounts ----
     for (ui::TextBox* t : {txtServiceRate, txtTrails, txtTrlDisc, TxtServiceDisc})
         connect(t, &ui::TextBox::Change, this, [this] { FndAmount(); });

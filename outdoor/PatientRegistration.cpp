@@ -1,4 +1,6 @@
-#include "outdoor/Form2.h"
+#include "outdoor/PatientRegistration.h"
+#include "outdoor/PatientStore.h"
+#include "outdoor/VoucherStore.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -10,13 +12,13 @@
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
 #include "core/Lists.h"
-#include "core/Lookups.h"
 #include "core/MainWindow.h"
 #include "core/Messages.h"
 #include "core/PatientHistory.h"
 #include "core/ServerTime.h"
-#include "outdoor/Form1.h"
+#include "core/Session.h"
 #include "outdoor/PatientAge.h"
+#include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
@@ -24,20 +26,19 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
-namespace outdoor::testhooks {
-std::function<void(double)> beforePatientInsert;
-std::function<void(int, int)> beep;
-}  // namespace outdoor::testhooks
+namespace outdoor {
+namespace {
+PatientNumberListener* g_numberListener = nullptr;
+}  // namespace
+void setPatientNumberListener(PatientNumberListener* listener) { g_numberListener = listener; }
+}  // namespace outdoor
 
 namespace {
 
 const QString kForm = QStringLiteral("Form2");
-const QString kStamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-void Beep(int hz, int ms) {
-    if (outdoor::testhooks::beep) outdoor::testhooks::beep(hz, ms);
-    else sys::beep();
-}
+// The speaker, heard by a sys::BeepRecorder: frequency in Hz, duration in ms.
+void Beep(int hz, int ms) { sys::Beep(hz, ms); }
 
 // The login the main window's status bar shows (its first panel); empty without a main window.
 QString statusBarLogin() {
@@ -74,12 +75,12 @@ void chooseFirstWhenUnchosen(QComboBox* c) {
 
 }  // namespace
 
-Form2::Form2(QWidget* parent) : ui::FirstGenForm(parent) {
+PatientRegistration::PatientRegistration(QWidget* parent) : ui::FirstGenForm(parent) {
     setObjectName(kForm);
     buildControls();
 }
 
-void Form2::buildControls() {
+void PatientRegistration::buildControls() {
     QWidget* b = body();
     auto* grid = new QGridLayout(b);
 
@@ -174,14 +175,14 @@ void Form2::buildControls() {
     connect(txtDate, &QLineEdit::editingFinished, this, [this] { txtDate_LostFocus(); });
 }
 
-bool Form2::isDentalUser() const { return core::UserDept.toUpper() == "DENTAL"; }
+bool PatientRegistration::isDentalUser() const { return core::session().UserDept.toUpper() == "DENTAL"; }
 
-void Form2::Form_Load() {
+void PatientRegistration::Form_Load() {
     core::Proc p("Form_Load", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
         setCaption("Patient's Registration");
-        txtDate->setText(core::CurDateTime);
+        txtDate->setText(core::session().CurDateTime);
         p.at(20);
         Clear();
         p.at(30);
@@ -192,7 +193,7 @@ void Form2::Form_Load() {
     });
 }
 
-void Form2::Clear() {
+void PatientRegistration::Clear() {
     core::Proc p("Clear", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -227,7 +228,7 @@ void Form2::Clear() {
         FndPatID();
         p.at(80);
         // A login that may issue billed vouchers only never takes a fee here.
-        const bool billedOnly = core::RightVcBilled && !core::RightVcCash;
+        const bool billedOnly = core::session().RightVcBilled && !core::session().RightVcCash;
         if (billedOnly) {
             cmbService->setEditText("ONLY REGISTRATION");
             txtServiceRate->setText("0");
@@ -238,11 +239,11 @@ void Form2::Clear() {
     });
 }
 
-bool Form2::FndPatID() {
+bool PatientRegistration::FndPatID() {
     core::Proc p("FndPatID", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
-        const double max = core::FndMaxValue("P_ID", "Patient_Information", "");
+        const double max = outdoor::MaxPatientID();
         const double next = max > -1 ? max + 1 : 1000;
         p.at(20);
         txtregid->setText(QString::number(qint64(next)));
@@ -256,7 +257,7 @@ bool Form2::FndPatID() {
     return ok;
 }
 
-int Form2::BlankExt() {
+int PatientRegistration::BlankExt() {
     core::Proc p("BlankExt", kForm, core::OwnerKind::Form);
     int stop = 1;
     p.run([&] {
@@ -286,12 +287,12 @@ int Form2::BlankExt() {
     return stop;
 }
 
-void Form2::CmdSave_Click() {
+void PatientRegistration::CmdSave_Click() {
     core::Proc p("CmdSave_Click", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        if (core::YearOpen == 0) {
-            ui::MsgBox("Voucher Can not Save in " + core::CurFYear, ui::vbCritical, "Velkor");
+        if (core::session().YearOpen == 0) {
+            ui::MsgBox("Voucher Can not Save in " + core::session().CurFYear, ui::vbCritical, "Velkor");
             return;
         }
         p.at(20);
@@ -318,9 +319,9 @@ void Form2::CmdSave_Click() {
             ui::MsgBox("Please Enter Date", ui::vbInformation);
             return;
         }
-        txtDate->setText(core::CurDateTime);
+        txtDate->setText(core::session().CurDateTime);
         p.at(70);
-        if (core::CurUser.toUpper() != statusBarLogin()) {
+        if (core::session().CurUser.toUpper() != statusBarLogin()) {
             ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
             return;
         }
@@ -336,18 +337,27 @@ void Form2::CmdSave_Click() {
         p.at(110);
         if (!FndPatID()) return;
         const double patientId = rt::CDbl(txtregid->text());
-        if (outdoor::testhooks::beforePatientInsert) outdoor::testhooks::beforePatientInsert(patientId);
+        if (outdoor::g_numberListener) outdoor::g_numberListener->numberTaken(patientId);
         p.at(120);
         const QVariant dob = dtpDOB->Value();
         if (dob.isNull()) rt::raise(rt::err::InvalidUseOfNull);  // the age was typed, then the date emptied
-        core::MainConn.Execute(
-            "insert into Patient_Information("
-            "P_ID,P_RegID,P_Name,P_Sof,P_NID,P_Age,P_AgeCal,P_Sex,P_Adress,P_Phone,P_Area,P_Coments,Eby,dsable,WSD,dob"
-            " ) values ( ?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,? )",
-            {qint64(patientId), txtPatienID->text(), txtPName->text(), txtSO->text(), txtNID->text(),
-             rt::CDbl(txtage->text()), ui::ComboText(cmbAge), ui::ComboText(cmbSex), txtAdress->text(),
-             txtPhone->text(), ui::ComboText(cmbArea), txtComents->text(), core::CurUser, ui::ComboText(CmbWDS),
-             dob.toDateTime().toString(kStamp)});
+        outdoor::Patient patient;
+        patient.id = qint64(patientId);
+        patient.regId = txtPatienID->text();
+        patient.name = txtPName->text();
+        patient.relativeName = txtSO->text();
+        patient.nationalId = txtNID->text();
+        patient.age = rt::CDbl(txtage->text());
+        patient.ageUnit = ui::ComboText(cmbAge);
+        patient.sex = ui::ComboText(cmbSex);
+        patient.address = txtAdress->text();
+        patient.phone = txtPhone->text();
+        patient.area = ui::ComboText(cmbArea);
+        patient.comments = txtComents->text();
+        patient.enteredBy = core::session().CurUser;
+        patient.relation = ui::ComboText(CmbWDS);
+        patient.dob = dob.toDateTime();
+        outdoor::InsertPatient(patient);
         p.at(130);
         if (rt::Val(txtServiceRate->text()) > 0) {
             SaveVoucher();
@@ -368,13 +378,13 @@ void Form2::CmdSave_Click() {
     });
 }
 
-QString Form2::GenerateVcID() {
+QString PatientRegistration::GenerateVcID() {
     core::Proc p("GenerateVcID", kForm, core::OwnerKind::Form);
     QString token;
     VcSrNo = 0;
     p.run([&] {
         p.at(10);
-        const double max = core::FndMaxValue("T_SrNo", "vouchermaster", "");
+        const double max = outdoor::MaxVoucherSerial();
         p.at(20);
         VcSrNo = max > -1 ? double(qint64(max) + 1) : 1000;
         token = "TKN-" + QString::number(qint64(VcSrNo));
@@ -382,7 +392,7 @@ QString Form2::GenerateVcID() {
     return token;
 }
 
-void Form2::SaveVoucher() {
+void PatientRegistration::SaveVoucher() {
     core::Proc p("SaveVoucher", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
@@ -395,16 +405,11 @@ void Form2::SaveVoucher() {
         // A header without its line would be a voucher that bills nothing: the header, the line and
         // the activity line that records them, all or none.
         data::Transaction voucher(core::MainConn);
-        core::MainConn.Execute(
-            "insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_RefDr,T_Service,T_Disease,T_PCondition,T_Corp,"
-            "TtlAmount,VcDis,GrandTtl,T_Cash,T_Cred,T_Eby,Dr_Coms,GrPrDis,Comnts,T_Mo,Location,VcType) values "
-            "( ?,?,?,?,?,'None','Normal','None',?,0,?,?,0,?,0,0,'Perchi',?,'Tavk','Tavk' )",
-            {serial, token, txtPatienID->text(), ui::ComboText(cmbRefDoctor), service, fee, fee, fee, core::CurUser,
-             ui::ComboText(cmbMarketingOff)});
+        const outdoor::FeeVoucher fv{serial, token, txtPatienID->text(), ui::ComboText(cmbRefDoctor), service,
+                                     core::session().CurUser, ui::ComboText(cmbMarketingOff), fee};
+        outdoor::InsertFeeVoucherHeader(fv);
         p.at(30);
-        core::MainConn.Execute("insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,"
-                               "Amount,DrComs) values ( ?,1,'EXAMINATION FEE',?,?,1,0,0,?,0)",
-                               {serial, service, fee, fee});
+        outdoor::InsertFeeVoucherLine(fv);
         p.at(40);
         core::cEvent("Perchi Form2 : " + QString::number(serial) + " Saved_" + service + "_Amount_" +
                      txtServiceRate->text());
@@ -414,7 +419,7 @@ void Form2::SaveVoucher() {
     if (!ok) VcSrNo = 0;
 }
 
-void Form2::PrintPerchi(double serial) {
+void PatientRegistration::PrintPerchi(double serial) {
     core::Proc p("PrintPerchi", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
@@ -422,17 +427,17 @@ void Form2::PrintPerchi(double serial) {
     });
 }
 
-void Form2::HandOverToCounter(double patientId) { Form1::HandOverPatient(patientId); }
+void PatientRegistration::HandOverToCounter(double patientId) { VoucherCounter::HandOverPatient(patientId); }
 
-void Form2::cmdClear_Click() {
+void PatientRegistration::cmdClear_Click() {
     if (core::MsgClear() == 1) Clear();
 }
 
-void Form2::cmdExit_Click() {
+void PatientRegistration::cmdExit_Click() {
     if (core::MsgExit() == 1) Unload();
 }
 
-void Form2::txtage_Change() {
+void PatientRegistration::txtage_Change() {
     if (txtage->text().isEmpty()) {
         dtpDOB->setValue(QDate::currentDate());
         dtpDOB->setEmpty();
@@ -443,7 +448,7 @@ void Form2::txtage_Change() {
 
 // The date of birth follows the age in the unit shown, whichever of the two changed. A text that is
 // no age leaves it as it is (the save refuses such an age).
-void Form2::setDobFromAge() {
+void PatientRegistration::setDobFromAge() {
     const QString age = txtage->text();
     if (age.isEmpty() || !rt::IsNumeric(age)) return;
     const double years = rt::CDbl(age);
@@ -451,9 +456,9 @@ void Form2::setDobFromAge() {
     dtpDOB->setValue(outdoor::DobFromAge(years, ui::ComboText(cmbAge), QDateTime::currentDateTime()));
 }
 
-void Form2::cmbService_Change() {
+void PatientRegistration::cmbService_Change() {
     QString fee;
-    auto read = [&] { fee = core::FndValue("S_charges", "B_Service", " where S_Name=?", {cmbService->currentText()}); };
+    auto read = [&] { fee = outdoor::ServiceCharge(cmbService->currentText()); };
     bool ok = false;
     if (feeUnread_) {
         // Told already: not again at every letter typed.
@@ -475,12 +480,12 @@ void Form2::cmbService_Change() {
     else txtServiceRate->clear();
 }
 
-void Form2::CmbDrDept_Change() {
+void PatientRegistration::CmbDrDept_Change() {
     core::FillCombo(this, "cmbRefDoctor", "B_Doctors", "Dr_Name", 1000, " WHERE Dsable = 0 and Dr_Dept=?", false,
                     {CmbDrDept->currentText()});
 }
 
-void Form2::txtServiceRate_Change() {
+void PatientRegistration::txtServiceRate_Change() {
     core::resumeNext([&] {
         const QString fee = txtServiceRate->text();
         if (fee.isEmpty() || !rt::IsNumeric(fee) || rt::CDbl(fee) == 0) {
@@ -489,4 +494,4 @@ void Form2::txtServiceRate_Change() {
     });
 }
 
-void Form2::txtDate_LostFocus() { core::FormatDateBox(txtDate->text(), this, "txtDate"); }
+void PatientRegistration::txtDate_LostFocus() { core::FormatDateBox(txtDate->text(), this, "txtDate"); }

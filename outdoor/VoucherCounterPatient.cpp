@@ -9,9 +9,10 @@
 #include "core/ErrorHandler.h"
 #include "core/ErrorLog.h"
 #include "core/Globals.h"
-#include "core/Lookups.h"
 #include "core/PatientFrame.h"
-#include "outdoor/Form1.h"
+#include "core/Session.h"
+#include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherStore.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/System.h"
@@ -31,7 +32,7 @@ const QString kDiscountedLoadTypes =
     QStringLiteral(" where Dsable= 0 and (St_Name ='LABORATORY'  or St_Name = 'RADIOLOGY')");
 const QString kDentalTypes = QStringLiteral(" where Dsable= 0 and (St_Name ='DENTAL')");
 
-// No ward: what FndValue answers when the patient has no admission row.
+// No ward: what the store answers when the patient has no admission row.
 const QString kNotAdmitted = QStringLiteral("0");
 const QString kNoWard = QStringLiteral("N/A");
 
@@ -52,12 +53,12 @@ void setListText(QComboBox* list, const QString& text) {
 
 }  // namespace
 
-void Form1::wirePatientLookUp() {
+void VoucherCounter::wirePatientLookUp() {
     // Enter runs the look-up instead of moving on; the look-up puts the cursor where it belongs.
     onEnter(txtPatid, [this] { txtPatid_KeyPress(13); });
 }
 
-void Form1::txtPatid_KeyPress(int KeyAscii) {
+void VoucherCounter::txtPatid_KeyPress(int KeyAscii) {
     if (KeyAscii != 13) return;
     core::Proc p("txtPatid_KeyPress", kForm, core::OwnerKind::Form);
     QString ward;  // shown in the message of a failure, as far as it was read
@@ -82,14 +83,14 @@ void Form1::txtPatid_KeyPress(int KeyAscii) {
         ui::setListIndex(cmbPatName, -1);
         p.at(40);
         // Any admission row counts, the first one the server returns: the sheet has no discharge state.
-        ward = core::FndValue("adWard", "patient_smryshet", " Where PatientID =?", {patientKey(patientId)});
+        ward = outdoor::AdmissionWard(patientKey(patientId));
         const bool admitted = ward != kNotAdmitted;
-        const bool billedOnly = core::RightVcBilled && !core::RightVcCash;
+        const bool billedOnly = core::session().RightVcBilled && !core::session().RightVcCash;
         p.at(50);
         FillList(CmbSrvType, "b_servicetype", "St_Name", billedOnly ? kBilledOnlyTypes : kAllTypes);
         if (admitted) {
             p.at(60);
-            if (core::DiscountedLoad == 1) {
+            if (core::session().DiscountedLoad == 1) {
                 FillList(CmbSrvType, "b_servicetype", "St_Name", kDiscountedLoadTypes);
                 txtGrPrDis->setText("40");
                 SetBackColour(BackColour::DiscountedLoad);
@@ -104,14 +105,14 @@ void Form1::txtPatid_KeyPress(int KeyAscii) {
         FndCredit();
         ClearForm();
         p.at(80);
-        if (core::UserDept.toUpper() == "DENTAL") FillList(CmbSrvType, "b_servicetype", "St_Name", kDentalTypes);
+        if (core::session().UserDept.toUpper() == "DENTAL") FillList(CmbSrvType, "b_servicetype", "St_Name", kDentalTypes);
         p.at(90);
         core::FndPatInfo(this, patientId);
         p.at(100);
         FndPatLstDetail();
         p.at(110);
-        if (rt::Val(core::DiscForAllValue) != 0) {
-            txtGrPrDis->setText(core::DiscForAllValue);
+        if (rt::Val(core::session().DiscForAllValue) != 0) {
+            txtGrPrDis->setText(core::session().DiscForAllValue);
             SetBackColour(BackColour::FullDiscount);
         }
         p.at(120);
@@ -127,7 +128,7 @@ void Form1::txtPatid_KeyPress(int KeyAscii) {
     }
 }
 
-void Form1::FndPatLstDetail() {
+void VoucherCounter::FndPatLstDetail() {
     core::Proc p("FndPatLstDetail", kForm, core::OwnerKind::Form);
     p.runSilent([&] {
         ui::setListIndex(CmbDrDept, -1);
@@ -135,24 +136,20 @@ void Form1::FndPatLstDetail() {
         // Without a patient there is no voucher of his: vouchers that carry no patient are no one's.
         const QString regId = txtPatientID->text();
         if (regId.isEmpty()) return;
-        const double latest = core::FndMaxValue("T_SrNo", "vouchermaster", " where T_PRegNo = ?", {regId});
+        const double latest = outdoor::LatestVoucherSerial(regId);
         if (latest == -1) return;
-        data::Recordset rs;
-        rs.Open("select * from vouchermaster where T_SrNo=?", core::MainConn, {patientKey(latest)});
-        while (!rs.eof()) {
+        for (const QVariant& stored : outdoor::VoucherDoctors(patientKey(latest))) {
             // A voucher without a doctor ("None", or NULL) fails here and pre-selects nothing.
-            const QString doctor = rt::CStr(rs.Fields("T_RefDr"));
-            setListText(CmbDrDept, core::FndValue("Dr_Dept", "b_doctors", " where Dr_Name=?", {doctor}));
+            const QString doctor = rt::CStr(stored);
+            setListText(CmbDrDept, outdoor::DoctorDepartment(doctor));
             setListText(cmbRefDoctor, doctor);
-            rs.MoveNext();
         }
-        rs.Close();
     });
 }
 
-Form1* Form1::HandOverPatient(double patientId) {
+VoucherCounter* VoucherCounter::HandOverPatient(double patientId) {
     // Opening loads a closed counter (which clears itself for a new voucher) or brings it forward.
-    auto* counter = qobject_cast<Form1*>(ui::FormRegistry::open(kForm));
+    auto* counter = qobject_cast<VoucherCounter*>(ui::FormRegistry::open(kForm));
     if (!counter) return nullptr;
     counter->txtPatid->setText(QString::number(qint64(patientId)));
     core::FndPatInfo(counter, patientId);

@@ -1,4 +1,6 @@
-#include "outdoor/Form1.h"
+#include "outdoor/PatientStore.h"
+#include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,10 +19,10 @@
 #include "core/FormHelpers.h"
 #include "core/Globals.h"
 #include "core/Lists.h"
-#include "core/Lookups.h"
 #include "core/MainWindow.h"
 #include "core/Messages.h"
 #include "core/PatientFrame.h"
+#include "core/Session.h"
 #include "outdoor/PatientAge.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"
@@ -127,12 +129,12 @@ struct Rows {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : ui::FirstGenForm(parent) {
+VoucherCounter::VoucherCounter(QWidget* parent) : ui::FirstGenForm(parent) {
     setObjectName(kForm);
     buildControls();
 }
 
-void Form1::buildControls() {
+void VoucherCounter::buildControls() {
     QWidget* b = body();
     auto* outer = new QGridLayout(b);
     outer->setContentsMargins(0, 0, 0, 0);  // the frame has its own; the counter must fit 768 lines
@@ -394,40 +396,14 @@ void Form1::buildControls() {
 
 // ---- lists ----
 
-void Form1::FillList(QComboBox* list, const QString& table, const QString& field, const QString& condition,
+void VoucherCounter::FillList(QComboBox* list, const QString& table, const QString& field, const QString& condition,
                      const QVariantList& params) {
     core::FillCombo(this, list->objectName(), table, field, 1000, condition, false, params);
     ui::SortItems(list);
 }
 
-bool Form1::ReadLists(const QList<MasterList>& lists, QList<QStringList>& names) {
-    // One round trip: the names of every list under its place in `lists`, in each master's own
-    // order. CAST gives every branch the connection's character set, so masters of differing
-    // collations still unite.
-    QStringList parts;
-    for (int i = 0; i < lists.size(); ++i)
-        parts << "select " + QString::number(i) + " as k, cast(" + lists[i].field + " as char) as v from " +
-                     lists[i].table + lists[i].condition;
-    names = QList<QStringList>(lists.size());
-    try {
-        data::Recordset rs = core::MainConn.Query(parts.join(" union all "));
-        QList<bool> stopped(lists.size(), false);
-        for (; !rs.eof(); rs.MoveNext()) {
-            const int k = rs.Fields(0).toInt();
-            if (k < 0 || k >= lists.size() || stopped[k]) continue;
-            const QVariant v = rs.Fields(1);
-            if (v.isNull()) {
-                stopped[k] = true;  // a nameless row ends that list, as the one-list fill does
-                continue;
-            }
-            names[k] << v.toString().toUpper();
-        }
-        return true;
-    } catch (const rt::RuntimeError&) {
-        // Each list then reads its own master, and fails or not on its own, as it always did.
-        names = QList<QStringList>(lists.size());
-        return false;
-    }
+bool VoucherCounter::ReadLists(const QList<MasterList>& lists, QList<QStringList>& names) {
+    return outdoor::ReadMasterLists(lists, names);
 }
 
 namespace {
@@ -458,19 +434,19 @@ void refill(QComboBox* list, const QStringList& items) {
 
 }  // namespace
 
-void Form1::FillNames(QComboBox* list, QStringList names, const QStringList& extra) {
+void VoucherCounter::FillNames(QComboBox* list, QStringList names, const QStringList& extra) {
     names += extra;
     sortNames(names);
     refill(list, names);
 }
 
-void Form1::FillFixed(QComboBox* list, const QStringList& items, bool sorted) {
+void VoucherCounter::FillFixed(QComboBox* list, const QStringList& items, bool sorted) {
     QStringList entries = items;
     if (sorted) sortNames(entries);
     refill(list, entries);
 }
 
-void Form1::AddListItem(QComboBox* list, const QString& text) {
+void VoucherCounter::AddListItem(QComboBox* list, const QString& text) {
     const QSignalBlocker hold(list);
     const bool unchosen = list->currentIndex() < 0;
     list->addItem(text);
@@ -480,12 +456,12 @@ void Form1::AddListItem(QComboBox* list, const QString& text) {
 
 // ---- life cycle ----
 
-void Form1::Form_Load() {
+void VoucherCounter::Form_Load() {
     txtATokenNo->clear();
     AGridHead();
     setCaption(kCaption);
-    txtFomCaption->setText(Caption() + " - Login -- > " + core::CurUser.toUpper() + "         Disc  -  " +
-                           QString::number(core::DiscountedLoad));
+    txtFomCaption->setText(Caption() + " - Login -- > " + core::session().CurUser.toUpper() + "         Disc  -  " +
+                           QString::number(core::session().DiscountedLoad));
     // The strip takes the main window's background; without a main window it keeps the form's own.
     if (MainWindow* main = MainWindow::instance()) {
         txtFomCaption->setStyleSheet(QString());
@@ -497,7 +473,7 @@ void Form1::Form_Load() {
     Clear();
 }
 
-bool Form1::MaySwitchFullDiscount(const QString& login) {
+bool VoucherCounter::MaySwitchFullDiscount(const QString& login) {
     const settings::Site& site = settings::site();
     const QString name = login.toUpper();
     if (name.isEmpty()) return false;
@@ -506,19 +482,19 @@ bool Form1::MaySwitchFullDiscount(const QString& login) {
     return false;
 }
 
-void Form1::Clear() {
+void VoucherCounter::Clear() {
     // Clear empties the totals itself; the boxes it empties on the way must not refill them.
     holdTotals_ = true;
     const auto release = qScopeGuard([this] { holdTotals_ = false; });
     core::Proc p("Clear", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        const bool multiple = core::RightVcBilledMultiple;
+        const bool multiple = core::session().RightVcBilledMultiple;
         frmAutoVc->setVisible(multiple);
         cmdNewPatient->setVisible(multiple);
         framNewPatent->setVisible(multiple);
         p.at(20);
-        const bool mayswitch = MaySwitchFullDiscount(core::CurUser);
+        const bool mayswitch = MaySwitchFullDiscount(core::session().CurUser);
         cmd100->setVisible(mayswitch);
         cmd100Off->setVisible(mayswitch);
         p.at(30);
@@ -547,7 +523,7 @@ void Form1::Clear() {
         p.at(100);
         // The masters of the lists below and of the new-patient frame's areas (step 130), read
         // together: one round trip instead of one per list.
-        const bool billedOnly = core::RightVcBilled && !core::RightVcCash;
+        const bool billedOnly = core::session().RightVcBilled && !core::session().RightVcCash;
         const QList<QComboBox*> lists = {CmbCorporates, cmbMarketingOff, cmbDiseases, CmbSrvType, CmbWards, CmbDrDept,
                                          cmbArea};
         const QList<MasterList> masters = {
@@ -586,13 +562,13 @@ void Form1::Clear() {
         ui::SetComboText(CmbCorporates, "None");
         ui::setListIndex(cmbPatCondition, 1);
         p.at(120);
-        txtDate->setText(core::CurDateTime);
+        txtDate->setText(core::session().CurDateTime);
         p.at(130);
         ClearNewPat(read ? &names[6] : nullptr);
     });
 }
 
-void Form1::ClearForm() {
+void VoucherCounter::ClearForm() {
     run([&] {
         empty({txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit, txtTokenNo});
         for (QComboBox* c : {cmbMarketingOff, cmbRefDoctor, CmbCorporates, cmbDiseases, cmbPatCondition, cmbService})
@@ -601,7 +577,7 @@ void Form1::ClearForm() {
     });
 }
 
-void Form1::ClearNewPat(const QStringList* areas) {
+void VoucherCounter::ClearNewPat(const QStringList* areas) {
     empty({txtregid, txtPName, txtSO, txtNID, txtAgeNew, txtAdress, txtPhone, txtComents, txtServiceRate});
     // Sex, age unit and area are emptied by their refill below (nothing watches them between), so
     // a list that already holds its entries keeps them.
@@ -618,11 +594,11 @@ void Form1::ClearNewPat(const QStringList* areas) {
     framNewPatent->hide();
 }
 
-void Form1::FndPatIDNew() {
+void VoucherCounter::FndPatIDNew() {
     core::Proc p("FndPatIDNew", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
-        const double max = core::FndMaxValue("P_ID", "Patient_Information", "");
+        const double max = outdoor::MaxPatientID();
         p.at(20);
         txtregid->setText(max > -1 ? QString::number(qint64(max) + 1) : QStringLiteral("1000"));
         p.at(30);
@@ -635,7 +611,7 @@ void Form1::FndPatIDNew() {
     }
 }
 
-short Form1::ChkVcEntry() {
+short VoucherCounter::ChkVcEntry() {
     auto refuse = [](const QString& text) { ui::MsgBox(text, ui::vbInformation, "Velkor"); };
     if (txtPatientID->text().isEmpty()) {
         refuse("Please select Patient");
@@ -673,7 +649,7 @@ short Form1::ChkVcEntry() {
     return 0;
 }
 
-void Form1::SetDiscColor() {
+void VoucherCounter::SetDiscColor() {
     QColor colour = QApplication::palette().color(QPalette::Button);
     const double discount = rt::Val(txtGrPrDis->text());
     if (discount == 40) colour = kDiscountedLoadColour;
@@ -681,7 +657,7 @@ void Form1::SetDiscColor() {
     tint(this, colour);
 }
 
-void Form1::SetBackColour(BackColour colour) {
+void VoucherCounter::SetBackColour(BackColour colour) {
     switch (colour) {
     case BackColour::ButtonFace: tint(this, QApplication::palette().color(QPalette::Button)); break;
     case BackColour::DiscountedLoad: tint(this, kDiscountedLoadColour); break;
@@ -691,22 +667,16 @@ void Form1::SetBackColour(BackColour colour) {
 
 // ---- the full-discount switch ----
 
-void Form1::cmd100_Click() { switchFullDiscount("cmd100_Click", "100", "100 % Disc is On"); }
+void VoucherCounter::cmd100_Click() { switchFullDiscount("cmd100_Click", "100", "100 % Disc is On"); }
 
-void Form1::cmd100Off_Click() { switchFullDiscount("cmd100Off_Click", "0", "100 % Disc is Off"); }
+void VoucherCounter::cmd100Off_Click() { switchFullDiscount("cmd100Off_Click", "0", "100 % Disc is Off"); }
 
-void Form1::switchFullDiscount(const QString& procedure, const QString& value, const QString& activity) {
+void VoucherCounter::switchFullDiscount(const QString& procedure, const QString& value, const QString& activity) {
     core::Proc p(procedure, kForm, core::OwnerKind::Form);
     p.run(
         [&] {
             p.at(10);
-            const int rows = core::MainConn.Execute("UPDATE mislenousN SET VALUE = ? WHERE Descp=?",
-                                                    {value, QStringLiteral("TempDiscForAll")});
-            // Only the login of one year creates the row; without it the switch would log a change
-            // that never happened.
-            if (rows == 0)
-                core::MainConn.Execute("INSERT INTO mislenousN (Descp,Value) VALUES (?,?)",
-                                       {QStringLiteral("TempDiscForAll"), value});
+            outdoor::SetDiscountForAll(value);
             p.at(20);
             core::cEvent(activity);
             p.at(30);
@@ -719,10 +689,10 @@ void Form1::switchFullDiscount(const QString& procedure, const QString& value, c
 
 // ---- buttons ----
 
-void Form1::cmdClear_Click() {
+void VoucherCounter::cmdClear_Click() {
     if (core::MsgClear() == 1) Clear();
 }
 
-void Form1::cmdExit_Click() {
+void VoucherCounter::cmdExit_Click() {
     if (core::MsgExit() == 1) Unload();
 }

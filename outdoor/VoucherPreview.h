@@ -1,7 +1,8 @@
 #pragma once
+// Window "Print Preview of Bill # <serial>" (registry name Rpt_Voucher).
 // The voucher print: shows or prints any outdoor voucher through the slip document crVouchers. It has
-// no inputs of its own: the caller sets the document's switchable objects, core::PrintVcSrNo (the
-// serial) and core::PrintDirect (1 = one copy straight to the print target, else a preview), then
+// no inputs of its own: the caller sets the document's switchable objects, core::session().PrintVcSrNo (the
+// serial) and core::session().PrintDirect (1 = one copy straight to the print target, else a preview), then
 // shows the form (modeless, by the form registry). Everything happens while the form loads: a direct
 // print is done when the show returns, and the caller unloads the form; a preview stays open, and
 // showing the form again while it is open only brings it forward with the voucher it shows.
@@ -16,13 +17,11 @@ class Document;
 class ReportViewer;
 }  // namespace report
 
-class Rpt_Voucher : public ui::FormBase {
+class VoucherPreview : public ui::FormBase {
     Q_OBJECT
 public:
-    explicit Rpt_Voucher(QWidget* parent = nullptr);
-    ~Rpt_Voucher() override;
-
-    report::ReportViewer* CRViewer1;
+    explicit VoucherPreview(QWidget* parent = nullptr);
+    ~VoucherPreview() override;
 
     void Form_Load() override;
     void Form_Resize() override {}
@@ -37,6 +36,7 @@ public:
     double shownSerial() const { return serial_; }
 
 private:
+    report::ReportViewer* CRViewer1;
     double serial_ = 0;
     std::unique_ptr<report::Document> preview_;  // what the viewer shows, apart from the shared slip
 };

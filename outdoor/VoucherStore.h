@@ -1,0 +1,82 @@
+#pragma once
+// The outdoor vouchers' statements: numbering, the billed-number check, the header and its lines,
+// the examination-fee voucher of a registration, the doctor's commission and the latest voucher of a
+// patient. All run on core::MainConn with bound values; failures are raised as rt::RuntimeError for
+// the caller's handler. The caller holds the transaction.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+#include "platform/report/Data.h"
+
+namespace outdoor {
+
+// A voucher header as the counter writes it (vouchermaster).
+struct VoucherHeader {
+    qint64 serial = 0;
+    QString token, patientId, marketingOfficer, doctor, service, disease, condition, corporate;
+    double amount = 0, discount = 0, grandTotal = 0, cash = 0, credit = 0;
+    QString enteredBy;
+    double doctorCommission = 0, discountPercent = 0;
+    QString amountInWords, ward, discounted = QStringLiteral("1"), location, type;
+    QString billedNo;  // empty: none (an ordinary voucher)
+};
+
+// One service line of a voucher (voucherdetail); voucherDiscount is its share of the general discount.
+struct VoucherLine {
+    double srNo = 0;
+    QString srvType, service;
+    double rate = 0, trials = 0, trialDiscount = 0, discount = 0, amount = 0, doctorCommission = 0;
+    double voucherDiscount = 0;
+};
+
+// The examination-fee voucher a registration issues: one header and one line of that fee.
+struct FeeVoucher {
+    qint64 serial = 0;
+    QString token, patientId, doctor, service, enteredBy, marketingOfficer;
+    double fee = 0;
+};
+
+// One master list of the counter: the names of `field` in `table` under `condition`.
+struct MasterList {
+    QString table, field, condition;
+};
+// Several master lists read in one statement: each list's names upper-cased, up to a NULL name, in
+// the order read. False when the statement failed (names then empty).
+bool ReadMasterLists(const QList<MasterList>& lists, QList<QStringList>& names);
+// The full-discount switch's shared row set to value, created when missing.
+void SetDiscountForAll(const QString& value);
+
+// The largest voucher serial, -1 when there is none or it cannot be read.
+double MaxVoucherSerial();
+// The login of a voucher that carries that billed number already, or none.
+std::optional<QString> BilledBy(const QString& billedNo);
+void InsertVoucherHeader(const VoucherHeader& h);
+// The placeholder tuples of the lines, to follow " values "; their values appended to params.
+QString LineValues(qint64 serial, const QList<VoucherLine>& lines, QVariantList& params);
+// Every line in one statement.
+void InsertVoucherLines(qint64 serial, const QList<VoucherLine>& lines);
+void InsertFeeVoucherHeader(const FeeVoucher& v);
+void InsertFeeVoucherLine(const FeeVoucher& v);
+// The doctor's commission percent as stored: none when he is not found, an empty text for NULL.
+std::optional<QString> DoctorCommission(const QString& doctor);
+// The patient's voucher with the highest serial, -1 when none.
+double LatestVoucherSerial(const QString& patientId);
+// The department of the doctor of that name; "0" when there is none.
+QString DoctorDepartment(const QString& doctor);
+// A service's charge and its category as text; "0" when there is no such service or the value is NULL.
+QString ServiceCharge(const QString& service);
+QString ServiceCategory(const QString& service);
+// The ward of the patient's admission row; "0" when he has none.
+QString AdmissionWard(const QVariant& patientId);
+// The doctor of each voucher with that serial (normally one), NULL ones as such.
+QList<QVariant> VoucherDoctors(const QVariant& serial);
+
+// The slip's rows of the voucher with that serial: the voucher, its lines, its patient and its doctor,
+// one row per line.
+report::RowSet VoucherSlipRows(const QVariant& serial);
+bool VoucherExists(const QVariant& serial);
+
+}  // namespace outdoor
