@@ -123,16 +123,17 @@ int main(int argc, char** argv) {
 
     p.database = "bench_app";
     core::MainConn.Open(p);
-    core::CurDbName = "bench_app";
-    core::CurUser = "recep";
-    core::RightVcBilled = core::RightVcCash = true;
-    core::YearOpen = 1;
-    core::CurFYear = "2017-2018";
-    core::SessionLogID = 7;
-    core::DiscForAllValue = "0";
-    core::CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
     QDir().mkpath(base.path() + "/work");
-    core::WorkFolder = base.path() + "/work";
+    core::session() = core::Session{.CurUser = "recep",
+                                    .SessionLogID = 7,
+                                    .CurFYear = "2017-2018",
+                                    .YearOpen = 1,
+                                    .DiscForAllValue = "0",
+                                    .RightVcBilled = true,
+                                    .RightVcCash = true,
+                                    .CurDbName = "bench_app",
+                                    .WorkFolder = base.path() + "/work",
+                                    .CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss")};
     app::registerAllForms();
     MainWindow::Show();
     auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));

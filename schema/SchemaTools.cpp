@@ -250,7 +250,7 @@ bool createStandard(const QString& procedure, const QString& table, const QStrin
 }  // namespace
 
 bool TableExists(const QString& tableName) {
-    if (core::CurDbName.isEmpty()) return false;
+    if (core::session().CurDbName.isEmpty()) return false;
     bool found = false;
     Proc p("TableExists", kModule);
     p.runSilent([&] {
@@ -258,7 +258,7 @@ bool TableExists(const QString& tableName) {
         // any letter and find a table that is not there.
         data::Recordset rs = MainConn.Query(
             "SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? LIMIT 1",
-            {core::CurDbName, tableName});
+            {core::session().CurDbName, tableName});
         found = !rs.eof();
     });
     return found;

@@ -143,8 +143,8 @@ TEST_F(SiteServer, CreatesTheDatabasesWithTheSeedTheAdministratorSignsInAndASeco
     ui::drive::click(form, "CmdLogin");
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
     ASSERT_NE(MainWindow::instance(), nullptr);
-    EXPECT_EQ(core::CurUser, "Admin");
-    EXPECT_EQ(core::CurDbName, "hos1718");
+    EXPECT_EQ(core::session().CurUser, "Admin");
+    EXPECT_EQ(core::session().CurDbName, "hos1718");
     // Over TCP, not a socket: the server sees a host and port.
     EXPECT_TRUE(core::MainConn.Query("SELECT HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()")
                     .Fields(0).toString().contains(':'));

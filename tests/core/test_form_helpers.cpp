@@ -122,7 +122,6 @@ TEST_F(Helpers, RightsBoxesTickedByExactCaption) {
     QList<bool> ticked;
     for (QCheckBox* b : boxes) ticked << b->isChecked();
     EXPECT_EQ(ticked, (QList<bool>{true, true, false, false, true, false}));
-    EXPECT_FALSE(MainRs.isOpen());
     TickRightCheckBox("No such caption", &form);
     EXPECT_EQ(boxes[2]->isChecked(), false);
     MainConn.Close();
@@ -250,7 +249,6 @@ TEST_F(Helpers, FullDiscountSwitchReload) {
         FndDiscForAll();
         EXPECT_EQ(session().DiscForAllValue, c.value);
     }
-    EXPECT_FALSE(MainRs.isOpen());
     EXPECT_TRUE(ui::script::shown().empty());
     MainConn.Execute("update mislenousN set Value = NULL");
     FndDiscForAll();

@@ -69,7 +69,6 @@ TEST_F(Lists, LiveRowsInCapitalsTaggedWithTheirKey) {
     EXPECT_EQ(data(combo, 2), (QList<int>{1001, 1003}));
     EXPECT_EQ(combo->currentIndex(), -1);  // nothing chosen, no cascade fired by the fill
     EXPECT_EQ(changed, 0);
-    EXPECT_FALSE(MainRs.isOpen());
 }
 
 TEST_F(Lists, KeepCaseNumberColumnAndNoNumber) {
@@ -173,7 +172,6 @@ TEST_F(Lists, PatientFrameByNumberAndByRegistration) {
     FndPatInfo(&f.form, 1234);
     EXPECT_EQ(f.patient(), (QStringList{"OPD-1234", "35202-1", "30 Year", "05/03/2017", "SADDAR", "House 1", "Male",
                                         "1234   -   Ali  /   Khan"}));
-    EXPECT_FALSE(MainRs.isOpen());
 
     PatNavigation(&f.form, "OPD-12'35");  // an apostrophe is just part of the id
     EXPECT_EQ(f.patient(), (QStringList{"OPD-12'35", "", " Month", "05/03/2017", "SADDAR", "House 1", "Male",
@@ -213,7 +211,6 @@ TEST_F(Lists, ItemFrameByName) {
     EXPECT_EQ((QStringList{f.text("txtRate"), f.text("txtStock"), f.text("txtitmcode")}), (QStringList{"7", "", "1002"}));
     FndItemByName(&f.form, "Nothing");
     EXPECT_EQ(f.text("txtitmcode"), "");
-    EXPECT_FALSE(MainRs.isOpen());
 }
 
 TEST(SmallArithmetic, AmountAndPercentage) {

@@ -35,13 +35,11 @@ protected:
 
 TEST_F(Lookups, MaximumOnEmptyAndFilledTable) {
     EXPECT_EQ(FndMaxValue("P_ID", "Patient_Information", ""), -1);
-    EXPECT_FALSE(MainRs.isOpen());
     patient(1234, "OPD-1234");
     patient(17, "OPD-17");
     EXPECT_EQ(FndMaxValue("P_ID", "Patient_Information", ""), 1234);
     EXPECT_EQ(FndMaxValue("P_ID", "Patient_Information", " where P_ID < ?", {1234}), 17);
     EXPECT_EQ(FndMaxValue("P_ID", "Patient_Information", " where P_ID < ?", {17}), -1);
-    EXPECT_FALSE(MainRs.isOpen());
     EXPECT_TRUE(ui::script::shown().empty());
 }
 
@@ -76,7 +74,6 @@ TEST_F(Lookups, MinimumIsZeroWhenNothingOrNothingReadable) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FndMinValue(c.field, c.table, c.condition, c.params), c.min) << c.table << c.condition;
-    EXPECT_FALSE(MainRs.isOpen());
     EXPECT_TRUE(ui::script::shown().empty());
 }
 

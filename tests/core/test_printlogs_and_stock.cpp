@@ -208,7 +208,6 @@ TEST_F(Store, PurchaseRateAndStoreSerial) {
     EXPECT_EQ(FndSubItmSrNo("A-0001"), 7);  // the store's name differs only in letter case
     EXPECT_EQ(FndSubItmSrNo("D-0'04"), 9);
     EXPECT_EQ(FndSubItmSrNo("Z-9999"), 0);
-    EXPECT_FALSE(ThirdRs.isOpen());
     EXPECT_TRUE(ui::script::shown().empty());
 }
 

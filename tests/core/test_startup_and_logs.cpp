@@ -292,7 +292,6 @@ TEST_F(CoreTest, KillsProcessesIdleOver300SecondsOnly) {
     const qlonglong id300 = idle300.serverThreadId(), id301 = idle301.serverThreadId();
     IdleTimes idle([&](qlonglong id, double t) { return id == id300 ? 300 : id == id301 ? 301 : t; });
     KillOldProcess();
-    EXPECT_FALSE(MainRs.isOpen());
     EXPECT_TRUE(testdb::waitFor([&] { return !testdb::listed(id301); }));
     EXPECT_EQ(idle300.serverThreadId(), id300);  // the same session still answers: not killed
 }

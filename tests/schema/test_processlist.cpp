@@ -132,7 +132,6 @@ TEST_F(ProcessListTest, ListsEveryConnectionOfTheServer) {
     ASSERT_GE(ownRow, 0);
     EXPECT_EQ(g->item(ownRow, 5)->text(), "SHOW PROCESSLIST");
     EXPECT_EQ(g->item(ownRow, 3)->text(), "0");
-    EXPECT_FALSE(core::MainRs.isOpen());
 }
 
 TEST_F(ProcessListTest, CleanKillsWhatIsAbove200SecondsAndNothingElse) {

@@ -60,7 +60,7 @@ void useDatabase(const QString& db, const QString& user = "root", const QString&
     p.user = user;
     if (user != "root") p.password = password;
     core::MainConn.Open(p);
-    core::CurDbName = db;
+    core::session().CurDbName = db;
 }
 
 bool hasTable(const QString& db, const QString& table) {

@@ -101,7 +101,7 @@ FailingInserts::~FailingInserts() { sideExec("DROP TRIGGER IF EXISTS " + trigger
 void OutdoorTest::SetUp() {
     core::resetSession();
     testdb::openMain();
-    core::CurDbName = testdb::suiteDatabase();
+    core::session().CurDbName = testdb::suiteDatabase();
     resetTables();
     signIn();
     ui::script::clear();

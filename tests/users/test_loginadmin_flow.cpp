@@ -73,7 +73,7 @@ TEST_F(AdministrationFlowTest, ANewLoginSeesExactlyTheMenusAndButtonsItWasGiven)
     ASSERT_NE(MainWindow::instance(), nullptr) << ui::script::texts().join("|").toStdString();
     // The sign-in noted this workstation, so the rights form can name it.
     EXPECT_EQ(testdb::scalar("select concat_ws('|',ComputerName,LastUser) from Login_Workstations where ComputerID=?",
-                             {WorkstationID}).toString(),
+                             {core::session().WorkstationID}).toString(),
               "TESTPC|Admin");
 
     // The menu list from the main window's tree; the form closes after it.

@@ -67,8 +67,8 @@ TEST_F(ScreenshotTest, SeededAdministratorSignsInAndBothWindowsDraw) {
             EXPECT_TRUE(core::isEnabled(m)) << m.name.toStdString();
         }
     }
-    EXPECT_TRUE(core::session().RightVcBilled && core::RightVcCash && core::RightVcBilledMultiple);
-    EXPECT_TRUE(core::session().RightLabEmail && core::RightLabExport && core::RightLabPrint && core::RightViewOnly);
+    EXPECT_TRUE(core::session().RightVcBilled && core::session().RightVcCash && core::session().RightVcBilledMultiple);
+    EXPECT_TRUE(core::session().RightLabEmail && core::session().RightLabExport && core::session().RightLabPrint && core::session().RightViewOnly);
     const QImage main = w->grab().toImage();
     EXPECT_GT(colours(main), 20);
     save(main, "main-window.png");
