@@ -46,6 +46,7 @@ PlaceholderForm::PlaceholderForm(const core::PlaceholderDef& def, QWidget* paren
     lblPlaceholder = new QLabel(core::placeholderText(def.form), body());
     lblPlaceholder->setObjectName("lblPlaceholder");
     lblPlaceholder->setWordWrap(true);
+    lblPlaceholder->setStyleSheet("QLabel { font-weight: bold; }");
     lblPlaceholder->setMinimumWidth(420);
     grid->addWidget(lblPlaceholder, row++, 0, 1, 3);
     if (def.extras & core::PatientFrame) addPatientFrame(grid, row);
@@ -111,6 +112,8 @@ void PlaceholderForm::addAccountBoxes(QGridLayout* grid, int& row) {
 
 void PlaceholderForm::Form_Load() {
     setCaption(def_.caption);
+    // A window of its own (a modal one) takes the room its frame and banner need.
+    if (!mdiWindow()) resize(contentFrame()->sizeHint() + QSize(60, 110));
     if (def_.extras & core::AccountBoxes) core::session().AcEntryForm = this;
     Clear();
 }
