@@ -68,6 +68,10 @@ void ReportControl::setAction(int action) {
         data::Recordset rs = conn.Query(own);
         doc->setDataSource(report::RowSet{rs.columns(), rs.rows()});
     }
+    // A condition on a field the report does not read fails here, before the preview changes.
+    for (const report::Condition& c : Selection)
+        if (doc->hasDataSource() && doc->data().indexOf(c.field) < 0)
+            throw rt::RuntimeError(report::err::NoSuchField, "The report's data has no field named " + c.field + ".");
     if (!preview_) {
         preview_ = new report::ViewerDialog(owner_);
         preview_->setObjectName(objectName() + "Preview");

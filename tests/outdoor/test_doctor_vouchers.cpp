@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
+#include <functional>
 
 #include "masters/ReportControl.h"
 #include "outdoor/DoctorVouchers.h"
@@ -164,24 +165,34 @@ TEST_F(DoctorVouchersTest, AReportThatCannotRunSaysSoAndThePreviewStays) {
     ASSERT_EQ(before.size(), 6);
     const QString title = preview->windowTitle();
 
-    // A report file that is not there, and a view the server cannot read.
-    const char* whats[] = {"no such report file", "the view's table gone"};
-    for (const char* what : whats) {
-        SCOPED_TRACE(what);
+    // A report file that is not there, a view the server cannot read, a condition on a field the
+    // report does not read.
+    auto* f = qobject_cast<DoctorVouchers*>(form_);
+    ASSERT_NE(f, nullptr);
+    struct Failure {
+        const char* what;
+        std::function<void()> act;
+        QString expect;
+    };
+    const Failure failures[] = {
+        {"no such report file", [&] { f->ShwRpt("Gone.rpt", {}, "x"); }, "Gone.rpt"},
+        {"the view's table gone",
+         [&] {
+             testdb::Renamed gone("vouchermaster");
+             click(form_, "AMButton1");
+         },
+         "v_vouchers"},
+        {"a field the report lacks",
+         [&] { f->ShwRpt("VouchersDrDept.rpt", {{"Dr_Phone1", report::Compare::Equal, "0300"}}, "x"); },
+         "Dr_Phone1"},
+    };
+    for (const Failure& x : failures) {
+        SCOPED_TRACE(x.what);
         ui::script::clear();
-        if (QString(what).startsWith("no such")) {
-            auto* f = qobject_cast<DoctorVouchers*>(form_);
-            ASSERT_NE(f, nullptr);
-            f->ShwRpt("Gone.rpt", {}, "x");
-        } else {
-            testdb::Renamed gone("vouchermaster");
-            click(form_, "AMButton1");
-        }
+        x.act();
         ASSERT_EQ(ui::script::shown().size(), 1u);
         const QString said = ui::script::shown()[0].text;
-        EXPECT_TRUE(said.contains(QString(what).startsWith("no such") ? "Gone.rpt" : "v_vouchers",
-                                  Qt::CaseInsensitive))
-            << said.toStdString();
+        EXPECT_TRUE(said.contains(x.expect, Qt::CaseInsensitive)) << said.toStdString();
         EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
         EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbInformation);
         EXPECT_EQ(control_->previewWindow(), preview);
