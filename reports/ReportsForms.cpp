@@ -1,6 +1,8 @@
 // The report documents the program carries, registered by their names (one line per document).
 #include "platform/report/Registry.h"
 #include "reports/outdoor/crVouchers.h"
+#include "reports/outdoor/CashDeposit.h"
+#include "reports/outdoor/VouchersDrDept.h"
 #include "reports/masters/Cr_Services.h"
 #include "reports/masters/Doctors.h"
 #include "reports/masters/MarketingAreas.h"
@@ -12,4 +14,6 @@ void register_reports_forms() {
     report::registerDocument(reports::kDoctorsRpt, [] { return reports::make_Doctors(); });
     report::registerDocument(reports::kMarketingAreasRpt, [] { return reports::make_MarketingAreas(); });
     report::registerDocument(reports::kPatientsRpt, [] { return reports::make_Patients(); });
+    report::registerDocument(reports::kCashDeposit, [] { return reports::make_CashDeposit(); });
+    report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
 }
