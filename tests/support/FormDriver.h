@@ -23,7 +23,10 @@
 //   rows(root, grid)              the grid's rows with the heading row, as Rows(): 1 for an empty list
 //   rowTexts(root, grid, row)     every cell of a row, hidden columns included
 //   cellBackColour(root, grid, row, col)
-// For anything else, need<T>(root, name) gives the control itself (grid(root, name) a grid).
+//   state(root, name, property)   a state a form or object shows by name (its Qt property), as
+//                                 state(&form, "Form1", "LineCount")
+// For anything else, need<T>(root, name) gives the control itself (grid(root, name) a grid); it
+// finds any named object of the form, as a counter's "VoucherLines".
 //
 //   using namespace ui::drive;
 //   type(&form, "txtDName", "Malaria");
@@ -44,6 +47,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextEdit>
+#include <QVariant>
 #include <stdexcept>
 
 #include "platform/ui/Controls.h"
@@ -206,6 +210,15 @@ inline QStringList items(QWidget* root, const QString& name) {
         return out;
     }
     fail(QStringLiteral("control %1 is no list").arg(name));
+}
+
+// A state shown by name: the Qt property of that name of the control or object; an unknown one is an
+// error.
+inline QVariant state(QWidget* root, const QString& name, const char* property) {
+    QObject* o = need<QObject>(root, name);
+    const QVariant v = o->property(property);
+    if (!v.isValid()) fail(QStringLiteral("%1 shows no %2").arg(name, QString::fromLatin1(property)));
+    return v;
 }
 
 inline bool enabled(QWidget* root, const QString& name) { return need<QWidget>(root, name)->isEnabled(); }
