@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "core/ErrorHandler.h"
+#include "lab/ReferenceRanges.h"
 #include "lab/TestParameters.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
@@ -175,4 +176,6 @@ void TestParameters::ComboDetail(double listNumber) {
         false);
 }
 
-void TestParameters::openRanges(const RangeTarget& t) { (void)t; }
+void TestParameters::openRanges(const RangeTarget& t) {
+    ReferenceRanges::Open(t.parameter, t.parameterId, t.test, t.testCode);
+}

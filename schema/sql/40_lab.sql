@@ -59,9 +59,30 @@ CREATE TABLE IF NOT EXISTS lab_units (
   PRIMARY KEY (ID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Reference ranges of a test.
+-- Reference ranges of a parameter within a test, found by the parameter's and the test's names (Par,
+-- Test) and the sex; any number of age bands per sex. Rows are never updated, only added and deleted.
 CREATE TABLE IF NOT EXISTS lab_parameters_ref (
+  AutoID INT NOT NULL AUTO_INCREMENT,
+  ParID VARCHAR(50),
+  Par VARCHAR(50),
+  AFrm VARCHAR(50),
+  ATo VARCHAR(50),
+  Sex VARCHAR(50),
+  ValH VARCHAR(50),
+  ValL VARCHAR(50),
+  FlgH VARCHAR(50),
+  FlgL VARCHAR(50),
+  PlH VARCHAR(50),
+  PlL VARCHAR(50),
+  eby VARCHAR(50),
+  Edate DATETIME,
+  dsable INT DEFAULT 0,
+  AgeIn VARCHAR(10),
+  Kit VARCHAR(50),
+  TestCode VARCHAR(50),
   Test VARCHAR(200),
+  PRIMARY KEY (AutoID),
+  KEY (Par, Test, Sex),
   KEY (Test)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 

@@ -23,7 +23,8 @@ data::Connection& side() {
 }  // namespace
 
 QStringList labTables() {
-    return {"Lab_Combo", "lab_units", "b_servicetype", "b_service", "lab_Parameters", "loginprofile", "ErrorLog"};
+    return {"Lab_Combo", "lab_units", "b_servicetype", "b_service", "lab_Parameters", "lab_parameters_ref", "loginprofile",
+            "ErrorLog"};
 }
 
 void loadTests() {
@@ -81,6 +82,18 @@ QStringList activity() {
     return out;
 }
 
+void loadRanges() {
+    sideExec("INSERT INTO lab_parameters_ref (ParID, Par, AFrm, ATo, Sex, ValH, ValL, eby, Edate, dsable, AgeIn, Kit, "
+             "TestCode, Test) VALUES "
+             "('0','Haemoglobin','0','12','Male','14','11','setup','2017-01-01 07:00:00',0,'Year','Tavk','101','CBC'),"
+             "('0','Haemoglobin','12','900','Male','17','13','setup','2017-01-01 08:00:00',0,'Year','Tavk','101','CBC'),"
+             "('0','Haemoglobin','12','900','Female','15','12','setup','2017-01-01 08:00:05',NULL,'Year','Tavk','101',"
+             "'CBC'),"
+             "('0','Haemoglobin','0','900','Male','99','1','setup','2017-01-01 06:00:00',1,'Year','Tavk','101','CBC'),"
+             "('2','Haemoglobin','0','900','Male','5','1','setup','2017-01-01 06:00:00',0,'Year','Tavk','102',"
+             "'LIPID PROFILE')");
+}
+
 void LabTest::SetUp() {
     core::resetSession();
     testdb::openMain();
@@ -90,6 +103,7 @@ void LabTest::SetUp() {
     loadCodedValues();
     loadTests();
     loadParameters();
+    loadRanges();
     signIn();
     ui::script::clear();
 }

@@ -58,6 +58,10 @@ void loadTests();
 // THYROID PANEL's TSH (5). Haemoglobin carries every field, female text included.
 void loadParameters();
 inline constexpr int kHighestParameter = 5;
+// Reference ranges (lab_parameters_ref) of Haemoglobin in CBC: a child band saved first, then the male
+// and female adult bands (the female one with dsable NULL); beside them a disabled one and one of
+// the same name under LIPID PROFILE, neither listed for CBC.
+void loadRanges();
 
 // The laboratory definition tables and the activity and error logs.
 QStringList labTables();
