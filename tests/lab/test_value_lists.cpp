@@ -361,14 +361,14 @@ TEST_F(ValueLists, UnitsAreListedByTheirTextAndTakenFromTheGridAsTheyAre) {
 }
 
 TEST_F(ValueLists, RenamingAUnitLeavesTheTextsStoredElsewhere) {
-    labfx::sideExec("INSERT INTO lab_Parameters (TestID, PARTICULARS, UNITS) VALUES (1, 'Glucose', 'mg/dl')");
+    labfx::sideExec("INSERT INTO lab_Parameters (TestID, PARTICULARS, UNITS) VALUES (50, 'Glucose', 'mg/dl')");
     QWidget* f = open(kUnitsForm);
     const int row = int(column(f, 2).indexOf("mg/dl")) + 1;
     dblClickRow(f, "FGrid", row);
     type(f, "txtDesc", "mg/dL");
     EXPECT_EQ(save(), QStringList{"Record is Updated"});
     EXPECT_EQ(testdb::scalar("SELECT BINARY units FROM lab_units WHERE ID = 0").toString(), "mg/dL");
-    EXPECT_EQ(testdb::scalar("SELECT BINARY UNITS FROM lab_Parameters WHERE TestID = 1").toString(), "mg/dl");
+    EXPECT_EQ(testdb::scalar("SELECT BINARY UNITS FROM lab_Parameters WHERE TestID = 50").toString(), "mg/dl");
 }
 
 // ---- the menu ------------------------------------------------------------------------------------
