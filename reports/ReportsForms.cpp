@@ -5,6 +5,7 @@
 #include "reports/masters/Doctors.h"
 #include "reports/masters/MarketingAreas.h"
 #include "reports/masters/Patients.h"
+#include "reports/patients/Cr_Pat_Free.h"
 
 void register_reports_forms() {
     report::registerDocument(reports::kCrVouchers, [] { return reports::make_crVouchers(); });
@@ -12,4 +13,5 @@ void register_reports_forms() {
     report::registerDocument(reports::kDoctorsRpt, [] { return reports::make_Doctors(); });
     report::registerDocument(reports::kMarketingAreasRpt, [] { return reports::make_MarketingAreas(); });
     report::registerDocument(reports::kPatientsRpt, [] { return reports::make_Patients(); });
+    report::registerDocument(reports::kCr_Pat_Free, [] { return reports::make_Cr_Pat_Free(); });
 }
