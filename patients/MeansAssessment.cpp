@@ -71,8 +71,8 @@ MeansAssessment::MeansAssessment(QWidget* parent) : ui::SecondGenForm(parent) {
     scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     scroll->setWidget(content);
+    content->setAutoFillBackground(false);  // the frame's gradient shows through
 
     // Every box of the table, made before the panels place them.
     for (const AssessmentBox& b : assessmentBoxes()) {
@@ -97,7 +97,7 @@ MeansAssessment::MeansAssessment(QWidget* parent) : ui::SecondGenForm(parent) {
             auto* e = new QLineEdit(content);
             e->setObjectName(boxName(b));
             e->setMaxLength(kAnswerLength);
-            e->setMinimumWidth(56);
+            e->setMinimumWidth(b.panel == Panel::Identity ? 110 : 56);
             if (b.panel == Panel::Income) e->setAlignment(Qt::AlignCenter);
             if (b.panel == Panel::Assets) e->setAlignment(Qt::AlignRight);
             lines_.insert(b.column, e);
@@ -206,7 +206,10 @@ QWidget* MeansAssessment::buildPanel(int panelNumber) {
     };
     auto lastInRow = [&](const AssessmentBox* b) {
         return std::none_of(mine.begin(), mine.end(),
-                            [&](const AssessmentBox* o) { return o->row == b->row && o->col > b->col; });
+                            [&](const AssessmentBox* o) {
+                                const bool sameRow = o->row == b->row || (o->multiLine && o->row + 1 == b->row);
+                                return sameRow && o->col > b->col;
+                            });
     };
 
     for (const AssessmentBox* b : mine) {

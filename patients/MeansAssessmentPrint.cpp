@@ -9,7 +9,6 @@
 
 #include "core/ErrorHandler.h"
 #include "patients/MeansAssessmentStore.h"
-#include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"
@@ -104,7 +103,7 @@ void MeansAssessmentPrint::AMButton_Click(int Index) {
 void MeansAssessmentPrint::ShwReport(double AID) {
     try {
         report::RowSet rows = patients::AssessmentPrintRows(AID);
-        if (!report_) report_ = report::openDocument(reports::kCr_Pat_Free);
+        if (!report_) report_ = reports::make_Cr_Pat_Free();
         report_->setDataSource(std::move(rows));
         report_->discardSavedData();
         report_->setTitle(QString());

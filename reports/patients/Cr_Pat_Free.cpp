@@ -9,7 +9,8 @@ namespace reports {
 namespace {
 
 constexpr double kWidth = 186;  // A4 less 12 mm each side
-constexpr double kLine = 4.6;   // one line of 8-point text
+constexpr double kLine = 4.2;   // one line of 8-point text
+constexpr double kGap = 0.3;    // between lines
 const QColor kShade(225, 225, 225);
 
 struct Pair {
@@ -21,7 +22,7 @@ struct Pair {
 double heading(report::Band& b, const QString& text) {
     b.addBox(0, 0.4, kWidth, kLine, 0.1).setFill(kShade);
     b.addText(1.5, 0.6, kWidth - 3, kLine, text).setBold();
-    return kLine + 1.2;
+    return kLine + 0.9;
 }
 
 report::Item& field(report::Band& b, double x, double y, double w, const char* column) {
@@ -35,12 +36,12 @@ double pairs(report::Band& b, double y, const std::vector<Pair>& list, int perRo
     int i = 0;
     for (const Pair& p : list) {
         const double x = (i % perRow) * cellW;
-        const double rowY = y + (i / perRow) * (kLine + 0.6);
+        const double rowY = y + (i / perRow) * (kLine + kGap);
         b.addText(x, rowY, captionW, kLine, p.caption);
         field(b, x + captionW, rowY, cellW - captionW - 2, p.column);
         ++i;
     }
-    return y + ((i + perRow - 1) / perRow) * (kLine + 0.6);
+    return y + ((i + perRow - 1) / perRow) * (kLine + kGap);
 }
 
 // A table: column headings over the fields, one line per row with its caption at the left.
@@ -53,12 +54,12 @@ double table(report::Band& b, double y, const std::vector<const char*>& headings
     const double cellW = (kWidth - captionW) / headings.size();
     for (size_t c = 0; c < headings.size(); ++c)
         b.addText(captionW + c * cellW, y, cellW - 2, kLine, headings[c]).setBold().setAlign(Qt::AlignHCenter);
-    y += kLine + 0.6;
+    y += kLine + kGap;
     for (const TableRow& r : rows) {
         b.addText(0, y, captionW, kLine, r.caption);
         for (size_t c = 0; c < r.columns.size(); ++c)
             field(b, captionW + c * cellW, y, cellW - 2, r.columns[c]).setAlign(Qt::AlignHCenter);
-        y += kLine + 0.6;
+        y += kLine + kGap;
     }
     return y;
 }
@@ -67,7 +68,7 @@ void section(report::Document& d, const char* name, const QString& title,
              const std::function<double(report::Band&, double)>& body) {
     report::Band& b = d.addBand(report::Area::Detail, name);
     const double y = body(b, heading(b, title));
-    b.setHeight(y + 1.5);
+    b.setHeight(y + 0.8);
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ std::unique_ptr<report::Document> make_Cr_Pat_Free() {
                       {"Cont CNIC", "ContactCNIC"},
                       {"Contact Phone", "ContactPhone"},
                       {"Family Husb Cell", "FamilyHusbCell"}},
-                     2, 30);
+                     2, 34);
     });
     section(*d, "DetFamilyDetail", "FAMILY", [](report::Band& b, double y) {
         return pairs(b, y,
@@ -198,11 +199,11 @@ std::unique_ptr<report::Document> make_Cr_Pat_Free() {
                       {"Reference", "Reference"}},
                      3, 18);
     });
-    report::Band& sign = d->addBand(report::Area::Detail, "DetailSection8").setHeight(16);
-    sign.addLine(0, 12, 55, 12, 0.2);
-    sign.addText(0, 12.5, 55, kLine, "Assessed by").setAlign(Qt::AlignHCenter);
-    sign.addLine(131, 12, kWidth, 12, 0.2);
-    sign.addText(131, 12.5, 55, kLine, "Approved by").setAlign(Qt::AlignHCenter);
+    report::Band& sign = d->addBand(report::Area::Detail, "DetailSection8").setHeight(13);
+    sign.addLine(0, 8.5, 55, 8.5, 0.2);
+    sign.addText(0, 9, 55, kLine, "Assessed by").setAlign(Qt::AlignHCenter);
+    sign.addLine(131, 8.5, kWidth, 8.5, 0.2);
+    sign.addText(131, 9, 55, kLine, "Approved by").setAlign(Qt::AlignHCenter);
 
     g.footer().setName("GroupFooterSection1").setHeight(1.5).addLine(0, 0.5, kWidth, 0.5, 0.3);
     d->reportFooter().setName("ReportFooterSection1").setHeight(1);
