@@ -43,6 +43,8 @@ void ReportControl::Reset() {
     Connect.clear();
     DiscardSavedData = false;
     SelectionFormula.clear();
+    Selection.clear();
+    ReportTitle.clear();
     ReportFileName.clear();
     WindowTitle.clear();
     WindowState = 0;
@@ -56,6 +58,9 @@ void ReportControl::setAction(int action) {
         throw rt::RuntimeError(kBadFormula, "A selection formula is not accepted by this report: " + SelectionFormula);
     std::unique_ptr<report::Document> doc = report::openDocument(ReportFileName);
     if (DiscardSavedData) doc->discardSavedData();
+    if (!ReportTitle.isEmpty()) doc->setTitle(ReportTitle);
+    if (Selection.isEmpty()) doc->clearRecordSelection();
+    else doc->setRecordSelection(Selection);
     const QString own = doc->parameter(reports::kOwnData).toString();
     if (!own.isEmpty()) {
         data::Connection conn;
@@ -63,11 +68,15 @@ void ReportControl::setAction(int action) {
         data::Recordset rs = conn.Query(own);
         doc->setDataSource(report::RowSet{rs.columns(), rs.rows()});
     }
+    // A condition on a field the report does not read fails here, before the preview changes.
+    for (const report::Condition& c : Selection)
+        if (doc->hasDataSource() && doc->data().indexOf(c.field) < 0)
+            throw rt::RuntimeError(report::err::NoSuchField, "The report's data has no field named " + c.field + ".");
     if (!preview_) {
         preview_ = new report::ViewerDialog(owner_);
         preview_->setObjectName(objectName() + "Preview");
     }
-    preview_->setWindowTitle(WindowTitle);
+    preview_->setWindowTitle(WindowTitle.isEmpty() ? doc->title() : WindowTitle);
     report::ReportViewer* v = preview_->viewer();
     v->setPrintButtonVisible(WindowShowPrintBtn);
     v->setReportSource(doc.get());

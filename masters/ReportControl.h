@@ -4,6 +4,7 @@
 // the named report file, lets it read its own rows over a connection made with the control's logon
 // text, and shows it in a preview window of its own. Errors are raised (rt::RuntimeError) for the
 // form to show; a failed run leaves an open preview window as it was.
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -27,8 +28,12 @@ public:
     QString Connect;            // logon text: "UID=...;PWD=..." (FndRptLogon)
     bool DiscardSavedData = false;
     QString SelectionFormula;   // only the empty formula: the report lists what it selects itself
+    // The record selection as bound conditions, every one of which a row must meet; typed values
+    // stay values and never become part of a formula.
+    QList<report::Condition> Selection;
+    QString ReportTitle;        // the document's title; empty keeps the report file's own
     QString ReportFileName;     // report folder and file name
-    QString WindowTitle;
+    QString WindowTitle;        // empty: the preview shows the report's title
     int WindowState = 0;        // 0 normal, 2 maximised
     bool WindowShowPrintBtn = false;
 

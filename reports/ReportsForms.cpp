@@ -1,6 +1,8 @@
 // The report documents the program carries, registered by their names (one line per document).
 #include "platform/report/Registry.h"
 #include "reports/outdoor/crVouchers.h"
+#include "reports/outdoor/CashDeposit.h"
+#include "reports/outdoor/VouchersDrDept.h"
 #include "reports/masters/Cr_Services.h"
 #include "reports/masters/Doctors.h"
 #include "reports/masters/MarketingAreas.h"
@@ -14,4 +16,6 @@ void register_reports_forms() {
     report::registerDocument(reports::kMarketingAreasRpt, [] { return reports::make_MarketingAreas(); });
     report::registerDocument(reports::kPatientsRpt, [] { return reports::make_Patients(); });
     report::registerDocument(reports::kCr_Pat_Free, [] { return reports::make_Cr_Pat_Free(); });
+    report::registerDocument(reports::kCashDeposit, [] { return reports::make_CashDeposit(); });
+    report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
 }

@@ -40,15 +40,20 @@ qint64 vbColorValue(const QColor& c) {
     return qint64(c.red()) + 256 * qint64(c.green()) + 65536 * qint64(c.blue());
 }
 
-QColor gradientColor(const Scheme& s, double y, double height) {
+QColor gradientColor(const Scheme& s, double y, double height, GradientStep precision) {
     if (height <= 0) return s.start;
-    const float step = static_cast<float>(height / 255.0);
-    const float k = static_cast<float>(y) / step;
+    double k;
+    if (precision == GradientStep::Single) {
+        const float step = static_cast<float>(height / 255.0);
+        k = static_cast<float>(y) / step;
+    } else {
+        k = y / (height / 255.0);
+    }
     return QColor(component(s.start.red(), s.end.red(), k), component(s.start.green(), s.end.green(), k),
                   component(s.start.blue(), s.end.blue(), k));
 }
 
-void paintGradient(QPainter& p, int width, int height, double pixelsPerMm, const Scheme& s) {
+void paintGradient(QPainter& p, int width, int height, double pixelsPerMm, const Scheme& s, GradientStep step) {
     if (width <= 0 || height <= 0 || pixelsPerMm <= 0) return;
     const double heightMm = height / pixelsPerMm;
     const int lines = static_cast<int>(std::floor(heightMm));
@@ -59,7 +64,7 @@ void paintGradient(QPainter& p, int width, int height, double pixelsPerMm, const
         const double bottom = i == lines ? height : (i + 1) * pixelsPerMm - halfPen;
         const int y0 = static_cast<int>(std::lround(top));
         const int y1 = i == lines ? height : static_cast<int>(std::lround(bottom));
-        if (y1 > y0) p.fillRect(0, y0, width, y1 - y0, gradientColor(s, i, heightMm));
+        if (y1 > y0) p.fillRect(0, y0, width, y1 - y0, gradientColor(s, i, heightMm, step));
     }
 }
 

@@ -30,14 +30,19 @@ QColor vbColor(qint64 value);
 QColor vbColor(const QString& text);
 qint64 vbColorValue(const QColor& c);
 
+// How the painter keeps its step (height / 255): the later forms in single precision, the early
+// laboratory forms in double.
+enum class GradientStep { Single, Double };
+
 // The colour of the gradient line drawn at y (millimetres from the top) on a background `height`
-// millimetres high: k = y / (height / 255) in single precision, each component
+// millimetres high: k = y / (height / 255), the step kept in the given precision, each component
 // start / 255 * (255 - k) + end / 255 * k, rounded with halves to even.
-QColor gradientColor(const Scheme& s, double y, double height);
+QColor gradientColor(const Scheme& s, double y, double height, GradientStep step = GradientStep::Single);
 
 // Paints the gradient over `width` x `height` pixels: one band per whole millimetre, each line
 // 6 pixels thick and overwritten by the next, as the old painter drew it. Nothing when either size is 0.
-void paintGradient(QPainter& p, int width, int height, double pixelsPerMm, const Scheme& s);
+void paintGradient(QPainter& p, int width, int height, double pixelsPerMm, const Scheme& s,
+                   GradientStep step = GradientStep::Single);
 
 // The common button style (SetScheme): every ui::AMButton under `root`, root included, gets the
 // scheme's button colours (the same under the mouse) and the hand pointer. Other controls are left alone.

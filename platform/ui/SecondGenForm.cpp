@@ -40,6 +40,19 @@ AMButton* SecondGenForm::addButton(int index, const QString& caption, QBoxLayout
     return b;
 }
 
+AMButton* SecondGenForm::addNamedButton(const QString& name, const QString& caption, std::function<void()> onClick,
+                                        QBoxLayout* into) {
+    auto* b = new AMButton(caption, this);
+    b->setObjectName(name);
+    (into ? into : static_cast<QBoxLayout*>(buttonRow_))->addWidget(b);
+    if (onClick) connect(b, &QPushButton::clicked, this, guarded(std::move(onClick)));
+    if (isLoaded()) {
+        b->installEventFilter(this);
+        b->applyScheme(scheme());
+    }
+    return b;
+}
+
 AMButton* SecondGenForm::button(int index) const { return buttons_.value(index).data(); }
 
 QList<int> SecondGenForm::buttonIndexes() const {
@@ -64,7 +77,10 @@ void SecondGenForm::setGradient(bool on) {
     update();
 }
 
-void SecondGenForm::afterLoad() { SetScheme(); }
+void SecondGenForm::afterLoad() {
+    // The early setting styles at its first painting, which follows the load at the form's size.
+    if (setting_ == FrameSetting::Later || (width() > 0 && height() > 0)) SetScheme();
+}
 
 void SecondGenForm::onShownInMdi(QMdiSubWindow* sub) {
     // The frame keeps the form maximised: whatever changes its window state, it ends maximised again.
@@ -78,6 +94,9 @@ void SecondGenForm::onShownInMdi(QMdiSubWindow* sub) {
 void SecondGenForm::resizeEvent(QResizeEvent* e) {
     background_ = QPixmap();  // painted afresh at the new size
     FormBase::resizeEvent(e);
+    // The early setting restyles its buttons after every painting; a form with no inner size
+    // (minimised) paints nothing and so restyles nothing.
+    if (setting_ == FrameSetting::Early && isLoaded() && width() > 0 && height() > 0) SetScheme();
 }
 
 void SecondGenForm::paintEvent(QPaintEvent* e) {
@@ -88,7 +107,8 @@ void SecondGenForm::paintEvent(QPaintEvent* e) {
     if (background_.size() != size() && width() > 0 && height() > 0) {
         background_ = QPixmap(size());
         QPainter bp(&background_);
-        paintGradient(bp, width(), height(), logicalDpiY() / 25.4, scheme());
+        paintGradient(bp, width(), height(), logicalDpiY() / 25.4, scheme(),
+                      setting_ == FrameSetting::Early ? GradientStep::Double : GradientStep::Single);
     }
     QPainter p(this);
     p.drawPixmap(0, 0, background_);

@@ -20,8 +20,26 @@
 //
 // The frame's pieces are switches, for the forms that take only part of it: setGradient,
 // setKeepMaximised, setCloseOnEsc, setKeyPreview (Esc only while the form itself has the focus).
+//
+// Two settings of the frame (setFrameSetting):
+//  - Later (the default): the gradient's step in single precision, the button style once, at load.
+//  - Early (test specs, test groups, coded lists, units, test parameters, sample taking, result
+//    entry): the step in double precision and the button style again after every painting, i.e.
+//    at load and after every resize that leaves the form a non-zero size. These forms name their
+//    buttons (cmdSAVE, AMButton1 to AMButton3) instead of indexing an array:
+//
+//   class frmLabUnits : public ui::SecondGenForm {
+//   public:
+//       frmLabUnits() {
+//           setFrameSetting(ui::FrameSetting::Early);
+//           auto* save = addNamedButton("cmdSAVE", "&Save", [this] { cmdSAVE_Click(); });
+//           setSaveButton(save, "&Save", "&Update");
+//           addNamedButton("AMButton1", "&Clear", [this] { Clear(); });
+//       }
+//   };
 #include <QMap>
 #include <QPixmap>
+#include <functional>
 
 #include "platform/ui/FormBase.h"
 
@@ -30,6 +48,8 @@ class QBoxLayout;
 namespace ui {
 
 class AMButton;
+
+enum class FrameSetting { Later, Early };
 
 class SecondGenForm : public FormBase {
     Q_OBJECT
@@ -40,6 +60,12 @@ public:
     AMButton* addButton(int index, const QString& caption, QBoxLayout* into = nullptr);
     AMButton* button(int index) const;  // nullptr when the array has no such member
     QList<int> buttonIndexes() const;
+    // A button of its own name beside the array; a click runs onClick under the form's error guard.
+    AMButton* addNamedButton(const QString& name, const QString& caption, std::function<void()> onClick,
+                             QBoxLayout* into = nullptr);
+
+    void setFrameSetting(FrameSetting s) { setting_ = s; }
+    FrameSetting frameSetting() const { return setting_; }
 
     void setGradient(bool on);
     bool gradient() const { return gradient_; }
@@ -59,6 +85,7 @@ private:
     QPixmap background_;
     bool gradient_ = true;
     bool keepMaximised_ = true;
+    FrameSetting setting_ = FrameSetting::Later;
 };
 
 }  // namespace ui

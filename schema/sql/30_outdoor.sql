@@ -129,3 +129,13 @@ CREATE TABLE IF NOT EXISTS Patient_Information (
   PRIMARY KEY (P_ID),
   KEY (P_RegID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The vouchers as the doctor-wise voucher report reads them: one row per voucher with its patient's
+-- name (none when the patient row is missing) and its doctor's department (the first doctor of that
+-- name, as the voucher print takes him).
+CREATE OR REPLACE VIEW v_vouchers AS
+SELECT M.T_No, M.T_SrNo, M.T_TokenID, M.T_PRegNo, P.P_Name, M.T_Date, M.T_RefDr,
+  (SELECT D.Dr_Dept FROM b_doctors D WHERE D.Dr_Name = M.T_RefDr ORDER BY D.Dr_Id LIMIT 1) AS Dr_Dept,
+  M.T_Service, M.T_Corp, M.TtlAmount, M.VcDis, M.GrPrDis, M.GrandTtl, M.T_Cash, M.T_Cred, M.T_Eby,
+  M.VcStatus, M.RNF, M.Location, M.VcType
+FROM vouchermaster M LEFT JOIN Patient_Information P ON P.P_RegID = M.T_PRegNo;

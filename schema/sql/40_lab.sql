@@ -29,6 +29,29 @@ CREATE TABLE IF NOT EXISTS lab_Parameters (
   KEY (Service)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- Coded result values: one row per value, under the number of its list (CombID, 0 to 100). ID is the
+-- highest plus one (0 first), so the key refuses a number another workstation took meanwhile.
+CREATE TABLE IF NOT EXISTS Lab_Combo (
+  ID INT NOT NULL,
+  CombID INT,
+  Description VARCHAR(150),
+  Dsable INT DEFAULT 0,
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  PRIMARY KEY (ID),
+  KEY (CombID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Units the test parameters carry (by their text, not by ID).
+CREATE TABLE IF NOT EXISTS lab_units (
+  ID INT NOT NULL,
+  units VARCHAR(150),
+  Dsable INT DEFAULT 0,
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
 -- Reference ranges of a test.
 CREATE TABLE IF NOT EXISTS lab_parameters_ref (
   Test VARCHAR(200),

@@ -10,3 +10,13 @@ CREATE TABLE IF NOT EXISTS patient_smryshet (
   KEY (PatientID),
   KEY (adWard)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Advance receipts of admitted patients: the patient (P_ID) and the name on the receipt, which the
+-- bio-data correction rewrites on every receipt of the patient.
+CREATE TABLE IF NOT EXISTS patient_adv (
+  SrNo INT NOT NULL AUTO_INCREMENT,
+  HisNo INT,
+  FRM VARCHAR(200),
+  PRIMARY KEY (SrNo),
+  KEY (HisNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

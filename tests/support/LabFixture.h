@@ -1,0 +1,75 @@
+#pragma once
+// The small year database every laboratory suite works on: the laboratory definition tables emptied
+// and a few units and coded result lists loaded (a disabled row beside the enabled ones), and a
+// laboratory technician signed in with a fixed workstation clock that differs from the server's.
+//
+//   class MyTest : public labfx::LabTest {};
+//   TEST_F(MyTest, ...) { labfx::emptyTables({"Lab_Combo"}); ... }
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace labfx {
+
+inline constexpr const char* kUser = "labtech";
+inline constexpr const char* kWorkstationTime = "2017-05-04 10:11:12";
+
+// The units loaded: ID, text, Dsable. ID 4 is disabled.
+struct Unit {
+    int id;
+    const char* text;
+    int dsable;
+};
+inline constexpr Unit kUnits[] = {{0, "mg/dl", 0}, {1, "g/dl", 0}, {2, "%", 0}, {3, "cells/cmm", 0}, {4, "old unit", 1}};
+
+// The coded values loaded: ID, Combo ID, description, Dsable. Lists 1, 2 and 5; ID 4 is disabled.
+struct CodedValue {
+    int id;
+    int comboId;
+    const char* text;
+    int dsable;
+};
+inline constexpr CodedValue kCodedValues[] = {
+    {0, 1, "Positive", 0}, {1, 1, "Negative", 0},        {2, 2, "Nil", 0},   {3, 2, "Few", 0},
+    {4, 1, "Weakly Positive", 1}, {5, 5, "Clear", 0}, {6, 5, "Turbid", 0}, {7, 2, "Plenty", 0},
+};
+
+// The laboratory definition tables and the activity and error logs.
+QStringList labTables();
+void emptyTables(const QStringList& tables);
+void loadUnits();
+void loadCodedValues();
+// The session of the technician (CurUser, CurDateTime kWorkstationTime, session number).
+void signIn(const QString& user = kUser);
+
+// A statement on a connection of its own (another workstation).
+void sideExec(const QString& sql, const QVariantList& params = {});
+// The activity lines written, in order.
+QStringList activity();
+
+class LabTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+}  // namespace labfx
+
+namespace labfx {
+
+// The stepping buttons of a laboratory form over stored keys 0 to `highest`, pressed one after the
+// other from the form's fresh state (the ID box showing highest + 1): what the ID box shows after
+// each press and whether a stored row was loaded (the fields of a key without a row stay empty).
+// Every stepping form of the laboratory walks this table.
+struct StepCase {
+    const char* button;  // objectName of the button pressed
+    int shows;
+    bool found;
+};
+std::vector<StepCase> steppingCases(int highest, const char* back = "AMButton2", const char* forward = "AMButton3");
+
+}  // namespace labfx
