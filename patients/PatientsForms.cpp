@@ -1,0 +1,9 @@
+// The patient record forms, registered by their form names (one line per form).
+#include "patients/MeansAssessment.h"
+#include "patients/MeansAssessmentPrint.h"
+#include "platform/ui/FormRegistry.h"
+
+void register_patients_forms() {
+    ui::FormRegistry::add("frmPatientFree", UI_FORM(MeansAssessment));
+    ui::FormRegistry::add("Rpt_Pat_Free", UI_FORM(MeansAssessmentPrint));
+}
