@@ -5,6 +5,7 @@
 #include "reports/masters/Doctors.h"
 #include "reports/masters/MarketingAreas.h"
 #include "reports/masters/Patients.h"
+#include "reports/patients/Consultations.h"
 
 void register_reports_forms() {
     report::registerDocument(reports::kCrVouchers, [] { return reports::make_crVouchers(); });
@@ -12,4 +13,6 @@ void register_reports_forms() {
     report::registerDocument(reports::kDoctorsRpt, [] { return reports::make_Doctors(); });
     report::registerDocument(reports::kMarketingAreasRpt, [] { return reports::make_MarketingAreas(); });
     report::registerDocument(reports::kPatientsRpt, [] { return reports::make_Patients(); });
+    report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });
+    report::registerDocument(reports::kPatientHistoryRpt, [] { return reports::make_PatientHistory(); });
 }

@@ -1,0 +1,8 @@
+// The forms of the patient records and the doctor's desk, registered by their form names (one line
+// per form).
+#include "patients/DoctorsDesk.h"
+#include "platform/ui/FormRegistry.h"
+
+void register_patients_forms() {
+    ui::FormRegistry::add("FrmDoctorsDesk", UI_FORM(DoctorsDesk));
+}
