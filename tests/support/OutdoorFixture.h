@@ -71,6 +71,11 @@ void addPatient(int patientId, const QString& name, const QString& fatherName = 
 // An admission row of the patient (patient_smryshet); the counter tells an admitted patient by it.
 void admit(int patientId, const QString& ward = kWard);
 
+// Consultation tokens, as the counter's save writes them: a posted voucher of the service (one line)
+// for the patient's "OPD-" id, token "TKN-<serial>", in the doctor's account.
+inline constexpr const char* kConsultation = "CONSULTATION FEE";
+void issueToken(int serial, int patientId, const QString& doctor, const QString& service = kConsultation);
+
 // A statement on a connection of its own (another workstation).
 void sideExec(const QString& sql, const QVariantList& params = {});
 // The server's clock.
