@@ -1,8 +1,10 @@
 // The forms of the patient records and the doctor's desk, registered by their form names (one line
 // per form).
 #include "patients/DoctorsDesk.h"
+#include "patients/ReferToOtherDept.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_patients_forms() {
     ui::FormRegistry::add("FrmDoctorsDesk", UI_FORM(DoctorsDesk));
+    ui::FormRegistry::add("Frm_Ref_to_Othr", UI_FORM(ReferToOtherDept), /*modal=*/true);
 }
