@@ -9,6 +9,8 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
+#include "core/MainWindow.h"
+#include "core/MenuCommands.h"
 #include "core/Session.h"
 #include "outdoor/VoucherPreview.h"
 #include "outdoor/VoucherPrint.h"
@@ -268,7 +270,9 @@ TEST_F(DoctorsDeskTest, AConsultationWithLinesWritesThemWithTheirHistoryEvents) 
                                         {"DT_TrlDisc", e.trialDisc}, {"DT_Amount", e.amount},
                                         {"DT_DistoPat", e.toPatient}}) {
             EXPECT_EQ(t.Fields(column).isNull(), v.isNull()) << column;
-            if (!v.isNull()) EXPECT_EQ(t.Fields(column).toDouble(), v.toDouble()) << column;
+            if (!v.isNull()) {
+                EXPECT_EQ(t.Fields(column).toDouble(), v.toDouble()) << column;
+            }
         }
         EXPECT_EQ(t.Fields("DT_SrvType").toString(), e.type.toString());
         EXPECT_EQ(t.Fields("Schdul").toString(), e.schedule.toString());
@@ -443,6 +447,47 @@ TEST_F(DoctorsDeskTest, ViewDetailPreviewsThePickedTokensVoucherWithBothCopyCapt
     EXPECT_TRUE(reports::crVouchers().suppressed("SecondCopyCaption"));
     EXPECT_EQ(core::session().PrintDirect, 0);
     EXPECT_TRUE(ui::script::shown().empty());
+}
+
+// Whether the whole of w is in sight: no widget between it and its window cuts any of it off.
+bool inSight(QWidget* w) {
+    QRect shown = w->rect();
+    for (QWidget* p = w; p->parentWidget(); p = p->parentWidget()) {
+        shown.translate(p->pos());
+        shown &= p->parentWidget()->rect();
+    }
+    return shown.size() == w->size();
+}
+
+TEST_F(DoctorsDeskTest, TheDoctorsDeskCommandOpensTheDeskAfterTheWorkstationRightAndItFits) {
+    testdb::truncate({"LoginRights", "Login_System_Rights"});
+    core::session().WorkstationID = "TESTPC";
+    MainWindow* main = MainWindow::Show();
+    main->setWindowState(Qt::WindowNoState);
+    main->resize(1366, 740);
+    QApplication::processEvents();
+    ui::script::clear();
+    core::runMenuCommand(main, "mnuDoctorsDesk");
+    EXPECT_EQ(ui::FormRegistry::instance("FrmDoctorsDesk"), nullptr);
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+
+    sideExec("insert into Login_System_Rights (ComputerID, Service) values ('TESTPC', 'Doctors Desk')");
+    ui::script::clear();
+    core::runMenuCommand(main, "mnuDoctorsDesk");
+    auto* f = qobject_cast<DoctorsDesk*>(ui::FormRegistry::instance("FrmDoctorsDesk"));
+    ASSERT_NE(f, nullptr) << ui::script::texts().join(" / ").toStdString();
+    EXPECT_TRUE(ui::script::shown().empty());
+    f->Form_Activate();
+    QApplication::processEvents();
+    EXPECT_EQ(f->windowTitle(), "Doctor Desk");
+    EXPECT_EQ(text(f, "txtFomCaption"), "Doctor Desk");
+    for (const char* name : {"cmbRefDoctor", "FGrid", "AMButton1", "AMButton4", "txtTokenNo", "txtBP", "txtDisPage",
+                             "txtRemarks", "TVTests", "FgSelTest", "CmbMedTypes", "txtMedSchudle", "MGrid",
+                             "txtOthrMed", "cmdSAVE", "cmdExit"})
+        EXPECT_TRUE(inSight(need<QWidget>(f, name))) << name;
+    ui::FormRegistry::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete MainWindow::instance();
 }
 
 }  // namespace
