@@ -5,6 +5,8 @@
 
 #include <QTreeWidget>
 
+#include "platform/data/Data.h"
+
 #include "tests/support/PatientsFixture.h"
 
 using namespace patientsfx;
@@ -149,6 +151,8 @@ TEST_F(DeskPickers, MedicinesComeFromTheTwoSurgicalStoresByType) {
     // The general store's tablet never shows; a description of both stores is one entry.
     EXPECT_EQ(items(f, "CmbMedTime"), (QStringList{"Panadol 500mg", "Brufen 400mg"}));
 
+    // Choosing reads nothing from the database: everything was read when the desk opened.
+    const qint64 statements = data::statementCount();
     addMedicine(f, "TABLETS", "Brufen 400mg", "");
     addMedicine(f, "TABLETS", "Panadol 500mg", "1+1+1");
     addMedicine(f, "SYRUPS", "Calpol Syrup", "2 spoons at night");
@@ -156,6 +160,10 @@ TEST_F(DeskPickers, MedicinesComeFromTheTwoSurgicalStoresByType) {
                                         "3|TAB-0003|Panadol 500mg|1+1+1", "4|SYR-0001|Calpol Syrup|2 spoons at night"}));
     EXPECT_EQ(text(f, "txtMedAmount"), "0");
     EXPECT_TRUE(ui::script::shown().empty());
+    chooseTest(f, "LABORATORY", "LFT");
+    chooseTest(f, "RADIOLOGY", "X-Ray Chest");
+    EXPECT_EQ(rows(f, "FgSelTest"), 3);
+    EXPECT_EQ(data::statementCount(), statements);
 
     addMedicine(f, "TABLETS", "Panadol 500mg", "");
     EXPECT_EQ(messages(), (std::vector<Msg>{{"Medicine already Selected", ui::vbInformation, "Velkor"}}));

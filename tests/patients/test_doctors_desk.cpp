@@ -192,6 +192,7 @@ TEST_F(DoctorsDeskTest, AConsultationOfVitalsAloneIsStoredMarkedAndPrinted) {
     EXPECT_EQ(r.Fields("RepOpr").toString(), "recep");
     EXPECT_EQ(testdb::count("drchecktests"), 0);
     EXPECT_EQ(testdb::count("PateintHistory"), 0);
+    EXPECT_EQ(testdb::count("loginprofile"), 0);
     EXPECT_EQ(drChked(1002), 1);
 
     // The desk is cleared and the patient has left the list.
@@ -330,6 +331,7 @@ TEST_F(DoctorsDeskTest, AFailedLineInsertLeavesNoConsultationNoMarkAndKeepsWhatW
     EXPECT_EQ(testdb::count("DrCheckOne"), 0);
     EXPECT_EQ(testdb::count("drchecktests"), 0);
     EXPECT_EQ(testdb::count("PateintHistory"), 0);
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
     EXPECT_EQ(drChked(1001), 0);
     EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1001");
     EXPECT_EQ(text(f, "txtBP"), "120/80");
@@ -447,6 +449,33 @@ TEST_F(DoctorsDeskTest, ViewDetailPreviewsThePickedTokensVoucherWithBothCopyCapt
     EXPECT_TRUE(reports::crVouchers().suppressed("SecondCopyCaption"));
     EXPECT_EQ(core::session().PrintDirect, 0);
     EXPECT_TRUE(ui::script::shown().empty());
+}
+
+TEST_F(DoctorsDeskTest, ClearAndExitAskFirst) {
+    DoctorsDesk* f = open();
+    chooseDoctor(f, kAmna);
+    pickToken(f, "TKN-1000");
+    type(f, "txtBP", "120/80");
+    ui::script::answer(ui::vbNo);
+    click(f, "cmdClear");
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
+    ui::script::answer(ui::vbYes);
+    click(f, "cmdClear");
+    EXPECT_EQ(text(f, "txtTokenNo"), "");
+    EXPECT_EQ(text(f, "txtBP"), "");
+    EXPECT_EQ(listed(f), (QStringList{"TKN-1000", "TKN-1001", "TKN-1002"}));
+    EXPECT_EQ(ui::script::texts(), (QStringList{"         Are You sure to clear form", "         Are You sure to clear form"}));
+
+    ui::script::clear();
+    ui::script::answer(ui::vbNo);
+    click(f, "cmdExit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(ui::FormRegistry::instance("FrmDoctorsDesk"), nullptr);
+    ui::script::answer(ui::vbYes);
+    click(f, "cmdExit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::FormRegistry::instance("FrmDoctorsDesk"), nullptr);
+    EXPECT_EQ(ui::script::texts(), (QStringList{"         Are You sure to Exit", "         Are You sure to Exit"}));
 }
 
 // Whether the whole of w is in sight: no widget between it and its window cuts any of it off.
