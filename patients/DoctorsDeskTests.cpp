@@ -158,8 +158,10 @@ void DoctorsDesk::LoadMedine() { items_ = patients::SurgicalItems(); }
 
 void DoctorsDesk::FndMedicine(const QString& type) {
     CmbMedTime->clear();
+    // A description held by both stores is one entry: choosing it adds the items of both.
     for (const patients::StoreItem& i : items_)
-        if (i.type == type) CmbMedTime->addItem(i.description);
+        if (i.type == type && CmbMedTime->findText(i.description, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            CmbMedTime->addItem(i.description);
     ui::setListIndex(CmbMedTime, -1);
 }
 

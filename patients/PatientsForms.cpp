@@ -3,10 +3,12 @@
 #include "patients/DoctorsDesk.h"
 #include "patients/MeansAssessment.h"
 #include "patients/MeansAssessmentPrint.h"
+#include "patients/ReferToOtherDept.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_patients_forms() {
     ui::FormRegistry::add("FrmDoctorsDesk", UI_FORM(DoctorsDesk));
     ui::FormRegistry::add("frmPatientFree", UI_FORM(MeansAssessment));
     ui::FormRegistry::add("Rpt_Pat_Free", UI_FORM(MeansAssessmentPrint));
+    ui::FormRegistry::add("Frm_Ref_to_Othr", UI_FORM(ReferToOtherDept), /*modal=*/true);
 }

@@ -83,11 +83,11 @@ std::unique_ptr<report::Document> make_DrChkRpt() {
     d->setTitle("Consultation");
     d->setParameter(kOwnData, kSelect);
     d->setParameter(kOwnDataOrder, "DrChkID, chkType desc, DT_SrNo is null, DT_SrNo");
-    report::Band& h = d->reportHeader().setName("Header").setHeight(70);
+    report::Band& h = d->reportHeader().setName("Header").setHeight(78);
     h.addText(0, 0, kWidth, 8, "CONSULTATION").setName("ReportTitle").setBold().setFontSize(14).setAlign(Qt::AlignHCenter);
     patientLines(h, 12);
     consultation(h, 26);
-    h.addText(0, 64, 60, 5, "Prescribed").setBold().setUnderline();
+    h.addText(0, 71, 60, 5, "Prescribed").setBold().setUnderline();
     lineDetail(*d);
     pageFoot(*d);
     return d;

@@ -9,6 +9,8 @@
 
 #include "app/AreaForms.h"
 #include "core/Globals.h"
+#include "core/MainWindow.h"
+#include "core/MenuCommands.h"
 #include "core/Session.h"
 #include "outdoor/VoucherPreview.h"
 #include "outdoor/VoucherPrint.h"
@@ -20,118 +22,18 @@
 #include "reports/outdoor/crVouchers.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
+#include "tests/support/PatientsFixture.h"
 #include "tests/support/TestDb.h"
 
 using namespace ui::drive;
+using namespace patientsfx;
 using outdoorfx::issueToken;
 using outdoorfx::sideExec;
 
 namespace {
 
-const QString kAmna = "DR. AMNA KHAN";
-const QString kBilal = "DR. BILAL SHAH";
-const QString kPrompt = "         Are You sure to save  record";
-const QString kSaved = "         Record is saved";
-
-struct Msg {
-    QString text;
-    int icon;
-    QString title;
-    bool operator==(const Msg&) const = default;
-};
-std::ostream& operator<<(std::ostream& o, const Msg& m) {
-    return o << m.text.toStdString() << " [" << m.icon << ", " << m.title.toStdString() << "]";
-}
-std::vector<Msg> messages() {
-    std::vector<Msg> out;
-    for (const ui::ShownMessage& m : ui::script::shown()) out.push_back({m.text, m.icon(), m.title});
-    return out;
-}
-
-QStringList allTexts(const QList<report::Page>& pages) {
-    QStringList out;
-    for (const report::Page& p : pages) out += p.texts();
-    return out;
-}
-QStringList namedTexts(const QList<report::Page>& pages, const QString& item) {
-    QStringList out;
-    for (const report::Page& p : pages)
-        for (const report::PlacedItem& it : p.named(item)) out << it.text;
-    return out;
-}
-
-class DoctorsDeskTest : public outdoorfx::OutdoorTest {
+class DoctorsDeskTest : public patientsfx::DeskTest {
 protected:
-    void SetUp() override {
-        OutdoorTest::SetUp();
-        app::registerAllForms();
-        report::resetSharedDocuments();
-        core::session().RptPath = "/reports/";
-        outdoorfx::addPatient(1000, "Ali Raza");
-        outdoorfx::addPatient(1001, "Sana Tariq");
-        outdoorfx::addPatient(1002, "Omar O'Neil");
-        outdoorfx::addPatient(1003, "Hina Butt");
-        // Amna's three consultation services, one of another service, one of Bilal's, one consulted,
-        // one cancelled, and one without a doctor.
-        issueToken(1000, 1000, "Dr. Amna Khan");
-        issueToken(1001, 1001, "Dr. Amna Khan", "OUT PATIENT REGISTRATION");
-        issueToken(1002, 1002, "Dr. Amna Khan", "DENTAL OPD");
-        issueToken(1003, 1003, "Dr. Amna Khan", "CBC");
-        issueToken(1004, 1003, "Dr. Bilal Shah");
-        issueToken(1005, 1003, "Dr. Amna Khan");
-        sideExec("update vouchermaster set DrChked=1 where T_SrNo=1005");
-        issueToken(1006, 1003, "Dr. Amna Khan");
-        sideExec("update vouchermaster set VcStatus='Cancelled' where T_SrNo=1006");
-        issueToken(1007, 1003, "");
-    }
-    void TearDown() override {
-        patients::setKeyTakenListener(nullptr);
-        outdoor::UnloadVoucherForm();
-        ui::FormRegistry::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        OutdoorTest::TearDown();
-    }
-
-    DoctorsDesk* open() {
-        auto* f = qobject_cast<DoctorsDesk*>(ui::FormRegistry::open("FrmDoctorsDesk"));
-        EXPECT_NE(f, nullptr);
-        QApplication::processEvents();
-        ui::script::clear();
-        return f;
-    }
-    // The doctor chosen and Enter pressed.
-    static void chooseDoctor(DoctorsDesk* f, const QString& doctor) {
-        pick(f, "cmbRefDoctor", doctor);
-        pressEnter(f, "cmbRefDoctor");
-    }
-    // The tokens of the awaiting list, in order; each row's number checked against its place.
-    static QStringList listed(DoctorsDesk* f) {
-        QStringList out;
-        for (int r = 1; r < rows(f, "FGrid"); ++r) {
-            EXPECT_EQ(cell(f, "FGrid", r, 0), QString::number(r));
-            out << cell(f, "FGrid", r, 3);
-        }
-        EXPECT_EQ(text(f, "LblAwtPat"), QString::number(out.size()));
-        return out;
-    }
-    // Picks the awaiting row of the token.
-    static void pickToken(DoctorsDesk* f, const QString& token) {
-        for (int r = 1; r < rows(f, "FGrid"); ++r)
-            if (cell(f, "FGrid", r, 3) == token) return dblClickRow(grid(f, "FGrid"), r);
-        FAIL() << "token not listed: " << token.toStdString();
-    }
-    static void vitals(DoctorsDesk* f) {
-        type(f, "txtBP", "120/80");
-        type(f, "txtPulse", "72");
-        type(f, "txtWeight", "70 kg");
-        type(f, "txtHistory", "Cough for a week");
-        type(f, "txtDiagnose", "Bronchitis");
-        type(f, "txtRemarks", "Rest; plenty of fluids");
-    }
-    static QVariant value(const QString& sql, const QVariantList& params = {}) { return testdb::scalar(sql, params); }
-    static int drChked(int serial) {
-        return value("select DrChked from vouchermaster where T_SrNo=?", {serial}).toInt();
-    }
     static report::ViewerDialog* preview(DoctorsDesk* f) { return find<report::ViewerDialog>(f, "RptDrPreview"); }
 };
 
@@ -290,6 +192,7 @@ TEST_F(DoctorsDeskTest, AConsultationOfVitalsAloneIsStoredMarkedAndPrinted) {
     EXPECT_EQ(r.Fields("RepOpr").toString(), "recep");
     EXPECT_EQ(testdb::count("drchecktests"), 0);
     EXPECT_EQ(testdb::count("PateintHistory"), 0);
+    EXPECT_EQ(testdb::count("loginprofile"), 0);
     EXPECT_EQ(drChked(1002), 1);
 
     // The desk is cleared and the patient has left the list.
@@ -368,7 +271,9 @@ TEST_F(DoctorsDeskTest, AConsultationWithLinesWritesThemWithTheirHistoryEvents) 
                                         {"DT_TrlDisc", e.trialDisc}, {"DT_Amount", e.amount},
                                         {"DT_DistoPat", e.toPatient}}) {
             EXPECT_EQ(t.Fields(column).isNull(), v.isNull()) << column;
-            if (!v.isNull()) EXPECT_EQ(t.Fields(column).toDouble(), v.toDouble()) << column;
+            if (!v.isNull()) {
+                EXPECT_EQ(t.Fields(column).toDouble(), v.toDouble()) << column;
+            }
         }
         EXPECT_EQ(t.Fields("DT_SrvType").toString(), e.type.toString());
         EXPECT_EQ(t.Fields("Schdul").toString(), e.schedule.toString());
@@ -426,6 +331,7 @@ TEST_F(DoctorsDeskTest, AFailedLineInsertLeavesNoConsultationNoMarkAndKeepsWhatW
     EXPECT_EQ(testdb::count("DrCheckOne"), 0);
     EXPECT_EQ(testdb::count("drchecktests"), 0);
     EXPECT_EQ(testdb::count("PateintHistory"), 0);
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
     EXPECT_EQ(drChked(1001), 0);
     EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1001");
     EXPECT_EQ(text(f, "txtBP"), "120/80");
@@ -543,6 +449,74 @@ TEST_F(DoctorsDeskTest, ViewDetailPreviewsThePickedTokensVoucherWithBothCopyCapt
     EXPECT_TRUE(reports::crVouchers().suppressed("SecondCopyCaption"));
     EXPECT_EQ(core::session().PrintDirect, 0);
     EXPECT_TRUE(ui::script::shown().empty());
+}
+
+TEST_F(DoctorsDeskTest, ClearAndExitAskFirst) {
+    DoctorsDesk* f = open();
+    chooseDoctor(f, kAmna);
+    pickToken(f, "TKN-1000");
+    type(f, "txtBP", "120/80");
+    ui::script::answer(ui::vbNo);
+    click(f, "cmdClear");
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
+    ui::script::answer(ui::vbYes);
+    click(f, "cmdClear");
+    EXPECT_EQ(text(f, "txtTokenNo"), "");
+    EXPECT_EQ(text(f, "txtBP"), "");
+    EXPECT_EQ(listed(f), (QStringList{"TKN-1000", "TKN-1001", "TKN-1002"}));
+    EXPECT_EQ(ui::script::texts(), (QStringList{"         Are You sure to clear form", "         Are You sure to clear form"}));
+
+    ui::script::clear();
+    ui::script::answer(ui::vbNo);
+    click(f, "cmdExit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(ui::FormRegistry::instance("FrmDoctorsDesk"), nullptr);
+    ui::script::answer(ui::vbYes);
+    click(f, "cmdExit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::FormRegistry::instance("FrmDoctorsDesk"), nullptr);
+    EXPECT_EQ(ui::script::texts(), (QStringList{"         Are You sure to Exit", "         Are You sure to Exit"}));
+}
+
+// Whether the whole of w is in sight: no widget between it and its window cuts any of it off.
+bool inSight(QWidget* w) {
+    QRect shown = w->rect();
+    for (QWidget* p = w; p->parentWidget(); p = p->parentWidget()) {
+        shown.translate(p->pos());
+        shown &= p->parentWidget()->rect();
+    }
+    return shown.size() == w->size();
+}
+
+TEST_F(DoctorsDeskTest, TheDoctorsDeskCommandOpensTheDeskAfterTheWorkstationRightAndItFits) {
+    testdb::truncate({"LoginRights", "Login_System_Rights"});
+    core::session().WorkstationID = "TESTPC";
+    MainWindow* main = MainWindow::Show();
+    main->setWindowState(Qt::WindowNoState);
+    main->resize(1366, 740);
+    QApplication::processEvents();
+    ui::script::clear();
+    core::runMenuCommand(main, "mnuDoctorsDesk");
+    EXPECT_EQ(ui::FormRegistry::instance("FrmDoctorsDesk"), nullptr);
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+
+    sideExec("insert into Login_System_Rights (ComputerID, Service) values ('TESTPC', 'Doctors Desk')");
+    ui::script::clear();
+    core::runMenuCommand(main, "mnuDoctorsDesk");
+    auto* f = qobject_cast<DoctorsDesk*>(ui::FormRegistry::instance("FrmDoctorsDesk"));
+    ASSERT_NE(f, nullptr) << ui::script::texts().join(" / ").toStdString();
+    EXPECT_TRUE(ui::script::shown().empty());
+    f->Form_Activate();
+    QApplication::processEvents();
+    EXPECT_EQ(f->windowTitle(), "Doctor Desk");
+    EXPECT_EQ(text(f, "txtFomCaption"), "Doctor Desk");
+    for (const char* name : {"cmbRefDoctor", "FGrid", "AMButton1", "AMButton4", "txtTokenNo", "txtBP", "txtDisPage",
+                             "txtRemarks", "TVTests", "FgSelTest", "CmbMedTypes", "txtMedSchudle", "MGrid",
+                             "txtOthrMed", "cmdSAVE", "cmdExit"})
+        EXPECT_TRUE(inSight(need<QWidget>(f, name))) << name;
+    ui::FormRegistry::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete MainWindow::instance();
 }
 
 }  // namespace
