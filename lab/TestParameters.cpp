@@ -71,12 +71,15 @@ TestParameters::TestParameters(QWidget* parent) : ui::SecondGenForm(parent) {
     cmbServiceType = pickList("cmbServiceType");
     CmbTests = pickList("CmbTests");
     CmbTests->setMinimumWidth(260);
+    cmbServiceType->setMinimumWidth(240);
+    cmbServiceType->setMaximumWidth(300);
     txtParticluar = box("txtParticluar");
     txtPriority = box("txtPriority");
     txtPriorityHead = box("txtPriorityHead");
     txtHead = box("txtHead");
     cmbUnit = named(new QComboBox(body()), "cmbUnit");
     cmbUnit->setEditable(true);
+    cmbUnit->setMinimumWidth(160);
     txtResults = box("txtResults");
     txtSubHeadingNo = box("txtSubHeadingNo");
     txtSubHeading = box("txtSubHeading");

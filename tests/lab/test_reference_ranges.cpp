@@ -252,3 +252,20 @@ TEST_F(Ranges, ReopeningForAnotherParameterShowsTheDefaultsAgain) {
     EXPECT_EQ(text(r, "txtRLow"), "");
     EXPECT_EQ(rows(r, "FGrid"), 1);
 }
+
+TEST_F(Ranges, AFailedDeleteSaysWhereAndKeepsTheRow) {
+    QWidget* r = open("Haemoglobin");
+    ASSERT_NE(r, nullptr);
+    labfx::sideExec("DROP TRIGGER IF EXISTS fail_ref_delete");
+    labfx::sideExec("CREATE TRIGGER fail_ref_delete BEFORE DELETE ON lab_parameters_ref FOR EACH ROW "
+                    "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'injected failure'");
+    ui::script::answer(ui::vbYes);
+    dblClickRow(r, "FGrid", 1);
+    labfx::sideExec("DROP TRIGGER fail_ref_delete");
+    ASSERT_EQ(ui::script::texts().size(), 2);
+    EXPECT_EQ(ui::script::texts()[1], "Line No 10  injected failure in procedure DeleteItem of Form frmLabTestPRefRanges");
+    EXPECT_EQ(rows(r, "FGrid"), 4);
+    EXPECT_EQ(testdb::count("lab_parameters_ref", "Par = 'Haemoglobin'"), 5);
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = 'DeleteItem' AND LNo = '10'"), 1);
+    EXPECT_TRUE(labfx::activity().isEmpty());
+}

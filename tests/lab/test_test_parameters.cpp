@@ -228,6 +228,17 @@ TEST_F(TestParameterForm, TheListShowsEnabledLinesWithAServiceKeyUnderItsDisplay
         else EXPECT_EQ(rows(f, "FGrid"), 6) << "an empty find lists everything";
     }
     EXPECT_TRUE(ui::script::shown().empty());
+
+    // a list that cannot be read says where, logs it and is shown with what it has
+    {
+        testdb::Renamed gone("lab_Parameters");
+        click(f, "AMButton4");
+    }
+    ASSERT_EQ(ui::script::texts().size(), 1);
+    EXPECT_TRUE(ui::script::texts()[0].endsWith(" in procedure LoadGrid of Form frmLabTestParameters"));
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = 'LoadGrid' AND FormName = 'frmLabTestParameters'"), 1);
+    EXPECT_TRUE(shown(f, "FGrid"));
+    EXPECT_EQ(rows(f, "FGrid"), 1);
 }
 
 TEST_F(TestParameterForm, ADoubleClickLoadsEveryFieldOfTheRowTheFemaleTextIncluded) {
@@ -391,6 +402,14 @@ TEST_F(TestParameterForm, AnotherWorkstationsInsertBetweenClearAndSaveLeavesTheF
     {
         testdb::Renamed gone("lab_Parameters", "TestID");
         EXPECT_FALSE(save().isEmpty());
+        ui::script::clear();
+        click(f, "AMButton1");
+        EXPECT_EQ(text(f, "txtitemid"), "") << "no key shown from a failed read";
+        ui::script::clear();
+        pressEnter(f, "txtitemid");
+        EXPECT_EQ(ui::script::texts(), QStringList{"Enter a valid ID"});
+        type(f, "txtParticluar", "LDL");
+        chooseTest(f, "LABORATORY", "LIPID PROFILE");
     }
     EXPECT_EQ(text(f, "txtParticluar"), "LDL");
     EXPECT_EQ(testdb::count("lab_Parameters", "PARTICULARS = 'LDL'"), 0);

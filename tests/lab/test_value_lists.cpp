@@ -127,9 +127,12 @@ TEST_F(ValueLists, AnInsertTakesTheHighestIDReadAtTheSaveAndTheGridListsTheEnabl
         labfx::sideExec(QString("INSERT INTO %1 (ID, %2, Dsable) VALUES (?, 'Elsewhere', 0)").arg(k.table, k.textColumn),
                         {shown});
         if (k.table == kCombo.table) pick(f, "CmbComboID", "5");
-        type(f, "txtDesc", "Trace");
+        // 151 characters cannot be typed: the 150 that fit the column are stored whole
+        const QString typed = "Trace" + QString(146, 'x');
+        type(f, "txtDesc", typed);
+        EXPECT_EQ(text(f, "txtDesc"), typed.left(150));
         EXPECT_EQ(save(), QStringList{"Record is Saved"});
-        EXPECT_EQ(stored(k, shown + 1, k.textColumn).toString(), "Trace");
+        EXPECT_EQ(stored(k, shown + 1, k.textColumn).toString(), typed.left(150));
         EXPECT_EQ(stored(k, shown, k.textColumn).toString(), "Elsewhere");
         EXPECT_EQ(text(f, "txtItemID"), QString::number(shown + 2));
         const int enabled = testdb::count(k.table, "Dsable = 0");
