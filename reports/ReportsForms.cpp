@@ -9,6 +9,7 @@
 #include "reports/masters/Patients.h"
 #include "reports/patients/Cr_Pat_Free.h"
 #include "reports/patients/Consultations.h"
+#include "reports/patients/PatientLibrary.h"
 
 void register_reports_forms() {
     report::registerDocument(reports::kCrVouchers, [] { return reports::make_crVouchers(); });
@@ -21,4 +22,5 @@ void register_reports_forms() {
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
     report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });
     report::registerDocument(reports::kPatientHistoryRpt, [] { return reports::make_PatientHistory(); });
+    report::registerDocument(reports::kPatientLibraryRpt, [] { return reports::make_PatientLibrary(); });
 }
