@@ -191,7 +191,8 @@ public:
     // load through the handler, before the services are listed.
     void FndTokenItems();
     // "&Make": the earlier voucher loaded again, each of its services entered as a line of one trial
-    // at today's rate, then the save with its checks and prompt.
+    // at today's rate, then the save with its checks and prompt. Refused (saying so) while a browsed
+    // voucher is shown.
     void cmdAMake_Click();
 
     // ---- browsing the saved vouchers (VoucherCounterBrowse.cpp) ----

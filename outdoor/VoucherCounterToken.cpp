@@ -15,6 +15,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ constexpr int kOpenHeight = 2055 / kTwipsPerPixel;
 constexpr int kCollapsed = 1000 / kTwipsPerPixel;
 
 constexpr int kInvalidPropertyValue = 380;
+
+const QString kViewingRefusal =
+    QStringLiteral("A saved voucher is shown. Press New or Clear before you make a voucher from a token");
 
 // A stored text put into a box: NULL fails, as the old boxes did.
 QString storedText(const QVariant& v) {
@@ -110,6 +114,11 @@ void VoucherCounter::FndTokenItems() {
 void VoucherCounter::cmdAMake_Click() {
     core::Proc p("cmdAMake_Click", kForm, core::OwnerKind::Form);
     p.run([&] {
+        // A voucher shown by browsing is saved already: its lines must not go into a new one.
+        if (!cmdSAVE->isEnabled()) {
+            ui::MsgBox(kViewingRefusal, ui::vbInformation, "Velkor");
+            return;
+        }
         p.at(10);
         txtATokenNo_KeyPress(13);
         p.at(20);

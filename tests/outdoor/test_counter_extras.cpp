@@ -301,6 +301,16 @@ TEST_F(CounterExtras, AnEarlierTokenListsItsServicesCopiesItsChoicesAndMakeIssue
     EXPECT_EQ(testdb::count("vouchermaster", "T_TokenIDRFND='88'"), 3);
     EXPECT_EQ(testdb::count("voucherdetail", "Vocher_Mianid=2002"), 3);
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
+
+    // A voucher shown by browsing is no start for a new one: Make refuses and says why.
+    ui::script::clear();
+    click(f, "CmdBack");
+    type(f, "txtATokenNo", "2000");
+    click(f, "cmdAMake");
+    EXPECT_EQ(ui::script::texts(),
+              QStringList{"A saved voucher is shown. Press New or Clear before you make a voucher from a token"});
+    EXPECT_EQ(testdb::count("vouchermaster"), 3);
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 3) << "the shown voucher's lines only";
 }
 
 TEST_F(CounterExtras, ATokenThatLoadsNothingLeavesTheHeaderAndTheGridWithItsHeading) {
