@@ -355,6 +355,18 @@ TEST_F(CounterExtras, ATokenThatLoadsNothingLeavesTheHeaderAndTheGridWithItsHead
         ui::FormRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // A voucher without a marketing officer leaves the officer shown; the rest is copied.
+    storeVoucher(2003, "OPD-1000", {{1, "LABORATORY", "CBC", 400, 1, 400}, {2, "LABORATORY", "LFT", 600, 1, 600}},
+                 "T_Mo", {""});
+    VoucherCounter* f = open();
+    type(f, "txtATokenNo", "2003");
+    pressEnter(f, "txtATokenNo");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+    EXPECT_EQ(rows(f, "AServiceGrid"), 3);
+    EXPECT_EQ(text(f, "cmbMarketingOff"), "NON");
+    EXPECT_EQ(text(f, "cmbPatCondition"), "Emergency");
+    EXPECT_EQ(text(f, "cmbLocation"), "City Branch");
 }
 
 TEST_F(CounterExtras, TheAutoVoucherFrameCollapsesAndOpensOnAClick) {
