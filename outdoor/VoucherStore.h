@@ -1,7 +1,7 @@
 #pragma once
 // The outdoor vouchers' statements: numbering, the billed-number check, the header and its lines,
-// the examination-fee voucher of a registration, the doctor's commission and the latest voucher of a
-// patient. All run on core::MainConn with bound values; failures are raised as rt::RuntimeError for
+// the examination-fee voucher of a registration, the doctor's commission, the latest voucher of a
+// patient, an earlier voucher for the auto voucher, and the saved vouchers the counter browses. All run on core::MainConn with bound values; failures are raised as rt::RuntimeError for
 // the caller's handler. The caller holds the transaction.
 #include <QList>
 #include <QString>
