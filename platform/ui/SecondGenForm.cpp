@@ -1,6 +1,7 @@
 #include "platform/ui/SecondGenForm.h"
 
 #include <QBoxLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QTimer>
@@ -83,10 +84,15 @@ void SecondGenForm::afterLoad() {
 }
 
 void SecondGenForm::onShownInMdi(QMdiSubWindow* sub) {
-    // The frame keeps the form maximised: whatever changes its window state, it ends maximised again.
+    // The frame keeps the form maximised: whatever changes its window state, it ends maximised again,
+    // unless another window of the area has come to the front (which the area restored it for).
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates, Qt::WindowStates now) {
         if (!keepMaximised_ || (now & Qt::WindowMaximized)) return;
-        QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+        QTimer::singleShot(0, sub, [sub] {
+            QMdiArea* area = sub->mdiArea();
+            if (area && area->activeSubWindow() && area->activeSubWindow() != sub) return;
+            sub->showMaximized();
+        });
     });
     if (keepMaximised_) QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
 }
