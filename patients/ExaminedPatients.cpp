@@ -43,6 +43,9 @@ ExaminedPatients::ExaminedPatients(QWidget* parent) : ui::FirstGenForm(parent, 0
     g->addWidget(AMButton2, 1, 5);
     auto* CRViewer1 = new report::ReportViewer(b);
     CRViewer1->setObjectName("CRViewer1");
+    // Nothing is ever shown in it, so there is nothing to print or export.
+    CRViewer1->setPrintButtonVisible(false);
+    CRViewer1->setExportButtonVisible(false);
     g->addWidget(CRViewer1, 2, 0, 1, 7);
     g->setRowStretch(2, 1);
     g->setColumnStretch(6, 1);

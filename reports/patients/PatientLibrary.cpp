@@ -37,14 +37,14 @@ std::unique_ptr<report::Document> make_PatientLibrary() {
     const struct {
         double x, w;
         const char* caption;
-    } heads[] = {{0, 22, "Date"},      {22, 50, "Description"}, {72, 40, "Service"}, {112, 26, "Type"},
-                 {138, 30, "Doctor"},  {168, 22, "Receipt"}};
+    } heads[] = {{0, 20, "Date"},     {20, 44, "Description"}, {64, 36, "Service"}, {100, 34, "Type"},
+                 {134, 34, "Doctor"}, {168, 22, "Receipt"}};
     for (const auto& c : heads) ph.addText(c.x, 0, c.w, 5, c.caption).setBold();
     ph.addLine(0, 6, kWidth, 6);
 
     // The patient's heading: the id, the name with the relation, age / sex, phone and address.
     report::Group& g = d->addGroup("PatID");
-    report::Band& gh = g.header().setName("Patient").setHeight(20);
+    report::Band& gh = g.header().setName("Patient").setHeight(16);
     gh.addLine(0, 1, kWidth, 1);
     gh.addText(0, 3, 22, 5, "Patient ID").setBold();
     gh.addField(22, 3, 40, 5, "PatID").setName("fldPatID");
@@ -67,16 +67,16 @@ std::unique_ptr<report::Document> make_PatientLibrary() {
     gh.addField(140, 9, 50, 5, "P_Adress").setName("fldP_Adress").setCanGrow();
 
     report::Band& line = d->detail().setName("Event").setHeight(5);
-    line.addField(0, 0, 22, 5, "Edate").setName("fldEdate").setFormat("dd/MM/yyyy");
-    line.addField(22, 0, 50, 5, "Descp").setName("fldDescp").setCanGrow();
-    line.addField(72, 0, 40, 5, "SrvName").setName("fldSrvName").setCanGrow();
-    line.addField(112, 0, 26, 5, "SrvType").setName("fldSrvType");
-    line.addField(138, 0, 30, 5, "Dctr").setName("fldDctr").setCanGrow();
-    line.addField(168, 0, 22, 5, "RecptNo").setName("fldRecptNo");
+    line.addField(0, 0, 19, 5, "Edate").setName("fldEdate").setFormat("dd/MM/yyyy");
+    line.addField(20, 0, 43, 5, "Descp").setName("fldDescp").setCanGrow();
+    line.addField(64, 0, 35, 5, "SrvName").setName("fldSrvName").setCanGrow();
+    line.addField(100, 0, 33, 5, "SrvType").setName("fldSrvType").setCanGrow();
+    line.addField(134, 0, 33, 5, "Dctr").setName("fldDctr").setCanGrow();
+    line.addField(168, 0, 22, 5, "RecptNo").setName("fldRecptNo").setCanGrow();
 
     report::Band& gf = g.footer().setName("PatientEnd").setHeight(7);
-    gf.addText(112, 1, 26, 5, "Events:").setBold();
-    gf.addSummary(138, 1, 20, 5, report::SummaryOp::Count, "AutoID").setName("EventCount");
+    gf.addText(100, 1, 33, 5, "Events:").setBold();
+    gf.addSummary(134, 1, 20, 5, report::SummaryOp::Count, "AutoID").setName("EventCount");
 
     report::Band& f = d->reportFooter().setHeight(8);
     f.addText(0, 2, 40, 5, "Patients:").setBold();
