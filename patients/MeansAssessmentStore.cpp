@@ -28,9 +28,6 @@ QVariantList answerValues(const AssessmentAnswers& answers) {
 }  // namespace
 
 double LastAssessmentNo() { return core::FndMaxValue("aid", kTable, ""); }
-double FirstAssessmentNo() { return core::FndMinValue("AID", kTable, ""); }
-double AssessmentNoBelow(double n) { return core::FndMaxValue("AID", kTable, " where  AID < ?", {n}); }
-double AssessmentNoAbove(double n) { return core::FndMinValue("AID", kTable, "  where AID > ?", {n}); }
 
 StoredAssessment LoadAssessment(double aid) {
     data::Recordset rs = core::MainConn.Query("select * from patient_free where AID=?", {aid});

@@ -314,7 +314,8 @@ TEST_F(MeansAssessmentTest, OldRowsLoadWithTheLaterBoxesEmptyButANullElsewhereSt
     EXPECT_EQ(text(f(), "txtPatName"), "Before the new boxes");
     EXPECT_EQ(text(f(), "txtSelfCash"), "stored SelfCash");
     for (const AssessmentBox& b : assessmentBoxes()) {
-        if (b.later) EXPECT_EQ(text(f(), boxName(b)), "") << b.column;
+        if (!b.later) continue;
+        EXPECT_EQ(text(f(), boxName(b)), "") << b.column;
     }
 
     // A NULL in a column of the first screen, written outside the form.
