@@ -9,6 +9,8 @@ namespace lab {
 
 namespace {
 QString inUse() { return core::SqlIfNull("Dsable", 0, QString()) + " = 0"; }
+// Nothing typed or chosen is stored as an empty text, not as NULL.
+QString textOf(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 }  // namespace
 
 double MaxListId() { return core::FndMaxValue("ID", "Lab_List", QString()); }
@@ -32,7 +34,7 @@ QStringList OrganismNamesInUse() {
 
 void InsertOrganism(const QString& name, const QString& eby, const QString& edate) {
     core::MainConn.Execute("insert into Lab_List (Descrp, DType, Dsable, Eby, Edate) values (?, 'Organism', 0, ?, ?)",
-                           {name, eby, edate});
+                           {textOf(name), eby, edate});
 }
 
 double MaxAntibioticNo() { return core::FndMaxValue("SrNo", "lab_antibio", QString()); }
@@ -59,7 +61,7 @@ std::vector<Antibiotic> AntibioticsInUse(const AntibioticFilter& f) {
 qint64 InsertAntibiotic(const QString& name, const QString& organism, const QString& eby, const QString& edate) {
     const qint64 srNo = qint64(MaxAntibioticNo()) + 1;
     core::MainConn.Execute("insert into lab_antibio (SrNo, Antib, OrgName, Dsable, Eby, Edate) values (?, ?, ?, 0, ?, ?)",
-                           {srNo, name, organism, eby, edate});
+                           {srNo, textOf(name), textOf(organism), eby, edate});
     return srNo;
 }
 

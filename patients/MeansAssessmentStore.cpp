@@ -21,7 +21,10 @@ QStringList answerColumns() {
 QVariantList answerValues(const AssessmentAnswers& answers) {
     QVariantList values;
     // An empty box is stored as an empty text, never as NULL.
-    for (const AssessmentBox& b : assessmentBoxes()) values << QVariant(answers.value(b.column, QString("")));
+    for (const AssessmentBox& b : assessmentBoxes()) {
+        const QString text = answers.value(b.column);
+        values << QVariant(text.isNull() ? QStringLiteral("") : text);
+    }
     return values;
 }
 
