@@ -162,6 +162,24 @@ TEST_F(MicroLists, AntibioticsListByOrganismOrByAPartOfTheName) {
     EXPECT_TRUE(ui::script::shown().empty());
 }
 
+// Another workstation took the key meanwhile: the trigger gives the insert the key of a stored row.
+TEST_F(MicroLists, AKeyTakenMeanwhileIsRefusedWithTheServersTextAndTheFieldsKept) {
+    labfx::loadOrganisms();
+    labfx::loadAntibiotics();
+    QWidget* w = open<Antibiotics>();
+    labfx::sideExec("CREATE TRIGGER antibio_key_taken BEFORE INSERT ON lab_antibio FOR EACH ROW SET NEW.SrNo = 3");
+    pick(w, "cmbOrg1", "Klebsiella");
+    type(w, "txtDisName", "Colistin");
+    const QStringList shown = save();
+    labfx::sideExec("DROP TRIGGER antibio_key_taken");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Duplicate entry '3'")) << shown[0].toStdString();
+    EXPECT_EQ(testdb::count("lab_antibio", "Antib = 'Colistin'"), 0);
+    EXPECT_TRUE(labfx::activity().isEmpty());
+    EXPECT_EQ(text(w, "txtDisName"), "Colistin");
+    EXPECT_EQ(text(w, "cmbOrg1"), "Klebsiella");
+}
+
 TEST_F(MicroLists, AnOrganismListThatCannotBeReadIsLoggedWithItsStep) {
     labfx::loadOrganisms();
     QWidget* w = open<Antibiotics>();

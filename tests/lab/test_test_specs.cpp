@@ -264,6 +264,23 @@ TEST_F(TestSpecs, AStoredCategoryOutsideTheFourAsksForOneBeforeAnUpdate) {
     EXPECT_EQ(rowOf(kSpecs, 0), "Old style|Sample|0|0|setup|2017-01-01 08:00:00");
 }
 
+// Another workstation took the key meanwhile: the trigger gives the insert the key of a stored row.
+TEST_F(TestSpecs, AKeyTakenMeanwhileIsRefusedWithTheServersTextAndTheFieldsKept) {
+    stored(kSpecs, 0, "Fasting");
+    QWidget* w = open(kSpecs);
+    labfx::sideExec("CREATE TRIGGER spec_key_taken BEFORE INSERT ON Lab_TestSpec FOR EACH ROW SET NEW.ItemID = 0");
+    fill(kSpecs, "Random", "Report");
+    const QStringList shown = save();
+    labfx::sideExec("DROP TRIGGER spec_key_taken");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Duplicate entry '0'")) << shown[0].toStdString();
+    EXPECT_EQ(testdb::count("Lab_TestSpec"), 1);
+    EXPECT_TRUE(labfx::activity().isEmpty());
+    EXPECT_EQ(text(w, "txtDesc"), "Random");
+    EXPECT_EQ(text(w, "CmbTestCat"), "Report");
+    EXPECT_EQ(text(w, "cmdSAVE"), "&Save");
+}
+
 TEST_F(TestSpecs, RegisteredFormsCarryTheirCaptions) {
     register_lab_forms();
     for (const Kind& k : kKinds) {
