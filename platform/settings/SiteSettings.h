@@ -47,6 +47,16 @@ struct Site {
     // [counter]
     QString fullDiscountLogin1;     // two logins besides the maintenance login that see the counter's
     QString fullDiscountLogin2;     // full-discount switch; empty: nobody further
+    // [mail]
+    QString mailUser = "norvex";          // the SMTP account a laboratory report is mailed from
+    QString mailPassword = "quilbrando";  // never shown or logged
+    QString mailDomain1 = "@yahoo.com";   // the two address domains of the mail dialog, each with
+    QString mailHost1 = "smtp.mail.yahoo.com";  // its provider's SMTP host; the second is chosen at start
+    QString mailDomain2 = "@gmail.com";
+    QString mailHost2 = "smtp.gmail.com";
+    QString mailPort = "465";             // text as the dialog's box holds it; a non-number is refused there
+    bool mailSsl = true;                  // implicit TLS
+    QString mailCaBundle;                 // PEM file of trusted CAs; empty: the system's
 };
 
 QString settingsPath();        // the file that is (or would be) read
