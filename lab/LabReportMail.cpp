@@ -33,7 +33,8 @@ void EmailLabReport(const report::Document& standard, const report::Document& cu
         line = 60;
         MailDialog::setAttachmentPath(path);
         line = 70;
-        if (!ui::FormRegistry::open("frmEmail")) throw rt::RuntimeError(424, "Object required");
+        if (!ui::FormRegistry::has("frmEmail")) throw rt::RuntimeError(424, "Object required");
+        ui::FormRegistry::open("frmEmail");  // modal: returns when the window has closed
     } catch (const rt::RuntimeError& e) {
         // A row, no message: the report stays on show as it was.
         QString text = e.description();

@@ -97,7 +97,7 @@ MailDialog::MailDialog(QWidget* parent) : QDialog(parent) {
     txtFromName = box("txtFromName", Frame3);
     txtServer = box("txtServer", Frame3);
     txtPort = box("txtPort", Frame3);
-    txtPort->setMaxLength(4);
+    txtPort->setMaxLength(5);  // every TCP port fits, 465 or a site's own
     chkSSL = new QCheckBox("Req. SSL", Frame3);
     chkSSL->setObjectName("chkSSL");
     txtAttach = box("txtAttach", Frame3);

@@ -57,7 +57,18 @@ TEST_F(SiteSettingsFile, ALeadingTildeOfAFolderIsTheHomeFolder) {
 namespace {
 
 TEST_F(SiteSettingsFile, MailAccountKeepsItsBuiltInValuesUnlessSet) {
-    const settings::Site builtIn = load("[mail]\n");
+    // As the README writes the section, comments and all.
+    const settings::Site builtIn = load(
+        "[mail]\n"
+        "user=norvex          ; the SMTP account\n"
+        "domain1=@yahoo.com            ; the two address domains\n"
+        "host2=smtp.gmail.com\n"
+        "ssl=true             ; implicit TLS (smtps)\n"
+        "ca_bundle=           ; a PEM file\n");
+    EXPECT_EQ(builtIn.mailDomain1, "@yahoo.com");
+    EXPECT_EQ(builtIn.mailHost1, "smtp.mail.yahoo.com");
+    EXPECT_EQ(builtIn.mailDomain2, "@gmail.com");
+    EXPECT_EQ(builtIn.mailHost2, "smtp.gmail.com");
     EXPECT_EQ(builtIn.mailUser, "norvex");
     EXPECT_EQ(builtIn.mailPassword, "quilbrando");
     EXPECT_EQ(builtIn.mailPort, "465");
