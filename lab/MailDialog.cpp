@@ -59,6 +59,7 @@ MailDialog::MailDialog(QWidget* parent) : QDialog(parent) {
     auto* g = new QGridLayout(Frame2);
     txtFromEmail = box("txtFromEmail", Frame2);
     txtFromEmail->setReadOnly(true);
+    txtFromEmail->setFocusPolicy(Qt::ClickFocus);  // Tab goes from box to box the user types in
     txtTo = box("txtTo", Frame2);
     txtSubject = box("txtSubject", Frame2);
     txtMsg = new QPlainTextEdit(Frame2);
@@ -135,6 +136,10 @@ MailDialog::MailDialog(QWidget* parent) : QDialog(parent) {
     connect(this, &QDialog::finished, this, [this] { Form_Unload(); });
     txtUsername->installEventFilter(this);
 
+    setTabOrder(txtTo, txtSubject);
+    setTabOrder(txtSubject, txtMsg);
+    setTabOrder(txtMsg, cmdSend);
+    txtTo->setFocus();
     setFixedSize(kClientWidth, kClientHeight);
     try {
         Form_Load();
