@@ -1,4 +1,7 @@
 // The laboratory's forms, registered by their form names (one line per form).
+#include "lab/MailDialog.h"
+#include "lab/ReferenceRanges.h"
+#include "lab/TestParameters.h"
 #include "lab/ValueListForm.h"
 #include "lab/TestSpecForm.h"
 #include "lab/Organisms.h"
@@ -12,4 +15,7 @@ void register_lab_forms() {
     ui::FormRegistry::add("FrmLabSrvTypes", UI_FORM(TestSpecForm, lab::testSpecForm("FrmLabSrvTypes")));
     ui::FormRegistry::add("frmLabOrg", UI_FORM(Organisms));
     ui::FormRegistry::add("frmLabAntibio", UI_FORM(Antibiotics));
+    ui::FormRegistry::add("frmLabTestParameters", UI_FORM(TestParameters));
+    ui::FormRegistry::add("frmLabTestPRefRanges", UI_FORM(ReferenceRanges), true);
+    ui::FormRegistry::add("frmEmail", UI_FORM(MailDialog), /*modal=*/true);
 }

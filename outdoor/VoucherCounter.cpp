@@ -216,6 +216,8 @@ void VoucherCounter::buildControls() {
         g->setColumnStretch(1, 1);
     }
     makeGrid("FGrid", b);
+    lines_ = new outdoor::VoucherLines(this);
+    connect(lines_, &outdoor::VoucherLines::changed, this, [this](int fromRow) { showLines(fromRow); });
     CmdDeleteRow = button(b, "X", "CmdDeleteRow");
 
     // Account information.
@@ -392,6 +394,8 @@ void VoucherCounter::buildControls() {
     connect(txtGrPrDis, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
     wireGridAndServices();
     wirePatientLookUp();
+    wireAutoVoucher();
+    wireBrowsing();
 }
 
 // ---- lists ----
@@ -594,7 +598,7 @@ void VoucherCounter::ClearNewPat(const QStringList* areas) {
     framNewPatent->hide();
 }
 
-void VoucherCounter::FndPatIDNew() {
+bool VoucherCounter::FndPatIDNew() {
     core::Proc p("FndPatIDNew", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
@@ -609,6 +613,7 @@ void VoucherCounter::FndPatIDNew() {
         txtregid->clear();
         txtPatienID->clear();
     }
+    return ok;
 }
 
 short VoucherCounter::ChkVcEntry() {
@@ -621,7 +626,7 @@ short VoucherCounter::ChkVcEntry() {
         refuse("Please select Date");
         return 1;
     }
-    if (EditFlag == 1) {
+    if (lines_->editing()) {
         refuse("Please Add / remove edited row");
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "reports/masters/MarketingAreas.h"
 #include "reports/masters/Patients.h"
 #include "reports/patients/Cr_Pat_Free.h"
+#include "reports/patients/Consultations.h"
 
 void register_reports_forms() {
     report::registerDocument(reports::kCrVouchers, [] { return reports::make_crVouchers(); });
@@ -18,4 +19,6 @@ void register_reports_forms() {
     report::registerDocument(reports::kCr_Pat_Free, [] { return reports::make_Cr_Pat_Free(); });
     report::registerDocument(reports::kCashDeposit, [] { return reports::make_CashDeposit(); });
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
+    report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });
+    report::registerDocument(reports::kPatientHistoryRpt, [] { return reports::make_PatientHistory(); });
 }
