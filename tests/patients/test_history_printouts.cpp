@@ -3,6 +3,7 @@
 // one patient or of everyone under its title, and the examined-patient window that does nothing.
 #include <QAction>
 #include <QMetaObject>
+#include <functional>
 
 #include "core/MainWindow.h"
 #include "core/MenuCommands.h"
@@ -177,6 +178,42 @@ TEST_F(HistoryPrintoutsTest, TheLibraryOfOnePatientOrOfEveryoneUnderItsTitle) {
     click(f, "Command1");
     EXPECT_TRUE(namedTexts(pages(f, "rPTpATLibPreview"), "fldPatID").isEmpty());
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+}
+
+TEST_F(HistoryPrintoutsTest, FailuresShowTheirDescriptionUnderTheApplicationsTitleAndLogNothing) {
+    QWidget* history = open("Pat_History");
+    QWidget* library = open("Pat_Library");
+    type(history, "txtID", "12");
+    pressEnter(history, "txtID");
+    ASSERT_EQ(rows(history, "FGrid"), 4);
+    clickRow(history, "FGrid", 1);
+    struct Case {
+        const char* what;
+        const char* table;
+        const char* named;  // what the error's description names
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Enter in a box", "Patient_Information", "Patient_Information", [&] { pressEnter(history, "txtPhone"); }},
+        {"Find A/c", "Patient_Information", "Patient_Information", [&] { click(history, "AMButton1"); }},
+        {"Treatment History", "DrCheckOne", "v_drchkedrpt", [&] { click(history, "AMButton2"); }},
+        {"Show", "PateintHistory", "PateintHistory", [&] { click(library, "Command1"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::script::clear();
+        {
+            testdb::Renamed gone(c.table);
+            c.act();
+        }
+        ASSERT_EQ(ui::script::shown().size(), 1u);
+        EXPECT_TRUE(ui::script::shown()[0].text.contains(c.named, Qt::CaseInsensitive))
+            << ui::script::shown()[0].text.toStdString();
+        EXPECT_EQ(ui::script::shown()[0].title, ui::AppTitle());
+        EXPECT_EQ(ui::script::shown()[0].buttons(), ui::vbOKOnly);
+    }
+    EXPECT_EQ(rows(history, "FGrid"), 1);  // the failed search emptied the list first
+    EXPECT_EQ(testdb::scalar("select count(*) from ErrorLog").toInt(), 0);
 }
 
 TEST_F(HistoryPrintoutsTest, TheReportMenuOpensTheThreeWindowsAndExaminedPatientDoesNothing) {
