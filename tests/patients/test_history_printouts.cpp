@@ -2,6 +2,7 @@
 // history window with "Stop", the treatment history of one patient or of everyone, the library of
 // one patient or of everyone under its title, and the examined-patient window that does nothing.
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QMetaObject>
 #include <functional>
 
@@ -219,8 +220,12 @@ TEST_F(HistoryPrintoutsTest, FailuresShowTheirDescriptionUnderTheApplicationsTit
 TEST_F(HistoryPrintoutsTest, TheReportMenuOpensTheThreeWindowsAndExaminedPatientDoesNothing) {
     MainWindow* main = MainWindow::Show();
     for (const char* c : {"RptPatHistory", "RPTPatientLibrary", "RptExaminedPatient"}) core::runMenuCommand(main, c);
-    EXPECT_NE(ui::FormRegistry::instance("Pat_History"), nullptr);
-    EXPECT_NE(ui::FormRegistry::instance("Pat_Library"), nullptr);
+    for (const char* name : {"Pat_History", "Pat_Library"}) {
+        auto* w = qobject_cast<ui::FormBase*>(ui::FormRegistry::instance(name));
+        ASSERT_NE(w, nullptr) << name;
+        w->Form_Activate();  // as when it comes to the front
+        EXPECT_TRUE(w->mdiWindow() && w->mdiWindow()->isMaximized()) << name;
+    }
     QWidget* f = ui::FormRegistry::instance("Dr_Rpt_Checked");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), "Examined Patient");

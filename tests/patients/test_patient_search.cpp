@@ -197,6 +197,18 @@ TEST_F(PatientSearchTest, TheCommandOpensItAgainWithEmptyCriteriaAndAnEmptyGrid)
     EXPECT_EQ(rows(f, "FGrid"), 1);
     EXPECT_TRUE(f->parentWidget()->isMaximized());
 
+    // Esc closes it wherever the focus is, as "EXIT" does.
+    pressEsc(f, "txtPhone");
+    QApplication::processEvents();
+    EXPECT_EQ(ui::FormRegistry::instance("frmPatientSearch"), nullptr);
+    core::runMenuCommand(main, "mnuPatientSearch");
+    f = ui::FormRegistry::instance("frmPatientSearch");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(text(f, "AMButton(2)"), "EXIT");
+    click(f, "AMButton(2)");
+    QApplication::processEvents();
+    EXPECT_EQ(ui::FormRegistry::instance("frmPatientSearch"), nullptr);
+
     // Without the menu item nothing opens again.
     ui::FormRegistry::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
