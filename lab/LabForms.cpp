@@ -1,8 +1,12 @@
 // The laboratory's forms, registered by their form names (one line per form).
 #include "lab/ValueListForm.h"
+#include "lab/SampleTaking.h"
+#include "lab/ReceptionWorksheet.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_lab_forms() {
     ui::FormRegistry::add("frmLabDefineCombo", UI_FORM(ValueListForm, lab::valueList("frmLabDefineCombo")));
     ui::FormRegistry::add("frmLabUnits", UI_FORM(ValueListForm, lab::valueList("frmLabUnits")));
+    ui::FormRegistry::add("frmSampleTaking", UI_FORM(SampleTaking));
+    ui::FormRegistry::add("rpt_LabDept", UI_FORM(ReceptionWorksheet));
 }

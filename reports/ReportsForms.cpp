@@ -3,6 +3,7 @@
 #include "reports/outdoor/crVouchers.h"
 #include "reports/outdoor/CashDeposit.h"
 #include "reports/outdoor/VouchersDrDept.h"
+#include "reports/lab/Cr_LabDept.h"
 #include "reports/masters/Cr_Services.h"
 #include "reports/masters/Doctors.h"
 #include "reports/masters/MarketingAreas.h"
@@ -16,4 +17,5 @@ void register_reports_forms() {
     report::registerDocument(reports::kPatientsRpt, [] { return reports::make_Patients(); });
     report::registerDocument(reports::kCashDeposit, [] { return reports::make_CashDeposit(); });
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
+    report::registerDocument(reports::kCr_LabDept, [] { return reports::make_Cr_LabDept(); });
 }
