@@ -25,6 +25,7 @@
 #include "core/Globals.h"
 #include "core/MainWindow.h"
 #include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherLines.h"
 #include "platform/data/Data.h"
 #include "platform/localdb/LocalServer.h"
 #include "platform/report/Output.h"
@@ -69,12 +70,9 @@ void fillVoucher(VoucherCounter* f) {
                                  {"2", "RADIOLOGY", "X-RAY CHEST", "500", "1", "0", "0", "500", "10"},
                                  {"3", "LABORATORY", "LFT", "150", "1", "0", "0", "150", "10"}};
     f->GridHead();
-    for (const QStringList& l : lines) {
-        const int r = f->FGrid->Rows();
-        f->FGrid->setRows(r + 1);
-        for (int c = 0; c < l.size(); ++c) f->FGrid->setTextMatrix(r, c, l[c]);
-        f->LineCount = short(r);
-    }
+    QList<outdoor::VoucherLines::Line> entered;
+    for (const QStringList& l : lines) entered << outdoor::VoucherLines::Line{l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8]};
+    need<outdoor::VoucherLines>(f, "VoucherLines")->setAll(entered);
     ui::drive::need<ui::TextBox>(f, "txtServiceRate")->setText("150");
     ui::drive::need<ui::TextBox>(f, "TxtServiceDisc")->setText("0");
     ui::drive::need<ui::TextBox>(f, "txtTotalAmount")->setText("150");

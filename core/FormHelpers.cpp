@@ -1,6 +1,7 @@
 #include "core/FormHelpers.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeEdit>
@@ -103,7 +104,11 @@ void PutAcInVcEntry(const QString& mainId, const QString& controlId, const QStri
             SetControlText(entry, name, *value);
         });
     resumeNext([&] {
-        if (QWidget* finder = ui::FormRegistry::instance("Ac_Fnd_Party")) finder->hide();
+        if (QWidget* finder = ui::FormRegistry::instance("Ac_Fnd_Party")) {
+            // Its window in the main window goes with it, or an empty frame would stay behind.
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(finder->parentWidget())) sub->hide();
+            finder->hide();
+        }
     });
     resumeNext([&] {
         if (!open) rt::raise(rt::err::InvalidCall);

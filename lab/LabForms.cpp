@@ -1,4 +1,6 @@
 // The laboratory's forms, registered by their form names (one line per form).
+#include "lab/ReferenceRanges.h"
+#include "lab/TestParameters.h"
 #include "lab/ValueListForm.h"
 #include "lab/SampleTaking.h"
 #include "lab/ReceptionWorksheet.h"
@@ -7,6 +9,8 @@
 void register_lab_forms() {
     ui::FormRegistry::add("frmLabDefineCombo", UI_FORM(ValueListForm, lab::valueList("frmLabDefineCombo")));
     ui::FormRegistry::add("frmLabUnits", UI_FORM(ValueListForm, lab::valueList("frmLabUnits")));
+    ui::FormRegistry::add("frmLabTestParameters", UI_FORM(TestParameters));
+    ui::FormRegistry::add("frmLabTestPRefRanges", UI_FORM(ReferenceRanges), true);
     ui::FormRegistry::add("frmSampleTaking", UI_FORM(SampleTaking));
     ui::FormRegistry::add("rpt_LabDept", UI_FORM(ReceptionWorksheet));
 }

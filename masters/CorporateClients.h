@@ -18,6 +18,10 @@ class QLineEdit;
 
 class CorporateClients : public ui::FirstGenForm {
     Q_OBJECT
+    // The grid's state by name.
+    Q_PROPERTY(int GridRows READ gridRows)
+    Q_PROPERTY(int EditRow READ editRow)
+    Q_PROPERTY(int EditPending READ editPending)
 public:
     explicit CorporateClients(QWidget* parent = nullptr);
 
@@ -39,17 +43,20 @@ public:
     int ChkCorpInfo();
     void LOa();
 
-    // The grid's state.
-    int GridRows = 0;
-    int EditRow = 0;
-    int EditPending = 0;
-
 protected:
     void cmdSAVE_Click() override;
     void cmdClear_Click() override;
     void cmdExit_Click() override;
 
 private:
+    // The grid's state.
+    int GridRows = 0;
+    int EditRow = 0;
+    int EditPending = 0;
+    int gridRows() const { return GridRows; }
+    int editRow() const { return EditRow; }
+    int editPending() const { return EditPending; }
+
     void AMButton1_Click();
     void ChkNavigation_Toggled(bool on);
     void CmdDeleteRow_Click();

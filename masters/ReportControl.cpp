@@ -8,7 +8,9 @@
 #include "platform/report/Viewer.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/masters/MarketingAreas.h"
+#include "reports/OwnData.h"
+
+#include <QRegularExpression>
 
 namespace masters {
 
@@ -31,7 +33,52 @@ data::ConnectionParams logonParams(const QString& connect) {
     return p;
 }
 
+// The comparison of a condition as the server writes it, with its value's placeholder.
+QString comparison(const QString& column, const report::Condition& c, QVariantList& params) {
+    // Text compared letter for letter: the column's bytes, not its case-blind collation.
+    const QString col = c.caseSensitivity == Qt::CaseSensitive ? "BINARY " + column : column;
+    auto bound = [&](const QString& op) {
+        params << c.value;
+        return col + " " + op + " ?";
+    };
+    // The wildcards of LIKE stand for themselves in the value.
+    auto like = [&](bool anywhere) {
+        QString v = c.value.toString();
+        v.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
+        params << (anywhere ? "%" + v + "%" : v + "%");
+        return col + " LIKE ?";
+    };
+    switch (c.op) {
+        case report::Compare::Equal: return bound("=");
+        case report::Compare::NotEqual: return bound("<>");
+        case report::Compare::Less: return bound("<");
+        case report::Compare::LessOrEqual: return bound("<=");
+        case report::Compare::Greater: return bound(">");
+        case report::Compare::GreaterOrEqual: return bound(">=");
+        case report::Compare::StartsWith: return like(false);
+        case report::Compare::Contains: return like(true);
+        case report::Compare::IsNull: return column + " IS NULL";
+        case report::Compare::NotNull: return column + " IS NOT NULL";
+    }
+    return bound("=");
+}
+
 }  // namespace
+
+QString SelectWhere(const QString& select, const QList<report::Condition>& conditions, const QString& orderBy,
+                    QVariantList& params) {
+    if (conditions.isEmpty()) return orderBy.isEmpty() ? select : select + " order by " + orderBy;
+    static const QRegularExpression plainName("^[A-Za-z_][A-Za-z0-9_]*$");
+    QStringList where;
+    for (const report::Condition& c : conditions) {
+        if (!plainName.match(c.field).hasMatch())
+            throw rt::RuntimeError(kBadFormula, "A selection on the column " + c.field + " is not accepted");
+        where << comparison("selected.`" + c.field + "`", c, params);
+    }
+    QString sql = "select * from (" + select + ") as selected where " + where.join(" and ");
+    if (!orderBy.isEmpty()) sql += " order by " + orderBy;
+    return sql;
+}
 
 ReportControl::ReportControl(QWidget* owner, const QString& name) : QObject(owner), owner_(owner) { setObjectName(name); }
 
@@ -63,9 +110,16 @@ void ReportControl::setAction(int action) {
     else doc->setRecordSelection(Selection);
     const QString own = doc->parameter(reports::kOwnData).toString();
     if (!own.isEmpty()) {
-        data::Connection conn;
-        conn.Open(logonParams(Connect));
-        data::Recordset rs = conn.Query(own);
+        QVariantList params;
+        const QString sql = SelectWhere(own, Selection, doc->parameter(reports::kOwnDataOrder).toString(), params);
+        data::Recordset rs;
+        if (Connect.isEmpty()) {
+            rs = core::MainConn.Query(sql, params);
+        } else {
+            data::Connection conn;
+            conn.Open(logonParams(Connect));
+            rs = conn.Query(sql, params);
+        }
         doc->setDataSource(report::RowSet{rs.columns(), rs.rows()});
     }
     // A condition on a field the report does not read fails here, before the preview changes.
@@ -100,6 +154,27 @@ void ShowFileReport(ReportControl& c, const QString& RptName, const QString& Rpt
         c.setAction(1);
     } catch (const std::exception& e) {
         ui::FormBase::showError(e, ui::vbInformation, "Velkor");
+    }
+}
+
+void RunFileReport(ReportControl& c, const QString& RptName, const QList<report::Condition>& selection,
+                   const QString& RptTitle) {
+    c.Reset();
+    c.DiscardSavedData = true;
+    c.Selection = selection;
+    c.ReportFileName = core::session().RptPath + RptName;
+    c.WindowTitle = RptTitle;
+    c.WindowState = 2;
+    c.WindowShowPrintBtn = true;
+    c.setAction(1);
+}
+
+void ShowFileReport(ReportControl& c, const QString& RptName, const QList<report::Condition>& selection,
+                    const QString& RptTitle, int errorStyle, const QString& errorTitle) {
+    try {
+        RunFileReport(c, RptName, selection, RptTitle);
+    } catch (const std::exception& e) {
+        ui::FormBase::showError(e, errorStyle, errorTitle);
     }
 }
 

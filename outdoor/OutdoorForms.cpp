@@ -6,10 +6,15 @@
 #include "outdoor/DoctorVouchers.h"
 #include "platform/ui/FormRegistry.h"
 
+namespace outdoor {
+void registerCancellationForms();  // CancellationForms.cpp
+}
+
 void register_outdoor_forms() {
     ui::FormRegistry::add("Form1", UI_FORM(VoucherCounter));
     ui::FormRegistry::add("Form2", UI_FORM(PatientRegistration));
     ui::FormRegistry::add("Rpt_Voucher", UI_FORM(VoucherPreview));
     ui::FormRegistry::add("Rpt_CashDpst", UI_FORM(VoucherScroll));
     ui::FormRegistry::add("RptVcDrORdept", UI_FORM(DoctorVouchers));
+    outdoor::registerCancellationForms();
 }

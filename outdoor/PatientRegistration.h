@@ -19,11 +19,10 @@ class TextBox;
 
 class PatientRegistration : public ui::FirstGenForm {
     Q_OBJECT
+    // The fee voucher's serial by name.
+    Q_PROPERTY(double VcSrNo READ voucherSerial)
 public:
     explicit PatientRegistration(QWidget* parent = nullptr);
-
-    // Serial of the examination-fee voucher of the save in progress; 0 when none was made.
-    double VcSrNo = 0;
 
     void Form_Load() override;
     // Empties the form and shows the next patient number.
@@ -54,6 +53,10 @@ protected:
     void cmdExit_Click() override;
 
 private:
+    // Serial of the examination-fee voucher of the save in progress; 0 when none was made.
+    double VcSrNo = 0;
+    double voucherSerial() const { return VcSrNo; }
+
     // ---- controls, by their names ----
     ui::TextBox* txtPatienID;  // "OPD-" and the number the next save will use (read only)
     ui::TextBox* txtregid;     // that number (read only)

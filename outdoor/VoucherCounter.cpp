@@ -216,6 +216,8 @@ void VoucherCounter::buildControls() {
         g->setColumnStretch(1, 1);
     }
     makeGrid("FGrid", b);
+    lines_ = new outdoor::VoucherLines(this);
+    connect(lines_, &outdoor::VoucherLines::changed, this, [this](int fromRow) { showLines(fromRow); });
     CmdDeleteRow = button(b, "X", "CmdDeleteRow");
 
     // Account information.
@@ -621,7 +623,7 @@ short VoucherCounter::ChkVcEntry() {
         refuse("Please select Date");
         return 1;
     }
-    if (EditFlag == 1) {
+    if (lines_->editing()) {
         refuse("Please Add / remove edited row");
         return 1;
     }

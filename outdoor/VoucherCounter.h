@@ -33,17 +33,17 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FirstGenForm.h"
 #include "platform/ui/FlexGrid.h"
+#include "outdoor/VoucherLines.h"
 #include "outdoor/VoucherStore.h"
 
 class VoucherCounter : public ui::FirstGenForm {
     Q_OBJECT
+    // The grid's state by name: its lines, the line loaded for correction, 1 while one is.
+    Q_PROPERTY(int LineCount READ lineCount)
+    Q_PROPERTY(int EditRow READ editRow)
+    Q_PROPERTY(int EditFlag READ editFlag)
 public:
     explicit VoucherCounter(QWidget* parent = nullptr);
-
-    // ---- grid state (the service grid's own) ----
-    short LineCount = 0;
-    short EditRow = 0;
-    short EditFlag = 0;  // 1 while a grid line is loaded back into the entry boxes
 
     // ---- life cycle (VoucherCounter.cpp) ----
     void Form_Load() override;
@@ -89,31 +89,25 @@ public:
     void AddListItem(QComboBox* list, const QString& text);
 
     // ---- the service grid and the amounts (VoucherCounterGrid.cpp) ----
-    // The columns of FGrid; each line's cells hold the nine values the save writes into
-    // voucherdetail (SrNo, SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs), as text.
+    // The columns of FGrid, which shows the voucher's lines (outdoor::VoucherLines, the object
+    // "VoucherLines" of the form): the nine values the save writes into voucherdetail, as text.
     enum GridCol {
         colSrNo = 0, colSrvType = 1, colSrvice = 2, colRate = 3, colTrail = 4,
         colTrlDisc = 5, colDisc = 6, colAmount = 7, colDrComs = 8,
     };
-    // One line of the grid as the save reads it: the cells' texts, unrounded.
-    struct GridLine {
-        QString SrNo, SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs;
-    };
-    // Rows 1 to LineCount, in order.
-    QList<GridLine> GridLines() const;
-    // FGrid emptied to its heading row and nine columns; LineCount, EditRow and EditFlag 0.
+    // No lines, none loaded for correction; FGrid shows its heading row and nine columns.
     void GridHead();
     // AServiceGrid emptied to its heading row and three columns.
     void AGridHead();
     // Checks the entry boxes and adds the line (or writes the corrected line back), recomputes the
-    // totals, beeps and returns to the service list. No handler of its own: a failure (LineCount
-    // past 32767) goes to the caller's.
+    // totals, beeps and returns to the service list. No handler of its own: a failure (a line past
+    // the 32767th) goes to the caller's.
     void GridEntery();
     void Add2Grid();
     void AddEditedRow();
     // The grid's double-click: loads the selected line into the entry boxes for correction.
     void EditSelRow();
-    // 1 when a line of the grid names the service (exact text), else 0.
+    // 1 when a line of the voucher names the service (exact text), else 0.
     short ChkDupService(const QString& service) const;
     // The "X" button: removes the line loaded for correction and renumbers the rest.
     void CmdDeleteRow_Click();
@@ -273,8 +267,15 @@ private:
     ui::TextBox* TxtServiceDisc;
     ui::TextBox* txtarea;
 
-    // Sr # and the eight entry values into one grid row, in the column order of the save.
-    void writeLine(int row);
+    // The voucher's lines; FGrid shows them.
+    outdoor::VoucherLines* lines_;
+    int lineCount() const { return lines_->count(); }
+    int editRow() const { return lines_->editRow(); }
+    int editFlag() const { return lines_->editing() ? 1 : 0; }
+    // The entry boxes as a line (numbered by the lines themselves).
+    outdoor::VoucherLines::Line entryLine() const;
+    // FGrid made to show the lines from `fromRow` on.
+    void showLines(int fromRow);
     // A box given the text it shows already changes nothing (no Change) but lays its text out
     // anew: set only a different text.
     static void setBox(QLineEdit* box, const QString& text) {

@@ -2,8 +2,8 @@
 // loaded back for correction, deleted), the line amount, the voucher totals, the doctor's
 // commission, and the lines of an earlier token.
 #include <QComboBox>
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
@@ -47,9 +47,32 @@ void VoucherCounter::GridHead() {
                         {"Disc", 0, G::flexAlignCenterCenter},
                         {"Amount", 1200, G::flexAlignCenterCenter},
                         {"", 0, G::flexAlignLeftTop}});
-    LineCount = 0;
-    EditRow = 0;
-    EditFlag = 0;
+    lines_->clear();
+}
+
+void VoucherCounter::showLines(int fromRow) {
+    const int count = lines_->count();
+    if (FGrid->Rows() != count + 1) FGrid->setRows(count + 1);
+    for (int r = std::max(fromRow, 1); r <= count; ++r) {
+        const outdoor::VoucherLines::Line& l = lines_->at(r);
+        for (int c = 0; c < outdoor::VoucherLines::Columns; ++c) {
+            const QString text = l.column(c);
+            if (FGrid->TextMatrix(r, c) != text) FGrid->setTextMatrix(r, c, text);
+        }
+    }
+}
+
+outdoor::VoucherLines::Line VoucherCounter::entryLine() const {
+    outdoor::VoucherLines::Line l;
+    l.srvType = ui::ComboText(CmbSrvType);
+    l.service = ui::ComboText(cmbService);
+    l.rate = txtServiceRate->text();
+    l.trials = txtTrails->text();
+    l.trialDisc = txtTrlDisc->text();
+    l.disc = TxtServiceDisc->text();
+    l.amount = txtTotalAmount->text();
+    l.drComs = txtDrComs->text();
+    return l;
 }
 
 void VoucherCounter::AGridHead() {
@@ -57,16 +80,6 @@ void VoucherCounter::AGridHead() {
     AServiceGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
                                {"Type", 1000, G::flexAlignLeftCenter},
                                {"Service", 2000, G::flexAlignLeftCenter}});
-}
-
-QList<VoucherCounter::GridLine> VoucherCounter::GridLines() const {
-    QList<GridLine> lines;
-    for (int r = 1; r <= LineCount; ++r) {
-        auto cell = [&](int c) { return FGrid->TextMatrix(r, c); };
-        lines.append({cell(colSrNo), cell(colSrvType), cell(colSrvice), cell(colRate), cell(colTrail),
-                      cell(colTrlDisc), cell(colDisc), cell(colAmount), cell(colDrComs)});
-    }
-    return lines;
 }
 
 // ---- entering a line ----
@@ -105,62 +118,52 @@ void VoucherCounter::GridEntery() {
         return;
     }
     if (txtDrComs->text().isEmpty()) txtDrComs->setText("0");
-    if (EditFlag == 0) Add2Grid();
+    if (!lines_->editing()) Add2Grid();
     else AddEditedRow();
     FndCredit();
     sys::Beep(350, 60);
-    if (LineCount > 5) FGrid->ScrollDown();  // keeps the newest line in sight
+    if (lines_->count() > 5) FGrid->ScrollDown();  // keeps the newest line in sight
     cmbService->setFocus(Qt::OtherFocusReason);
 }
 
 void VoucherCounter::Add2Grid() {
-    if (LineCount == std::numeric_limits<short>::max()) rt::raise(rt::err::Overflow);
-    ++LineCount;
-    FGrid->setRows(FGrid->Rows() + 1);
-    writeLine(LineCount);
-    EditFlag = 0;
+    lines_->append(entryLine());
+    lines_->endEdit();
 }
 
 void VoucherCounter::AddEditedRow() {
-    writeLine(EditRow);
-    EditFlag = 0;
+    lines_->replace(lines_->editRow(), entryLine());
+    lines_->endEdit();
 }
 
-short VoucherCounter::ChkDupService(const QString& service) const {
-    for (int r = 1; r <= LineCount; ++r)
-        if (FGrid->TextMatrix(r, colSrvice) == service) return 1;
-    return 0;
-}
+short VoucherCounter::ChkDupService(const QString& service) const { return lines_->find(service) > 0 ? 1 : 0; }
 
 // ---- correcting and deleting a line ----
 
 void VoucherCounter::EditSelRow() {
-    if (EditFlag == 1) return;
+    if (lines_->editing()) return;
     const int row = FGrid->Row();
-    if (row == 0) return;
-    EditRow = short(row);
+    if (row == 0 || row > lines_->count()) return;
+    const outdoor::VoucherLines::Line line = lines_->at(row);
     // Choosing type and service runs their look-ups; the stored values then win over the master's.
-    ui::SetComboText(CmbSrvType, FGrid->TextMatrix(row, colSrvType));
-    ui::SetComboText(cmbService, FGrid->TextMatrix(row, colSrvice));
-    txtServiceRate->setText(FGrid->TextMatrix(row, colRate));
-    txtTrails->setText(FGrid->TextMatrix(row, colTrail));
-    txtTrlDisc->setText(FGrid->TextMatrix(row, colTrlDisc));
-    TxtServiceDisc->setText(FGrid->TextMatrix(row, colDisc));
-    txtTotalAmount->setText(FGrid->TextMatrix(row, colAmount));
+    ui::SetComboText(CmbSrvType, line.srvType);
+    ui::SetComboText(cmbService, line.service);
+    txtServiceRate->setText(line.rate);
+    txtTrails->setText(line.trials);
+    txtTrlDisc->setText(line.trialDisc);
+    TxtServiceDisc->setText(line.disc);
+    txtTotalAmount->setText(line.amount);
     // Emptied, so the corrected line does not meet itself in the duplicate check.
-    for (int c = colSrvType; c <= colDrComs; ++c) FGrid->setTextMatrix(row, c, QString());
-    EditFlag = 1;
+    lines_->beginEdit(row);
 }
 
 void VoucherCounter::CmdDeleteRow_Click() {
-    if (EditFlag == 0) {
+    if (!lines_->editing()) {
         ui::MsgBox("Select Row Firstly", ui::vbInformation, kTitle);
         return;
     }
-    FGrid->RemoveItem(EditRow);
-    --LineCount;
-    EditFlag = 0;
-    for (int r = 1; r <= LineCount; ++r) FGrid->setTextMatrix(r, colSrNo, QString::number(r));
+    lines_->remove(lines_->editRow());
+    lines_->endEdit();
     FndCredit();
 }
 
@@ -187,8 +190,8 @@ void VoucherCounter::FndCredit() {
     // Both totals start from "0"; no handler watches them, so each box is written once, with the
     // value it ends with.
     QString grandText = QStringLiteral("0");
-    for (int r = 1; r <= LineCount; ++r)
-        core::resumeNext([&] { total += rt::Val(FGrid->TextMatrix(r, colAmount)); });
+    for (const outdoor::VoucherLines::Line& l : lines_->all())
+        core::resumeNext([&] { total += rt::Val(l.amount); });
     core::resumeNext([&] { setBox(TxtVoucherAmount, amountText(total)); });
     core::resumeNext([&] { pctDisc = total * rt::Val(txtGrPrDis->text()) / 100; });
     core::resumeNext([&] { vcDis = rt::Val(txtVCDisc->text()); });
@@ -229,18 +232,4 @@ void VoucherCounter::FndDrCom() {
         if (stored && !stored->isEmpty()) commission = *stored;
     }
     setBox(txtDrComs, commission);
-}
-
-// Sr # and the eight entry values into one grid row, in the column order of the save.
-void VoucherCounter::writeLine(int row) {
-    ui::FlexGrid* g = FGrid;
-    g->setTextMatrix(row, VoucherCounter::colSrNo, QString::number(row));
-    g->setTextMatrix(row, VoucherCounter::colSrvType, ui::ComboText(CmbSrvType));
-    g->setTextMatrix(row, VoucherCounter::colSrvice, ui::ComboText(cmbService));
-    g->setTextMatrix(row, VoucherCounter::colRate, txtServiceRate->text());
-    g->setTextMatrix(row, VoucherCounter::colTrail, txtTrails->text());
-    g->setTextMatrix(row, VoucherCounter::colTrlDisc, txtTrlDisc->text());
-    g->setTextMatrix(row, VoucherCounter::colDisc, TxtServiceDisc->text());
-    g->setTextMatrix(row, VoucherCounter::colAmount, txtTotalAmount->text());
-    g->setTextMatrix(row, VoucherCounter::colDrComs, txtDrComs->text());
 }

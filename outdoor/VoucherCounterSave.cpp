@@ -113,25 +113,29 @@ bool VoucherCounter::DetailLines(QList<outdoor::VoucherLine>& lines) {
     return p.run([&] {
         p.at(10);
         const double share =
-            lineShare(rt::Val(TxtVoucherAmount->text()) - rt::Val(txtGrandTotal->text()), LineCount);
+            lineShare(rt::Val(TxtVoucherAmount->text()) - rt::Val(txtGrandTotal->text()), lines_->count());
         p.at(20);
         rt::CDbl(txtTser->text());  // a serial that is no number stops the save here
-        const int last = FGrid->Rows() - 1;
-        for (int i = 1; i <= last; ++i) {
+        for (int i = 1; i <= lines_->count(); ++i) {
             p.at(30);
-            if (FGrid->TextMatrix(i, 6).isEmpty()) FGrid->setTextMatrix(i, 6, "0");
+            if (lines_->at(i).disc.isEmpty()) {
+                outdoor::VoucherLines::Line zero = lines_->at(i);
+                zero.disc = QStringLiteral("0");
+                lines_->replace(i, zero);
+            }
+            const outdoor::VoucherLines::Line& t = lines_->at(i);
             // Numbers must be numbers (a text that is none stops the save here, as the server would);
             // names go in as they stand.
             outdoor::VoucherLine l;
-            l.srNo = rt::CDbl(FGrid->TextMatrix(i, 0));
-            l.srvType = FGrid->TextMatrix(i, 1);
-            l.service = FGrid->TextMatrix(i, 2);
-            l.rate = rt::CDbl(FGrid->TextMatrix(i, 3));
-            l.trials = rt::CDbl(FGrid->TextMatrix(i, 4));
-            l.trialDiscount = rt::CDbl(FGrid->TextMatrix(i, 5));
-            l.discount = rt::CDbl(FGrid->TextMatrix(i, 6));
-            l.amount = rt::CDbl(FGrid->TextMatrix(i, 7));
-            l.doctorCommission = rt::CDbl(FGrid->TextMatrix(i, 8));
+            l.srNo = rt::CDbl(t.srNo);
+            l.srvType = t.srvType;
+            l.service = t.service;
+            l.rate = rt::CDbl(t.rate);
+            l.trials = rt::CDbl(t.trials);
+            l.trialDiscount = rt::CDbl(t.trialDisc);
+            l.discount = rt::CDbl(t.disc);
+            l.amount = rt::CDbl(t.amount);
+            l.doctorCommission = rt::CDbl(t.drComs);
             l.voucherDiscount = share;
             lines << l;
         }
@@ -205,7 +209,7 @@ void VoucherCounter::CmdSave_Click() {
         p.at(100);
         core::UpdCurrentTime();
         p.at(110);
-        if (LineCount == 0 || EditFlag == 1) {
+        if (lines_->isEmpty() || lines_->editing()) {
             ui::MsgBox("Cannot Save Grid Err", ui::vbInformation, "Velkor");
             return;
         }
@@ -275,7 +279,7 @@ void VoucherCounter::CmdSave_Click() {
         // The lines are built before the transaction opens: a line that cannot be built stops the
         // save before anything is written.
         QList<outdoor::VoucherLine> lines;
-        if (!DetailLines(lines) || lines.size() != FGrid->Rows() - 1 || lines.isEmpty()) return;
+        if (!DetailLines(lines) || lines.isEmpty()) return;
 
         p.at(210);
         data::Transaction voucher(core::MainConn);
@@ -290,9 +294,9 @@ void VoucherCounter::CmdSave_Click() {
         const QString patient = txtPatientID->text();
         const QString patientName = lblSerachof->text();
         const QString historyDoctor = listText(cmbRefDoctor);
-        for (int i = 1; i <= FGrid->Rows() - 1; ++i)
+        for (const outdoor::VoucherLines::Line& l : lines_->all())
             core::InsertIntoPatHistory(patient, patientName, "Voucher", historyDoctor, "OutDoor", "voucherdetail",
-                                       FGrid->TextMatrix(i, 2), FGrid->TextMatrix(i, 1), token);
+                                       l.service, l.srvType, token);
         p.at(240);
         core::MsgSaved();
         p.at(250);

@@ -8,6 +8,8 @@
 #include "reports/masters/Doctors.h"
 #include "reports/masters/MarketingAreas.h"
 #include "reports/masters/Patients.h"
+#include "reports/patients/Cr_Pat_Free.h"
+#include "reports/patients/Consultations.h"
 
 void register_reports_forms() {
     report::registerDocument(reports::kCrVouchers, [] { return reports::make_crVouchers(); });
@@ -15,7 +17,10 @@ void register_reports_forms() {
     report::registerDocument(reports::kDoctorsRpt, [] { return reports::make_Doctors(); });
     report::registerDocument(reports::kMarketingAreasRpt, [] { return reports::make_MarketingAreas(); });
     report::registerDocument(reports::kPatientsRpt, [] { return reports::make_Patients(); });
+    report::registerDocument(reports::kCr_Pat_Free, [] { return reports::make_Cr_Pat_Free(); });
     report::registerDocument(reports::kCashDeposit, [] { return reports::make_CashDeposit(); });
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
+    report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });
+    report::registerDocument(reports::kPatientHistoryRpt, [] { return reports::make_PatientHistory(); });
     report::registerDocument(reports::kCr_LabDept, [] { return reports::make_Cr_LabDept(); });
 }

@@ -50,7 +50,7 @@ SPLIT_HEADERS = {
     "core/BasicModUtils.h": {
         "core/FormHelpers.h": ["CenterForm", "ScrollDown", "WaitLoop", "SplitDiscount"],
         "core/DateChecks.h": ["FmtDateTime", "FormatDateBox", "ChkCurrentTime", "ChkPeriodDate"],
-        "core/RightsCheckBoxes.h": ["TickLoginRights", "TickRightCheckBox"],
+        "users/RightsCheckBoxes.h": ["TickLoginRights", "TickRightCheckBox"],
         "core/DriveSerial.h": ["FndDriveSerial", "DriveFolder"],
         "core/WindowHelpers.h": ["PurgeTempFiles"],
     },

@@ -23,7 +23,6 @@
 #include "core/Lookups.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
-#include "core/RightsCheckBoxes.h"
 #include "core/Session.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/MsgBox.h"
 #include "users/LoginPicker.h"
 #include "users/LoginStore.h"
+#include "users/RightsCheckBoxes.h"
 #include "users/RightsStore.h"
 #include "users/StoredPassword.h"
 
@@ -309,7 +309,7 @@ void LoginAccounts::FndLogDetail() {
             chkBilledMulti->setChecked(granted(a->vcBilledMultiple));
             ChkCashVc->setChecked(granted(a->vcCash));
         }
-        core::TickLoginRights(login, this);
+        users::TickLoginRights(login, this);
     } catch (const rt::RuntimeError& e) {
         showError(e, ui::vbInformation | ui::vbOKOnly, "Velkor");
     }

@@ -46,6 +46,18 @@ QStringList MenuCaptions(const QString& type) {
     return out;
 }
 
+QStringList LoginRightCaptions(const QString& login) {
+    QStringList captions;
+    data::Recordset rs;
+    rs.Open("select * from loginrights where updLogin=?", core::MainConn, {login});
+    while (!rs.eof()) {
+        captions << rt::CStr(rs.Fields("DisplayMnu"));
+        rs.MoveNext();
+    }
+    rs.Close();
+    return captions;
+}
+
 void RemoveLoginRights(const QString& login) {
     core::MainConn.Execute("delete from loginrights where updLogin= ?", {login});
 }

@@ -28,6 +28,8 @@ QString MenuTypeOf(const QString& controlName);
 // caption.
 QStringList MenuCaptions(const QString& type);
 
+// The DisplayMnu of each LoginRights row of a login, in the order read.
+QStringList LoginRightCaptions(const QString& login);
 // Removes every LoginRights row of a login.
 void RemoveLoginRights(const QString& login);
 

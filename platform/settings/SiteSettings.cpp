@@ -74,6 +74,7 @@ Site load(const QString& path) {
     str("locations/branch2", s.branch2);
     str("counter/full_discount_login1", s.fullDiscountLogin1);
     str("counter/full_discount_login2", s.fullDiscountLogin2);
+    str("patient_free/update_login", s.patientFreeUpdateLogin);
     return s;
 }
 

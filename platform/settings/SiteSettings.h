@@ -47,6 +47,9 @@ struct Site {
     // [counter]
     QString fullDiscountLogin1;     // two logins besides the maintenance login that see the counter's
     QString fullDiscountLogin2;     // full-discount switch; empty: nobody further
+    // [patient_free]
+    QString patientFreeUpdateLogin; // the login besides the maintenance login that updates saved
+                                    // means assessments; empty: nobody further
 };
 
 QString settingsPath();        // the file that is (or would be) read

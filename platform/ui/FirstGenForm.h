@@ -41,12 +41,6 @@ public:
     explicit FirstGenForm(QWidget* parent = nullptr, int buttons = StandardButtons);
     ~FirstGenForm() override;
 
-    AMButton* cmdSAVE = nullptr;
-    AMButton* cmdClear = nullptr;
-    AMButton* cmdExit = nullptr;
-    QLineEdit* txtFomCaption = nullptr;
-    QFrame* Frame1 = nullptr;
-
     QWidget* contentFrame() const override;
     void setCaption(const QString& text) override;  // window caption and banner
     void Form_Activate() override;
@@ -55,6 +49,13 @@ public:
     void setFrameFill(bool on);
 
 protected:
+    // The form's own controls; others reach them by objectName.
+    AMButton* cmdSAVE = nullptr;
+    AMButton* cmdClear = nullptr;
+    AMButton* cmdExit = nullptr;
+    QLineEdit* txtFomCaption = nullptr;
+    QFrame* Frame1 = nullptr;
+
     virtual void cmdSAVE_Click() { SaveValues(); }
     virtual void cmdClear_Click() { Clear(); }
     virtual void cmdExit_Click() { Unload(); }

@@ -1,5 +1,7 @@
 #include "platform/ui/FlexGrid.h"
 
+#include <QMetaMethod>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -440,6 +442,11 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         emit EnterPressed();
+        return;
+    }
+    if (!e->text().isEmpty() && e->text().at(0).isPrint() && isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::KeyPress))) {
+        e->accept();
+        emit KeyPress(e->text().at(0).unicode());
         return;
     }
     QTableWidget::keyPressEvent(e);

@@ -134,6 +134,9 @@ signals:
     void DblClick();
     void EnterPressed();
     void RowColChange();
+    // A key with a character (its code), as the old grid's KeyPress: while a form listens, the
+    // grid does nothing else with such a key (no search for a row by its text).
+    void KeyPress(int KeyAscii);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -97,11 +97,6 @@ public:
     bool keyPreview() const { return keyPreview_; }
     void watchKeys();
 
-    // ---- grid ----
-    FlexGrid* FGrid = nullptr;
-    // Creates a grid named `name` under `parent` (the body when none); the one named "FGrid" is FGrid.
-    FlexGrid* makeGrid(const QString& name = QStringLiteral("FGrid"), QWidget* parent = nullptr);
-
     // ---- layout ----
     QWidget* body() const { return body_; }            // where the form puts its fields
     QHBoxLayout* buttonRow() const { return buttonRow_; }  // the row of the standard buttons
@@ -124,6 +119,11 @@ signals:
     void unloaded();
 
 protected:
+    // ---- grid (the form's own; others reach it by objectName) ----
+    FlexGrid* FGrid = nullptr;
+    // Creates a grid named `name` under `parent` (the body when none); the one named "FGrid" is FGrid.
+    FlexGrid* makeGrid(const QString& name = QStringLiteral("FGrid"), QWidget* parent = nullptr);
+
     bool eventFilter(QObject* obj, QEvent* ev) override;
     bool event(QEvent* ev) override;
     void showEvent(QShowEvent* e) override;

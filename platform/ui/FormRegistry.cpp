@@ -68,6 +68,8 @@ QWidget* FormRegistry::open(const QString& name) {
     Entry& e = *it;
     if (e.instance) {
         if (e.sub) {
+            // A form hidden while loaded (as a finder hides itself) comes back with its window.
+            if (e.instance->isHidden()) e.instance->show();
             e.sub->showNormal();
             if (area()) area()->setActiveSubWindow(e.sub);
         } else {

@@ -4,12 +4,11 @@
 #include <memory>
 
 #include "platform/report/Document.h"
+#include "reports/OwnData.h"
 
 namespace reports {
 
 inline constexpr const char* kMarketingAreasRpt = "MarketingAreas.rpt";
-// The parameter that holds the SELECT of a report that reads its own data.
-inline constexpr const char* kOwnData = "OwnDataQuery";
 
 std::unique_ptr<report::Document> make_MarketingAreas();
 

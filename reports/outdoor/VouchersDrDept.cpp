@@ -52,7 +52,8 @@ void amounts(report::Band& b, double y, const QString& prefix) {
 std::unique_ptr<report::Document> make_VouchersDrDept() {
     auto d = std::make_unique<report::Document>(kVouchersDrDeptRpt);
     d->setTitle("Vouchers Detail");
-    d->setParameter(kOwnData, "select * from v_vouchers order by T_RefDr, T_Date, T_SrNo");
+    d->setParameter(kOwnData, "select * from v_vouchers");
+    d->setParameter(kOwnDataOrder, "T_RefDr, T_Date, T_SrNo");
     d->page().size = QPageSize(QPageSize::A4);
     d->page().orientation = QPageLayout::Landscape;
     d->page().margins = QMarginsF(10, 10, 10, 10);

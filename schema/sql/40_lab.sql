@@ -1,6 +1,7 @@
 -- Laboratory definitions, samples and results.
 
--- Printed lines (parameters) of a test, named by the test's service name.
+-- Printed lines (parameters) of a test, named by the test's service name. TestID is the parameter's
+-- key, the highest plus one (0 first); a new row is listed at once (dsable 0).
 CREATE TABLE IF NOT EXISTS lab_Parameters (
   TestID INT NOT NULL,
   PARTICULARS VARCHAR(500),
@@ -8,25 +9,31 @@ CREATE TABLE IF NOT EXISTS lab_Parameters (
   Service VARCHAR(200),
   Eby VARCHAR(50),
   Bold INT DEFAULT 0,
-  PartHeadNo INT,
+  PartHeadNo DOUBLE,
   PartHead VARCHAR(200),
   PartType VARCHAR(50),
   Results VARCHAR(500),
-  UNITS VARCHAR(100),
+  UNITS VARCHAR(150),
   SUPERSCRIPT VARCHAR(20),
-  MALE VARCHAR(200),
+  MALE VARCHAR(500),
+  FEMALE VARCHAR(500),
+  Children VARCHAR(500),
+  Newborn VARCHAR(500),
   Remarks VARCHAR(500),
   YN VARCHAR(10),
   ComboID INT,
   TestNoNew INT,
   dsable INT DEFAULT 0,
-  Priority INT,
-  PriorityHead INT,
+  Priority DOUBLE,
+  PriorityHead DOUBLE,
+  Heading VARCHAR(200),
+  HeadingNo DOUBLE,
   ReferRngOnNxtLine INT(1) DEFAULT 0,
   LabReceptionPrint INT(1),
   HPerCalc INT(1),
   PRIMARY KEY (TestID),
-  KEY (Service)
+  KEY (Service),
+  KEY (SericeID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Coded result values: one row per value, under the number of its list (CombID, 0 to 100). ID is the
@@ -52,9 +59,30 @@ CREATE TABLE IF NOT EXISTS lab_units (
   PRIMARY KEY (ID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Reference ranges of a test.
+-- Reference ranges of a parameter within a test, found by the parameter's and the test's names (Par,
+-- Test) and the sex; any number of age bands per sex. Rows are never updated, only added and deleted.
 CREATE TABLE IF NOT EXISTS lab_parameters_ref (
+  AutoID INT NOT NULL AUTO_INCREMENT,
+  ParID VARCHAR(50),
+  Par VARCHAR(50),
+  AFrm VARCHAR(50),
+  ATo VARCHAR(50),
+  Sex VARCHAR(50),
+  ValH VARCHAR(50),
+  ValL VARCHAR(50),
+  FlgH VARCHAR(50),
+  FlgL VARCHAR(50),
+  PlH VARCHAR(50),
+  PlL VARCHAR(50),
+  eby VARCHAR(50),
+  Edate DATETIME,
+  dsable INT DEFAULT 0,
+  AgeIn VARCHAR(10),
+  Kit VARCHAR(50),
+  TestCode VARCHAR(50),
   Test VARCHAR(200),
+  PRIMARY KEY (AutoID),
+  KEY (Par, Test, Sex),
   KEY (Test)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 

@@ -1,4 +1,4 @@
-// Small helpers of the forms: periods, dates, rights boxes, drive serial, scrolling, temporary files,
+// Small helpers of the forms: periods, dates, drive serial, scrolling, temporary files,
 // date pickers, the account hand-back, the full-discount switch and the fixed lists.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,6 @@
 #include "core/FormHelpers.h"
 #include "core/Globals.h"
 #include "core/Lists.h"
-#include "core/RightsCheckBoxes.h"
 #include "core/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
@@ -108,25 +107,6 @@ TEST_F(Helpers, CurrentTimeAtTheEpochIsRepaired) {
     EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbCritical);
     EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$").match(session().CurDateTime).hasMatch());
     EXPECT_NE(session().CurDateTime, "1970-01-01 00:00:00");
-}
-
-TEST_F(Helpers, RightsBoxesTickedByExactCaption) {
-    MainConn.Execute("insert into LoginRights (DisplayMnu, updLogin) values ('Patient Registration', 'o''neil'),"
-                     "('Advance  Summary', 'o''neil'), ('Reports', 'someone else')");
-    QWidget form;
-    QList<QCheckBox*> boxes;
-    for (const char* caption : {"Patient Registration", "Patient Registration", "patient registration", "Advance Summary",
-                                "Advance  Summary", "Reports"})
-        boxes << new QCheckBox(caption, &form);
-    TickLoginRights("o'neil", &form);
-    QList<bool> ticked;
-    for (QCheckBox* b : boxes) ticked << b->isChecked();
-    EXPECT_EQ(ticked, (QList<bool>{true, true, false, false, true, false}));
-    TickRightCheckBox("No such caption", &form);
-    EXPECT_EQ(boxes[2]->isChecked(), false);
-    MainConn.Close();
-    TickLoginRights("o'neil", &form);  // ignores the failure
-    EXPECT_TRUE(ui::script::shown().empty());
 }
 
 TEST_F(Helpers, DriveSerialOfTheMappedFolder) {

@@ -127,9 +127,12 @@ TEST_F(ValueLists, AnInsertTakesTheHighestIDReadAtTheSaveAndTheGridListsTheEnabl
         labfx::sideExec(QString("INSERT INTO %1 (ID, %2, Dsable) VALUES (?, 'Elsewhere', 0)").arg(k.table, k.textColumn),
                         {shown});
         if (k.table == kCombo.table) pick(f, "CmbComboID", "5");
-        type(f, "txtDesc", "Trace");
+        // 151 characters cannot be typed: the 150 that fit the column are stored whole
+        const QString typed = "Trace" + QString(146, 'x');
+        type(f, "txtDesc", typed);
+        EXPECT_EQ(text(f, "txtDesc"), typed.left(150));
         EXPECT_EQ(save(), QStringList{"Record is Saved"});
-        EXPECT_EQ(stored(k, shown + 1, k.textColumn).toString(), "Trace");
+        EXPECT_EQ(stored(k, shown + 1, k.textColumn).toString(), typed.left(150));
         EXPECT_EQ(stored(k, shown, k.textColumn).toString(), "Elsewhere");
         EXPECT_EQ(text(f, "txtItemID"), QString::number(shown + 2));
         const int enabled = testdb::count(k.table, "Dsable = 0");
@@ -361,14 +364,14 @@ TEST_F(ValueLists, UnitsAreListedByTheirTextAndTakenFromTheGridAsTheyAre) {
 }
 
 TEST_F(ValueLists, RenamingAUnitLeavesTheTextsStoredElsewhere) {
-    labfx::sideExec("INSERT INTO lab_Parameters (TestID, PARTICULARS, UNITS) VALUES (1, 'Glucose', 'mg/dl')");
+    labfx::sideExec("INSERT INTO lab_Parameters (TestID, PARTICULARS, UNITS) VALUES (50, 'Glucose', 'mg/dl')");
     QWidget* f = open(kUnitsForm);
     const int row = int(column(f, 2).indexOf("mg/dl")) + 1;
     dblClickRow(f, "FGrid", row);
     type(f, "txtDesc", "mg/dL");
     EXPECT_EQ(save(), QStringList{"Record is Updated"});
     EXPECT_EQ(testdb::scalar("SELECT BINARY units FROM lab_units WHERE ID = 0").toString(), "mg/dL");
-    EXPECT_EQ(testdb::scalar("SELECT BINARY UNITS FROM lab_Parameters WHERE TestID = 1").toString(), "mg/dl");
+    EXPECT_EQ(testdb::scalar("SELECT BINARY UNITS FROM lab_Parameters WHERE TestID = 50").toString(), "mg/dl");
 }
 
 // ---- the menu ------------------------------------------------------------------------------------

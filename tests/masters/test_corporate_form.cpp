@@ -260,14 +260,14 @@ TEST_F(CorporateForm, PackageLineRefusals) {
         SCOPED_TRACE(c.what);
         click(form, "AMButton1");  // "New": an empty entry line and grid
         if (c.xrayInGrid) line("X-RAY CHEST", "10");
-        const int lines = form->GridRows;
+        const int lines = ui::drive::state(form, "B_Corporates", "GridRows").toInt();
         ui::script::clear();
         line(c.service, c.disc, c.group);
         ASSERT_EQ(ui::script::shown().size(), 1u);
         EXPECT_EQ(lastShown(), c.message);
         EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbCritical);
         EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
-        EXPECT_EQ(form->GridRows, lines);
+        EXPECT_EQ(ui::drive::state(form, "B_Corporates", "GridRows").toInt(), lines);
         EXPECT_EQ(rows(form, "FGrid"), lines + 1);
     }
     // The LAB TESTS group offers no services, so no line of it can be entered.
@@ -290,7 +290,7 @@ TEST_F(CorporateForm, TakingARowBackPuttingItBackAndDeletingIt) {
 
     // Row 2 taken back into the entry line, its cells emptied.
     dblClickRow(form, "FGrid", 2);
-    EXPECT_EQ(form->EditPending, 1);
+    EXPECT_EQ(ui::drive::state(form, "B_Corporates", "EditPending").toInt(), 1);
     EXPECT_EQ(text(form, "CmbSrvType"), "GENERAL");
     EXPECT_EQ(text(form, "cmbService"), "BLOOD CP");
     EXPECT_EQ(text(form, "txtSrvRate"), "300");
@@ -298,18 +298,18 @@ TEST_F(CorporateForm, TakingARowBackPuttingItBackAndDeletingIt) {
     EXPECT_EQ(column(2), (QStringList{"X-RAY CHEST", "", "SCALING"}));
     // A second double-click while a row is out does nothing.
     dblClickRow(form, "FGrid", 1);
-    EXPECT_EQ(form->EditRow, 2);
+    EXPECT_EQ(ui::drive::state(form, "B_Corporates", "EditRow").toInt(), 2);
     EXPECT_EQ(column(2), (QStringList{"X-RAY CHEST", "", "SCALING"}));
     // Enter puts it back unchanged: its own service is no duplicate.
     pressEnter(form, "txtSrvDisc");
-    EXPECT_EQ(form->EditPending, 0);
+    EXPECT_EQ(ui::drive::state(form, "B_Corporates", "EditPending").toInt(), 0);
     EXPECT_EQ(column(2), (QStringList{"X-RAY CHEST", "BLOOD CP", "SCALING"}));
     EXPECT_EQ(column(0), (QStringList{"1", "2", "3"}));
 
     // Row 1 taken back and deleted: the rows below move up and are renumbered.
     dblClickRow(form, "FGrid", 1);
     click(form, "CmdDeleteRow");
-    EXPECT_EQ(form->GridRows, 2);
+    EXPECT_EQ(ui::drive::state(form, "B_Corporates", "GridRows").toInt(), 2);
     EXPECT_EQ(column(0), (QStringList{"1", "2"}));
     EXPECT_EQ(column(2), (QStringList{"BLOOD CP", "SCALING"}));
     // The entry line still holds the deleted row; Enter adds it again as the last row.

@@ -157,7 +157,7 @@ TEST_F(Counter, WhatEachLoginSees) {
         EXPECT_EQ(ui::drive::need<ui::AMButton>(f, "cmd100")->isVisible(), c.fullDiscountSwitch);
         EXPECT_EQ(ui::drive::need<ui::AMButton>(f, "cmd100Off")->isVisible(), c.fullDiscountSwitch);
         EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), c.serviceTypes);
-        EXPECT_TRUE(f->cmdSAVE->isEnabled());
+        EXPECT_TRUE(ui::drive::enabled(f, "cmdSAVE"));
         // Never shown to the cashier, whoever signs in.
         for (QWidget* w : std::initializer_list<QWidget*>{ui::drive::need<QComboBox>(f, "cmbMarketingOff"), ui::drive::need<ui::TextBox>(f, "txtComents"), ui::drive::need<ui::TextBox>(f, "txtDate"), ui::drive::need<ui::TextBox>(f, "txtTser"),
                                                           ui::drive::need<QComboBox>(f, "cmbDiseases"), ui::drive::need<ui::TextBox>(f, "txtDrComs"), ui::drive::need<ui::TextBox>(f, "TxtVoucherAmount"),
@@ -282,12 +282,10 @@ TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
     ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText("40");
     ui::drive::need<ui::TextBox>(f, "txtVCDisc")->setText("12");
     ui::drive::need<ui::TextBox>(f, "txtTokenNo")->setText("TKN-9");
-    f->EditFlag = 1;
-    f->LineCount = 3;
-    f->FGrid->setRows(4);
+    outdoorfx::loadForCorrection(f, 3);
     f->ShowBilledOptions(true);
     ui::drive::need<ui::TextBox>(f, "txtBilledVcNo")->setText("B-77");
-    f->cmdSAVE->setEnabled(false);
+    ui::drive::need<QWidget>(f, "cmdSAVE")->setEnabled(false);
     ui::drive::need<QGroupBox>(f, "framNewPatent")->show();
     type(f, "txtPName", "Half Typed");
     ui::drive::need<ui::TextBox>(f, "txtDate")->setText("");
@@ -311,7 +309,7 @@ TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
         EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1042");
         EXPECT_EQ(text(f, "txtDate"), core::session().CurDateTime);
         EXPECT_FALSE(text(f, "txtDate").isEmpty());
-        EXPECT_TRUE(f->cmdSAVE->isEnabled());
+        EXPECT_TRUE(ui::drive::enabled(f, "cmdSAVE"));
         EXPECT_FALSE(ui::drive::need<QFrame>(f, "frmeBilledOptions")->isVisible());
         EXPECT_EQ(text(f, "txtBilledVcNo"), "");
         EXPECT_FALSE(ui::drive::need<QGroupBox>(f, "framNewPatent")->isVisible());
@@ -325,17 +323,17 @@ TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
         for (const char* box : {"txtPatid", "txtPatientID", "lblSerachof", "txtGrPrDis", "txtVCDisc", "txtCash",
                                 "txtCredit", "txtGrandTotal", "TxtVoucherAmount"})
             EXPECT_EQ(text(f, box), "") << box;
-        EXPECT_EQ(f->EditFlag, 0);
-        EXPECT_EQ(f->LineCount, 0);
-        EXPECT_EQ(f->FGrid->Rows(), 1);
-        EXPECT_EQ(f->FGrid->Cols(), 9);
-        EXPECT_EQ(f->FGrid->TextMatrix(0, 2), "Service Name");
+        EXPECT_EQ(outdoorfx::gridState(f, "EditFlag"), 0);
+        EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 0);
+        EXPECT_EQ(ui::drive::rows(f, "FGrid"), 1);
+        EXPECT_EQ(ui::drive::grid(f, "FGrid")->Cols(), 9);
+        EXPECT_EQ(ui::drive::cell(f, "FGrid", 0, 2), "Service Name");
         EXPECT_TRUE(ui::drive::need<QGroupBox>(f, "frmAutoVc")->isVisible()) << "the right keeps the auto-voucher frame";
         EXPECT_EQ(testdb::count("ErrorLog"), 0);
 
         // Spoil it again for the next button.
-        f->EditFlag = 1;
-        f->cmdSAVE->setEnabled(false);
+        outdoorfx::loadForCorrection(f);
+        ui::drive::need<QWidget>(f, "cmdSAVE")->setEnabled(false);
         ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText("OPD-1500");
         ui::drive::need<ui::TextBox>(f, "txtDate")->setText("");
     }
@@ -344,7 +342,7 @@ TEST_F(Counter, ClearLeavesTheDefaultsOfANewVoucher) {
     ui::script::answer(ui::vbNo);
     click(f, "cmdClear");
     EXPECT_EQ(text(f, "txtPatientID"), "OPD-1500");
-    EXPECT_FALSE(f->cmdSAVE->isEnabled());
+    EXPECT_FALSE(ui::drive::enabled(f, "cmdSAVE"));
 }
 
 TEST_F(Counter, AnEmptyYearShowsTheFirstToken) {
@@ -404,15 +402,15 @@ TEST_F(Counter, ChecksBeforeTheSaveInTheirOrder) {
          [](VoucherCounter* f) {
              ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText("");
              ui::drive::need<ui::TextBox>(f, "txtDate")->setText("");
-             f->EditFlag = 1;
+             outdoorfx::loadForCorrection(f);
              type(f, "txtCash", "");
          },
          "Please select Patient", 1},
         {"no date", [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "txtDate")->setText(""); }, "Please select Date", 1},
-        {"a line loaded for correction", [](VoucherCounter* f) { f->EditFlag = 1; }, "Please Add / remove edited row", 1},
+        {"a line loaded for correction", [](VoucherCounter* f) { outdoorfx::loadForCorrection(f); }, "Please Add / remove edited row", 1},
         {"the line check comes before the lists",
          [](VoucherCounter* f) {
-             f->EditFlag = 1;
+             outdoorfx::loadForCorrection(f);
              ui::setListIndex(ui::drive::need<QComboBox>(f, "cmbDiseases"), -1);
          },
          "Please Add / remove edited row", 1},
@@ -586,12 +584,12 @@ TEST_F(Counter, TheCounterFitsA1366By768ScreenAndScrollsInASmallerWindow) {
     QApplication::processEvents();
     const QList<QWidget*> road = {ui::drive::need<ui::TextBox>(f, "txtPatid"),       ui::drive::need<QComboBox>(f, "CmbDrDept"),      ui::drive::need<QComboBox>(f, "cmbRefDoctor"), ui::drive::need<QComboBox>(f, "cmbPatCondition"),
                                   ui::drive::need<QComboBox>(f, "CmbCorporates"),  ui::drive::need<QComboBox>(f, "CmbSrvType"),     ui::drive::need<QComboBox>(f, "cmbService"),   ui::drive::need<ui::TextBox>(f, "txtTrails"),
-                                  f->FGrid,          ui::drive::need<ui::TextBox>(f, "txtTokenNo"),     ui::drive::need<ui::TextBox>(f, "txtGrandTotal"), ui::drive::need<ui::TextBox>(f, "txtCash"),
-                                  ui::drive::need<ui::TextBox>(f, "txtCredit"),      ui::drive::need<ui::TextBox>(f, "txtVCDisc"),      f->cmdSAVE,      f->cmdExit};
+                                  ui::drive::grid(f, "FGrid"),          ui::drive::need<ui::TextBox>(f, "txtTokenNo"),     ui::drive::need<ui::TextBox>(f, "txtGrandTotal"), ui::drive::need<ui::TextBox>(f, "txtCash"),
+                                  ui::drive::need<ui::TextBox>(f, "txtCredit"),      ui::drive::need<ui::TextBox>(f, "txtVCDisc"),      ui::drive::need<QWidget>(f, "cmdSAVE"),      ui::drive::need<QWidget>(f, "cmdExit")};
     for (QWidget* w : road) EXPECT_TRUE(inSight(w)) << w->objectName().toStdString();
     // Beside the frame the form's colour of the general discount shows.
     f->SetBackColour(VoucherCounter::BackColour::FullDiscount);
-    const QRect frame(f->Frame1->mapTo(f, QPoint(0, 0)), f->Frame1->size());
+    const QRect frame(ui::drive::need<QWidget>(f, "Frame1")->mapTo(f, QPoint(0, 0)), ui::drive::need<QWidget>(f, "Frame1")->size());
     const QImage shot = f->grab().toImage();
     EXPECT_EQ(shot.pixelColor(frame.right() + 4, frame.center().y()), QColor(0xC0, 0, 0));
 
@@ -630,7 +628,7 @@ TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
     ASSERT_NE(f, nullptr) << ui::script::texts().join(" / ").toStdString();
     EXPECT_EQ(f->windowTitle(), "Vouchers Issue");
     EXPECT_EQ(text(f, "txtFomCaption"), "Vouchers Issue - Login -- > RECEP         Disc  -  1");
-    EXPECT_EQ(f->txtFomCaption->palette().color(QPalette::Base), main->backgroundColor());
+    EXPECT_EQ(ui::drive::need<QWidget>(f, "txtFomCaption")->palette().color(QPalette::Base), main->backgroundColor());
     EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1000");
 
     // The tab order is the order of entry.
@@ -646,7 +644,7 @@ TEST_F(Counter, TheVouchersCommandOfTheToolbarOpensTheCounter) {
     // Enter in the cash box hands over to the save button.
     focus(ui::drive::need<ui::TextBox>(f, "txtCash"));
     pressEnter(f, "txtCash");
-    EXPECT_EQ(QApplication::focusWidget(), f->cmdSAVE);
+    EXPECT_EQ(QApplication::focusWidget(), ui::drive::need<QWidget>(f, "cmdSAVE"));
 }
 
 }  // namespace

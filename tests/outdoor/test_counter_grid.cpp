@@ -25,12 +25,6 @@ using outdoorfx::sideExec;
 
 namespace {
 
-QStringList rowTexts(const ui::FlexGrid* g, int row) {
-    QStringList out;
-    for (int c = 0; c < g->Cols(); ++c) out << g->TextMatrix(row, c);
-    return out;
-}
-
 QString messages() { return ui::script::texts().join(" / "); }
 
 class CounterGrid : public outdoorfx::OutdoorTest {
@@ -135,8 +129,8 @@ TEST_F(CounterGrid, LineAmountsAndTheirRefusals) {
         const auto& shown = ui::script::shown();
         if (!c.message) {
             EXPECT_TRUE(shown.empty()) << messages().toStdString();
-            ASSERT_EQ(f->LineCount, 1);
-            EXPECT_EQ(rowTexts(f->FGrid, 1),
+            ASSERT_EQ(outdoorfx::gridState(f, "LineCount"), 1);
+            EXPECT_EQ(ui::drive::rowTexts(f, "FGrid", 1),
                       (QStringList{"1", "LABORATORY", c.service, ui::drive::need<ui::TextBox>(f, "txtServiceRate")->text(), c.trials,
                                    ui::drive::need<ui::TextBox>(f, "txtTrlDisc")->text(), ui::drive::need<ui::TextBox>(f, "TxtServiceDisc")->text(), c.amount, "0"}));
             EXPECT_EQ(text(f, "TxtVoucherAmount"), c.amount);
@@ -147,8 +141,8 @@ TEST_F(CounterGrid, LineAmountsAndTheirRefusals) {
             EXPECT_EQ(shown[0].text, c.message);
             EXPECT_EQ(shown[0].icon(), c.icon);
             EXPECT_EQ(shown[0].title, "Velkor");
-            EXPECT_EQ(f->LineCount, 0);
-            EXPECT_EQ(f->FGrid->Rows(), 1);
+            EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 0);
+            EXPECT_EQ(ui::drive::rows(f, "FGrid"), 1);
             EXPECT_TRUE(beeps.requests().empty());
             if (QString(c.message) != "Invalid Discount") {
                 EXPECT_EQ(f->focusWidget(), ui::drive::need<ui::TextBox>(f, "txtTrails"));
@@ -159,7 +153,7 @@ TEST_F(CounterGrid, LineAmountsAndTheirRefusals) {
 
 TEST_F(CounterGrid, DuplicatesAndTheDeleteButtonRefuse) {
     addLine("LABORATORY", "CBC");
-    ASSERT_EQ(f->LineCount, 1);
+    ASSERT_EQ(outdoorfx::gridState(f, "LineCount"), 1);
 
     struct Case {
         const char* what;
@@ -176,14 +170,14 @@ TEST_F(CounterGrid, DuplicatesAndTheDeleteButtonRefuse) {
         {"another service", [&] { addLine("LABORATORY", "LFT"); }, nullptr, 0, 2},
         {"a corrected line does not meet itself",
          [&] {
-             dblClickRow(f->FGrid, 1);
+             ui::drive::dblClickRow(f, "FGrid", 1);
              type(f, "txtTrails", "3");
              pressEnter(f, "txtTrails");
          },
          nullptr, 0, 2},
         {"a corrected line may not take another line's service",
          [&] {
-             dblClickRow(f->FGrid, 1);
+             ui::drive::dblClickRow(f, "FGrid", 1);
              pick(f, "cmbService", "LFT");
              pressEnter(f, "txtTrails");
          },
@@ -202,11 +196,11 @@ TEST_F(CounterGrid, DuplicatesAndTheDeleteButtonRefuse) {
             EXPECT_EQ(shown[0].icon(), c.icon);
             EXPECT_EQ(shown[0].title, "Velkor");
         }
-        EXPECT_EQ(f->LineCount, c.lines);
+        EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), c.lines);
     }
-    EXPECT_EQ(rowTexts(f->FGrid, 1), (QStringList{"1", "", "", "", "", "", "", "", ""}))
+    EXPECT_EQ(ui::drive::rowTexts(f, "FGrid", 1), (QStringList{"1", "", "", "", "", "", "", "", ""}))
         << "the refused correction leaves its line loaded and emptied";
-    EXPECT_EQ(f->EditFlag, 1);
+    EXPECT_EQ(outdoorfx::gridState(f, "EditFlag"), 1);
     // The check is exact text: another letter case is no duplicate.
     EXPECT_EQ(f->ChkDupService("LFT"), 1);
     EXPECT_EQ(f->ChkDupService("lft"), 0);
@@ -216,15 +210,15 @@ TEST_F(CounterGrid, CorrectionLoadsTheRightLineAndWritesItBackInPlace) {
     addLine("LABORATORY", "CBC");
     addLine("LABORATORY", "LFT", "2");
     addLine("RADIOLOGY", "X-Ray Chest");
-    ASSERT_EQ(f->LineCount, 3);
+    ASSERT_EQ(outdoorfx::gridState(f, "LineCount"), 3);
     EXPECT_EQ(text(f, "TxtVoucherAmount"), "2100");
 
     // The master's rate changes meanwhile: the line keeps the rate it was entered with.
     sideExec("update b_service set S_charges=650 where S_Name='LFT'");
     ui::script::clear();
-    dblClickRow(f->FGrid, 2);
-    EXPECT_EQ(f->EditFlag, 1);
-    EXPECT_EQ(f->EditRow, 2);
+    ui::drive::dblClickRow(f, "FGrid", 2);
+    EXPECT_EQ(outdoorfx::gridState(f, "EditFlag"), 1);
+    EXPECT_EQ(outdoorfx::gridState(f, "EditRow"), 2);
     EXPECT_EQ(text(f, "CmbSrvType"), "LABORATORY");
     EXPECT_EQ(text(f, "cmbService"), "LFT");
     EXPECT_EQ(text(f, "txtServiceRate"), "600");
@@ -232,37 +226,37 @@ TEST_F(CounterGrid, CorrectionLoadsTheRightLineAndWritesItBackInPlace) {
     EXPECT_EQ(text(f, "txtTrlDisc"), "0");
     EXPECT_EQ(text(f, "TxtServiceDisc"), "0");
     EXPECT_EQ(text(f, "txtTotalAmount"), "1200");
-    EXPECT_EQ(rowTexts(f->FGrid, 2), (QStringList{"2", "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(rowTexts(f->FGrid, 3)[2], "X-RAY CHEST");
+    EXPECT_EQ(ui::drive::rowTexts(f, "FGrid", 2), (QStringList{"2", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(ui::drive::rowTexts(f, "FGrid", 3)[2], "X-RAY CHEST");
 
     // A second double-click while a line is loaded does nothing.
-    dblClickRow(f->FGrid, 3);
-    EXPECT_EQ(f->EditRow, 2);
-    EXPECT_EQ(rowTexts(f->FGrid, 3)[2], "X-RAY CHEST");
+    ui::drive::dblClickRow(f, "FGrid", 3);
+    EXPECT_EQ(outdoorfx::gridState(f, "EditRow"), 2);
+    EXPECT_EQ(ui::drive::rowTexts(f, "FGrid", 3)[2], "X-RAY CHEST");
     EXPECT_EQ(text(f, "cmbService"), "LFT");
 
     type(f, "txtTrails", "3");
     EXPECT_EQ(text(f, "txtTotalAmount"), "1800");
     pressEnter(f, "txtTrails");
     EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
-    EXPECT_EQ(f->EditFlag, 0);
-    EXPECT_EQ(f->LineCount, 3);
-    EXPECT_EQ(rowTexts(f->FGrid, 2), (QStringList{"2", "LABORATORY", "LFT", "600", "3", "0", "0", "1800", "0"}));
+    EXPECT_EQ(outdoorfx::gridState(f, "EditFlag"), 0);
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 3);
+    EXPECT_EQ(ui::drive::rowTexts(f, "FGrid", 2), (QStringList{"2", "LABORATORY", "LFT", "600", "3", "0", "0", "1800", "0"}));
     EXPECT_EQ(text(f, "TxtVoucherAmount"), "2700");
 
     // What the save reads: the nine values of each line.
-    const QList<VoucherCounter::GridLine> lines = f->GridLines();
+    const QList<outdoor::VoucherLines::Line> lines = outdoorfx::lines(f)->all();
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[1].SrNo, "2");
-    EXPECT_EQ(lines[1].SrvType, "LABORATORY");
-    EXPECT_EQ(lines[1].Srvice, "LFT");
-    EXPECT_EQ(lines[1].Rate, "600");
-    EXPECT_EQ(lines[1].Trail, "3");
-    EXPECT_EQ(lines[1].TrlDisc, "0");
-    EXPECT_EQ(lines[1].Disc, "0");
-    EXPECT_EQ(lines[1].Amount, "1800");
-    EXPECT_EQ(lines[1].DrComs, "0");
-    EXPECT_EQ(lines[2].Srvice, "X-RAY CHEST");
+    EXPECT_EQ(lines[1].srNo, "2");
+    EXPECT_EQ(lines[1].srvType, "LABORATORY");
+    EXPECT_EQ(lines[1].service, "LFT");
+    EXPECT_EQ(lines[1].rate, "600");
+    EXPECT_EQ(lines[1].trials, "3");
+    EXPECT_EQ(lines[1].trialDisc, "0");
+    EXPECT_EQ(lines[1].disc, "0");
+    EXPECT_EQ(lines[1].amount, "1800");
+    EXPECT_EQ(lines[1].drComs, "0");
+    EXPECT_EQ(lines[2].service, "X-RAY CHEST");
 }
 
 TEST_F(CounterGrid, DeletionRemovesTheLoadedLineAndRenumbers) {
@@ -274,15 +268,15 @@ TEST_F(CounterGrid, DeletionRemovesTheLoadedLineAndRenumbers) {
     ASSERT_EQ(text(f, "TxtVoucherAmount"), "2200");
     ASSERT_EQ(text(f, "txtCredit"), "1200");
 
-    dblClickRow(f->FGrid, 2);
+    ui::drive::dblClickRow(f, "FGrid", 2);
     click(f, "CmdDeleteRow");
     EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
-    EXPECT_EQ(f->LineCount, 3);
-    EXPECT_EQ(f->EditFlag, 0);
-    ASSERT_EQ(f->FGrid->Rows(), 4);
-    EXPECT_EQ(rowTexts(f->FGrid, 1), (QStringList{"1", "LABORATORY", "CBC", "400", "1", "0", "0", "400", "0"}));
-    EXPECT_EQ(rowTexts(f->FGrid, 2), (QStringList{"2", "LABORATORY", "RFT", "700", "1", "0", "0", "700", "0"}));
-    EXPECT_EQ(rowTexts(f->FGrid, 3), (QStringList{"3", "RADIOLOGY", "X-RAY CHEST", "500", "1", "0", "0", "500", "0"}));
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 3);
+    EXPECT_EQ(outdoorfx::gridState(f, "EditFlag"), 0);
+    ASSERT_EQ(ui::drive::rows(f, "FGrid"), 4);
+    EXPECT_EQ(ui::drive::rowTexts(f, "FGrid", 1), (QStringList{"1", "LABORATORY", "CBC", "400", "1", "0", "0", "400", "0"}));
+    EXPECT_EQ(ui::drive::rowTexts(f, "FGrid", 2), (QStringList{"2", "LABORATORY", "RFT", "700", "1", "0", "0", "700", "0"}));
+    EXPECT_EQ(ui::drive::rowTexts(f, "FGrid", 3), (QStringList{"3", "RADIOLOGY", "X-RAY CHEST", "500", "1", "0", "0", "500", "0"}));
     EXPECT_EQ(text(f, "TxtVoucherAmount"), "1600");
     EXPECT_EQ(text(f, "txtGrandTotal"), "1600");
     EXPECT_EQ(text(f, "txtCredit"), "600");
@@ -291,20 +285,20 @@ TEST_F(CounterGrid, DeletionRemovesTheLoadedLineAndRenumbers) {
 
     // The deleted service may be entered again; the last line can go too.
     addLine("LABORATORY", "LFT");
-    EXPECT_EQ(rowTexts(f->FGrid, 4)[0], "4");
+    EXPECT_EQ(ui::drive::rowTexts(f, "FGrid", 4)[0], "4");
     for (int n = 4; n > 0; --n) {
-        dblClickRow(f->FGrid, 1);
+        ui::drive::dblClickRow(f, "FGrid", 1);
         click(f, "CmdDeleteRow");
-        EXPECT_EQ(f->LineCount, n - 1);
+        EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), n - 1);
     }
-    EXPECT_EQ(f->FGrid->Rows(), 1);
+    EXPECT_EQ(ui::drive::rows(f, "FGrid"), 1);
     EXPECT_EQ(text(f, "TxtVoucherAmount"), "0");
     EXPECT_EQ(text(f, "txtGrandTotal"), "0");
     EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
 
     // With no line a double-click does nothing and the delete button refuses.
-    dblClickEmpty(f->FGrid);
-    EXPECT_EQ(f->EditFlag, 0);
+    ui::drive::dblClickEmpty(f, "FGrid");
+    EXPECT_EQ(outdoorfx::gridState(f, "EditFlag"), 0);
     click(f, "CmdDeleteRow");
     EXPECT_EQ(ui::script::texts(), QStringList{"Select Row Firstly"});
 }
@@ -315,7 +309,7 @@ TEST_F(CounterGrid, VoucherTotals) {
     ui::drive::need<ui::TextBox>(f, "txtServiceRate")->setText("1000");
     type(f, "txtTrails", "1");
     pressEnter(f, "txtTrails");
-    ASSERT_EQ(f->LineCount, 1);
+    ASSERT_EQ(outdoorfx::gridState(f, "LineCount"), 1);
 
     struct Case {
         const char* what;
@@ -382,9 +376,9 @@ TEST_F(CounterGrid, CorporatePackagePercent) {
             type(f, "txtTrails", "1");
             EXPECT_EQ(text(f, "txtTotalAmount"), c.amount);
             pressEnter(f, "txtTrails");
-            ASSERT_EQ(f->LineCount, 1) << messages().toStdString();
-            EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colDisc), c.pct);
-            EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colAmount), c.amount);
+            ASSERT_EQ(outdoorfx::gridState(f, "LineCount"), 1) << messages().toStdString();
+            EXPECT_EQ(ui::drive::cell(f, "FGrid", 1, VoucherCounter::colDisc), c.pct);
+            EXPECT_EQ(ui::drive::cell(f, "FGrid", 1, VoucherCounter::colAmount), c.amount);
         }
     }
 }
@@ -426,7 +420,7 @@ TEST_F(CounterGrid, ALookUpThatFailsRefusesTheLineThroughTheHandler) {
             type(f, "txtTrails", "1");
             pressEnter(f, "txtTrails");
             EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Entery"});
-            EXPECT_EQ(f->LineCount, 0);
+            EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 0);
         }
         // Readable again, the same choice gives the line at its rate and percent.
         ui::script::clear();
@@ -435,9 +429,9 @@ TEST_F(CounterGrid, ALookUpThatFailsRefusesTheLineThroughTheHandler) {
         type(f, "txtTrails", "1");
         pressEnter(f, "txtTrails");
         EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
-        ASSERT_EQ(f->LineCount, 1);
-        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colRate), "400");
-        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colAmount), "300");
+        ASSERT_EQ(outdoorfx::gridState(f, "LineCount"), 1);
+        EXPECT_EQ(ui::drive::cell(f, "FGrid", 1, VoucherCounter::colRate), "400");
+        EXPECT_EQ(ui::drive::cell(f, "FGrid", 1, VoucherCounter::colAmount), "300");
     }
 }
 
@@ -485,9 +479,9 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
         pick(f, "cmbRefDoctor", c.doctor);
         EXPECT_EQ(text(f, "txtDrComs"), c.commission);
         addLine("LABORATORY", "CBC");
-        ASSERT_EQ(f->LineCount, 1);
-        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colDrComs), c.commission);
-        EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colAmount), "400");
+        ASSERT_EQ(outdoorfx::gridState(f, "LineCount"), 1);
+        EXPECT_EQ(ui::drive::cell(f, "FGrid", 1, VoucherCounter::colDrComs), c.commission);
+        EXPECT_EQ(ui::drive::cell(f, "FGrid", 1, VoucherCounter::colAmount), "400");
         EXPECT_EQ(text(f, "txtGrandTotal"), "400");
     }
     EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
@@ -499,8 +493,8 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
     addLine("LABORATORY", "CBC");
     pick(f, "cmbRefDoctor", "DR. HALF SHARE");
     addLine("LABORATORY", "LFT");
-    EXPECT_EQ(f->FGrid->TextMatrix(1, VoucherCounter::colDrComs), "10");
-    EXPECT_EQ(f->FGrid->TextMatrix(2, VoucherCounter::colDrComs), "2.5");
+    EXPECT_EQ(ui::drive::cell(f, "FGrid", 1, VoucherCounter::colDrComs), "10");
+    EXPECT_EQ(ui::drive::cell(f, "FGrid", 2, VoucherCounter::colDrComs), "2.5");
     // Another department leaves no doctor chosen, and no commission behind.
     pick(f, "CmbDrDept", "DENTAL DEPARTMENT");
     EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbRefDoctor")), -1);
@@ -508,7 +502,7 @@ TEST_F(CounterGrid, DoctorsCommissionIsCarriedAndNeverApplied) {
     // An empty commission box becomes "0" on the line.
     ui::drive::need<ui::TextBox>(f, "txtDrComs")->setText("");
     addLine("LABORATORY", "RFT");
-    EXPECT_EQ(f->FGrid->TextMatrix(3, VoucherCounter::colDrComs), "0");
+    EXPECT_EQ(ui::drive::cell(f, "FGrid", 3, VoucherCounter::colDrComs), "0");
 
     // A commission that cannot be read is reported, and the doctor does not stay chosen without it.
     click(f, "cmdNew");
@@ -550,7 +544,7 @@ TEST_F(CounterGrid, BilledTypeLocksTheCashAtZero) {
 }
 
 TEST_F(CounterGrid, EnterInTheServiceListAddsOneTrialAndTheGridScrollsFromTheSixthLine) {
-    f->FGrid->setFixedHeight(90);  // room for about two lines
+    ui::drive::grid(f, "FGrid")->setFixedHeight(90);  // room for about two lines
     QApplication::processEvents();
     const struct {
         const char* type;
@@ -565,13 +559,13 @@ TEST_F(CounterGrid, EnterInTheServiceListAddsOneTrialAndTheGridScrollsFromTheSix
         type(f, "txtTrails", "");
         choose(line.type, line.service);
         pressEnter(f, "cmbService");
-        ASSERT_EQ(f->LineCount, n) << messages().toStdString();
-        EXPECT_EQ(f->FGrid->TextMatrix(n, VoucherCounter::colTrail), "1");
+        ASSERT_EQ(outdoorfx::gridState(f, "LineCount"), n) << messages().toStdString();
+        EXPECT_EQ(ui::drive::cell(f, "FGrid", n, VoucherCounter::colTrail), "1");
         EXPECT_EQ(text(f, "txtTrails"), "1");
-        EXPECT_EQ(f->FGrid->TopRow(), n <= 5 ? 1 : n - 4) << "one line down per addition from the sixth on";
+        EXPECT_EQ(ui::drive::grid(f, "FGrid")->TopRow(), n <= 5 ? 1 : n - 4) << "one line down per addition from the sixth on";
         EXPECT_EQ(f->focusWidget(), ui::drive::need<QComboBox>(f, "cmbService"));
     }
-    EXPECT_GT(f->FGrid->verticalScrollBar()->maximum(), 2) << "the grid was short enough to scroll";
+    EXPECT_GT(ui::drive::grid(f, "FGrid")->verticalScrollBar()->maximum(), 2) << "the grid was short enough to scroll";
     EXPECT_EQ(beeps.requests(), std::vector<sys::BeepRequest>(7, {350, 60}));
     EXPECT_EQ(text(f, "TxtVoucherAmount"), "4350");
     EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
@@ -592,14 +586,13 @@ TEST_F(CounterGrid, EnterMovesBetweenTheFields) {
         pressEnter(f, c.from);
         EXPECT_EQ(f->focusWidget(), c.to) << (f->focusWidget() ? f->focusWidget()->objectName().toStdString() : "");
     }
-    EXPECT_EQ(f->LineCount, 0);
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 0);
     EXPECT_TRUE(ui::script::shown().empty()) << messages().toStdString();
 }
 
 TEST_F(CounterGrid, AFailureInTheGridReachesTheHandlerAndTheFormGoesOn) {
     // A grid already holding the most lines the counter can number.
-    f->FGrid->setRows(32768);
-    f->LineCount = 32767;
+    outdoorfx::lines(f)->setAll(QList<outdoor::VoucherLines::Line>(outdoor::VoucherLines::MaxLines));
     choose("LABORATORY", "CBC");
     type(f, "txtTrails", "1");
 
@@ -611,14 +604,14 @@ TEST_F(CounterGrid, AFailureInTheGridReachesTheHandlerAndTheFormGoesOn) {
     pressEnter(f, "txtTrails");  // no handler of its own: the form shows the error and goes on
     EXPECT_EQ(ui::script::texts(), QStringList{"Overflow"});
     EXPECT_EQ(testdb::count("ErrorLog"), 1);
-    EXPECT_EQ(f->LineCount, 32767);
-    EXPECT_EQ(f->FGrid->Rows(), 32768);
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 32767);
+    EXPECT_EQ(ui::drive::rows(f, "FGrid"), 32768);
     EXPECT_TRUE(beeps.requests().empty());
 
     // The form is still at work.
     click(f, "cmdNew");
     addLine("LABORATORY", "CBC");
-    EXPECT_EQ(f->LineCount, 1);
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 1);
 }
 
 TEST_F(CounterGrid, ClearNewAndExitButtons) {
@@ -630,7 +623,7 @@ TEST_F(CounterGrid, ClearNewAndExitButtons) {
     ASSERT_EQ(ui::script::shown().size(), 1u);
     EXPECT_EQ(ui::script::shown()[0].text, "         Are You sure to clear form");
     EXPECT_EQ(ui::script::shown()[0].title, "Clear");
-    EXPECT_EQ(f->LineCount, 1) << "No keeps the voucher";
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 1) << "No keeps the voucher";
 
     struct Press {
         const char* button;
@@ -645,8 +638,8 @@ TEST_F(CounterGrid, ClearNewAndExitButtons) {
         ui::script::clear();
         click(f, p.button);  // the default answer is Yes
         EXPECT_EQ(ui::script::texts(), p.prompts);
-        EXPECT_EQ(f->LineCount, 0);
-        EXPECT_EQ(f->FGrid->Rows(), 1);
+        EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 0);
+        EXPECT_EQ(ui::drive::rows(f, "FGrid"), 1);
         // The clearing empties the totals; it does not recompute them into zeros.
         for (const char* box :
              {"TxtVoucherAmount", "txtGrandTotal", "txtCredit", "txtCash", "txtNumtoTxt", "txtGrPrDis", "txtVCDisc"})

@@ -178,8 +178,7 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
         ui::drive::need<ui::TextBox>(f, "txtGrPrDis")->setText(c.discountBefore);
         paint(f, kUnlikely);
         // A voucher half entered for someone else: its lines and choices go.
-        f->FGrid->setRows(3);
-        f->LineCount = 2;
+        outdoorfx::lines(f)->setAll(QList<outdoor::VoucherLines::Line>(2));
         pick(f, "cmbPatCondition", "Emergency");
         pick(f, "CmbCorporates", "ALPHA BANK");
         ui::script::clear();
@@ -195,8 +194,8 @@ TEST_F(CounterPatient, EachKindOfPatientPreparesTheForm) {
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
         EXPECT_EQ(text(f, "txtPatientID"), "OPD-" + QString::number(c.patient));
         EXPECT_TRUE(text(f, "lblSerachof").startsWith(QString::number(c.patient) + "   -   "));
-        EXPECT_EQ(f->FGrid->Rows(), 1);
-        EXPECT_EQ(f->LineCount, 0);
+        EXPECT_EQ(ui::drive::rows(f, "FGrid"), 1);
+        EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 0);
         EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "cmbPatCondition")), -1);
         EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbCorporates")), -1);
         EXPECT_EQ(text(f, "txtTokenNo"), "");
@@ -426,7 +425,7 @@ TEST_F(HandOver, AClosedCounterOpensInFrontWithThePatientAndNoLookUp) {
     EXPECT_EQ(entries(ui::drive::need<QComboBox>(f, "CmbSrvType")), kAllTypes);
     EXPECT_EQ(text(f, "txtGrPrDis"), "");
     EXPECT_EQ(ui::ListIndex(ui::drive::need<QComboBox>(f, "CmbWards")), -1);
-    EXPECT_EQ(f->FGrid->Rows(), 1);
+    EXPECT_EQ(ui::drive::rows(f, "FGrid"), 1);
     EXPECT_TRUE(beeps().empty());
     EXPECT_FALSE(ui::script::texts().contains("Enter Valid Registration ID"));
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
@@ -436,9 +435,7 @@ TEST_F(HandOver, AnOpenCounterKeepsItsListsDiscountWardAndGrid) {
     VoucherCounter* f = open({}, 1);
     lookUp(f, QString::number(kInPatient));
     ASSERT_EQ(text(f, "txtGrPrDis"), "40");
-    f->FGrid->setRows(2);
-    f->FGrid->setTextMatrix(1, 2, "CBC");
-    f->LineCount = 1;
+    outdoorfx::lines(f)->setAll({outdoor::VoucherLines::Line{.service = "CBC"}});
     outdoorfx::admit(1003, "OPD Ward");
     beepLog().clear();
 
@@ -451,9 +448,9 @@ TEST_F(HandOver, AnOpenCounterKeepsItsListsDiscountWardAndGrid) {
     EXPECT_EQ(text(f, "txtGrPrDis"), "40");
     EXPECT_EQ(background(f), kGreen);
     EXPECT_EQ(text(f, "CmbWards"), "MEDICAL WARD") << "the new patient's admission is not read";
-    EXPECT_EQ(f->FGrid->Rows(), 2);
-    EXPECT_EQ(f->FGrid->TextMatrix(1, 2), "CBC");
-    EXPECT_EQ(f->LineCount, 1);
+    EXPECT_EQ(ui::drive::rows(f, "FGrid"), 2);
+    EXPECT_EQ(ui::drive::cell(f, "FGrid", 1, 2), "CBC");
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 1);
     EXPECT_TRUE(beeps().empty());
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }

@@ -101,14 +101,12 @@ protected:
     // The grid holds exactly these lines; the entry boxes keep the last one, as after its entry.
     static void fillGrid(VoucherCounter* f, const QList<Line>& lines) {
         f->GridHead();
-        for (const Line& l : lines) {
-            const int r = f->FGrid->Rows();
-            f->FGrid->setRows(r + 1);
-            const QStringList cells = {QString::number(r), l.type,       l.service,       num(l.rate),  num(l.trials),
-                                       num(l.discRs),      num(l.discPct), num(l.amount), num(l.drComs)};
-            for (int c = 0; c < cells.size(); ++c) f->FGrid->setTextMatrix(r, c, cells[c]);
-            f->LineCount = short(r);
-        }
+        QList<outdoor::VoucherLines::Line> entered;
+        for (const Line& l : lines)
+            entered << outdoor::VoucherLines::Line{QString::number(entered.size() + 1), l.type,        l.service,
+                                                   num(l.rate),       num(l.trials),    num(l.discRs),
+                                                   num(l.discPct),    num(l.amount),    num(l.drComs)};
+        outdoorfx::lines(f)->setAll(entered);
         if (lines.isEmpty()) return;
         const Line& last = lines.last();
         ui::drive::need<ui::TextBox>(f, "txtServiceRate")->setText(num(last.rate));
@@ -189,7 +187,7 @@ TEST_F(CounterSave, EachRefusalShowsItsMessageAndWritesNothing) {
          {{"0777 is already Billed by cashier2", ui::vbCritical, "Norvex"}, invalidBilled}},
         {"the form's checks: no patient", {}, [](VoucherCounter* f) { ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText(""); },
          {{"Please select Patient", ui::vbInformation, "Velkor"}}},
-        {"the form's checks: a line loaded for correction", {}, [](VoucherCounter* f) { dblClickRow(f->FGrid, 1); },
+        {"the form's checks: a line loaded for correction", {}, [](VoucherCounter* f) { ui::drive::dblClickRow(f, "FGrid", 1); },
          {{"Please Add / remove edited row", ui::vbInformation, "Velkor"}}},
         {"the form's checks: cash that is no number", {}, [](VoucherCounter* f) { type(f, "txtCash", "4OO"); },
          {{"Enter valid Cash amount", ui::vbInformation, "Velkor"}}},
@@ -326,12 +324,12 @@ TEST_F(CounterSave, ACashVoucherIsWrittenWholeThenLoggedResetAndPrintedTwice) {
 
     // Reset for the next voucher.
     EXPECT_EQ(text(f, "txtPatientID"), "");
-    EXPECT_EQ(f->LineCount, 0);
-    EXPECT_EQ(f->FGrid->Rows(), 1);
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 0);
+    EXPECT_EQ(ui::drive::rows(f, "FGrid"), 1);
     EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1001");
     EXPECT_EQ(text(f, "CmbCorporates"), "None");
     EXPECT_EQ(f->Caption(), "Vouchers Issue");
-    EXPECT_EQ(f->txtFomCaption->text(), "Vouchers Issue -- > RECEP");
+    EXPECT_EQ(ui::drive::text(f, "txtFomCaption"), "Vouchers Issue -- > RECEP");
 
     // Two copies of the voucher just written: first, then second caption.
     EXPECT_EQ(core::session().PrintVcSrNo, 1000);
@@ -437,7 +435,11 @@ TEST_F(CounterSave, TheGeneralDiscountIsSharedEquallyOverTheLines) {
         for (int i = 0; i < c.lines; ++i)
             ls << Line{"LABORATORY", "TEST " + QString::number(i), c.total / c.lines, 1, 0, 0, c.total / c.lines, 0};
         fillGrid(f, ls);
-        f->FGrid->setTextMatrix(1, 6, "");  // an empty percent becomes 0
+        {
+            outdoor::VoucherLines::Line first = outdoorfx::lines(f)->at(1);
+            first.disc = "";  // an empty percent becomes 0
+            outdoorfx::lines(f)->replace(1, first);
+        }
         ui::drive::need<ui::TextBox>(f, "txtTser")->setText("2000");
         ui::drive::need<ui::TextBox>(f, "TxtVoucherAmount")->setText(num(c.total));
         ui::drive::need<ui::TextBox>(f, "txtGrandTotal")->setText(num(c.grand));
@@ -453,7 +455,7 @@ TEST_F(CounterSave, TheGeneralDiscountIsSharedEquallyOverTheLines) {
             EXPECT_EQ(params[11 * i + 3].toString(), "TEST " + QString::number(i));
             EXPECT_DOUBLE_EQ(params[11 * i + 10].toDouble(), c.share);
         }
-        EXPECT_EQ(f->FGrid->TextMatrix(1, 6), "0");
+        EXPECT_EQ(ui::drive::cell(f, "FGrid", 1, 6), "0");
         EXPECT_EQ(params[7].toDouble(), 0);
         EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
     }
@@ -489,7 +491,7 @@ TEST_F(CounterSave, AFailedLineInsertLeavesNeitherHeaderNorLinesAndTheFormKeepsT
     EXPECT_EQ(history(), 0);
     EXPECT_EQ(savedActivity(), "");
     EXPECT_TRUE(report::printLog().isEmpty());
-    EXPECT_EQ(f->LineCount, 3);
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 3);
     EXPECT_EQ(text(f, "txtPatientID"), "OPD-1000");
 
     // The cashier saves again once the server takes lines.
@@ -535,7 +537,7 @@ TEST_F(CounterSave, AFailureAfterTheCommitLeavesTheVoucherWrittenResetAndPrinted
         EXPECT_EQ(history(), c.history);
         EXPECT_EQ(savedActivity(), c.activity);
         EXPECT_FALSE(core::MainConn.transactionPending());
-        EXPECT_EQ(f->LineCount, 0) << "the form is reset for the next voucher";
+        EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 0) << "the form is reset for the next voucher";
         EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1001");
         EXPECT_EQ(report::printLog().size(), 2);
         ui::FormRegistry::closeAll();
@@ -577,7 +579,7 @@ TEST_F(CounterSave, AVoucherKeyedByTheCashierStoresWhatItsListsShow) {
         pick(f, "CmbSrvType", "LABORATORY");
         pick(f, "cmbService", "CBC");
         pressEnter(f, "cmbService");
-        ASSERT_EQ(f->LineCount, 1) << ui::script::texts().join(" / ").toStdString();
+        ASSERT_EQ(outdoorfx::gridState(f, "LineCount"), 1) << ui::script::texts().join(" / ").toStdString();
         type(f, "txtCash", "400");
         ui::script::clear();
         click(f, "cmdSAVE");
@@ -615,7 +617,7 @@ TEST_F(CounterSave, NoAtThePromptWritesNothing) {
     EXPECT_EQ(history(), 0);
     EXPECT_EQ(savedActivity(), "");
     EXPECT_TRUE(report::printLog().isEmpty());
-    EXPECT_EQ(f->LineCount, 1);
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 1);
 }
 
 TEST_F(CounterSave, TheSerialFollowsEveryKindOfOutdoorVoucher) {
@@ -693,7 +695,7 @@ TEST_F(CounterSave, TwoCountersSavingOneSerialAtOnceLeaveOneHeaderWithItsOwnLine
     EXPECT_EQ(testdb::count("voucherdetail", "Vocher_Mianid=1000"), 1) << "no line of this counter under the other's";
     EXPECT_EQ(history(), 0);
     EXPECT_TRUE(report::printLog().isEmpty());
-    EXPECT_EQ(f->LineCount, 3) << "the form keeps the voucher";
+    EXPECT_EQ(outdoorfx::gridState(f, "LineCount"), 3) << "the form keeps the voucher";
 
     // Saving again takes the next serial.
     ui::script::clear();

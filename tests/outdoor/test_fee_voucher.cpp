@@ -221,7 +221,7 @@ TEST_F(FeeVoucher, AFailureInsideTheVoucherLeavesNoneOfItKeepsThePatientAndPrint
         EXPECT_EQ(testdb::count("PateintHistory"), 0);
         EXPECT_EQ(activity(), QStringList{"Saved - Patient - Form 2 OPD-1000"});
         EXPECT_TRUE(report::printLog().isEmpty());
-        EXPECT_EQ(f->VcSrNo, 0);
+        EXPECT_EQ(ui::drive::state(f, "Form2", "VcSrNo").toDouble(), 0);
         EXPECT_TRUE(handedOver()) << "without a voucher the patient goes to the counter, as without a fee";
         ui::FormRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -10,7 +10,10 @@
 //   click(root, name)             a push button, check box or option button
 //   tick(root, name, on)          a check box to that state
 //   pick(root, name, entry)       the entry of that text (case ignored) in a list
-//   clickRow / dblClickRow(root, grid, row), dblClickEmpty(root, grid)   the mouse on a grid
+//   clickRow / dblClickRow(root, grid, row), dblClickCell(root, grid, row, col),
+//   dblClickEmpty(root, grid)     the mouse on a grid
+//   keys(root, name, text)        characters one key at a time (a grid's own key handling)
+//   clickOn(root, name)           the mouse on any control
 //
 // Reading (a missing control is an error; hidden and disabled ones can be read):
 //   text(root, name)              what a text box, list, label, button or date box shows
@@ -23,7 +26,10 @@
 //   rows(root, grid)              the grid's rows with the heading row, as Rows(): 1 for an empty list
 //   rowTexts(root, grid, row)     every cell of a row, hidden columns included
 //   cellBackColour(root, grid, row, col)
-// For anything else, need<T>(root, name) gives the control itself (grid(root, name) a grid).
+//   state(root, name, property)   a state a form or object shows by name (its Qt property), as
+//                                 state(&form, "Form1", "LineCount")
+// For anything else, need<T>(root, name) gives the control itself (grid(root, name) a grid); it
+// finds any named object of the form, as a counter's "VoucherLines".
 //
 //   using namespace ui::drive;
 //   type(&form, "txtDName", "Malaria");
@@ -44,6 +50,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextEdit>
+#include <QVariant>
 #include <stdexcept>
 
 #include "platform/ui/Controls.h"
@@ -208,6 +215,15 @@ inline QStringList items(QWidget* root, const QString& name) {
     fail(QStringLiteral("control %1 is no list").arg(name));
 }
 
+// A state shown by name: the Qt property of that name of the control or object; an unknown one is an
+// error.
+inline QVariant state(QWidget* root, const QString& name, const char* property) {
+    QObject* o = need<QObject>(root, name);
+    const QVariant v = o->property(property);
+    if (!v.isValid()) fail(QStringLiteral("%1 shows no %2").arg(name, QString::fromLatin1(property)));
+    return v;
+}
+
 inline bool enabled(QWidget* root, const QString& name) { return need<QWidget>(root, name)->isEnabled(); }
 
 // Seen when its window is: neither it nor anything between it and its window is hidden.
@@ -242,10 +258,14 @@ inline QColor foreColour(QWidget* root, const QString& name) {
 // ---- grids ----
 
 namespace detail {
-inline QPoint cellCentre(FlexGrid* g, int row) {
+inline QPoint cellCentre(FlexGrid* g, int row, int col = -1) {
     if (row < g->FixedRows() || row >= g->Rows()) fail(QStringLiteral("grid %1 has no row %2").arg(g->objectName()).arg(row));
-    int col = 0;
-    while (col < g->Cols() && g->isColumnHidden(col)) ++col;
+    if (col < 0) {
+        col = 0;
+        while (col < g->Cols() && g->isColumnHidden(col)) ++col;
+    } else if (col < g->Cols() && g->isColumnHidden(col)) {
+        fail(QStringLiteral("column %1 of grid %2 is hidden").arg(col).arg(g->objectName()));
+    }
     if (col >= g->Cols()) fail(QStringLiteral("grid %1 shows no column").arg(g->objectName()));
     const QModelIndex idx = g->model()->index(row - g->FixedRows(), col);
     g->scrollTo(idx);
@@ -282,6 +302,16 @@ inline void clickCell(FlexGrid* g, int row, int col) {
 inline void dblClickRow(FlexGrid* g, int row) {
     clickRow(g, row);
     const QPoint p = detail::cellCentre(g, row);
+    detail::mouse(g->viewport(), QEvent::MouseButtonDblClick, p);
+    detail::mouse(g->viewport(), QEvent::MouseButtonRelease, p);
+}
+
+// Double-clicks one cell of a data row (the column must be shown).
+inline void dblClickCell(FlexGrid* g, int row, int col) {
+    if (!g->isVisible()) fail(QStringLiteral("grid %1 is not shown").arg(g->objectName()));
+    const QPoint p = detail::cellCentre(g, row, col);
+    detail::mouse(g->viewport(), QEvent::MouseButtonPress, p);
+    detail::mouse(g->viewport(), QEvent::MouseButtonRelease, p);
     detail::mouse(g->viewport(), QEvent::MouseButtonDblClick, p);
     detail::mouse(g->viewport(), QEvent::MouseButtonRelease, p);
 }
@@ -332,5 +362,28 @@ inline QColor cellBackColour(QWidget* root, const QString& gridName, int row, in
 inline void clickRow(QWidget* root, const QString& gridName, int row) { clickRow(grid(root, gridName), row); }
 inline void dblClickRow(QWidget* root, const QString& gridName, int row) { dblClickRow(grid(root, gridName), row); }
 inline void dblClickEmpty(QWidget* root, const QString& gridName) { dblClickEmpty(grid(root, gridName)); }
+inline void dblClickCell(QWidget* root, const QString& gridName, int row, int col) {
+    dblClickCell(grid(root, gridName), row, col);
+}
+
+// Types characters into a control one key at a time (it gets the focus first), as keys reach it:
+// for a grid's own key handling, where type() would replace a text.
+inline void keys(QWidget* root, const QString& name, const QString& text) {
+    QWidget* w = need<QWidget>(root, name);
+    focus(w);
+    for (QChar ch : text) {
+        const int key = ch == ' ' ? int(Qt::Key_Space) : ch.isDigit() ? int(Qt::Key_0) + ch.digitValue() : int(ch.toUpper().unicode());
+        sendKey(w, key, QString(ch));
+    }
+}
+
+// A mouse click on any control (a text box that reacts to being clicked, say).
+inline void clickOn(QWidget* root, const QString& name) {
+    QWidget* w = need<QWidget>(root, name);
+    requireUsable(w, name);
+    const QPoint p = w->rect().center();
+    detail::mouse(w, QEvent::MouseButtonPress, p);
+    detail::mouse(w, QEvent::MouseButtonRelease, p);
+}
 
 }  // namespace ui::drive

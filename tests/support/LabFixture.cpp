@@ -24,7 +24,32 @@ data::Connection& side() {
 
 }  // namespace
 
-QStringList labTables() { return {"Lab_Combo", "lab_units", "loginprofile", "ErrorLog"}; }
+QStringList labTables() {
+    return {"Lab_Combo", "lab_units", "b_servicetype", "b_service", "lab_Parameters", "lab_parameters_ref", "loginprofile",
+            "ErrorLog"};
+}
+
+void loadTests() {
+    sideExec("INSERT INTO b_servicetype (St_Id, St_Name, Dsable) VALUES (1,'LABORATORY',0),"
+             "(2,'SENT OUT LABORATORY ',0),(3,'RADIOLOGY',0),(4,'OLD LAB',1)");
+    for (const LabTestService& t : kTests)
+        sideExec("INSERT INTO b_service (S_ID, S_Name, SrvType, Dsable) VALUES (?,?,?,?)", {t.id, t.name, t.type, t.dsable});
+}
+
+void loadParameters() {
+    sideExec("INSERT INTO lab_Parameters (TestID, Service, SericeID, PARTICULARS, Results, UNITS, ComboID, PartHead, "
+             "PriorityHead, PartHeadNo, Heading, HeadingNo, Priority, Bold, ReferRngOnNxtLine, LabReceptionPrint, "
+             "HPerCalc, SUPERSCRIPT, MALE, FEMALE, Children, Newborn, Remarks, dsable) VALUES "
+             "(0,'CBC',101,'Haemoglobin','14','g/dl',5,'Blood Count',1,1,'',0,1,1,1,0,1,'0','13 - 17','12 - 15',"
+             "'11 - 14','14 - 24','fasting',0),"
+             "(1,'CBC',101,'WBC',NULL,'cells/cmm',0,'Blood Count',1,1,'',0,2,0,0,0,0,'0','4000 - 11000',NULL,NULL,"
+             "NULL,NULL,0),"
+             "(2,'LIPID PROFILE',102,'Cholesterol',NULL,'mg/dl',0,'-',0,0,'',0,1,0,0,1,0,'0','< 200',NULL,NULL,NULL,"
+             "NULL,0),"
+             "(3,'CBC',101,'Platelets',NULL,NULL,0,'-',1,1,'',0,3,0,0,0,0,'0',NULL,NULL,NULL,NULL,NULL,1),"
+             "(4,'CBC',NULL,'Orphan line',NULL,NULL,0,'-',1,1,'',0,4,0,0,0,0,'0',NULL,NULL,NULL,NULL,NULL,0),"
+             "(5,'THYROID PANEL',103,'TSH',NULL,'mIU/L',0,'-',0,0,'',0,1,0,0,0,0,'0','0.4 - 4',NULL,NULL,NULL,NULL,0)");
+}
 
 void emptyTables(const QStringList& tables) { testdb::truncate(tables); }
 
@@ -59,6 +84,18 @@ QStringList activity() {
     return out;
 }
 
+void loadRanges() {
+    sideExec("INSERT INTO lab_parameters_ref (ParID, Par, AFrm, ATo, Sex, ValH, ValL, eby, Edate, dsable, AgeIn, Kit, "
+             "TestCode, Test) VALUES "
+             "('0','Haemoglobin','0','12','Male','14','11','setup','2017-01-01 07:00:00',0,'Year','Tavk','101','CBC'),"
+             "('0','Haemoglobin','12','900','Male','17','13','setup','2017-01-01 08:00:00',0,'Year','Tavk','101','CBC'),"
+             "('0','Haemoglobin','12','900','Female','15','12','setup','2017-01-01 08:00:05',NULL,'Year','Tavk','101',"
+             "'CBC'),"
+             "('0','Haemoglobin','0','900','Male','99','1','setup','2017-01-01 06:00:00',1,'Year','Tavk','101','CBC'),"
+             "('2','Haemoglobin','0','900','Male','5','1','setup','2017-01-01 06:00:00',0,'Year','Tavk','102',"
+             "'LIPID PROFILE')");
+}
+
 void LabTest::SetUp() {
     core::resetSession();
     testdb::openMain();
@@ -66,6 +103,9 @@ void LabTest::SetUp() {
     emptyTables(labTables());
     loadUnits();
     loadCodedValues();
+    loadTests();
+    loadParameters();
+    loadRanges();
     signIn();
     ui::script::clear();
 }

@@ -38,6 +38,31 @@ inline constexpr CodedValue kCodedValues[] = {
     {4, 1, "Weakly Positive", 1}, {5, 5, "Clear", 0}, {6, 5, "Turbid", 0}, {7, 2, "Plenty", 0},
 };
 
+// The laboratory's service types and tests (b_servicetype, b_service): "CBC" and "LIPID PROFILE"
+// under LABORATORY, "THYROID PANEL" under "SENT OUT LABORATORY ", a disabled laboratory test and a
+// radiology service.
+struct LabTestService {
+    int id;
+    const char* name;
+    const char* type;
+    int dsable;
+};
+inline constexpr LabTestService kTests[] = {{101, "CBC", "LABORATORY", 0},
+                                            {102, "Lipid Profile", "LABORATORY", 0},
+                                            {103, "Thyroid Panel", "SENT OUT LABORATORY ", 0},
+                                            {104, "Old Test", "LABORATORY", 1},
+                                            {105, "X-Ray Chest", "RADIOLOGY", 0}};
+void loadTests();
+// Parameters (lab_Parameters) of those tests, TestID 0 to 5: CBC's Haemoglobin (0) and WBC (1),
+// LIPID PROFILE's Cholesterol (2), a disabled CBC line (3), a line without a service key (4) and
+// THYROID PANEL's TSH (5). Haemoglobin carries every field, female text included.
+void loadParameters();
+inline constexpr int kHighestParameter = 5;
+// Reference ranges (lab_parameters_ref) of Haemoglobin in CBC: a child band saved first, then the male
+// and female adult bands (the female one with dsable NULL); beside them a disabled one and one of
+// the same name under LIPID PROFILE, neither listed for CBC.
+void loadRanges();
+
 // The laboratory definition tables and the activity and error logs.
 QStringList labTables();
 void emptyTables(const QStringList& tables);

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Session.h"
+#include "outdoor/VoucherStore.h"
 #include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
@@ -11,7 +12,8 @@ namespace outdoorfx {
 namespace {
 
 const QStringList kMasters = {"b_servicetype", "b_service",          "b_depts",   "b_doctors",
-                              "b_areas",       "b_marketingofficers", "b_disease", "str_clients"};
+                              "b_areas",       "b_marketingofficers", "b_disease", "str_clients",
+                              "str_itemtypes", "str_subitems"};
 // The indoor rows the counter reads.
 const QStringList kIndoor = {"patient_smryshet"};
 
@@ -27,7 +29,8 @@ data::Connection& side() {
 }  // namespace
 
 QStringList outdoorTables() {
-    return {"Patient_Information", "vouchermaster", "voucherdetail", "PateintHistory", "loginprofile", "ErrorLog"};
+    return {"Patient_Information", "vouchermaster", "voucherdetail", "PateintHistory", "loginprofile", "ErrorLog",
+            "DrCheckOne", "drchecktests", "refereddr"};
 }
 
 void resetTables() {
@@ -57,6 +60,15 @@ void loadMasters() {
     sideExec("INSERT INTO str_clients (SrNo, CName, ClntType, STRType, Dsable) VALUES "
              "(1,'OPD Ward','Dept','Hospital',0),(2,'Medical Ward','Dept','Hospital',0),"
              "(3,'Supplier Co','Supplier','Hospital',0)");
+    // Items of the two surgical stores (one description in both) and of a general store.
+    sideExec("INSERT INTO str_itemtypes (Hname, STRType) VALUES ('TABLETS','Hospital - Surgical Store'),"
+             "('SYRUPS','COLLEGE - SURGICAL STORE'),('PAPER','General Store')");
+    sideExec("INSERT INTO str_subitems (srno, ItmCod, ItmDES, StRType, ItmType, SaleRate) VALUES "
+             "(1,'TAB-0001','Panadol 500mg','Hospital - Surgical Store','TABLETS',5),"
+             "(2,'TAB-0002','Brufen 400mg','COLLEGE - SURGICAL STORE','TABLETS',8),"
+             "(3,'TAB-0003','Panadol 500mg','COLLEGE - SURGICAL STORE','TABLETS',6),"
+             "(4,'SYR-0001','Calpol Syrup','COLLEGE - SURGICAL STORE','SYRUPS',90),"
+             "(5,'TAB-0009','Aspirin 75mg','General Store','TABLETS',3)");
 }
 
 void signIn(const Login& login) {
@@ -83,6 +95,32 @@ void addPatient(int patientId, const QString& name, const QString& fatherName) {
 
 void admit(int patientId, const QString& ward) {
     sideExec("INSERT INTO patient_smryshet (PatientID, adWard) VALUES (?,?)", {patientId, ward});
+}
+
+void issueToken(int serial, int patientId, const QString& doctor, const QString& service) {
+    outdoor::VoucherHeader h;
+    h.serial = serial;
+    h.token = "TKN-" + QString::number(serial);
+    h.patientId = "OPD-" + QString::number(patientId);
+    h.marketingOfficer = "NON";
+    h.doctor = doctor;
+    h.service = service;
+    h.disease = "None";
+    h.condition = "Normal";
+    h.corporate = "None";
+    h.amount = h.grandTotal = h.cash = kFeeCharge;
+    h.enteredBy = "recep";
+    h.amountInWords = "One Hundred Fifty Only";
+    h.ward = "N/A";
+    h.location = h.type = "Tavk";
+    outdoor::InsertVoucherHeader(h);
+    outdoor::VoucherLine l;
+    l.srNo = 1;
+    l.srvType = "EXAMINATION FEE";
+    l.service = service;
+    l.rate = l.amount = kFeeCharge;
+    l.trials = 1;
+    outdoor::InsertVoucherLines(serial, {l});
 }
 
 void sideExec(const QString& sql, const QVariantList& params) { side().Execute(sql, params); }

@@ -15,6 +15,8 @@
 
 #include "outdoor/PatientRegistration.h"
 #include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherLines.h"
+#include "tests/support/FormDriver.h"
 
 namespace outdoorfx {
 
@@ -39,6 +41,21 @@ struct Login {
 // A login of the dental department (offered the dental service type only).
 inline const Login kDentalLogin{.user = "dentist", .dept = "DENTAL"};
 
+// The voucher lines of a counter (its object "VoucherLines"), which its grid shows.
+inline outdoor::VoucherLines* lines(QWidget* counter) {
+    return ui::drive::need<outdoor::VoucherLines>(counter, "VoucherLines");
+}
+// The first line loaded back for correction, as a double-click on it would; empty lines are made
+// first while there are fewer than `n`.
+inline void loadForCorrection(QWidget* counter, int n = 1) {
+    if (lines(counter)->count() < n) lines(counter)->setAll(QList<outdoor::VoucherLines::Line>(n));
+    lines(counter)->beginEdit(1);
+}
+// The counter's grid state by name.
+inline int gridState(QWidget* counter, const char* what) {
+    return ui::drive::state(counter, "Form1", what).toInt();
+}
+
 // The ward (a department location of str_clients) the admission rows name by default.
 inline constexpr const char* kWard = "Medical Ward";
 
@@ -53,6 +70,11 @@ void signIn(const Login& login = {});
 void addPatient(int patientId, const QString& name, const QString& fatherName = "-");
 // An admission row of the patient (patient_smryshet); the counter tells an admitted patient by it.
 void admit(int patientId, const QString& ward = kWard);
+
+// Consultation tokens, as the counter's save writes them: a posted voucher of the service (one line)
+// for the patient's "OPD-" id, token "TKN-<serial>", in the doctor's account.
+inline constexpr const char* kConsultation = "CONSULTATION FEE";
+void issueToken(int serial, int patientId, const QString& doctor, const QString& service = kConsultation);
 
 // A statement on a connection of its own (another workstation).
 void sideExec(const QString& sql, const QVariantList& params = {});

@@ -91,6 +91,9 @@ public:
         showUpdateMode();
     }
     void Form_Unload(int& Cancel) override { Cancel = refuse ? 1 : 0; }
+    // What the base gives its subclasses (tests reach the controls by objectName).
+    const ui::FlexGrid* baseGrid() const { return FGrid; }
+    const ui::AMButton* baseExit() const { return cmdExit; }
 
     QLineEdit *txtCode, *txtHidden, *txtOff, *txtName, *txtSearch;
     QComboBox* CmbCat;
@@ -173,7 +176,7 @@ TEST_F(Forms, FirstGenLoadsOnceAndShowsItsCaption) {
     EXPECT_EQ(f.loads, 1);
     EXPECT_EQ(f.windowTitle(), "Disease");
     EXPECT_EQ(drive::text(&f, "txtFomCaption"), "Disease");
-    EXPECT_EQ(f.FGrid, drive::find<ui::FlexGrid>(&f, "FGrid"));
+    EXPECT_EQ(f.baseGrid(), drive::find<ui::FlexGrid>(&f, "FGrid"));
     EXPECT_EQ(drive::text(&f, "cmdSAVE"), "&Save");
     EXPECT_EQ(drive::text(&f, "cmdClear"), "&Clear");
     EXPECT_EQ(drive::text(&f, "cmdExit"), "E&xit");
@@ -198,8 +201,8 @@ TEST_F(Forms, FirstGenEnterMovesToTheNextFieldItCanTake) {
     drive::pressEnter(&f, "txtName");
     EXPECT_EQ(focused(&f), f.txtSearch);
     // after the last field (the grid) come the buttons; Enter on a button presses it
-    f.moveNext(f.FGrid);
-    EXPECT_EQ(focused(&f), f.cmdSAVE);
+    f.moveNext(drive::grid(&f, "FGrid"));
+    EXPECT_EQ(focused(&f), drive::find(&f, "cmdSAVE"));
     drive::pressEnter(&f, "cmdSAVE");
     EXPECT_EQ(f.saves, 1);
 }
@@ -232,11 +235,11 @@ TEST_F(Forms, FirstGenSaveButtonCaptionIsTheMode) {
     EXPECT_FALSE(f.isUpdateMode());
 
     // a form whose new-record caption is "Save"
-    f.setSaveButton(f.cmdSAVE, "Save");
-    EXPECT_EQ(f.cmdSAVE->text(), "Save");
+    f.setSaveButton(drive::need<QAbstractButton>(&f, "cmdSAVE"), "Save");
+    EXPECT_EQ(drive::text(&f, "cmdSAVE"), "Save");
     f.showUpdateMode();
     f.showSaveMode();
-    EXPECT_EQ(f.cmdSAVE->text(), "Save");
+    EXPECT_EQ(drive::text(&f, "cmdSAVE"), "Save");
 }
 
 TEST_F(Forms, FirstGenButtonsAndAnErrorInTheSave) {
@@ -296,7 +299,7 @@ TEST_F(Forms, FirstGenExitClosesWithoutAskingUnlessTheFormRefuses) {
 
 TEST_F(Forms, FirstGenWithoutSomeStandardButtons) {
     MasterForm f(ui::FirstGenForm::SaveButton | ui::FirstGenForm::ClearButton);
-    EXPECT_EQ(f.cmdExit, nullptr);
+    EXPECT_EQ(f.baseExit(), nullptr);
     EXPECT_EQ(drive::find(&f, "cmdExit"), nullptr);
     EXPECT_NE(drive::find(&f, "cmdSAVE"), nullptr);
 }
@@ -306,16 +309,17 @@ TEST_F(Forms, FirstGenFrameStaysInTheMiddle) {
     f.resize(1000, 800);
     f.show();
     settle();
-    auto* host = f.Frame1->parentWidget();
+    QFrame* frame = drive::need<QFrame>(&f, "Frame1");
+    auto* host = frame->parentWidget();
     const QPoint hostCentre = host->rect().center();
-    const QPoint frameCentre = f.Frame1->geometry().center();
+    const QPoint frameCentre = frame->geometry().center();
     EXPECT_LE(std::abs(hostCentre.x() - frameCentre.x()), 1);
     EXPECT_LE(std::abs(hostCentre.y() - frameCentre.y()), 1);
-    EXPECT_LT(f.Frame1->width(), host->width()) << "the frame keeps its own size";
+    EXPECT_LT(frame->width(), host->width()) << "the frame keeps its own size";
 
     f.resize(1200, 900);
     settle();
-    EXPECT_LE(std::abs(host->rect().center().x() - f.Frame1->geometry().center().x()), 1);
+    EXPECT_LE(std::abs(host->rect().center().x() - frame->geometry().center().x()), 1);
 }
 
 TEST_F(Forms, FirstGenInTheMainWindowIsMaximisedAndExitClosesItsWindow) {
@@ -532,11 +536,11 @@ TEST_F(Forms, DriverReadsWhatTheFormShowsByName) {
     EXPECT_EQ(drive::foreColour(&f, "txtName"), QColor(Qt::red));
     EXPECT_EQ(drive::backColour(&f, "MasterForm"), QColor(0, 0xC0, 0)) << "the form by its own name";
 
-    f.FGrid->setHeadings({{"Sr #", 500, ui::FlexGrid::flexAlignCenterCenter}, {"Name", 2000, ui::FlexGrid::flexAlignLeftCenter}});
+    drive::grid(&f, "FGrid")->setHeadings({{"Sr #", 500, ui::FlexGrid::flexAlignCenterCenter}, {"Name", 2000, ui::FlexGrid::flexAlignLeftCenter}});
     EXPECT_EQ(drive::rows(&f, "FGrid"), 1) << "an empty list: the heading row";
-    f.FGrid->AddItem("1\tMalaria");
-    f.FGrid->AddItem("2\tTyphoid");
-    f.FGrid->setCellBackColor(2, 1, Qt::cyan);
+    drive::grid(&f, "FGrid")->AddItem("1\tMalaria");
+    drive::grid(&f, "FGrid")->AddItem("2\tTyphoid");
+    drive::grid(&f, "FGrid")->setCellBackColor(2, 1, Qt::cyan);
     EXPECT_EQ(drive::rows(&f, "FGrid"), 3);
     EXPECT_EQ(drive::cell(&f, "FGrid", 0, 1), "Name");
     EXPECT_EQ(drive::cell(&f, "FGrid", 2, 1), "Typhoid");
@@ -546,7 +550,7 @@ TEST_F(Forms, DriverReadsWhatTheFormShowsByName) {
     EXPECT_THROW(drive::cell(&f, "FGrid", 1, 2), std::runtime_error) << "no such column";
     EXPECT_THROW(drive::rows(&f, "CmbCat"), std::runtime_error) << "no grid";
     drive::clickRow(&f, "FGrid", 2);
-    EXPECT_EQ(f.FGrid->Row(), 2);
+    EXPECT_EQ(drive::grid(&f, "FGrid")->Row(), 2);
 }
 
 // ---- small controls ------------------------------------------------------------------------

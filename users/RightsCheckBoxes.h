@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace core {
+namespace users {
 
 // Ticks every check box of the form whose caption is a rights row's DisplayMnu for the login.
 // Errors are ignored; nothing is ticked when the read fails.
@@ -13,4 +13,4 @@ QVariant TickLoginRights(const QString& login, QWidget* form);
 // Ticks every check box of the form whose caption equals caption exactly.
 QVariant TickRightCheckBox(const QString& caption, QWidget* form);
 
-}  // namespace core
+}  // namespace users

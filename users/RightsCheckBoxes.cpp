@@ -1,23 +1,17 @@
-#include "core/RightsCheckBoxes.h"
+#include "users/RightsCheckBoxes.h"
 
 #include <QCheckBox>
 #include <QWidget>
 
 #include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Error.h"
+#include "users/RightsStore.h"
 
-namespace core {
+namespace users {
 
 QVariant TickLoginRights(const QString& login, QWidget* form) {
-    resumeNext([&] {
-        data::Recordset rs;
-        rs.Open("select * from loginrights where updLogin=?", MainConn, {login});
-        while (!rs.eof()) {
-            TickRightCheckBox(rt::CStr(rs.Fields("DisplayMnu")), form);
-            rs.MoveNext();
-        }
-        rs.Close();
+    core::resumeNext([&] {
+        for (const QString& caption : LoginRightCaptions(login)) TickRightCheckBox(caption, form);
     });
     return QVariant();
 }
@@ -29,4 +23,4 @@ QVariant TickRightCheckBox(const QString& caption, QWidget* form) {
     return QVariant();
 }
 
-}  // namespace core
+}  // namespace users

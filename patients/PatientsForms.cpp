@@ -1,0 +1,14 @@
+// The forms of the patient records and the doctor's desk, registered by their form names (one line
+// per form).
+#include "patients/DoctorsDesk.h"
+#include "patients/MeansAssessment.h"
+#include "patients/MeansAssessmentPrint.h"
+#include "patients/ReferToOtherDept.h"
+#include "platform/ui/FormRegistry.h"
+
+void register_patients_forms() {
+    ui::FormRegistry::add("FrmDoctorsDesk", UI_FORM(DoctorsDesk));
+    ui::FormRegistry::add("frmPatientFree", UI_FORM(MeansAssessment));
+    ui::FormRegistry::add("Rpt_Pat_Free", UI_FORM(MeansAssessmentPrint));
+    ui::FormRegistry::add("Frm_Ref_to_Othr", UI_FORM(ReferToOtherDept), /*modal=*/true);
+}
