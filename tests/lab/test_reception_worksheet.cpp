@@ -207,6 +207,14 @@ TEST_F(WorksheetTest, TheFrameFitsTheViewerKeepsMaximisedOrNotAndClosesOnEsc) {
         ~Reset() { ui::FormRegistry::setMdiArea(nullptr); }
     } reset;
 
+    ReceptionWorksheet::open()->ShowRpt(99, -1);  // a print leaves no window in the main window either
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (QMdiSubWindow* s : area.subWindowList()) EXPECT_FALSE(s->isVisible()) << "shown again after it closed";
+    settle();
+    EXPECT_EQ(worksheet(), nullptr);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_EQ(spooled(), 1);
+
     ReceptionWorksheet* w = ReceptionWorksheet::open();
     ASSERT_NE(w, nullptr);
     QMdiSubWindow* sub = w->mdiWindow();
