@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         OutdoorTest::SetUp();
         app::registerAllForms();
-        sideExec("ALTER TABLE LAB_SAMPLES ADD COLUMN IF NOT EXISTS BILLNO INT");
         testdb::truncate({"LAB_SAMPLES"});
         outdoorfx::addPatient(1000, "Ali Raza");
         outdoorfx::addPatient(1001, "Sana Tariq");
