@@ -1,10 +1,12 @@
 // The laboratory's forms, registered by their form names (one line per form).
+#include "lab/LabReport.h"
 #include "lab/ReferenceRanges.h"
 #include "lab/TestParameters.h"
 #include "lab/ValueListForm.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_lab_forms() {
+    ui::FormRegistry::add("rpt_LabReport", UI_FORM(LabReport));
     ui::FormRegistry::add("frmLabDefineCombo", UI_FORM(ValueListForm, lab::valueList("frmLabDefineCombo")));
     ui::FormRegistry::add("frmLabUnits", UI_FORM(ValueListForm, lab::valueList("frmLabUnits")));
     ui::FormRegistry::add("frmLabTestParameters", UI_FORM(TestParameters));
