@@ -27,7 +27,7 @@ void columnHeads(report::Document& d) {
     h.addText(62, 1, 28, 5, "Result").setBold();
     h.addText(90, 1, 10, 5, "Flag").setBold();
     h.addText(100, 1, 24, 5, "Unit").setBold();
-    h.addText(124, 1, 30, 5, "Reference Range").setBold();
+    h.addText(124, 1, 30, 5, "Ref. Range").setBold();
     h.addText(154, 1, 36, 5, "Previous").setBold();
     h.addLine(0, 6.5, kWidth, 6.5);
 }

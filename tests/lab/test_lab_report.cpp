@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "core/Session.h"
@@ -450,6 +451,38 @@ TEST_F(LabReportWindow, TheOrdinaryReportReadsAsALaboratoryUserExpects) {
                           "Ceftriaxone", "S = Sensitive   R = Resistant   I = Intermediate"})
         EXPECT_TRUE(c.hasText(t)) << t << "\n" << c.texts().join(" | ").toStdString();
     EXPECT_TRUE(c.named("ZNStain").isEmpty()) << "a stain not entered has no line";
+}
+
+}  // namespace
+
+namespace {
+
+// Under Xvfb (-platform xcb) with TAVK_SCREENSHOT_DIR set, both previews are saved as lab-report.png
+// and lab-report-culture.png.
+TEST_F(LabReportWindow, BothPreviewsDraw) {
+    struct Case {
+        int report;
+        const char* department;
+        const char* file;
+    };
+    for (const Case& c : {Case{labrptfx::kCbcReport, "", "lab-report.png"},
+                          Case{kCultureReport, "Micro", "lab-report-culture.png"}}) {
+        LabReport::ShowRpt(0, c.report, 0, 0, 0, c.department, -1, 0);
+        LabReport* w = window();
+        ASSERT_NE(w, nullptr);
+        w->resize(1366, 700);
+        settle();
+        const QImage image = w->grab().toImage();
+        QSet<QRgb> seen;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3) seen.insert(image.pixel(x, y));
+        EXPECT_GT(seen.size(), 20) << c.file;
+        const QString dir = qEnvironmentVariable("TAVK_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            EXPECT_TRUE(image.save(QDir(dir).filePath(c.file)));
+        }
+    }
 }
 
 }  // namespace
