@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/Session.h"
+#include "lab/LabReportMail.h"
 #include "lab/LabReportShow.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"
@@ -13,12 +14,6 @@
 
 namespace {
 constexpr const char* kForm = "rpt_LabReport";
-
-// The "Email" button's work: the report on show (the culture document when MicroShown) exported and
-// mailed through the mail window.
-void mailShownReport(lab::LabReportShow& s) {
-    (void)s;
-}
 }  // namespace
 
 LabReport::LabReport(QWidget* parent) : ui::SecondGenForm(parent) {
@@ -69,7 +64,11 @@ void LabReport::AMButton_Click(int Index) {
     if (Index == 2) Unload();
 }
 
-void LabReport::cmdEmail_Click() { mailShownReport(state()); }
+// The report on show (the culture document when MicroShown) exported and mailed through the mail window.
+void LabReport::cmdEmail_Click() {
+    lab::LabReportShow& s = state();
+    lab::EmailLabReport(s.ordinary(), s.culture(), s.microShown());
+}
 
 lab::LabReportShow& LabReport::state() {
     static lab::LabReportShow s({kForm, true});

@@ -1,6 +1,7 @@
 #include "platform/ui/SecondGenForm.h"
 
 #include <QBoxLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QTimer>
@@ -86,7 +87,16 @@ void SecondGenForm::onShownInMdi(QMdiSubWindow* sub) {
     // The frame keeps the form maximised: whatever changes its window state, it ends maximised again.
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates, Qt::WindowStates now) {
         if (!keepMaximised_ || (now & Qt::WindowMaximized)) return;
-        QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+        QTimer::singleShot(0, sub, [sub] {
+            // A window another one has just displaced stays behind it: maximising it would take the front back.
+            QMdiArea* area = sub->mdiArea();
+            if (area && area->activeSubWindow() && area->activeSubWindow() != sub) return;
+            sub->showMaximized();
+        });
+    });
+    // ... and takes the maximised state back when it comes to the front again.
+    connect(sub, &QMdiSubWindow::aboutToActivate, this, [this, sub] {
+        if (keepMaximised_ && !sub->isMaximized()) QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
     });
     if (keepMaximised_) QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
 }

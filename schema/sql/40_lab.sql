@@ -98,6 +98,43 @@ CREATE TABLE IF NOT EXISTS Lab_TestSpec (
   PRIMARY KEY (ItemID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The laboratory's test groups: the shape of Lab_TestSpec without a category. An insert leaves
+-- Dsable to its default, 0 (in use).
+CREATE TABLE IF NOT EXISTS ItemTypes (
+  ItemID INT NOT NULL,
+  ItemType VARCHAR(150),
+  Dsable SMALLINT DEFAULT 0,
+  EmergencySlip SMALLINT DEFAULT 0,
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  PRIMARY KEY (ItemID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Named laboratory list entries by kind; the culture reports' organisms are DType 'Organism'.
+-- A NULL Dsable counts as in use.
+CREATE TABLE IF NOT EXISTS Lab_List (
+  ID INT NOT NULL AUTO_INCREMENT,
+  Descrp VARCHAR(250),
+  DType VARCHAR(50),
+  Dsable INT DEFAULT 0,
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  PRIMARY KEY (ID),
+  KEY (DType)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Antibiotics, each under the name of its organism (empty when none was chosen).
+CREATE TABLE IF NOT EXISTS lab_antibio (
+  SrNo INT NOT NULL,
+  Antib VARCHAR(250),
+  OrgName VARCHAR(250),
+  Dsable INT DEFAULT 0,
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  PRIMARY KEY (SrNo),
+  KEY (OrgName)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
 -- Test groups and sub groups, filled outside the program.
 CREATE TABLE IF NOT EXISTS lab_grptst (
   GrpID INT NOT NULL AUTO_INCREMENT,

@@ -7,11 +7,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include "core/Session.h"
+#include "core/WindowHelpers.h"
 #include "lab/LabReport.h"
+#include "lab/MailDialog.h"
 #include "lab/LabReportShow.h"
 #include "platform/data/Data.h"
 #include "platform/report/Report.h"
@@ -361,6 +365,33 @@ TEST_F(LabReportWindow, TheViewersButtonsAndEmailFollowTheRights) {
         EXPECT_EQ(shownDocument(), doc);
         EXPECT_GE(w->viewer()->pageCount(), 1);
     }
+}
+
+TEST_F(LabReportWindow, EmailMailsTheDocumentOnShowThroughTheMailWindow) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString work = root.filePath("SvcHost");
+    core::MakeWorkFolder(work);
+    core::session().WorkFolder = work;
+    viewCulture();
+    ASSERT_TRUE(LabReport::state().microShown());
+    bool opened = false;
+    QString attached;
+    qint64 size = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* mail = ui::FormRegistry::instance("frmEmail");
+        if (!mail) return;
+        opened = true;
+        attached = MailDialog::AttachmentPath();
+        size = QFileInfo(attached).size();
+        mail->close();
+    });
+    ui::drive::click(window(), "cmdEmail");
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(attached, QDir(work).filePath("LabReport.pdf"));
+    EXPECT_GT(size, 0) << "the culture report exported before the window opened";
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
+    MailDialog::setAttachmentPath(QString());
 }
 
 TEST_F(LabReportWindow, AMissingTableIsLoggedAndShownUnderShowRpt) {
