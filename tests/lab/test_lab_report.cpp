@@ -326,6 +326,7 @@ TEST_F(LabReportWindow, APrintGoesOutOnceWithoutADialogAndClosesTheWindowANoRows
     ui::script::clear();
     EXPECT_FALSE(LabReport::ShowRpt(0, labrptfx::kLipidReport, 0, 0, 0, "", 0, 0));
     ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(shownDocument(), &LabReport::state().ordinary()) << "the instance kept while the window was closed";
     EXPECT_EQ(shownDocument()->data().size(), 0);
     EXPECT_GE(window()->viewer()->pageCount(), 1);
     EXPECT_TRUE(ui::script::shown().empty());
