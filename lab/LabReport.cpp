@@ -37,10 +37,13 @@ LabReport::LabReport(QWidget* parent) : ui::SecondGenForm(parent) {
     auto* line = new QFrame(body());
     line->setFrameShape(QFrame::HLine);
     top->addWidget(line);
+    top->addStretch(1);
 
-    CRViewer1 = new report::ReportViewer(body());
+    // Over the form, below the heading: the frame sizes it to the window, not the layout.
+    CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName("CRViewer1");
-    top->addWidget(CRViewer1, 1);
+    CRViewer1->move(0, top->sizeHint().height() + 16);
+    setFittedViewer(CRViewer1);
     resize(1000, 650);
 }
 

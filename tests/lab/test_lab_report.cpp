@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QSet>
 #include <QTemporaryDir>
@@ -393,6 +395,30 @@ TEST_F(LabReportWindow, EmailMailsTheDocumentOnShowThroughTheMailWindow) {
     EXPECT_GT(size, 0) << "the culture report exported before the window opened";
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
     MailDialog::setAttachmentPath(QString());
+}
+
+TEST_F(LabReportWindow, InTheMainWindowItIsMaximisedWithTheViewerFittedAndEscClosesIt) {
+    QMdiArea area;
+    area.resize(1366, 700);
+    area.show();
+    ui::FormRegistry::setMdiArea(&area);
+    struct Reset {
+        ~Reset() { ui::FormRegistry::setMdiArea(nullptr); }
+    } reset;
+    LabReport::ShowRpt(0, 0, 0, kLabNo, 0, "", 0, 0);
+    settle();
+    LabReport* w = window();
+    ASSERT_NE(w, nullptr);
+    QMdiSubWindow* sub = w->mdiWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    const int margin = qRound(200 * w->logicalDpiX() / 1440.0);
+    EXPECT_EQ(w->viewer()->width(), sub->frameGeometry().width() - margin);
+    EXPECT_EQ(w->viewer()->height(), sub->frameGeometry().height() - w->viewer()->y() - margin);
+    EXPECT_GT(w->viewer()->y(), w->findChild<QWidget*>("Label4")->geometry().bottom()) << "below the heading";
+    ui::drive::pressEsc(w, "zoomBox");
+    settle();
+    EXPECT_EQ(window(), nullptr);
 }
 
 TEST_F(LabReportWindow, AMissingTableIsLoggedAndShownUnderShowRpt) {
