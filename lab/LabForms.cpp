@@ -1,4 +1,5 @@
 // The laboratory's forms, registered by their form names (one line per form).
+#include "lab/LabReport.h"
 #include "lab/MailDialog.h"
 #include "lab/ReferenceRanges.h"
 #include "lab/TestParameters.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/FormRegistry.h"
 
 void register_lab_forms() {
+    ui::FormRegistry::add("rpt_LabReport", UI_FORM(LabReport));
     ui::FormRegistry::add("frmLabDefineCombo", UI_FORM(ValueListForm, lab::valueList("frmLabDefineCombo")));
     ui::FormRegistry::add("frmLabUnits", UI_FORM(ValueListForm, lab::valueList("frmLabUnits")));
     ui::FormRegistry::add("frmLabTestSpec", UI_FORM(TestSpecForm, lab::testSpecForm("frmLabTestSpec")));

@@ -1,5 +1,7 @@
 // The report documents the program carries, registered by their names (one line per document).
 #include "platform/report/Registry.h"
+#include "reports/lab/Cr_Lab_Report.h"
+#include "reports/lab/Cr_Lab_ReportMicro.h"
 #include "reports/outdoor/crVouchers.h"
 #include "reports/outdoor/CashDeposit.h"
 #include "reports/outdoor/VouchersDrDept.h"
@@ -13,6 +15,8 @@
 #include "reports/patients/PatientLibrary.h"
 
 void register_reports_forms() {
+    report::registerDocument(reports::kCr_Lab_Report, [] { return reports::make_Cr_Lab_Report(); });
+    report::registerDocument(reports::kCr_Lab_ReportMicro, [] { return reports::make_Cr_Lab_ReportMicro(); });
     report::registerDocument(reports::kCrVouchers, [] { return reports::make_crVouchers(); });
     report::registerDocument(reports::kCr_Services, [] { return reports::make_Cr_Services(); });
     report::registerDocument(reports::kDoctorsRpt, [] { return reports::make_Doctors(); });
