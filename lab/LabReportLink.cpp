@@ -1,7 +1,6 @@
 #include "lab/LabReportLink.h"
 
-#include "core/MenuCommands.h"
-#include "platform/ui/MsgBox.h"
+#include "lab/LabReport.h"
 
 namespace lab {
 
@@ -13,7 +12,7 @@ void setLabReportListener(LabReportListener* listener) { g_listener = listener; 
 
 void ShowLabReport(const LabReportRequest& r) {
     if (g_listener) g_listener->requested(r);
-    ui::MsgBox(core::formNotAvailableText("rpt_LabReport"), ui::vbOKOnly | ui::vbInformation);
+    LabReport::Show(r);
 }
 
 }  // namespace lab

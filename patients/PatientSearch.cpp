@@ -210,5 +210,5 @@ void PatientSearch::FGrid_DblClick() {
     if (r < 1 || r > found_.size()) return;  // the heading row
     const double labNo = found_[r - 1].LabNo.isNull() ? 0 : found_[r - 1].LabNo.toDouble();
     if (labNo == 0) return;
-    lab::ShowLabReport({.LabNo = labNo, .PrintFlag = 0, .Dept = QString(), .IncludeUnapproved = 0, .ShowDept = 0});
+    lab::ShowLabReport({.labNo = labNo, .printFlag = 0, .department = QString(), .includeUnapproved = 0, .showDept = 0});
 }

@@ -7,6 +7,7 @@
 #include "core/MainWindow.h"
 #include "core/MenuCommands.h"
 #include "lab/LabReportLink.h"
+#include "platform/ui/FormRegistry.h"
 #include "tests/support/PatientsFixture.h"
 
 namespace {
@@ -14,7 +15,6 @@ namespace {
 using namespace patientsfx;
 
 const QString kNoRight = "You have no rights to view report";
-const QString kNotAvailable = "The form rpt_LabReport is not available in this version of the program.";
 
 // Collects what callers ask of the laboratory report form.
 class Requests : public lab::LabReportListener {
@@ -235,13 +235,15 @@ TEST_F(PatientSearchTest, TheDoubleClickOpensTheRowsApprovedReportForTheRightOnl
     dblClickRow(f, "FGrid", 2);
     ASSERT_EQ(requests.asked.size(), 1u);
     const lab::LabReportRequest& r = requests.asked[0];
-    EXPECT_EQ(r.LabNo, 12);
-    EXPECT_EQ(r.BillNo + r.ReportID + r.PatID, 0);
-    EXPECT_EQ(r.PrintFlag, 0);         // preview
-    EXPECT_EQ(r.IncludeUnapproved, 0); // approved results only
-    EXPECT_EQ(r.Dept, "");
-    EXPECT_EQ(r.ShowDept, 0);
-    EXPECT_EQ(ui::script::texts(), QStringList{kNotAvailable});
+    EXPECT_EQ(r.labNo, 12);
+    EXPECT_EQ(r.billNo + r.reportId + r.patientId, 0);
+    EXPECT_EQ(r.printFlag, 0);          // preview
+    EXPECT_EQ(r.includeUnapproved, 0);  // approved results only
+    EXPECT_EQ(r.department, "");
+    EXPECT_EQ(r.showDept, 0);
+    EXPECT_TRUE(ui::script::texts().isEmpty()) << ui::script::texts().join("|").toStdString();
+    EXPECT_TRUE(ui::FormRegistry::instance("rpt_LabReport")) << "the report previewed in its window";
+    if (QWidget* w = ui::FormRegistry::instance("rpt_LabReport")) w->close();
 
     // A row without a laboratory number, and an empty grid, do nothing.
     ui::script::clear();
