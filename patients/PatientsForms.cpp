@@ -1,5 +1,6 @@
 // The forms of the patient records and the doctor's desk, registered by their form names (one line
 // per form).
+#include "patients/BioDataCorrection.h"
 #include "patients/DoctorsDesk.h"
 #include "patients/MeansAssessment.h"
 #include "patients/MeansAssessmentPrint.h"
@@ -11,4 +12,6 @@ void register_patients_forms() {
     ui::FormRegistry::add("frmPatientFree", UI_FORM(MeansAssessment));
     ui::FormRegistry::add("Rpt_Pat_Free", UI_FORM(MeansAssessmentPrint));
     ui::FormRegistry::add("Frm_Ref_to_Othr", UI_FORM(ReferToOtherDept), /*modal=*/true);
+    ui::FormRegistry::add("Pat_BioDataAdmin", UI_FORM(BioDataCorrection, BioDataCorrection::Variant::Admin), true);
+    ui::FormRegistry::add("Pat_BioDataUpd", UI_FORM(BioDataCorrection, BioDataCorrection::Variant::Admission), true);
 }
