@@ -149,6 +149,8 @@ BioDataCorrection::BioDataCorrection(Variant v, QWidget* parent) : ui::FirstGenF
         onEnter(txtTokenNo, [this] { txtTokenNo_KeyPress(); });
         connect(cmdLabForward, &QAbstractButton::clicked, this, [this] { cmdLabForward_Click(); });
     }
+    // A window of its own, not in the main window's area: its size is the fields' size.
+    resize(admin() ? 940 : 600, 600);
 }
 
 QString BioDataCorrection::formName() const { return admin() ? "Pat_BioDataAdmin" : "Pat_BioDataUpd"; }
