@@ -6,6 +6,8 @@
 #include "lab/TestSpecForm.h"
 #include "lab/Organisms.h"
 #include "lab/Antibiotics.h"
+#include "lab/SampleTaking.h"
+#include "lab/ReceptionWorksheet.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_lab_forms() {
@@ -18,4 +20,6 @@ void register_lab_forms() {
     ui::FormRegistry::add("frmLabTestParameters", UI_FORM(TestParameters));
     ui::FormRegistry::add("frmLabTestPRefRanges", UI_FORM(ReferenceRanges), true);
     ui::FormRegistry::add("frmEmail", UI_FORM(MailDialog), /*modal=*/true);
+    ui::FormRegistry::add("frmSampleTaking", UI_FORM(SampleTaking));
+    ui::FormRegistry::add("rpt_LabDept", UI_FORM(ReceptionWorksheet));
 }
