@@ -74,7 +74,6 @@ protected:
         OutdoorTest::SetUp();
         app::registerAllForms();
         outdoorfx::signIn({.user = "admin"});
-        sideExec("CREATE TABLE IF NOT EXISTS lab_reportsmain (ReportID INT, Patid INT, PatInfo VARCHAR(200))");  // TEMP
         testdb::truncate({"patient_information_updated", "patient_adv", "lab_reportsmain"});
         outdoorfx::addPatient(1000, "Ali Raza", "Raza Khan");
         outdoorfx::addPatient(1001, "Sana Tariq");
@@ -133,6 +132,17 @@ protected:
         return out;
     }
 };
+
+TEST_F(BioData, TheHistoryTableHoldsTheCopiedColumnsWithThePatientTablesTypes) {
+    const QString types = "select group_concat(concat(COLUMN_NAME, ' ', COLUMN_TYPE) order by COLUMN_NAME) "
+                          "from information_schema.COLUMNS where TABLE_SCHEMA = database() and TABLE_NAME = ? "
+                          "and COLUMN_NAME in ('P_ID','P_RegID','P_Name','WSD','P_Sof','P_NID','P_Age','P_AgeCal',"
+                          "'P_Sex','P_Adress','P_Phone','P_Area','P_Coments','P_RegDate','Eby','Dsable','Mobile',"
+                          "'PRemarks')";
+    const QString history = value(types, {"patient_information_updated"}).toString();
+    EXPECT_EQ(history.count(','), 17);
+    EXPECT_EQ(history, value(types, {"Patient_Information"}).toString());
+}
 
 TEST_F(BioData, TheLookUpRefusesWhatIsNoNumberAndShowsTheStoredRowAsItStands) {
     sideExec("insert into Patient_Information (P_ID,P_RegID,P_Name,WSD,P_Sof,P_NID,P_Age,P_AgeCal,P_Sex,P_Adress,"
