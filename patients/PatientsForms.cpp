@@ -1,5 +1,6 @@
 // The forms of the patient records and the doctor's desk, registered by their form names (one line
 // per form).
+#include "patients/BioDataCorrection.h"
 #include "patients/DoctorsDesk.h"
 #include "patients/ExaminedPatients.h"
 #include "patients/MeansAssessment.h"
@@ -19,4 +20,6 @@ void register_patients_forms() {
     ui::FormRegistry::add("Pat_History", UI_FORM(PatientHistoryPrint));
     ui::FormRegistry::add("Pat_Library", UI_FORM(PatientLibraryPrint));
     ui::FormRegistry::add("Dr_Rpt_Checked", UI_FORM(ExaminedPatients));
+    ui::FormRegistry::add("Pat_BioDataAdmin", UI_FORM(BioDataCorrection, BioDataCorrection::Variant::Admin), true);
+    ui::FormRegistry::add("Pat_BioDataUpd", UI_FORM(BioDataCorrection, BioDataCorrection::Variant::Admission), true);
 }

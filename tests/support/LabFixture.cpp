@@ -5,6 +5,7 @@
 #include "platform/data/Data.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/SteppingCases.h"
 #include "tests/support/TestDb.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/data/Transaction.h"
@@ -120,15 +121,10 @@ void LabTest::TearDown() {
 namespace labfx {
 
 std::vector<StepCase> steppingCases(int highest, const char* back, const char* forward) {
-    return {
-        {forward, 0, true},               // nothing above the next key: round to 0
-        {back, -1, false},                // below the lowest: -1, nothing loaded
-        {back, highest, true},            // from -1 round to the highest
-        {back, highest - 1, true},
-        {forward, highest, true},
-        {forward, 0, true},
-        {forward, 1, true},
-    };
+    std::vector<StepCase> presses;
+    for (const steppingfx::Case& c : steppingfx::walk(highest))
+        presses.push_back({c.step == steppingfx::Step::Previous ? back : forward, c.box.toInt(), c.shows == steppingfx::Shows::Row});
+    return presses;
 }
 
 }  // namespace labfx

@@ -121,7 +121,7 @@ namespace labfx {
 // The stepping buttons of a laboratory form over stored keys 0 to `highest`, pressed one after the
 // other from the form's fresh state (the ID box showing highest + 1): what the ID box shows after
 // each press and whether a stored row was loaded (the fields of a key without a row stay empty).
-// Every stepping form of the laboratory walks this table.
+// The presses of the stepping table shared with the other stepping forms (steppingfx::walk), by button.
 struct StepCase {
     const char* button;  // objectName of the button pressed
     int shows;
