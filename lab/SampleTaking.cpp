@@ -152,8 +152,6 @@ SampleTaking::SampleTaking(QWidget* parent) : ui::SecondGenForm(parent) {
 
     onEnter(txtBillNo, [this] { txtBillNo_KeyPress(); });
     onEnter(txtitemid, [this] {
-        // A locked box holds the proposal of the next number: nothing saved to show.
-        if (txtitemid->isReadOnly()) return;
         if (!rt::IsNumeric(txtitemid->text())) return;
         FndNavMain(rt::Val(txtitemid->text()));
     });
