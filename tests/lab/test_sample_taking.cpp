@@ -203,7 +203,9 @@ TEST_F(SampleTakingTest, RefusalsComeInOrderAndWriteNothing) {
         EXPECT_EQ(ui::script::shown()[0].text, c.message) << c.what;
         EXPECT_EQ(ui::script::shown()[0].title, c.title) << c.what;
         EXPECT_EQ(ui::script::shown()[0].icon(), c.icon) << c.what;
-        if (!c.ward) EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(form_, "CmbWards")) << c.what;
+        if (!c.ward) {
+            EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(form_, "CmbWards")) << c.what;
+        }
         expectNothingWritten(token);
     }
 

@@ -197,3 +197,60 @@ qint64 issueToken(const QStringList& services, bool blockedForLab) {
 }
 
 }  // namespace labfx
+
+#include "lab/SampleStore.h"
+
+namespace labfx {
+
+QStringList reportTables() { return {"lab_reportsmain", "Lab_ReportDetail"}; }
+
+namespace {
+
+void sampleUnder(qint64 token, const QString& ward, const std::vector<lab::SampleTest>& tests) {
+    lab::SampleHeader h;
+    h.token = token;
+    h.patInfo = "41\r\nAmina Bibi W/O Karim Bux 34 Years\r\nFemale";
+    h.patName = kPatientName;
+    h.age = "34 Years";
+    h.sex = "Female";
+    h.ward = ward;
+    h.user = kUser;
+    h.time = kWorkstationTime;
+    lab::SampleBatch batch;
+    for (const lab::SampleTest& t : tests) batch.add(h, t);
+    batch.commit();
+}
+
+void report(int id, int labNo, qint64 token, const char* test, const QStringList& lines, int organ = 0) {
+    sideExec("INSERT INTO lab_reportsmain (ReportID, LabNo, BillNo, InOutDoor, Patid, Eby, Edate, TestLM) "
+             "VALUES (?,?,?,'OutDoor',?,'labtech','2017-05-04 11:00:00',?)",
+             {id, labNo, token, kPatientId, test});
+    for (const QString& l : lines)
+        sideExec("INSERT INTO Lab_ReportDetail (ReportID, Test, ServceName, Service, Particular, Results, OrganNo) "
+                 "VALUES (?,?,?,?,?,'x',?)",
+                 {id, test, test, test, l, organ});
+}
+
+}  // namespace
+
+SampledTokens sampleTwoTokens() {
+    emptyTables(reportTables());
+    SampledTokens t;
+    t.first = issueToken({"CBC", "LFT", "Urine C/E"});
+    t.second = issueToken({"CBC", "Thyroid Profile"});
+    sampleUnder(t.first, "MEDICAL WARD", {{1, "CBC", "EDTA Blood 3 ml", 1}});
+    sampleUnder(t.first, "MEDICAL WARD", {{1, "LFT", "Clotted Blood", 2}, {2, "Urine C/E", "Urine", 3}});
+    sampleUnder(t.second, "SURGICAL WARD", {{1, "CBC", "EDTA Blood 3 ml", 1}, {2, "Thyroid Profile", "Serum", 2}});
+    report(0, 1, t.first, "CBC", {"Haemoglobin", "WBC"});
+    report(1, 2, t.first, "Urine C/E", {"Amikacin", "Ciprofloxacin"}, 1);
+    report(2, 3, t.second, "CBC", {"Haemoglobin"});
+    sideExec("UPDATE voucherdetail SET ReportBy = 'labtech', ReportDate = '2017-05-04 11:00:00' WHERE "
+             "(Vocher_Mianid = ? AND Srvice IN ('CBC','Urine C/E')) OR (Vocher_Mianid = ? AND Srvice = 'CBC')",
+             {t.first, t.second});
+    sideExec("UPDATE voucherdetail SET ApprBy = 'Dr Haq', ApprDate = '2017-05-04 12:00:00' WHERE Vocher_Mianid = ? "
+             "AND Srvice = 'CBC'",
+             {t.second});
+    return t;
+}
+
+}  // namespace labfx

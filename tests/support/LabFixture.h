@@ -166,3 +166,19 @@ void loadOrganisms();
 void loadAntibiotics();
 
 }  // namespace labfx
+
+namespace labfx {
+
+// Two tokens sampled as the sample save does it: the first token (CBC, LFT, Urine C/E) under two
+// numbers, its CBC under 1 and its LFT and Urine C/E under 2 (MEDICAL WARD); the second token (CBC,
+// Thyroid Profile) under 3 (SURGICAL WARD). Reports written straight into the report tables: the
+// first token's CBC (ReportID 0, two lines) and a culture report of its Urine C/E (ReportID 1, two
+// organism lines), both marked reported on their voucher lines; the second token's CBC (ReportID 2,
+// one line), marked reported and approved.
+struct SampledTokens {
+    qint64 first = 0, second = 0;
+};
+SampledTokens sampleTwoTokens();
+QStringList reportTables();
+
+}  // namespace labfx
