@@ -1,5 +1,6 @@
 // The laboratory's forms, registered by their form names (one line per form).
 #include "lab/ReferenceRanges.h"
+#include "lab/ResultEntry.h"
 #include "lab/TestParameters.h"
 #include "lab/ValueListForm.h"
 #include "platform/ui/FormRegistry.h"
@@ -9,4 +10,5 @@ void register_lab_forms() {
     ui::FormRegistry::add("frmLabUnits", UI_FORM(ValueListForm, lab::valueList("frmLabUnits")));
     ui::FormRegistry::add("frmLabTestParameters", UI_FORM(TestParameters));
     ui::FormRegistry::add("frmLabTestPRefRanges", UI_FORM(ReferenceRanges), true);
+    ui::FormRegistry::add("frmLabReport", UI_FORM(ResultEntry));
 }
