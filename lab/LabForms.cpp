@@ -3,6 +3,8 @@
 #include "lab/ResultEntry.h"
 #include "lab/TestParameters.h"
 #include "lab/ValueListForm.h"
+#include "lab/SampleTaking.h"
+#include "lab/ReceptionWorksheet.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_lab_forms() {
@@ -11,4 +13,6 @@ void register_lab_forms() {
     ui::FormRegistry::add("frmLabTestParameters", UI_FORM(TestParameters));
     ui::FormRegistry::add("frmLabTestPRefRanges", UI_FORM(ReferenceRanges), true);
     ui::FormRegistry::add("frmLabReport", UI_FORM(ResultEntry));
+    ui::FormRegistry::add("frmSampleTaking", UI_FORM(SampleTaking));
+    ui::FormRegistry::add("rpt_LabDept", UI_FORM(ReceptionWorksheet));
 }

@@ -126,6 +126,13 @@ public:
     bool WordWrap() const { return wrap_; }
     void setWordWrap(bool on);
 
+    // ---- check cells ----
+    // A cell that holds a tick state rather than a text: drawn as a check box, centred on the cell's
+    // back colour. The state is the program's to change; a click on it only signals Click.
+    bool CellChecked(int row, int col) const;  // false for a cell that is no check cell
+    void setCellChecked(int row, int col, bool on);
+    bool isCheckCell(int row, int col) const;
+
     // ---- misc ----
     void setRedraw(bool on) { setUpdatesEnabled(on); }
     QVariant Tag() const { return tag_; }
