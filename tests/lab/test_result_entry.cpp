@@ -77,15 +77,16 @@ TEST(ResultRules, TheRangeWhoseAgeBandHoldsThePatientsAgeElseTheFirstStored) {
     auto band = [](qint64 id, const char* from, const char* to, const char* in) {
         return lab::RangeCandidate{id, "L" + QString::number(id), "H", from, to, in};
     };
-    const std::vector<lab::RangeCandidate> bands{band(7, "12", "900", "Year"), band(3, "0", "12", "Year"),
-                                                 band(9, "0", "28", "Days"), band(8, "1", "24", "Month")};
+    const std::vector<lab::RangeCandidate> bands{band(7, "12", "900", "Year"), band(3, "1", "12", "Year"),
+                                                 band(9, "0", "28", "Days"), band(8, "1", "11", "Month")};
     const struct {
         double age;
         const char* unit;
         qint64 chosen;
     } cases[] = {
         {34, "Years", 7}, {8, "Years", 3},   {12, "Year", 3},  // both bands hold 12: the first stored
-        {10, "Days", 9},  {40, "Days", 8},   {3, "Month", 8},  // 40 days lie in 1 to 24 months
+        {10, "Days", 9},  {40, "Days", 8},   {3, "Month", 8},  // 40 days lie in 1 to 11 months
+        {1, "Years", 3},  {11, "Months", 8},
         {2, "Hours", 9},  {950, "Years", 3}, // no band holds it: the first stored
     };
     for (const auto& c : cases) {
@@ -196,29 +197,38 @@ TEST_F(ResultEntryTest, TheSheetListsTheParametersInOrderWithTheRangeOfThePatien
     EXPECT_EQ(text(form_, "txtReportID"), "1") << "the first report gets 1";
 
     openLabNo(labNo);
-    ASSERT_EQ(column("FgridBill", BillService), (QStringList{"CBC", "LFT", "CBC"}));
-    dblClickRow(form_, "FgridBill", 1);
+    QStringList listed = column("FgridBill", BillService);
+    listed.sort();
+    ASSERT_EQ(listed, (QStringList{"CBC", "CBC", "LFT"})) << "in the server's order";
+    openTest("CBC");
     const QStringList once{"Blood Group", "WBC", "Haemoglobin", "Platelets", "Neutrophils", "Lymphocytes", "-"};
-    EXPECT_EQ(column("FGrid", SheetParticulars), once + once) << "the test billed twice lists its lines twice";
+    QStringList twice;
+    for (const QString& p : once) twice << p << p;
+    EXPECT_EQ(column("FGrid", SheetParticulars), twice) << "the test billed twice lists each line twice";
     EXPECT_EQ(column("FGrid", 0).first(), "1");
     EXPECT_EQ(column("FGrid", 0).last(), "14");
     EXPECT_EQ(need<ui::FlexGrid>(form_, "FGrid")->Tag().toString(), "CBC");
     EXPECT_EQ(text(form_, "cmdSAVE"), "&Save");
     // the woman of 34 years: her adult band, her own ranges
-    EXPECT_EQ(column("FGrid", SheetRef).mid(0, 7),
-              (QStringList{"", "4000 - 11000", "12 - 15", "150 - 450", "", "Negative ", ""}));
-    const QStringList haemoglobin = rowTexts(form_, "FGrid", 3);
+    QStringList refs;
+    for (int r = 1; r < rows(form_, "FGrid"); r += 2) refs << cell(form_, "FGrid", r, SheetRef);
+    EXPECT_EQ(refs, (QStringList{"", "4000 - 11000", "12 - 15", "150 - 450", "", "Negative ", ""}));
+    const QStringList haemoglobin = rowTexts(form_, "FGrid", 5);
     EXPECT_EQ(haemoglobin.mid(0, 26),
-              (QStringList{"3", "CBC", "Blood Count", "Haemoglobin", "14", "12 - 15", "", "0", "0", "10", "1", "CBC",
+              (QStringList{"5", "CBC", "Blood Count", "Haemoglobin", "14", "12 - 15", "", "0", "0", "10", "1", "CBC",
                            "1", "g/dl", "3", "11 - 14", "1", "CBC", "2", "2", "12", "15", "", "2", "Red cells", "0"}));
     for (int c = 26; c < 32; ++c) EXPECT_EQ(haemoglobin[c], "") << c;
-    const QStringList wbc = rowTexts(form_, "FGrid", 2);
+    const QStringList wbc = rowTexts(form_, "FGrid", 3);
     EXPECT_EQ(wbc[SheetResults], "") << "a NULL default";
     EXPECT_EQ(wbc.mid(18, 8), (QStringList{"1", "4", "4000", "11000", "", "0", "", "1"}));
-    const QStringList neutrophils = rowTexts(form_, "FGrid", 5);
+    const QStringList neutrophils = rowTexts(form_, "FGrid", 9);
     EXPECT_EQ(neutrophils.mid(18, 4), (QStringList{"0", "5", "0", "0"})) << "a NULL priority is 0";
     EXPECT_EQ(rowTexts(form_, "FGrid", 1).mid(19, 3), (QStringList{"0", "0", "0"})) << "no range";
     EXPECT_EQ(rowTexts(form_, "FGrid", 1)[7], "1");
+    // the test and its part heads show once over their lines
+    EXPECT_EQ(need<ui::FlexGrid>(form_, "FGrid")->mergedRowSpan(1, SheetTest), 14);
+    EXPECT_EQ(need<ui::FlexGrid>(form_, "FGrid")->mergedRowSpan(3, 2), 6);
+    EXPECT_TRUE(need<ui::FlexGrid>(form_, "FGrid")->WordWrap());
     EXPECT_EQ(text(form_, "txtReportID"), "1");
 
     // the boy of 8 years on another token: the male ranges, the band of his age

@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "platform/report/Report.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"
