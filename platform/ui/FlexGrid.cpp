@@ -461,7 +461,8 @@ void FlexGrid::fitRow(int row) {
     const QFontMetrics fm(font());
     int h = base;
     for (int c = 0; c < Cols(); ++c) {
-        if (isColumnHidden(c) || columnWidth(c) <= 0) continue;
+        // A sliver of a column shows no text worth a taller row.
+        if (isColumnHidden(c) || (widths_[c] >= 0 && widths_[c] < 300)) continue;
         const QTableWidgetItem* it = cell(row, c);
         if (!it || it->text().isEmpty()) continue;
         const int inner = std::max(1, columnWidth(c) - 6);

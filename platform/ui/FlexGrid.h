@@ -122,7 +122,7 @@ public:
     // ---- word wrap ----
     // Off by default: a text longer than its cell is cut at the cell's edge. On: texts wrap at word
     // boundaries inside their cells and every data row grows to show all lines of its tallest shown
-    // cell (hidden columns do not count), following every change of the texts and widths.
+    // cell (hidden columns and slivers under 300 twips do not count), following every change of the texts and widths.
     bool WordWrap() const { return wrap_; }
     void setWordWrap(bool on);
 

@@ -349,14 +349,15 @@ TEST_F(ShownGrid, ScrollingByLinesAndTopRow) {
 TEST(FlexGrid, WordWrapGrowsRowsToTheirTallestShownCell) {
     FlexGrid g;
     g.resize(600, 400);
-    gridHead(g, {"Name", "Note", "Hidden"});
+    gridHead(g, {"Name", "Note", "Hidden", "Sliver"});
     g.setColWidth(0, 1500);
     g.setColWidth(1, 1500);
     g.setColWidth(2, 0);
+    g.setColWidth(3, 100);
     const QString longText = "a result text long enough to need several lines in a narrow cell";
     addLine(g, {"short", "", ""});
     addLine(g, {"short", longText, ""});
-    addLine(g, {"short", "", longText});  // only a hidden cell is long
+    addLine(g, {"short", "", longText, longText});  // only a hidden cell and a sliver are long
     g.AddItem("short\t" + longText);
     const int base = g.rowHeight(0);
     for (int r = 0; r < 4; ++r) EXPECT_EQ(g.rowHeight(r), base) << "off by default, row " << r;
@@ -366,7 +367,7 @@ TEST(FlexGrid, WordWrapGrowsRowsToTheirTallestShownCell) {
     EXPECT_TRUE(g.WordWrap());
     EXPECT_EQ(g.rowHeight(0), base);
     EXPECT_GT(g.rowHeight(1), 2 * base);
-    EXPECT_EQ(g.rowHeight(2), base) << "hidden columns do not count";
+    EXPECT_EQ(g.rowHeight(2), base) << "hidden columns and slivers do not count";
     EXPECT_EQ(g.rowHeight(3), g.rowHeight(1)) << "a row added whole is fitted too";
     // the row follows its texts and the widths
     // (rowHeight counts the data rows from 0: grid row 2 is rowHeight(1))
