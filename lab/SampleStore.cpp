@@ -79,10 +79,13 @@ void SampleBatch::add(const SampleHeader& h, const SampleTest& t) {
         {labNo_, h.token, h.patInfo, t.srNo, t.test, t.required, h.user, h.time, h.ward, h.patInfo, h.patName, h.age,
          h.sex});
     // The test's own line: a second line of the same test stays as it is until it is sampled itself.
-    conn_.Execute(
+    // A line sampled meanwhile on another workstation is not sampled twice: the save is refused whole.
+    const int marked = conn_.Execute(
         "update voucherdetail set SampleDone = 1, SampleDate = ?, SampleBy = ?, Required = ?, LabNo = ?,"
-        " SampleStatus = 'Taken' where Vocher_Mianid = ? and SrNo = ? and Srvice = ?",
+        " SampleStatus = 'Taken' where Vocher_Mianid = ? and SrNo = ? and Srvice = ? and IFNULL(SampleDone,0) <> 1",
         {h.time, h.user, t.required, labNo_, h.token, t.voucherLine, t.test});
+    if (marked != 1)
+        throw rt::RuntimeError(-1, "The sample of " + t.test + " is already taken or its line is gone. Load the token again");
 }
 
 void SampleBatch::commit() {

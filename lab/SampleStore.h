@@ -52,7 +52,8 @@ struct SampleTest {
 };
 
 // One sample save: the lock and the transaction, and the laboratory number read under them. Each
-// add() writes one LAB_SAMPLES row and marks that test's own voucher line; commit() keeps them all.
+// add() writes one LAB_SAMPLES row and marks that test's own voucher line, and raises when that line
+// is sampled already (another workstation was first) or gone; commit() keeps them all.
 // Destroyed without commit(), nothing of it remains.
 class SampleBatch {
 public:

@@ -16,6 +16,8 @@ struct Doctor;
 
 class DoctorDefinition : public ui::FirstGenForm {
     Q_OBJECT
+    // The loaded doctor as read, by name.
+    Q_PROPERTY(QString OldValues READ oldValues)
 public:
     explicit DoctorDefinition(QWidget* parent = nullptr);
 
@@ -26,15 +28,16 @@ public:
     void FndDetail();
     void UpdRecord();
 
-    // The loaded doctor's name, commission and department as read, joined by "_".
-    QString OldValues;
-
 protected:
     void cmdSAVE_Click() override;
     void cmdClear_Click() override;
     void cmdExit_Click() override;
 
 private:
+    // The loaded doctor's name, commission and department as read, joined by "_".
+    QString OldValues;
+    QString oldValues() const { return OldValues; }
+
     int ChkBlankFields();
     void fillDoctors();
     // The doctor as the boxes hold it.

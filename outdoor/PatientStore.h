@@ -13,7 +13,7 @@ struct Patient {
     QString name, relation, relativeName, nationalId;
     double age = 0;
     QString ageUnit, sex, address, phone, area, comments, enteredBy;
-    QDateTime dob;
+    QDateTime dob;  // none: NULL
 };
 
 // The largest patient number, -1 when there is none or it cannot be read.

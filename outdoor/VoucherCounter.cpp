@@ -394,6 +394,8 @@ void VoucherCounter::buildControls() {
     connect(txtGrPrDis, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
     wireGridAndServices();
     wirePatientLookUp();
+    wireAutoVoucher();
+    wireBrowsing();
 }
 
 // ---- lists ----
@@ -596,7 +598,7 @@ void VoucherCounter::ClearNewPat(const QStringList* areas) {
     framNewPatent->hide();
 }
 
-void VoucherCounter::FndPatIDNew() {
+bool VoucherCounter::FndPatIDNew() {
     core::Proc p("FndPatIDNew", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
@@ -611,6 +613,7 @@ void VoucherCounter::FndPatIDNew() {
         txtregid->clear();
         txtPatienID->clear();
     }
+    return ok;
 }
 
 short VoucherCounter::ChkVcEntry() {

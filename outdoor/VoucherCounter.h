@@ -15,7 +15,12 @@
 //                  voucher type, and the wiring of these handlers and their Enter moves
 //   VoucherCounterSave.cpp  the save (CmdSave_Click), numbering (GenerateID), the billed options
 //   VoucherCounterPatient.cpp  the patient look-up (txtPatid_KeyPress), the doctor of the latest voucher
-//                  (FndPatLstDetail), the hand-over from registration (HandOverPatient)
+//                  (FndPatLstDetail), the hand-over from registration (HandOverPatient), the quick
+//                  registration of the new-patient frame (cmdSaveNewPat_Click)
+//   VoucherCounterToken.cpp  the auto voucher from an earlier token (txtATokenNo_KeyPress,
+//                  FndTokenItems, cmdAMake_Click)
+//   VoucherCounterBrowse.cpp  browsing the saved vouchers (CmdBack, CmdForward, FndNavigation,
+//                  AddGridRows)
 //
 // Every list of the form shows its entries sorted, except cmbSex and cmbAge: fill a list through
 // FillList / FillFixed / AddListItem, which keep the order, or call ui::SortItems after filling it.
@@ -55,8 +60,9 @@ public:
     // Resets and hides the new-patient frame, proposing the next registration number. `areas`: the
     // area names already read for it (the reset reads them with its other lists), else it reads them.
     void ClearNewPat(const QStringList* areas = nullptr);
-    // The next registration number and id into txtregid / txtPatienID; both empty after a failure.
-    void FndPatIDNew();
+    // The next registration number and id into txtregid / txtPatienID; both empty, and false, after
+    // a reported failure.
+    bool FndPatIDNew();
     // 1 when a check before the save failed (its message has been shown), else 0.
     short ChkVcEntry();
     // The form's background from the general discount: green for 40 %, red for any other above 0.
@@ -168,6 +174,39 @@ public:
     // forward, the number in txtPatid and the patient frame filled; the look-up does not run. The
     // counter, or nullptr when it cannot be opened.
     static VoucherCounter* HandOverPatient(double patientId);
+    // "NEW  PAT": shows the new-patient frame when hidden, hides it when shown.
+    void cmdNewPatient_Click();
+    // The new-patient frame's "&Save": the patient registered without a fee voucher (no field is
+    // required; the activity line names the bypass), then looked up for the voucher being entered.
+    // A refused insert is reported and the frame keeps its contents.
+    void cmdSaveNewPat_Click();
+
+    // ---- the auto voucher (VoucherCounterToken.cpp) ----
+    // A click on the "Auto Voucher" frame collapses it, or opens it to its full size.
+    void frmAutoVc_Click();
+    // Enter (13): the token grid emptied to its heading, then the earlier voucher loaded.
+    void txtATokenNo_KeyPress(int KeyAscii);
+    // The voucher whose serial leads txtATokenNo: its header choices copied into the lists, its
+    // services listed in AServiceGrid. A stored choice that is NULL or no entry of its list ends the
+    // load through the handler, before the services are listed.
+    void FndTokenItems();
+    // "&Make": the earlier voucher loaded again, each of its services entered as a line of one trial
+    // at today's rate, then the save with its checks and prompt. Refused (saying so) while a browsed
+    // voucher is shown.
+    void cmdAMake_Click();
+
+    // ---- browsing the saved vouchers (VoucherCounterBrowse.cpp) ----
+    // "<<" and ">>": the serial before (after) the one shown into txtTser, or from "-1", "0" or
+    // nothing the last (first) of all; then that voucher is shown.
+    void CmdBack_Click();
+    void CmdForward_Click();
+    // Shows the voucher of txtTser read-only with the save disabled (until Clear); each step, and
+    // each box of the header, on its own: one that fails is skipped.
+    void FndNavigation();
+    // The grid filled with the lines of the voucher of txtTser, numbered from 1, and the totals
+    // recomputed from them; a line holding a NULL stops the filling there with its message, and the
+    // stored totals stay shown.
+    void AddGridRows();
 
 protected:
     void cmdSAVE_Click() override { CmdSave_Click(); }
@@ -267,6 +306,8 @@ private:
     ui::TextBox* TxtServiceDisc;
     ui::TextBox* txtarea;
 
+    // The services of the earlier voucher AServiceGrid lists.
+    QList<outdoor::ServiceOfLine> tokenLines_;
     // The voucher's lines; FGrid shows them.
     outdoor::VoucherLines* lines_;
     int lineCount() const { return lines_->count(); }
@@ -287,6 +328,8 @@ private:
     // Set while Clear empties the total boxes itself, so the emptying does not recompute them.
     bool holdTotals_ = false;
     void wirePatientLookUp();  // VoucherCounterPatient.cpp: Enter in txtPatid runs the look-up
+    void wireAutoVoucher();    // VoucherCounterToken.cpp
+    void wireBrowsing();       // VoucherCounterBrowse.cpp
     void switchFullDiscount(const QString& procedure, const QString& value, const QString& activity);
 };
 

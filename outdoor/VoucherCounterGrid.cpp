@@ -80,6 +80,7 @@ void VoucherCounter::AGridHead() {
     AServiceGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
                                {"Type", 1000, G::flexAlignLeftCenter},
                                {"Service", 2000, G::flexAlignLeftCenter}});
+    tokenLines_.clear();
 }
 
 // ---- entering a line ----

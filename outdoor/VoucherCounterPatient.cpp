@@ -1,16 +1,20 @@
 // The voucher counter's patient: the look-up by patient number, which decides what kind of visit this
 // is (admitted or not, the ward, the service types the cashier may sell, the general discount and its
 // colour) and pre-selects the doctor of the patient's latest voucher; and the hand-over of a patient
-// registered without a fee.
+// registered without a fee; the quick registration of the new-patient frame.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <cmath>
 
+#include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
+#include "core/Messages.h"
 #include "core/ErrorLog.h"
 #include "core/Globals.h"
 #include "core/PatientFrame.h"
 #include "core/Session.h"
+#include "outdoor/PatientStore.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/data/Data.h"
@@ -56,6 +60,58 @@ void setListText(QComboBox* list, const QString& text) {
 void VoucherCounter::wirePatientLookUp() {
     // Enter runs the look-up instead of moving on; the look-up puts the cursor where it belongs.
     onEnter(txtPatid, [this] { txtPatid_KeyPress(13); });
+    connect(cmdNewPatient, &QPushButton::clicked, this, guarded([this] { cmdNewPatient_Click(); }));
+    connect(cmdSaveNewPat, &QPushButton::clicked, this, guarded([this] { cmdSaveNewPat_Click(); }));
+    connect(cmdClearNewPat, &QPushButton::clicked, this, guarded([this] { ClearNewPat(); }));
+}
+
+void VoucherCounter::cmdNewPatient_Click() { framNewPatent->setVisible(framNewPatent->isHidden()); }
+
+void VoucherCounter::cmdSaveNewPat_Click() {
+    core::Proc p("cmdSaveNewPat_Click", kForm, core::OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        if (core::session().YearOpen == 0) {
+            ui::MsgBox("Voucher Can not Save in " + core::session().CurFYear, ui::vbCritical, "Velkor");
+            return;
+        }
+        p.at(20);
+        txtDate->setText(core::session().CurDateTime);
+        p.at(30);
+        if (core::MsgSave() != 1) {
+            ClearNewPat();
+            return;
+        }
+        p.at(40);
+        // The number is read again just before the insert; a failed read has been reported and no
+        // number is guessed.
+        if (!FndPatIDNew()) return;
+        p.at(50);
+        outdoor::Patient patient;
+        patient.id = qint64(rt::CDbl(txtregid->text()));
+        patient.regId = txtPatienID->text();
+        patient.name = txtPName->text();
+        patient.relativeName = txtSO->text();
+        patient.nationalId = txtNID->text();
+        patient.age = rt::Val(txtAgeNew->text());
+        patient.ageUnit = ui::ComboText(cmbAge);
+        patient.sex = ui::ComboText(cmbSex);
+        patient.address = txtAdress->text();
+        patient.phone = txtPhone->text();
+        patient.area = ui::ComboText(cmbArea);
+        patient.comments = txtComents->text();
+        patient.enteredBy = core::session().CurUser;
+        patient.relation = ui::ComboText(CmbWDS);
+        // No date of birth: the bypass asks for none.
+        outdoor::InsertPatient(patient);
+        p.at(60);
+        core::cEvent("Saved - ACCOUNT BYPASS Patient - " + patient.regId + "~" + txtregid->text());
+        p.at(70);
+        txtPatid->setText(txtregid->text());
+        txtPatid_KeyPress(13);
+        p.at(80);
+        ClearNewPat();
+    });
 }
 
 void VoucherCounter::txtPatid_KeyPress(int KeyAscii) {

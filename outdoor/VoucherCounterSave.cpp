@@ -248,8 +248,9 @@ void VoucherCounter::CmdSave_Click() {
 
         p.at(200);
         // A billed number is stored in the plain form its check looks for, so "0123" cannot slip
-        // past a later "123"; an ordinary voucher carries none.
-        const QString billedNo = !billed                                ? QString()
+        // past a later "123"; an ordinary voucher carries none, as an empty text (never NULL: an auto
+        // voucher copies it back into its box).
+        const QString billedNo = !billed                                ? QStringLiteral("")
                                  : rt::Val(txtBilledVcNo->text()) > 0 ? plainDigits(rt::Val(txtBilledVcNo->text()))
                                                                         : txtBilledVcNo->text().trimmed();
         const QString token = txtTokenNo->text();

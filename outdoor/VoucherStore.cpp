@@ -192,4 +192,59 @@ QList<QVariant> VoucherDoctors(const QVariant& serial) {
     return doctors;
 }
 
+std::optional<VoucherChoices> ChoicesOfVoucher(qint64 serial) {
+    data::Recordset rs;
+    rs.Open("Select * from vouchermaster where T_SrNo = ?", MainConn, {serial});
+    if (rs.eof()) return std::nullopt;
+    return VoucherChoices{rs.Fields("T_PCondition"), rs.Fields("T_Disease"), rs.Fields("T_Mo"), rs.Fields("T_Corp"),
+                          rs.Fields("T_TokenIDRFND"), rs.Fields("Location"), rs.Fields("VcType")};
+}
+
+QList<ServiceOfLine> ServicesOfVoucher(qint64 serial) {
+    data::Recordset rs;
+    rs.Open("Select SrvType, Srvice from voucherdetail where Vocher_Mianid = ? order by SrNo", MainConn, {serial});
+    QList<ServiceOfLine> lines;
+    for (; !rs.eof(); rs.MoveNext())
+        lines.append({rs.Fields("SrvType").toString(), rs.Fields("Srvice").toString()});
+    return lines;
+}
+
+double VoucherSerialBefore(qint64 serial) {
+    return core::FndMaxValue("T_SrNo", "vouchermaster", " where T_SrNo < ?", {serial});
+}
+
+double VoucherSerialAfter(qint64 serial) {
+    return core::FndMinValue("T_SrNo", "vouchermaster", " where T_SrNo > ?", {serial});
+}
+
+double LastVoucherSerial() { return core::FndMaxValue("T_SrNo", "vouchermaster", ""); }
+
+double FirstVoucherSerial() { return core::FndMinValue("T_SrNo", "vouchermaster", ""); }
+
+std::optional<SavedVoucher> SavedVoucherOf(qint64 serial) {
+    data::Recordset rs;
+    rs.Open("select * from vouchermaster where T_SrNo = ?", MainConn, {serial});
+    if (rs.eof()) return std::nullopt;
+    return SavedVoucher{rs.Fields("T_TokenID"), rs.Fields("T_PRegNo"), rs.Fields("T_PCondition"),
+                        rs.Fields("T_Disease"), rs.Fields("T_Mo"),      rs.Fields("T_Corp"),
+                        rs.Fields("VcType"),    rs.Fields("T_Date"),    rs.Fields("T_Cash"),
+                        rs.Fields("T_Cred"),    rs.Fields("TtlAmount"), rs.Fields("GrPrDis"),
+                        rs.Fields("VcDis"),     rs.Fields("GrandTtl")};
+}
+
+QList<QVariantList> SavedVoucherLines(qint64 serial) {
+    data::Recordset rs;
+    rs.Open("select SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs from voucherdetail "
+            "where Vocher_Mianid = ? order by SrNo",
+            MainConn, {serial});
+    QList<QVariantList> lines;
+    for (; !rs.eof(); rs.MoveNext()) {
+        QVariantList l;
+        for (const char* c : {"SrvType", "Srvice", "Rate", "Trail", "TrlDisc", "Disc", "Amount", "DrComs"})
+            l << rs.Fields(c);
+        lines << l;
+    }
+    return lines;
+}
+
 }  // namespace outdoor

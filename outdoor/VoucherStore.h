@@ -1,7 +1,7 @@
 #pragma once
 // The outdoor vouchers' statements: numbering, the billed-number check, the header and its lines,
-// the examination-fee voucher of a registration, the doctor's commission and the latest voucher of a
-// patient. All run on core::MainConn with bound values; failures are raised as rt::RuntimeError for
+// the examination-fee voucher of a registration, the doctor's commission, the latest voucher of a
+// patient, an earlier voucher for the auto voucher, and the saved vouchers the counter browses. All run on core::MainConn with bound values; failures are raised as rt::RuntimeError for
 // the caller's handler. The caller holds the transaction.
 #include <QList>
 #include <QString>
@@ -73,6 +73,36 @@ QString ServiceCategory(const QString& service);
 QString AdmissionWard(const QVariant& patientId);
 // The doctor of each voucher with that serial (normally one), NULL ones as such.
 QList<QVariant> VoucherDoctors(const QVariant& serial);
+
+// ---- an earlier voucher for the auto voucher, and browsing ----
+
+// The header choices an auto voucher copies from an earlier voucher, as stored (NULL kept).
+struct VoucherChoices {
+    QVariant condition, disease, marketingOfficer, corporate, billedNo, location, type;
+};
+// None when there is no voucher of that serial.
+std::optional<VoucherChoices> ChoicesOfVoucher(qint64 serial);
+// Service type and name of each line of a voucher, by line number (NULL as empty).
+struct ServiceOfLine {
+    QString srvType, service;
+};
+QList<ServiceOfLine> ServicesOfVoucher(qint64 serial);
+
+// The serials around `serial`: the largest below it (-1 when none), the smallest above it (0 when
+// none); the largest and the smallest of all, with the same answers for none.
+double VoucherSerialBefore(qint64 serial);
+double VoucherSerialAfter(qint64 serial);
+double LastVoucherSerial();
+double FirstVoucherSerial();
+
+// A saved voucher's header as the counter shows it, as stored (NULL kept).
+struct SavedVoucher {
+    QVariant token, patientId, condition, disease, marketingOfficer, corporate, type, date, cash, credit, amount,
+        discountPercent, discount, grandTotal;
+};
+std::optional<SavedVoucher> SavedVoucherOf(qint64 serial);
+// Its lines by line number: SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs as stored.
+QList<QVariantList> SavedVoucherLines(qint64 serial);
 
 // The slip's rows of the voucher with that serial: the voucher, its lines, its patient and its doctor,
 // one row per line.

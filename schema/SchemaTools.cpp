@@ -8,6 +8,7 @@
 #include "core/ErrorHandler.h"
 #include "core/ErrorLog.h"
 #include "core/Globals.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 
 namespace schema {
@@ -286,7 +287,7 @@ bool AddColumnIfMissing(const QString& tableName, const QString& columnName, con
         }
         return true;
     } catch (const rt::RuntimeError& e) {
-        ui::MsgBox(e.description(), ui::vbOKOnly);
+        ui::FormBase::showError(e, ui::vbOKOnly);
         return false;
     }
 }

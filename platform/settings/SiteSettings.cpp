@@ -75,6 +75,23 @@ Site load(const QString& path) {
     str("counter/full_discount_login1", s.fullDiscountLogin1);
     str("counter/full_discount_login2", s.fullDiscountLogin2);
     str("patient_free/update_login", s.patientFreeUpdateLogin);
+    // A password may hold a comma, which the INI reader would take for a list.
+    auto whole = [&](const char* key, QString& field) {
+        const QVariant v = ini.value(key, field);
+        field = v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString();
+    };
+    whole("mail/user", s.mailUser);
+    whole("mail/password", s.mailPassword);
+    str("mail/domain1", s.mailDomain1);
+    str("mail/host1", s.mailHost1);
+    str("mail/domain2", s.mailDomain2);
+    str("mail/host2", s.mailHost2);
+    str("mail/port", s.mailPort);
+    if (ini.contains("mail/ssl")) {
+        const QString on = ini.value("mail/ssl").toString().trimmed().toLower();
+        s.mailSsl = !(on == "0" || on == "false" || on == "no" || on == "off");
+    }
+    place("mail/ca_bundle", s.mailCaBundle);
     return s;
 }
 

@@ -50,6 +50,16 @@ struct Site {
     // [patient_free]
     QString patientFreeUpdateLogin; // the login besides the maintenance login that updates saved
                                     // means assessments; empty: nobody further
+    // [mail]
+    QString mailUser = "norvex";          // the SMTP account a laboratory report is mailed from
+    QString mailPassword = "quilbrando";  // never shown or logged
+    QString mailDomain1 = "@yahoo.com";   // the two address domains of the mail dialog, each with
+    QString mailHost1 = "smtp.mail.yahoo.com";  // its provider's SMTP host; the second is chosen at start
+    QString mailDomain2 = "@gmail.com";
+    QString mailHost2 = "smtp.gmail.com";
+    QString mailPort = "465";             // text as the dialog's box holds it; a non-number is refused there
+    bool mailSsl = true;                  // implicit TLS
+    QString mailCaBundle;                 // PEM file of trusted CAs; empty: the system's
 };
 
 QString settingsPath();        // the file that is (or would be) read

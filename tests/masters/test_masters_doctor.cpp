@@ -180,7 +180,7 @@ TEST_F(DoctorTest, UpdateWritesEveryColumnIncludingTheCommission) {
     EXPECT_EQ(text(form.get(), "txtconsultionFee"), "300");
     EXPECT_EQ(text(form.get(), "CmbDrDept"), "ENT");
     EXPECT_EQ(text(form.get(), "cmbDrSpecilization"), "SURGEON");
-    EXPECT_EQ(form->OldValues, "Doc A_10_ENT");
+    EXPECT_EQ(ui::drive::state(form.get(), "B_Doctor", "OldValues").toString(), "Doc A_10_ENT");
 
     type(form.get(), "txtdrname", "Doc B");
     type(form.get(), "txtconsultionFee", "500");

@@ -275,6 +275,7 @@ TEST_F(CounterSave, ACashVoucherIsWrittenWholeThenLoggedResetAndPrintedTwice) {
     EXPECT_EQ(h.Fields("Location").toString(), "Tavk");
     EXPECT_EQ(h.Fields("VcType").toString(), "Tavk");
     EXPECT_EQ(h.Fields("T_TokenIDRFND").toString(), "");
+    EXPECT_FALSE(h.Fields("T_TokenIDRFND").isNull()) << "an empty text, which a later auto voucher copies back";
     // Left to the database.
     EXPECT_GT(h.Fields("T_No").toInt(), 0);
     EXPECT_EQ(h.Fields("VcStatus").toString(), "Posted");

@@ -1,5 +1,6 @@
 // The voucher and the registration written through their stores, without a window: what reaches the
-// tables, what a failed line leaves behind, the billed-number look-up and the slip's rows.
+// tables, what a failed line leaves behind, the billed-number look-up, the slip's rows, and the saved
+// vouchers read back for browsing and the auto voucher.
 #include <gtest/gtest.h>
 
 #include "core/Globals.h"
@@ -138,3 +139,48 @@ TEST_F(OutdoorStores, ARegistrationAndItsFeeVoucherReachTheSlip) {
 }
 
 }  // namespace
+
+TEST_F(OutdoorStores, TheSerialsAroundAVoucherAndASavedVoucherReadBack) {
+    // No voucher: the answers for none.
+    EXPECT_EQ(outdoor::LastVoucherSerial(), -1);
+    EXPECT_EQ(outdoor::FirstVoucherSerial(), 0);
+    EXPECT_EQ(outdoor::VoucherSerialBefore(1000), -1);
+    EXPECT_EQ(outdoor::VoucherSerialAfter(1000), 0);
+    EXPECT_FALSE(outdoor::SavedVoucherOf(1000).has_value());
+    EXPECT_FALSE(outdoor::ChoicesOfVoucher(1000).has_value());
+
+    for (qint64 serial : {1000, 1004, 1009}) save(header(serial), twoLines());
+    struct Case {
+        qint64 at;
+        double before, after;
+    };
+    for (const Case& c : {Case{1000, -1, 1004}, Case{1004, 1000, 1009}, Case{1009, 1004, 0}, Case{1006, 1004, 1009}}) {
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(outdoor::VoucherSerialBefore(c.at), c.before);
+        EXPECT_EQ(outdoor::VoucherSerialAfter(c.at), c.after);
+    }
+    EXPECT_EQ(outdoor::LastVoucherSerial(), 1009);
+    EXPECT_EQ(outdoor::FirstVoucherSerial(), 1000);
+
+    const std::optional<outdoor::SavedVoucher> v = outdoor::SavedVoucherOf(1004);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->token.toString(), "TKN-1004");
+    EXPECT_DOUBLE_EQ(v->grandTotal.toDouble(), 630);
+    EXPECT_EQ(v->type.toString(), "Tavk");
+    const std::optional<outdoor::VoucherChoices> choices = outdoor::ChoicesOfVoucher(1004);
+    ASSERT_TRUE(choices.has_value());
+    EXPECT_EQ(choices->disease.toString(), "FEVER");
+    EXPECT_TRUE(choices->billedNo.isNull()) << "the store writes what it is given";
+
+    // Lines by their line number, whatever order they were written in.
+    outdoorfx::sideExec("update voucherdetail set SrNo = 13 - SrNo where Vocher_Mianid = 1004");
+    const QList<QVariantList> lines = outdoor::SavedVoucherLines(1004);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0][1].toString(), "X-RAY CHEST");
+    EXPECT_DOUBLE_EQ(lines[0][3].toDouble(), 2);
+    EXPECT_EQ(lines[1][1].toString(), "CBC");
+    const QList<outdoor::ServiceOfLine> services = outdoor::ServicesOfVoucher(1004);
+    ASSERT_EQ(services.size(), 2);
+    EXPECT_EQ(services[0].service, "X-RAY CHEST");
+    EXPECT_EQ(services[0].srvType, "RADIOLOGY");
+}

@@ -53,3 +53,47 @@ TEST_F(SiteSettingsFile, ALeadingTildeOfAFolderIsTheHomeFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SiteSettingsFile, MailAccountKeepsItsBuiltInValuesUnlessSet) {
+    // As the README writes the section, comments and all.
+    const settings::Site builtIn = load(
+        "[mail]\n"
+        "user=norvex          ; the SMTP account\n"
+        "domain1=@yahoo.com            ; the two address domains\n"
+        "host2=smtp.gmail.com\n"
+        "ssl=true             ; implicit TLS (smtps)\n"
+        "ca_bundle=           ; a PEM file\n");
+    EXPECT_EQ(builtIn.mailDomain1, "@yahoo.com");
+    EXPECT_EQ(builtIn.mailHost1, "smtp.mail.yahoo.com");
+    EXPECT_EQ(builtIn.mailDomain2, "@gmail.com");
+    EXPECT_EQ(builtIn.mailHost2, "smtp.gmail.com");
+    EXPECT_EQ(builtIn.mailUser, "norvex");
+    EXPECT_EQ(builtIn.mailPassword, "quilbrando");
+    EXPECT_EQ(builtIn.mailPort, "465");
+    EXPECT_TRUE(builtIn.mailSsl);
+    EXPECT_TRUE(builtIn.mailCaBundle.isEmpty());
+
+    const settings::Site s = load(
+        "[mail]\n"
+        "user=lab.reports\n"
+        "password=\"se,cret;1\"\n"
+        "domain1=@hospital.example\n"
+        "host1=mail.hospital.example\n"
+        "port=587\n"
+        "ssl=off\n"
+        "ca_bundle=~/certs/site.pem\n");
+    EXPECT_EQ(s.mailUser, "lab.reports");
+    EXPECT_EQ(s.mailPassword, "se,cret;1");
+    EXPECT_EQ(s.mailDomain1, "@hospital.example");
+    EXPECT_EQ(s.mailHost1, "mail.hospital.example");
+    EXPECT_EQ(s.mailDomain2, builtIn.mailDomain2);
+    EXPECT_EQ(s.mailHost2, builtIn.mailHost2);
+    EXPECT_EQ(s.mailPort, "587");
+    EXPECT_FALSE(s.mailSsl);
+    EXPECT_EQ(s.mailCaBundle, "/home/nurse/certs/site.pem");
+    for (const char* on : {"1", "true", "yes", "on"}) EXPECT_TRUE(load(QByteArray("[mail]\nssl=") + on + "\n").mailSsl) << on;
+}
+
+}  // namespace

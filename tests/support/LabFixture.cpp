@@ -135,6 +135,22 @@ std::vector<StepCase> steppingCases(int highest, const char* back, const char* f
 
 namespace labfx {
 
+QStringList microTables() { return {"Lab_List", "lab_antibio"}; }
+
+void loadOrganisms() {
+    for (const ListRow& r : kListRows)
+        sideExec("INSERT INTO Lab_List (ID, Descrp, DType, Dsable, Eby, Edate) "
+                 "VALUES (?,?,?,?,'setup','2017-01-01 08:00:00')",
+                 {r.id, r.name, r.kind, r.dsable < 0 ? QVariant() : QVariant(r.dsable)});
+}
+
+void loadAntibiotics() {
+    for (const AntibioticRow& a : kAntibiotics)
+        sideExec("INSERT INTO lab_antibio (SrNo, Antib, OrgName, Dsable, Eby, Edate) "
+                 "VALUES (?,?,?,?,'setup','2017-01-01 08:00:00')",
+                 {a.srNo, a.name, a.organism, a.dsable < 0 ? QVariant() : QVariant(a.dsable)});
+}
+
 QStringList sampleTables() {
     return {"b_service", "patient_information", "vouchermaster", "voucherdetail", "LAB_SAMPLES", "str_clients",
             "lab_Parameters"};

@@ -130,3 +130,39 @@ struct StepCase {
 std::vector<StepCase> steppingCases(int highest, const char* back = "AMButton2", const char* forward = "AMButton3");
 
 }  // namespace labfx
+
+namespace labfx {
+
+// The culture lists' tables.
+QStringList microTables();
+
+// The Lab_List rows loaded: ID, name, kind, Dsable (-1: NULL, which counts as in use). ID 4 is a
+// disabled organism, ID 5 an entry of another kind.
+struct ListRow {
+    int id;
+    const char* name;
+    const char* kind;
+    int dsable;
+};
+inline constexpr ListRow kListRows[] = {{1, "Staphylococcus aureus", "Organism", 0},
+                                        {2, "E. coli", "Organism", -1},
+                                        {3, "Klebsiella", "Organism", 0},
+                                        {4, "Old Bug", "Organism", 1},
+                                        {5, "Swab", "Specimen", 0}};
+// The antibiotics loaded: SrNo, name, organism, Dsable (-1: NULL). SrNo 4 is disabled.
+struct AntibioticRow {
+    int srNo;
+    const char* name;
+    const char* organism;
+    int dsable;
+};
+inline constexpr AntibioticRow kAntibiotics[] = {{0, "Amikacin", "E. coli", 0},
+                                                 {1, "Ciprofloxacin", "E. coli", 0},
+                                                 {2, "Ciprofloxacin", "Klebsiella", -1},
+                                                 {3, "Vancomycin", "Staphylococcus aureus", 0},
+                                                 {4, "Penicillin", "Staphylococcus aureus", 1},
+                                                 {5, "Tigecycline", "Old Bug", 0}};
+void loadOrganisms();
+void loadAntibiotics();
+
+}  // namespace labfx
