@@ -2,6 +2,7 @@
 #include "lab/LabReport.h"
 #include "lab/MailDialog.h"
 #include "lab/ReferenceRanges.h"
+#include "lab/ResultEntry.h"
 #include "lab/TestParameters.h"
 #include "lab/ValueListForm.h"
 #include "lab/TestSpecForm.h"
@@ -21,6 +22,7 @@ void register_lab_forms() {
     ui::FormRegistry::add("frmLabAntibio", UI_FORM(Antibiotics));
     ui::FormRegistry::add("frmLabTestParameters", UI_FORM(TestParameters));
     ui::FormRegistry::add("frmLabTestPRefRanges", UI_FORM(ReferenceRanges), true);
+    ui::FormRegistry::add("frmLabReport", UI_FORM(ResultEntry));
     ui::FormRegistry::add("frmEmail", UI_FORM(MailDialog), /*modal=*/true);
     ui::FormRegistry::add("frmSampleTaking", UI_FORM(SampleTaking));
     ui::FormRegistry::add("rpt_LabDept", UI_FORM(ReceptionWorksheet));

@@ -61,10 +61,11 @@ CREATE TABLE IF NOT EXISTS lab_units (
 
 -- Reference ranges of a parameter within a test, found by the parameter's and the test's names (Par,
 -- Test) and the sex; any number of age bands per sex. Rows are never updated, only added and deleted.
+-- Par is as wide as the parameter's name, so every parameter can get ranges.
 CREATE TABLE IF NOT EXISTS lab_parameters_ref (
   AutoID INT NOT NULL AUTO_INCREMENT,
   ParID VARCHAR(50),
-  Par VARCHAR(50),
+  Par VARCHAR(500),
   AFrm VARCHAR(50),
   ATo VARCHAR(50),
   Sex VARCHAR(50),
