@@ -1,6 +1,8 @@
 // The laboratory's forms, registered by their form names (one line per form).
+#include "lab/LabProgressReport.h"
 #include "lab/MailDialog.h"
 #include "lab/ReferenceRanges.h"
+#include "lab/SampleTakenReport.h"
 #include "lab/TestParameters.h"
 #include "lab/ValueListForm.h"
 #include "platform/ui/FormRegistry.h"
@@ -10,5 +12,7 @@ void register_lab_forms() {
     ui::FormRegistry::add("frmLabUnits", UI_FORM(ValueListForm, lab::valueList("frmLabUnits")));
     ui::FormRegistry::add("frmLabTestParameters", UI_FORM(TestParameters));
     ui::FormRegistry::add("frmLabTestPRefRanges", UI_FORM(ReferenceRanges), true);
+    ui::FormRegistry::add("rpt_Lab_SampleTaken", UI_FORM(SampleTakenReport));
+    ui::FormRegistry::add("rpt_LabProgress", UI_FORM(LabProgressReport));
     ui::FormRegistry::add("frmEmail", UI_FORM(MailDialog), /*modal=*/true);
 }

@@ -8,6 +8,8 @@
 #include "reports/masters/MarketingAreas.h"
 #include "reports/masters/Patients.h"
 #include "reports/patients/Cr_Pat_Free.h"
+#include "reports/lab/Cr_LabProgress.h"
+#include "reports/lab/Cr_Lab_SampleTaken.h"
 #include "reports/patients/Consultations.h"
 
 void register_reports_forms() {
@@ -17,6 +19,8 @@ void register_reports_forms() {
     report::registerDocument(reports::kMarketingAreasRpt, [] { return reports::make_MarketingAreas(); });
     report::registerDocument(reports::kPatientsRpt, [] { return reports::make_Patients(); });
     report::registerDocument(reports::kCr_Pat_Free, [] { return reports::make_Cr_Pat_Free(); });
+    report::registerDocument(reports::kCr_Lab_SampleTaken, [] { return reports::make_Cr_Lab_SampleTaken(); });
+    report::registerDocument(reports::kCr_LabProgress, [] { return reports::make_Cr_LabProgress(); });
     report::registerDocument(reports::kCashDeposit, [] { return reports::make_CashDeposit(); });
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
     report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });
