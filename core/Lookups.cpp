@@ -10,9 +10,14 @@ using namespace detail;
 
 double FndMaxValue(const QString& field, const QString& table, const QString& condition,
                    const QVariantList& params) {
+    return FndMaxValue(MainConn, field, table, condition, params);
+}
+
+double FndMaxValue(data::Connection& conn, const QString& field, const QString& table, const QString& condition,
+                   const QVariantList& params) {
     double result = -1;
     data::Recordset rs;
-    rs.Open("select max(" + field + ") from " + table + " " + condition, MainConn, params);
+    rs.Open("select max(" + field + ") from " + table + " " + condition, conn, params);
     while (!rs.eof()) {
         const QVariant v = rs.Fields(0);
         result = v.isNull() ? -1 : rt::Val(valueText(v));

@@ -5,11 +5,18 @@
 #include <QVariant>
 #include <QVariantList>
 
+namespace data {
+class Connection;
+}
+
 namespace core {
 
 // Largest value of field in table under condition, -1 when there is none. A failed statement is not
 // "none": it is raised to the caller, whose handler reports it, so no key is ever taken from a failure.
 double FndMaxValue(const QString& field, const QString& table, const QString& condition,
+                   const QVariantList& params = {});
+// The same on a connection of the caller's (a save that runs on its own connection).
+double FndMaxValue(data::Connection& conn, const QString& field, const QString& table, const QString& condition,
                    const QVariantList& params = {});
 // Smallest value, 0 when there is none or it is no number. A failed statement is raised, as above.
 double FndMinValue(const QString& field, const QString& table, const QString& condition,

@@ -5,6 +5,8 @@
 #include "lab/SampleTakenReport.h"
 #include "lab/TestParameters.h"
 #include "lab/ValueListForm.h"
+#include "lab/SampleTaking.h"
+#include "lab/ReceptionWorksheet.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_lab_forms() {
@@ -15,4 +17,6 @@ void register_lab_forms() {
     ui::FormRegistry::add("rpt_Lab_SampleTaken", UI_FORM(SampleTakenReport));
     ui::FormRegistry::add("rpt_LabProgress", UI_FORM(LabProgressReport));
     ui::FormRegistry::add("frmEmail", UI_FORM(MailDialog), /*modal=*/true);
+    ui::FormRegistry::add("frmSampleTaking", UI_FORM(SampleTaking));
+    ui::FormRegistry::add("rpt_LabDept", UI_FORM(ReceptionWorksheet));
 }

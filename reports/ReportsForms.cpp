@@ -3,6 +3,7 @@
 #include "reports/outdoor/crVouchers.h"
 #include "reports/outdoor/CashDeposit.h"
 #include "reports/outdoor/VouchersDrDept.h"
+#include "reports/lab/Cr_LabDept.h"
 #include "reports/masters/Cr_Services.h"
 #include "reports/masters/Doctors.h"
 #include "reports/masters/MarketingAreas.h"
@@ -25,4 +26,5 @@ void register_reports_forms() {
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
     report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });
     report::registerDocument(reports::kPatientHistoryRpt, [] { return reports::make_PatientHistory(); });
+    report::registerDocument(reports::kCr_LabDept, [] { return reports::make_Cr_LabDept(); });
 }

@@ -45,4 +45,18 @@ void Transaction::rollback() {
     }
 }
 
+ServerLock::ServerLock(Connection& conn, const QString& name, int waitSeconds) : conn_(conn), name_(name) {
+    Recordset rs = conn_.Query("SELECT GET_LOCK(?, ?)", {name_, waitSeconds});
+    if (rs.eof() || rs.Fields(0).isNull() || rs.Fields(0).toInt() != 1)
+        throw DbError(-1, "The lock " + name_ + " could not be taken: another workstation holds it.");
+}
+
+ServerLock::~ServerLock() {
+    try {
+        conn_.Query("SELECT RELEASE_LOCK(?)", {name_});
+    } catch (...) {
+        // The session that held it is gone, and the lock with it.
+    }
+}
+
 }  // namespace data

@@ -34,4 +34,26 @@ private:
     bool done_ = false;
 };
 
+// A named lock of the server (GET_LOCK), held by the connection's session while the guard lives.
+// Made before the transaction whose commit it must outlive, it makes a second workstation wait for
+// that commit, e.g. before it reads the next number of a table that no key can guard:
+//
+//   data::ServerLock lock(conn, "LAB_SAMPLES.LabNo");
+//   data::Transaction t(conn);
+//   ... read the largest number, write under it ...
+//   t.commit();
+//
+// A lock not got within waitSeconds (or a failed request) is raised; nothing is held then.
+class ServerLock {
+public:
+    ServerLock(Connection& conn, const QString& name, int waitSeconds = 30);
+    ~ServerLock();  // lets the lock go; never throws
+    ServerLock(const ServerLock&) = delete;
+    ServerLock& operator=(const ServerLock&) = delete;
+
+private:
+    Connection& conn_;
+    QString name_;
+};
+
 }  // namespace data

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/TickDelegate.h"
 #include "platform/ui/Controls.h"
 
 namespace ui {
@@ -398,6 +399,22 @@ QColor FlexGrid::CellBackColor(int row, int col) const {
 void FlexGrid::setCellBackColor(int row, int col, const QColor& c) {
     checkCell(row, col);
     cell(row, col, true)->setBackground(c);
+}
+
+bool FlexGrid::isCheckCell(int row, int col) const {
+    checkCell(row, col);
+    const QTableWidgetItem* it = cell(row, col);
+    return it && it->data(Qt::CheckStateRole).isValid();
+}
+
+bool FlexGrid::CellChecked(int row, int col) const {
+    return isCheckCell(row, col) && cell(row, col)->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void FlexGrid::setCellChecked(int row, int col, bool on) {
+    checkCell(row, col);
+    if (!itemDelegateForColumn(col)) setItemDelegateForColumn(col, new TickDelegate(this));
+    cell(row, col, true)->setData(Qt::CheckStateRole, on ? Qt::Checked : Qt::Unchecked);
 }
 
 QColor FlexGrid::CellForeColor(int row, int col) const {

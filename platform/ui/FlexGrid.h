@@ -117,6 +117,13 @@ public:
     // Colours the data rows in bands: rows 1, 3, 5 ... `odd`, rows 2, 4, 6 ... `even`.
     void ColorRows(const QColor& odd, const QColor& even);
 
+    // ---- check cells ----
+    // A cell that holds a tick state rather than a text: drawn as a check box, centred on the cell's
+    // back colour. The state is the program's to change; a click on it only signals Click.
+    bool CellChecked(int row, int col) const;  // false for a cell that is no check cell
+    void setCellChecked(int row, int col, bool on);
+    bool isCheckCell(int row, int col) const;
+
     // ---- misc ----
     void setRedraw(bool on) { setUpdatesEnabled(on); }
     QVariant Tag() const { return tag_; }

@@ -91,9 +91,23 @@ void SecondGenForm::onShownInMdi(QMdiSubWindow* sub) {
     if (keepMaximised_) QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
 }
 
+void SecondGenForm::setFittedViewer(QWidget* viewer) {
+    viewer_ = viewer;
+    fitViewer();
+}
+
+void SecondGenForm::fitViewer() {
+    if (!viewer_) return;
+    const QWidget* outer = mdiWindow() ? static_cast<QWidget*>(mdiWindow()) : window();
+    const QSize o = outer->frameGeometry().size();
+    const int marginX = qRound(200.0 * logicalDpiX() / 1440.0), marginY = qRound(200.0 * logicalDpiY() / 1440.0);
+    viewer_->resize(qMax(0, o.width() - marginX), qMax(0, o.height() - viewer_->y() - marginY));
+}
+
 void SecondGenForm::resizeEvent(QResizeEvent* e) {
     background_ = QPixmap();  // painted afresh at the new size
     FormBase::resizeEvent(e);
+    fitViewer();
     // The early setting restyles its buttons after every painting; a form with no inner size
     // (minimised) paints nothing and so restyles nothing.
     if (setting_ == FrameSetting::Early && isLoaded() && width() > 0 && height() > 0) SetScheme();

@@ -71,6 +71,11 @@ public:
     bool gradient() const { return gradient_; }
     void setKeepMaximised(bool on) { keepMaximised_ = on; }
     bool keepMaximised() const { return keepMaximised_; }
+    // The report forms' viewer, fitted at every resize: width the window's outer width less 200
+    // twips, height the outer height less the viewer's top less 200 twips; its left and top stay.
+    // It lies over the form, outside the layout.
+    void setFittedViewer(QWidget* viewer);
+    void fitViewer();
 
 protected:
     virtual void AMButton_Click(int Index);
@@ -83,6 +88,7 @@ protected:
 private:
     QMap<int, QPointer<AMButton>> buttons_;
     QPixmap background_;
+    QPointer<QWidget> viewer_;
     bool gradient_ = true;
     bool keepMaximised_ = true;
     FrameSetting setting_ = FrameSetting::Later;

@@ -1,7 +1,8 @@
 #pragma once
 // A grid column of ticks. The cell keeps its text, Unticked() or Ticked(): the letters the symbol font
 // of the old screens drew as an empty and a ticked box, and what the saves read back. The box is drawn
-// here in the cell's background; any other text is drawn as text.
+// here in the cell's background; any other text is drawn as text. A grid's check cell (a tick state
+// in the check-state role, FlexGrid::setCellChecked) is drawn the same way.
 //
 //   grid->setItemDelegateForColumn(TickCol, new ui::TickDelegate(grid));
 #include <QString>

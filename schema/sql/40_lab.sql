@@ -106,18 +106,27 @@ CREATE TABLE IF NOT EXISTS lab_grptst (
   PRIMARY KEY (GrpID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Sampled tests: the test by its service name, the ward by its name.
+-- Sampled tests, one row per test; the rows of one sample save share its laboratory number (no key:
+-- a test billed twice on one token gives two rows). The test by its service name, the ward by its name.
 CREATE TABLE IF NOT EXISTS LAB_SAMPLES (
-  Testd VARCHAR(200),
-  sWard VARCHAR(100),
   LabNo INT,
+  BILLNO INT,
+  InOutDoor VARCHAR(20),
+  Patinfo VARCHAR(200),
+  sRnO INT,
+  Testd VARCHAR(200),
+  Required VARCHAR(150),
+  Doned INT,
+  Eby VARCHAR(50),
   Edate DATETIME,
+  sWard VARCHAR(200),
   PatDet VARCHAR(200),
-  AGE VARCHAR(50),
   PatName VARCHAR(200),
+  AGE VARCHAR(50),
   sex VARCHAR(20),
-  KEY (Testd),
   KEY (LabNo),
+  KEY (BILLNO),
+  KEY (Testd),
   KEY (sWard)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 

@@ -286,6 +286,18 @@ inline void clickRow(FlexGrid* g, int row) {
     detail::mouse(g->viewport(), QEvent::MouseButtonRelease, p);
 }
 
+// Clicks one cell of a data row with the mouse (the grid must be shown, the column not hidden).
+inline void clickCell(FlexGrid* g, int row, int col) {
+    if (!g->isVisible()) fail(QStringLiteral("grid %1 is not shown").arg(g->objectName()));
+    if (row < g->FixedRows() || row >= g->Rows() || col < 0 || col >= g->Cols() || g->isColumnHidden(col))
+        fail(QStringLiteral("grid %1 shows no cell %2, %3").arg(g->objectName()).arg(row).arg(col));
+    const QModelIndex idx = g->model()->index(row - g->FixedRows(), col);
+    g->scrollTo(idx);
+    const QPoint p = g->visualRect(idx).center();
+    detail::mouse(g->viewport(), QEvent::MouseButtonPress, p);
+    detail::mouse(g->viewport(), QEvent::MouseButtonRelease, p);
+}
+
 // Double-clicks a data row of a grid with the mouse (the grid must be shown).
 inline void dblClickRow(FlexGrid* g, int row) {
     clickRow(g, row);

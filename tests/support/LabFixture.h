@@ -76,6 +76,38 @@ void sideExec(const QString& sql, const QVariantList& params = {});
 // The activity lines written, in order.
 QStringList activity();
 
+// ---- tokens for sample taking, issued on the counter's tables ----
+
+// The services loaded (b_service): name, type, the sample it needs. "Thyroid Profile" is sent out
+// (its type with the trailing blank); "X-Ray Chest" is no laboratory test.
+struct LabService {
+    const char* name;
+    const char* type;
+    const char* sample;
+};
+inline constexpr LabService kServices[] = {
+    {"CBC", "LABORATORY", "EDTA Blood 3 ml"},
+    {"LFT", "LABORATORY", "Clotted Blood"},
+    {"Urine C/E", "LABORATORY", "Urine"},
+    {"Thyroid Profile", "SENT OUT LABORATORY ", "Serum"},
+    {"X-Ray Chest", "RADIOLOGY", ""},
+};
+// The patient every token is issued to.
+inline constexpr int kPatientId = 41;
+inline constexpr const char* kPatientName = "Amina Bibi";
+// The wards offered (department parties of the stores); "Old Ward" is disabled, "Main Store" no ward.
+inline constexpr const char* kWardA = "Medical Ward";
+inline constexpr const char* kWardB = "Surgical Ward";
+
+// Services, the patient and the store parties, on emptied tables.
+void loadSampleMasters();
+// The tables sample taking reads and writes (emptied by loadSampleMasters).
+QStringList sampleTables();
+// A token issued as the counter issues it (header and lines in one transaction, the serial the
+// largest plus one), one line per service named, in order; blocked for the laboratory when asked.
+// Returns the serial.
+qint64 issueToken(const QStringList& services, bool blockedForLab = false);
+
 class LabTest : public ::testing::Test {
 protected:
     void SetUp() override;
