@@ -110,4 +110,114 @@ report::RowSet ProgressRows(const QDate& from, const QDate& to, const QString& t
     return run(sql, params);
 }
 
+BoundStatement ResultListStatement(const ResultListChoice& c) {
+    const bool lines = c.layout != ResultListChoice::Summary;
+    BoundStatement st;
+    QString cond = c.basis == ResultListChoice::ResultDate ? " where date(M.Edate) >=? and date(M.Edate) <= ?" + kEol
+                                                           : " where date(S.Edate) >=? and date(S.Edate) <= ?" + kEol;
+    QVariantList params{c.from, c.to};
+    const std::pair<const char*, const QString*> filters[] = {{" and M.EBY = ?", &c.login},
+                                                              {" and S.Testd = ?", &c.test},
+                                                              {" and S.sWard = ?", &c.ward},
+                                                              {" and Srv.TestGroup = ?", &c.group}};
+    for (const auto& [fragment, value] : filters)
+        if (!value->isEmpty()) {
+            cond += QString::fromLatin1(fragment) + kEol;
+            params << *value;
+        }
+    if (c.state == ResultListChoice::Resulted) cond += " and M.ReportID IS NOT NULL " + kEol;
+    if (c.state == ResultListChoice::Pending) cond += " and M.ReportID IS NULL " + kEol;
+    // Only the result lines of a report must hold a result: a sample without a report stays listed.
+    if (lines) cond += " and (M.ReportID IS NULL OR IFNULL(D.Results,'') <> '') " + kEol;
+
+    QString inner = kEol;
+    inner += " SELECT M.ReportID, S.Testd,  S.LabNo" + kEol;
+    inner += " ,M.Eby, M.Edate,  M.Patid , M.PatInfo,M.BillNo" + kEol;
+    inner += (lines ? " ,D.Particular,D.Results,D.Male" : " ,'' AS Particular, '' AS Results,'' AS Male") + kEol;
+    // The approval of the voucher line of this row's own test under the number.
+    inner += " ,( select ApprDate       from voucherdetail V WHERE V.LABNO = S.LabNo AND V.Srvice = S.Testd LIMIT 1 "
+             "OFFSET 0  ) AS ApprDate" + kEol;
+    inner += " ,( select ApprBY       from voucherdetail V WHERE V.LABNO = S.LabNo AND V.Srvice = S.Testd LIMIT 1 "
+             "OFFSET 0  ) AS ApprBY" + kEol;
+    inner += " ,S.AGE as AGEDET,S.sex,S.sWard" + kEol;
+    inner += " ,D.PartHeadNo,D.Priority" + kEol;
+    inner += " ,(SELECT IFNULL(PriorityHead,0) from lab_parameters P WHERE P.TestID = D.TestID LIMIT 1 ) AS PriorityHead" +
+             kEol;
+    inner += " ";
+    inner += " ,D.Test" + kEol;
+    inner += " FROM         b_service AS Srv LEFT JOIN" + kEol;
+    inner += " lab_reportsmain AS M LEFT JOIN" + kEol;
+    // The summary's grouped lines carry the head, priority and parameter of one line of the group.
+    inner += lines ? " lab_reportdetail AS D" + kEol
+                   : " (SELECT REPORTID, Test, LabNoLD, PartHeadNo, Priority, TestID FROM lab_reportdetail GROUP BY "
+                     "REPORTID, Test, LabNoLD)  AS D " + kEol + kEol;
+    inner += " ON M.ReportID = D.ReportID ON Srv.S_Name = D.Test RIGHT OUTER JOIN" + kEol;
+    inner += " lab_samples AS S ON D.Test = S.Testd  AND S.LabNo = D.LabNoLD " + kEol;
+    inner += " " + cond;
+
+    if (c.layout == ResultListChoice::Inline) {
+        QString& s = st.sql;
+        s += "SELECT" + kEol;
+        s += " ReportID, Testd, LabNo" + kEol;
+        s += " ,Eby,Edate, Patid , PatInfo,BillNo" + kEol;
+        s += " ,Particular,Results,Male" + kEol;
+        s += " , GROUP_CONCAT(   CONCAT( Particular  ,'  : ', Results )  ORDER BY PriorityHead ASC ,Priority  ASC   "
+             "SEPARATOR ', ') AS ResultsLine" + kEol;
+        s += " ,AGEDET,sex , sWard,ApprDate,ApprBY" + kEol;
+        s += " ,Test" + kEol;
+        s += " FROM " + kEol;
+        s += " (" + kEol;
+        s += inner + kEol;
+        s += ")AS AA" + kEol;
+        // By the sampled test too, so two pending tests of one number (no report line) stay two rows.
+        s += " GROUP BY LabNo,Testd,Test" + kEol;
+        s += " order by LabNo" + kEol;
+    } else {
+        st.sql = inner;
+    }
+    st.params = params;
+    return st;
+}
+
+report::RowSet ResultListRows(const ResultListChoice& choice) {
+    const BoundStatement st = ResultListStatement(choice);
+    return run(st.sql, st.params);
+}
+
+BoundStatement CountStatement(const CountChoice& c) {
+    BoundStatement st;
+    QString cond = " AND date(T_Date)>=? and date(T_Date) <=?";
+    st.params << c.from << c.to;
+    if (!c.historyNo.isEmpty()) {
+        cond += " and vouchermaster.T_PRegNo = ?";
+        st.params << "OPD-" + c.historyNo;
+    }
+    if (!c.service.isEmpty()) {
+        cond += " and Srvice= ?";
+        st.params << c.service;
+    }
+    if (!c.type.isEmpty()) {
+        cond += " and voucherdetail.SrvType = ?";
+        st.params << c.type;
+    }
+    QString& s = st.sql;
+    s += " SELECT voucherdetail.Srvice, Count(*) AS Total,voucherdetail.SrvType";
+    s += " ,B_Service.TestGroup";
+    s += (c.labMode ? " ,0 as Amount" : " ,sum(Amount)-sum(Disc) as Amount") + kEol;
+    // One service row per name (the lowest key), so a name held twice does not count its lines twice.
+    s += " FROM (SELECT S_Name, TestGroup FROM b_service WHERE S_ID IN (SELECT MIN(S_ID) FROM b_service GROUP BY "
+         "S_Name)) AS B_Service INNER JOIN (vouchermaster INNER JOIN voucherdetail ON vouchermaster.T_SrNo = "
+         "voucherdetail.Vocher_Mianid) ON B_Service.S_Name = voucherdetail.Srvice";
+    s += " WHERE voucherdetail.SrvType IS NOT NULL " + kEol;
+    s += " " + cond + kEol;
+    s += " GROUP BY voucherdetail.Srvice" + kEol;
+    s += " ,B_Service.TestGroup";
+    return st;
+}
+
+report::RowSet CountRows(const CountChoice& choice) {
+    const BoundStatement st = CountStatement(choice);
+    return run(st.sql, st.params);
+}
+
 }  // namespace lab

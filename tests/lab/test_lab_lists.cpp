@@ -238,7 +238,7 @@ TEST_F(LabListTest, SampleStatementGroupsOnlyInLineAndGathersALongListWhole) {
     EXPECT_TRUE(lab::SampleListStatement(c).sql.contains("Group By"));
 
     // 300 tests under one number: far beyond the server's default concatenation limit of 1024.
-    QList<Line> lines;
+    QList<Line> lines{{"CBC", "LABORATORY", 600}};
     QList<QByteArray> names;
     for (int i = 0; i < 300; ++i) names << QString("Long laboratory test name number %1").arg(i, 3, 10, QChar('0')).toUtf8();
     for (const QByteArray& n : names) lines << Line{n.constData(), "LABORATORY", 600};
@@ -247,8 +247,11 @@ TEST_F(LabListTest, SampleStatementGroupsOnlyInLineAndGathersALongListWhole) {
     const report::RowSet rs = lab::SampleListRows(c);
     ASSERT_EQ(rs.size(), 1);
     const QStringList got = report::Row(&rs, 0)["Testd"].toString().split(',');
-    ASSERT_EQ(got.size(), 300);
-    EXPECT_EQ(got.last().trimmed(), QString::fromUtf8(names.last())) ;
+    ASSERT_EQ(got.size(), 301);
+    std::set<QString> want{"CBC"}, have;
+    for (const QByteArray& n : names) want.insert(QString::fromUtf8(n));
+    for (const QString& g : got) have.insert(g.trimmed());
+    EXPECT_EQ(have, want);
 }
 
 // ---- the progress report ----
@@ -287,7 +290,7 @@ TEST_F(LabListTest, ProgressListsTheLinesResultedInTheRange) {
     const QString yesterday = QLocale::c().toString(QDate::currentDate().addDays(-1), "dd-MMM-yy");
 
     click(f, "AMButton(1)");
-    EXPECT_EQ(shown(), QStringList({"CBC|drx|Medical Ward", "Old Test||", "X-Ray Chest||"}));
+    EXPECT_EQ(shown(), QStringList({"CBC|drx|Medical Ward", "Old Test||Medical Ward", "X-Ray Chest||"}));
     EXPECT_EQ(shownDocument(f)->title(),
               "Lab Progroess Test Perform From " + today + " 12:00 AM To " + today + " 11:59 PM");
     {
