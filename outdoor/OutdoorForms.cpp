@@ -4,6 +4,7 @@
 #include "outdoor/VoucherPreview.h"
 #include "outdoor/VoucherScroll.h"
 #include "outdoor/DoctorVouchers.h"
+#include "outdoor/VoucherIncome.h"
 #include "platform/ui/FormRegistry.h"
 
 namespace outdoor {
@@ -16,5 +17,6 @@ void register_outdoor_forms() {
     ui::FormRegistry::add("Rpt_Voucher", UI_FORM(VoucherPreview));
     ui::FormRegistry::add("Rpt_CashDpst", UI_FORM(VoucherScroll));
     ui::FormRegistry::add("RptVcDrORdept", UI_FORM(DoctorVouchers));
+    ui::FormRegistry::add("rpt_VoucherIncome", UI_FORM(VoucherIncome));
     outdoor::registerCancellationForms();
 }

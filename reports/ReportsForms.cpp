@@ -13,6 +13,7 @@
 #include "reports/lab/Cr_Lab_SampleTaken.h"
 #include "reports/lab/Cr_Lab_Count.h"
 #include "reports/lab/LabResults.h"
+#include "reports/outdoor/VoucherIncome.h"
 #include "reports/patients/Consultations.h"
 
 void register_reports_forms() {
@@ -28,6 +29,7 @@ void register_reports_forms() {
     report::registerDocument(reports::kCr_Lab_ResultsDetail, [] { return reports::make_Cr_Lab_ResultsDetail(); });
     report::registerDocument(reports::kCr_Lab_ResultInLine, [] { return reports::make_Cr_Lab_ResultInLine(); });
     report::registerDocument(reports::kCr_Lab_Count, [] { return reports::make_Cr_Lab_Count(); });
+    report::registerDocument(reports::kCr_VoucherIncome, [] { return reports::make_VoucherIncome(); });
     report::registerDocument(reports::kCashDeposit, [] { return reports::make_CashDeposit(); });
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
     report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });
