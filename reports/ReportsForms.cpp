@@ -14,6 +14,7 @@
 #include "reports/lab/Cr_Lab_Count.h"
 #include "reports/lab/LabResults.h"
 #include "reports/outdoor/VoucherIncome.h"
+#include "reports/outdoor/VouchersSelRpt.h"
 #include "reports/patients/Consultations.h"
 
 void register_reports_forms() {
@@ -30,6 +31,7 @@ void register_reports_forms() {
     report::registerDocument(reports::kCr_Lab_ResultInLine, [] { return reports::make_Cr_Lab_ResultInLine(); });
     report::registerDocument(reports::kCr_Lab_Count, [] { return reports::make_Cr_Lab_Count(); });
     report::registerDocument(reports::kCr_VoucherIncome, [] { return reports::make_VoucherIncome(); });
+    report::registerDocument(reports::kVouchers_Sel_Rpt, [] { return reports::make_VouchersSelRpt(); });
     report::registerDocument(reports::kCashDeposit, [] { return reports::make_CashDeposit(); });
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
     report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });
