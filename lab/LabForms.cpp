@@ -1,15 +1,19 @@
 // The laboratory's forms, registered by their form names (one line per form).
+#include "lab/Antibiotics.h"
+#include "lab/LabCountReport.h"
+#include "lab/LabProgressReport.h"
 #include "lab/LabReport.h"
 #include "lab/MailDialog.h"
+#include "lab/Organisms.h"
+#include "lab/ReceptionWorksheet.h"
 #include "lab/ReferenceRanges.h"
 #include "lab/ResultEntry.h"
-#include "lab/TestParameters.h"
-#include "lab/ValueListForm.h"
-#include "lab/TestSpecForm.h"
-#include "lab/Organisms.h"
-#include "lab/Antibiotics.h"
+#include "lab/ResultsReport.h"
+#include "lab/SampleTakenReport.h"
 #include "lab/SampleTaking.h"
-#include "lab/ReceptionWorksheet.h"
+#include "lab/TestParameters.h"
+#include "lab/TestSpecForm.h"
+#include "lab/ValueListForm.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_lab_forms() {
@@ -23,6 +27,10 @@ void register_lab_forms() {
     ui::FormRegistry::add("frmLabTestParameters", UI_FORM(TestParameters));
     ui::FormRegistry::add("frmLabTestPRefRanges", UI_FORM(ReferenceRanges), true);
     ui::FormRegistry::add("frmLabReport", UI_FORM(ResultEntry));
+    ui::FormRegistry::add("rpt_Lab_SampleTaken", UI_FORM(SampleTakenReport));
+    ui::FormRegistry::add("rpt_LabProgress", UI_FORM(LabProgressReport));
+    ui::FormRegistry::add("rpt_Lab_Results", UI_FORM(ResultsReport));
+    ui::FormRegistry::add("rpt_LabCount", UI_FORM(LabCountReport));
     ui::FormRegistry::add("frmEmail", UI_FORM(MailDialog), /*modal=*/true);
     ui::FormRegistry::add("frmSampleTaking", UI_FORM(SampleTaking));
     ui::FormRegistry::add("rpt_LabDept", UI_FORM(ReceptionWorksheet));

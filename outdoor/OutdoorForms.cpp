@@ -4,6 +4,8 @@
 #include "outdoor/VoucherPreview.h"
 #include "outdoor/VoucherScroll.h"
 #include "outdoor/DoctorVouchers.h"
+#include "outdoor/VoucherIncome.h"
+#include "outdoor/VoucherReports.h"
 #include "platform/ui/FormRegistry.h"
 
 namespace outdoor {
@@ -16,5 +18,7 @@ void register_outdoor_forms() {
     ui::FormRegistry::add("Rpt_Voucher", UI_FORM(VoucherPreview));
     ui::FormRegistry::add("Rpt_CashDpst", UI_FORM(VoucherScroll));
     ui::FormRegistry::add("RptVcDrORdept", UI_FORM(DoctorVouchers));
+    ui::FormRegistry::add("rpt_VoucherIncome", UI_FORM(VoucherIncome));
+    ui::FormRegistry::add("RptVouchers", UI_FORM(VoucherReports));
     outdoor::registerCancellationForms();
 }

@@ -11,6 +11,12 @@
 #include "reports/masters/MarketingAreas.h"
 #include "reports/masters/Patients.h"
 #include "reports/patients/Cr_Pat_Free.h"
+#include "reports/lab/Cr_LabProgress.h"
+#include "reports/lab/Cr_Lab_SampleTaken.h"
+#include "reports/lab/Cr_Lab_Count.h"
+#include "reports/lab/LabResults.h"
+#include "reports/outdoor/VoucherIncome.h"
+#include "reports/outdoor/VouchersSelRpt.h"
 #include "reports/patients/Consultations.h"
 #include "reports/patients/PatientLibrary.h"
 
@@ -23,6 +29,14 @@ void register_reports_forms() {
     report::registerDocument(reports::kMarketingAreasRpt, [] { return reports::make_MarketingAreas(); });
     report::registerDocument(reports::kPatientsRpt, [] { return reports::make_Patients(); });
     report::registerDocument(reports::kCr_Pat_Free, [] { return reports::make_Cr_Pat_Free(); });
+    report::registerDocument(reports::kCr_Lab_SampleTaken, [] { return reports::make_Cr_Lab_SampleTaken(); });
+    report::registerDocument(reports::kCr_LabProgress, [] { return reports::make_Cr_LabProgress(); });
+    report::registerDocument(reports::kCr_Lab_Results, [] { return reports::make_Cr_Lab_Results(); });
+    report::registerDocument(reports::kCr_Lab_ResultsDetail, [] { return reports::make_Cr_Lab_ResultsDetail(); });
+    report::registerDocument(reports::kCr_Lab_ResultInLine, [] { return reports::make_Cr_Lab_ResultInLine(); });
+    report::registerDocument(reports::kCr_Lab_Count, [] { return reports::make_Cr_Lab_Count(); });
+    report::registerDocument(reports::kCr_VoucherIncome, [] { return reports::make_VoucherIncome(); });
+    report::registerDocument(reports::kVouchers_Sel_Rpt, [] { return reports::make_VouchersSelRpt(); });
     report::registerDocument(reports::kCashDeposit, [] { return reports::make_CashDeposit(); });
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
     report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });

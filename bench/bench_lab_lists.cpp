@@ -1,0 +1,200 @@
+// The laboratory results report (detail layout) and the service count over a year of data (200,000
+// vouchers, 600,000 lines, a third of them laboratory tests, each sampled and two of three resulted
+// with two result lines) through the stores into the report documents, against the same statements
+// run bare on the server through a plain driver connection (forward only, every value read). Prints
+// the rows, the time of both, their ratio and the peak memory.
+//
+//   bench_lab_lists [runs]   (default 3; starts a private MariaDB server of its own)
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sys/resource.h>
+
+#include "core/Globals.h"
+#include "lab/LabListStore.h"
+#include "platform/data/Data.h"
+#include "platform/localdb/LocalServer.h"
+#include "platform/report/Report.h"
+#include "platform/settings/SiteSettings.h"
+#include "reports/lab/Cr_Lab_Count.h"
+#include "reports/lab/LabResults.h"
+#include "schema/YearDb.h"
+
+namespace {
+
+long peakKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+void seed(data::Connection& c) {
+    c.Execute("INSERT INTO b_service (S_ID, S_Name, SrvType, TestGroup, Dsable) SELECT seq, CONCAT('Test ', seq), "
+              "IF(seq <= 40, 'LABORATORY', 'GENERAL'), CONCAT('Group ', seq MOD 5), 0 FROM seq_1_to_120");
+    c.Execute("INSERT INTO lab_Parameters (TestID, Service, PARTICULARS, Priority, PriorityHead) "
+              "SELECT seq, CONCAT('Test ', 1 + seq DIV 2), CONCAT('Parameter ', seq), seq MOD 2, 0 FROM seq_0_to_79");
+    c.Execute("INSERT INTO vouchermaster (T_SrNo, T_PRegNo, T_Date) SELECT seq, CONCAT('OPD-', seq MOD 5000), "
+              "'2017-01-01' + INTERVAL (seq MOD 365) DAY + INTERVAL (seq MOD 600) MINUTE FROM seq_1_to_200000");
+    // Line 1 of each voucher a laboratory test, lines 2 and 3 general services.
+    c.Execute("INSERT INTO voucherdetail (Vocher_Mianid, SrNo, Srvice, SrvType, Amount, Disc, LabNo, ApprBy) "
+              "SELECT v.seq, l.seq, CONCAT('Test ', IF(l.seq = 1, 1 + v.seq MOD 40, 41 + (v.seq + l.seq) MOD 80)), "
+              "IF(l.seq = 1, 'LABORATORY', 'GENERAL'), 500, 10, IF(l.seq = 1, v.seq, NULL), "
+              "IF(l.seq = 1 AND v.seq MOD 2 = 0, 'consultant', NULL) FROM seq_1_to_200000 v, seq_1_to_3 l");
+    c.Execute("INSERT INTO LAB_SAMPLES (LabNo, BILLNO, Testd, Eby, Edate, sWard, AGE, sex) "
+              "SELECT Vocher_Mianid, Vocher_Mianid, Srvice, 'labtech', '2017-01-01' + INTERVAL (Vocher_Mianid MOD "
+              "365) DAY, 'Medical Ward', '30 Years', 'Male' FROM voucherdetail WHERE SrNo = 1");
+    c.Execute("INSERT INTO lab_reportsmain (ReportID, LabNo, BillNo, Patid, PatInfo, Eby, Edate) SELECT LabNo, "
+              "LabNo, LabNo, 1, 'Patient', 'labtech', Edate + INTERVAL 2 HOUR FROM LAB_SAMPLES WHERE LabNo MOD 3 <> 0");
+    c.Execute("INSERT INTO Lab_ReportDetail (ReportID, Test, ServceName, LabNoLD, TestID, Particular, Results, Male, "
+              "Priority) SELECT M.ReportID, S.Testd, S.Testd, S.LabNo, 2 * (CAST(SUBSTRING(S.Testd, 6) AS UNSIGNED) - "
+              "1) + l.seq, CONCAT('Parameter ', l.seq), '12.5', '10 - 15', l.seq FROM lab_reportsmain M JOIN LAB_SAMPLES "
+              "S ON S.LabNo = M.LabNo, seq_0_to_1 l");
+}
+
+struct Timing {
+    qint64 ns = 0;
+    int rows = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+
+    QTemporaryDir base(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/bench-lab-XXXXXX")
+                                                 : QDir::tempPath() + "/bench-lab-XXXXXX");
+    localdb::Options o;
+    o.dataDir = base.path() + "/db";
+    o.password = settings::Site().password;
+    o.fast = true;
+    localdb::Server server(o);
+    QString error;
+    if (!server.start(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    data::ConnectionParams p;
+    p.socket = server.socketPath();
+    p.user = "root";
+    p.password = o.password;
+    {
+        data::Connection admin;
+        admin.Open(p);
+        admin.Execute("DROP DATABASE IF EXISTS bench_lab");
+        schema::createYearDatabase(admin, "bench_lab");
+        admin.Execute("USE bench_lab");
+        QElapsedTimer t;
+        t.start();
+        seed(admin);
+        std::printf("seeded in %.1f s\n", t.elapsed() / 1000.0);
+    }
+    p.database = "bench_lab";
+    core::MainConn.Open(p);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "bare");
+    db.setConnectOptions("UNIX_SOCKET=" + server.socketPath());
+    db.setUserName("root");
+    db.setPassword(o.password);
+    db.setDatabaseName("bench_lab");
+    if (!db.open()) {
+        std::fprintf(stderr, "bare connection: %s\n", qPrintable(db.lastError().text()));
+        return 1;
+    }
+    QSqlQuery setup(db);
+    setup.exec("SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO,NO_ENGINE_SUBSTITUTION'");
+    setup.exec("SET SESSION group_concat_max_len=1048576");
+
+    auto bare = [&](const lab::BoundStatement& st) {
+        Timing t;
+        QElapsedTimer clock;
+        clock.start();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(st.sql);
+        for (const QVariant& v : st.params) q.addBindValue(v);
+        if (!q.exec()) {
+            std::fprintf(stderr, "bare: %s\n", qPrintable(q.lastError().text()));
+            std::exit(1);
+        }
+        const int cols = q.record().count();
+        qint64 sink = 0;
+        while (q.next()) {
+            for (int c = 0; c < cols; ++c) sink += q.value(c).isNull() ? 0 : 1;
+            ++t.rows;
+        }
+        t.ns = clock.nsecsElapsed();
+        return t;
+    };
+
+    lab::ResultListChoice results;
+    results.from = QDate(2017, 1, 1);
+    results.to = QDate(2017, 12, 31);
+    results.basis = lab::ResultListChoice::SampleDate;
+    results.state = lab::ResultListChoice::All;
+    results.layout = lab::ResultListChoice::Detail;
+    lab::CountChoice count;
+    count.from = results.from;
+    count.to = results.to;
+
+    struct Job {
+        const char* name;
+        std::function<Timing()> app;
+        std::function<Timing()> bare;
+    };
+    auto resultsDoc = reports::make_Cr_Lab_ResultsDetail();
+    auto countDoc = reports::make_Cr_Lab_Count();
+    const Job jobs[] = {
+        {"results, detail layout",
+         [&] {
+             QElapsedTimer c;
+             c.start();
+             report::RowSet rows = lab::ResultListRows(results);
+             Timing t{0, rows.size()};
+             resultsDoc->setDataSource(std::move(rows));
+             t.ns = c.nsecsElapsed();
+             return t;
+         },
+         [&] { return bare(lab::ResultListStatement(results)); }},
+        {"service count",
+         [&] {
+             QElapsedTimer c;
+             c.start();
+             report::RowSet rows = lab::CountRows(count);
+             Timing t{0, rows.size()};
+             countDoc->setDataSource(std::move(rows));
+             t.ns = c.nsecsElapsed();
+             return t;
+         },
+         [&] { return bare(lab::CountStatement(count)); }},
+    };
+    for (const Job& j : jobs) {
+        qint64 appBest = -1, bareBest = -1;
+        int rows = 0;
+        for (int i = 0; i < runs; ++i) {
+            const Timing a = j.app(), b = j.bare();
+            if (a.rows != b.rows) {
+                std::fprintf(stderr, "%s: %d rows against %d bare\n", j.name, a.rows, b.rows);
+                return 1;
+            }
+            rows = a.rows;
+            appBest = appBest < 0 ? a.ns : std::min(appBest, a.ns);
+            bareBest = bareBest < 0 ? b.ns : std::min(bareBest, b.ns);
+        }
+        std::printf("%-24s %8d rows  report layer %8.1f ms  bare %8.1f ms  ratio %.2f\n", j.name, rows,
+                    appBest / 1e6, bareBest / 1e6, double(appBest) / double(bareBest));
+    }
+    std::printf("peak memory %ld MB\n", peakKb() / 1024);
+    core::MainConn.Close();
+    return 0;
+}

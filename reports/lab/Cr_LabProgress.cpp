@@ -1,0 +1,89 @@
+#include "reports/lab/Cr_LabProgress.h"
+
+#include <QPageSize>
+
+namespace reports {
+
+namespace {
+
+using report::Context;
+
+constexpr double kWidth = 277;  // A4 landscape less 10 mm each side
+constexpr const char* kTime = "dd/MM/yy hh:mm";
+
+QString text(const Context& c, const char* column) {
+    if (!c.row().isValid()) return QString();
+    const QVariant v = c.field(column);
+    return report::isNullValue(v) ? QString() : v.toString().trimmed();
+}
+
+QString time(const Context& c, const char* column) {
+    return c.row().isValid() ? report::formatValue(c.field(column), kTime, c.document().dateFormat()) : QString();
+}
+
+template <class F>
+report::Item& cell(report::Band& b, double x, double w, const char* name, F f) {
+    return b.addFormula(x, 0.5, w, 4.5, [f](const Context& c) { return QVariant(f(c)); }).setName(name).setCanGrow();
+}
+
+struct Column {
+    double x, w;
+    const char* head;
+};
+constexpr Column kTest{0, 40, "Test"}, kLabNo{40, 14, "Lab No"}, kPatient{54, 52, "Patient"},
+    kSample{106, 25, "Sampled"}, kVoucher{131, 25, "Voucher"}, kReport{156, 30, "Reported"},
+    kAppr{186, 30, "Approved"}, kDr{216, 35, "Referred By"}, kWard{251, 26, "Ward"};
+
+}  // namespace
+
+std::unique_ptr<report::Document> make_Cr_LabProgress() {
+    auto d = std::make_unique<report::Document>(kCr_LabProgress);
+    d->page().size = QPageSize(QPageSize::A4);
+    d->page().orientation = QPageLayout::Landscape;
+    d->page().margins = QMarginsF(10, 10, 10, 10);
+    QFont font = d->defaultFont();
+    font.setPointSizeF(8);
+    d->setDefaultFont(font);
+
+    report::Band& t = d->reportHeader().setName("Title").setHeight(16);
+    t.addText(0, 0, kWidth, 7, "LAB PROGRESS").setName("Heading").setBold().setFontSize(13).setAlign(Qt::AlignHCenter);
+    t.addFormula(0, 8, kWidth, 5, [](const Context& c) { return QVariant(c.document().title().trimmed()); })
+        .setName("ReportTitle").setCanGrow().setAlign(Qt::AlignHCenter);
+
+    report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
+    h.addLine(0, 0.5, kWidth, 0.5);
+    for (const Column& c : {kTest, kLabNo, kPatient, kSample, kVoucher, kReport, kAppr, kDr, kWard})
+        h.addText(c.x, 1, c.w, 5, c.head).setBold();
+    h.addLine(0, 6.5, kWidth, 6.5);
+
+    report::Band& r = d->detail().setName("Line").setHeight(5.5);
+    cell(r, kTest.x, kTest.w, "Srvice", [](const Context& c) { return text(c, "Srvice"); });
+    cell(r, kLabNo.x, kLabNo.w, "LabNo", [](const Context& c) { return text(c, "LabNo"); });
+    cell(r, kPatient.x, kPatient.w, "Patient", [](const Context& c) {
+        QString s = text(c, "P_Name");
+        const QString of = text(c, "P_Sof");
+        if (!of.isEmpty() && of != "-") s += " " + text(c, "WSD") + " " + of;
+        const QString age = (text(c, "P_Age") + " " + text(c, "P_AgeCal")).trimmed(), sex = text(c, "P_Sex");
+        if (!age.isEmpty() || !sex.isEmpty()) s += " (" + (sex.isEmpty() ? age : age + " / " + sex) + ")";
+        return s;
+    });
+    cell(r, kSample.x, kSample.w, "SampleDate", [](const Context& c) { return time(c, "SampleDate"); });
+    cell(r, kVoucher.x, kVoucher.w, "T_Date", [](const Context& c) { return time(c, "T_Date"); });
+    cell(r, kReport.x, kReport.w, "Reported", [](const Context& c) {
+        return (text(c, "ReportBy") + "\n" + time(c, "ReportDate")).trimmed();
+    });
+    cell(r, kAppr.x, kAppr.w, "Approved", [](const Context& c) {
+        return (text(c, "ApprBy") + "\n" + time(c, "ApprDate")).trimmed();
+    });
+    cell(r, kDr.x, kDr.w, "T_RefDr", [](const Context& c) { return text(c, "T_RefDr"); });
+    cell(r, kWard.x, kWard.w, "sWard", [](const Context& c) { return text(c, "sWard"); });
+
+    report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
+    f.addLine(0, 0.5, kWidth, 0.5);
+    f.addText(0, 2, 20, 5, "Tests:").setBold();
+    f.addSummary(20, 2, 20, 5, report::SummaryOp::Count).setName("LineCount");
+    d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    return d;
+}
+
+}  // namespace reports

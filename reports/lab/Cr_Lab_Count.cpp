@@ -1,0 +1,74 @@
+#include "reports/lab/Cr_Lab_Count.h"
+
+#include <QPageSize>
+
+namespace reports {
+
+namespace {
+
+using report::Context;
+
+constexpr double kWidth = 190;
+
+QString text(const Context& c, const char* column) {
+    if (!c.row().isValid()) return QString();
+    const QVariant v = c.field(column);
+    return report::isNullValue(v) ? QString() : v.toString().trimmed();
+}
+
+void sums(report::Band& b, const char* label, bool bold) {
+    b.addText(10, 0.5, 100, 4.5, label).setBold(bold);
+    b.addSummary(120, 0.5, 25, 4.5, report::SummaryOp::Sum, "Total").setFormat("0").setAlign(Qt::AlignRight)
+        .setBold(bold);
+    b.addSummary(150, 0.5, 40, 4.5, report::SummaryOp::Sum, "Amount").setFormat("#,##0.00").setAlign(Qt::AlignRight)
+        .setBold(bold);
+}
+
+}  // namespace
+
+std::unique_ptr<report::Document> make_Cr_Lab_Count() {
+    auto d = std::make_unique<report::Document>(kCr_Lab_Count);
+    d->page().size = QPageSize(QPageSize::A4);
+    d->page().orientation = QPageLayout::Portrait;
+    d->page().margins = QMarginsF(10, 10, 10, 10);
+    QFont font = d->defaultFont();
+    font.setPointSizeF(9);
+    d->setDefaultFont(font);
+
+    report::Band& t = d->reportHeader().setName("Title").setHeight(16);
+    t.addText(0, 0, kWidth, 7, "LAB COUNT").setName("Heading").setBold().setFontSize(13).setAlign(Qt::AlignHCenter);
+    t.addFormula(0, 8, kWidth, 5, [](const Context& c) { return QVariant(c.document().title().trimmed()); })
+        .setName("ReportTitle").setCanGrow().setAlign(Qt::AlignHCenter);
+    report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
+    h.addLine(0, 0.5, kWidth, 0.5);
+    h.addText(0, 1, 110, 5, "Type / Group / Service").setBold();
+    h.addText(120, 1, 25, 5, "Count").setBold().setAlign(Qt::AlignRight);
+    h.addText(150, 1, 40, 5, "Amount").setBold().setAlign(Qt::AlignRight);
+    h.addLine(0, 6.5, kWidth, 6.5);
+
+    report::Group& type = d->addGroup("SrvType").setOrder(report::GroupOrder::Ascending);
+    type.header().setName("TypeHead").setHeight(6)
+        .addFormula(0, 0.5, 110, 5, [](const Context& c) { return QVariant(text(c, "SrvType")); })
+        .setName("Type").setBold();
+    sums(type.footer().setName("TypeFoot").setHeight(6), "Type total", true);
+
+    report::Group& group = d->addGroup("TestGroup").setOrder(report::GroupOrder::Ascending);
+    group.header().setName("GroupHead").setHeight(5)
+        .addFormula(4, 0.5, 110, 4.5, [](const Context& c) { return QVariant(text(c, "TestGroup")); })
+        .setName("Group").setItalic();
+    sums(group.footer().setName("GroupFoot").setHeight(5), "Group total", false);
+
+    d->addGroup("Srvice").setOrder(report::GroupOrder::Ascending);
+    report::Band& r = d->detail().setName("Service").setHeight(5);
+    r.addField(8, 0.5, 110, 4.5, "Srvice").setName("Srvice");
+    r.addField(120, 0.5, 25, 4.5, "Total").setName("Total").setFormat("0").setAlign(Qt::AlignRight);
+    r.addField(150, 0.5, 40, 4.5, "Amount").setName("Amount").setFormat("#,##0.00").setAlign(Qt::AlignRight);
+
+    report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
+    f.addLine(0, 0.5, kWidth, 0.5);
+    sums(f, "Grand total", true);
+    d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    return d;
+}
+
+}  // namespace reports

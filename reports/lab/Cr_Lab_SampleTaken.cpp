@@ -1,0 +1,86 @@
+#include "reports/lab/Cr_Lab_SampleTaken.h"
+
+#include <QPageSize>
+
+namespace reports {
+
+namespace {
+
+using report::Context;
+
+constexpr double kWidth = 190;  // A4 portrait less 10 mm each side
+
+QString text(const Context& c, const char* column) {
+    if (!c.row().isValid()) return QString();
+    const QVariant v = c.field(column);
+    return report::isNullValue(v) ? QString() : v.toString().trimmed();
+}
+
+template <class F>
+report::Item& cell(report::Band& b, double x, double w, const char* name, F f) {
+    return b.addFormula(x, 0.5, w, 4.5, [f](const Context& c) { return QVariant(f(c)); }).setName(name).setCanGrow();
+}
+
+struct Column {
+    double x, w;
+    const char* head;
+};
+constexpr Column kLabNo{0, 14, "Lab No"}, kBill{14, 15, "Bill No"}, kDate{29, 26, "Date"},
+    kPatient{55, 42, "Patient"}, kAge{97, 20, "Age / Sex"}, kTests{117, 51, "Tests"}, kBy{168, 22, "Sampled By"};
+
+}  // namespace
+
+std::unique_ptr<report::Document> make_Cr_Lab_SampleTaken() {
+    auto d = std::make_unique<report::Document>(kCr_Lab_SampleTaken);
+    d->page().size = QPageSize(QPageSize::A4);
+    d->page().orientation = QPageLayout::Portrait;
+    d->page().margins = QMarginsF(10, 10, 10, 10);
+    QFont font = d->defaultFont();
+    font.setPointSizeF(8);
+    d->setDefaultFont(font);
+
+    report::Band& t = d->reportHeader().setName("Title").setHeight(16);
+    t.addText(0, 0, kWidth, 7, "LAB SAMPLES REPORT").setName("Heading").setBold().setFontSize(13)
+        .setAlign(Qt::AlignHCenter);
+    t.addFormula(0, 8, kWidth, 5, [](const Context& c) { return QVariant(c.document().title().trimmed()); })
+        .setName("ReportTitle").setCanGrow().setAlign(Qt::AlignHCenter);
+
+    report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
+    h.addLine(0, 0.5, kWidth, 0.5);
+    for (const Column& c : {kLabNo, kBill, kDate, kPatient, kAge, kTests, kBy})
+        h.addText(c.x, 1, c.w, 5, c.head).setBold();
+    h.addLine(0, 6.5, kWidth, 6.5);
+
+    report::Band& r = d->detail().setName("Sample").setHeight(5.5);
+    cell(r, kLabNo.x, kLabNo.w, "LabNo", [](const Context& c) { return text(c, "LabNo"); });
+    cell(r, kBill.x, kBill.w, "BillNo", [](const Context& c) { return text(c, "BILLNO"); });
+    cell(r, kDate.x, kDate.w, "Edate", [](const Context& c) {
+        return report::formatValue(c.field("Edate"), "dd/MM/yyyy hh:mm", c.document().dateFormat());
+    });
+    cell(r, kPatient.x, kPatient.w, "Patient", [](const Context& c) {
+        QString s = text(c, "P_Name");
+        const QString of = text(c, "P_Sof");
+        if (!of.isEmpty() && of != "-") s += " " + text(c, "WSD") + " " + of;
+        return s;
+    });
+    cell(r, kAge.x, kAge.w, "AgeSex", [](const Context& c) {
+        const QString age = text(c, "Age"), sex = text(c, "P_Sex");
+        return sex.isEmpty() ? age : age + " / " + sex;
+    });
+    cell(r, kTests.x, kTests.w, "Tests", [](const Context& c) {
+        // The gathered tests end in blanks and are joined by commas.
+        QStringList names = text(c, "Testd").split(',', Qt::SkipEmptyParts);
+        for (QString& n : names) n = n.trimmed();
+        return names.join(", ");
+    });
+    cell(r, kBy.x, kBy.w, "Eby", [](const Context& c) { return text(c, "Eby"); });
+
+    report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
+    f.addLine(0, 0.5, kWidth, 0.5);
+    f.addText(0, 2, 20, 5, "Rows:").setBold();
+    f.addSummary(20, 2, 20, 5, report::SummaryOp::Count).setName("RowCount");
+    d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    return d;
+}
+
+}  // namespace reports

@@ -1,0 +1,127 @@
+#include "reports/lab/LabResults.h"
+
+#include <QPageSize>
+
+namespace reports {
+
+namespace {
+
+using report::Context;
+
+constexpr double kWidth = 190;  // A4 portrait less 10 mm each side
+constexpr const char* kTime = "dd/MM/yy hh:mm";
+
+QString text(const Context& c, const char* column) {
+    if (!c.row().isValid()) return QString();
+    const QVariant v = c.field(column);
+    return report::isNullValue(v) ? QString() : v.toString().trimmed();
+}
+
+QString time(const Context& c, const char* column) {
+    return c.row().isValid() ? report::formatValue(c.field(column), kTime, c.document().dateFormat()) : QString();
+}
+
+template <class F>
+report::Item& cell(report::Band& b, double x, double w, const char* name, F f) {
+    return b.addFormula(x, 0.5, w, 4.5, [f](const Context& c) { return QVariant(f(c)); }).setName(name).setCanGrow();
+}
+
+QString approval(const Context& c) {
+    const QString by = text(c, "ApprBY");
+    return by.isEmpty() ? QString() : by + " " + time(c, "ApprDate");
+}
+QString reported(const Context& c) {
+    return report::isNullValue(c.row().isValid() ? c.field("ReportID") : QVariant())
+               ? QStringLiteral("Pending")
+               : text(c, "Eby") + " " + time(c, "Edate");
+}
+
+std::unique_ptr<report::Document> base(const char* name, const QStringList& heads, const QList<double>& xs) {
+    auto d = std::make_unique<report::Document>(name);
+    d->page().size = QPageSize(QPageSize::A4);
+    d->page().orientation = QPageLayout::Portrait;
+    d->page().margins = QMarginsF(10, 10, 10, 10);
+    QFont font = d->defaultFont();
+    font.setPointSizeF(8);
+    d->setDefaultFont(font);
+    report::Band& t = d->reportHeader().setName("Title").setHeight(16);
+    t.addText(0, 0, kWidth, 7, "LAB REPORT RESULTS").setName("Heading").setBold().setFontSize(13)
+        .setAlign(Qt::AlignHCenter);
+    t.addFormula(0, 8, kWidth, 5, [](const Context& c) { return QVariant(c.document().title().trimmed()); })
+        .setName("ReportTitle").setCanGrow().setAlign(Qt::AlignHCenter);
+    report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
+    h.addLine(0, 0.5, kWidth, 0.5);
+    for (int i = 0; i < heads.size(); ++i)
+        h.addText(xs.at(i), 1, (i + 1 < xs.size() ? xs.at(i + 1) : kWidth) - xs.at(i), 5, heads.at(i)).setBold();
+    h.addLine(0, 6.5, kWidth, 6.5);
+    d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    return d;
+}
+
+// The laboratory number's header: number, bill, patient, age, sex, ward.
+void numberGroup(report::Document& d, report::GroupOrder order) {
+    report::Group& g = d.addGroup("LabNo").setOrder(order);
+    report::Band& h = g.header().setName("NumberHead").setHeight(6);
+    h.addFormula(0, 0.5, kWidth, 5, [](const Context& c) {
+         return QVariant("Lab No " + text(c, "LabNo") + "   Bill No " + text(c, "BillNo") + "   " +
+                         text(c, "PatInfo") + "   " + text(c, "AGEDET") + " " + text(c, "sex") + "   Ward " +
+                         text(c, "sWard"));
+     }).setName("Number").setBold();
+    g.footer().setName("NumberFoot").setHeight(2).addLine(0, 1, kWidth, 1, 0.1);
+}
+
+void totals(report::Document& d, const char* label, report::SummaryOp op, const QString& column) {
+    report::Band& f = d.reportFooter().setName("Totals").setHeight(8);
+    f.addLine(0, 0.5, kWidth, 0.5);
+    f.addText(0, 2, 30, 5, label).setBold();
+    f.addSummary(30, 2, 20, 5, op, column).setName("Count");
+}
+
+}  // namespace
+
+std::unique_ptr<report::Document> make_Cr_Lab_Results() {
+    auto d = base(kCr_Lab_Results, {"Test", "Reported", "Approved"}, {4, 80, 135});
+    numberGroup(*d, report::GroupOrder::Ascending);
+    report::Band& r = d->detail().setName("Test").setHeight(5.5);
+    cell(r, 4, 76, "Testd", [](const Context& c) { return text(c, "Testd"); });
+    cell(r, 80, 55, "Reported", [](const Context& c) { return reported(c); });
+    cell(r, 135, 55, "Approved", [](const Context& c) { return approval(c); });
+    totals(*d, "Tests:", report::SummaryOp::Count, {});
+    return d;
+}
+
+std::unique_ptr<report::Document> make_Cr_Lab_ResultsDetail() {
+    auto d = base(kCr_Lab_ResultsDetail, {"Test / Parameter", "Result", "Reference"}, {4, 90, 140});
+    numberGroup(*d, report::GroupOrder::Ascending);
+    report::Group& t = d->addGroup("Testd").setOrder(report::GroupOrder::Ascending);
+    report::Band& th = t.header().setName("TestHead").setHeight(5.5);
+    cell(th, 4, 86, "Testd", [](const Context& c) { return text(c, "Testd"); }).setBold();
+    cell(th, 90, 50, "Reported", [](const Context& c) { return reported(c); });
+    cell(th, 140, 50, "Approved", [](const Context& c) { return approval(c); });
+    report::Band& r = d->detail().setName("ResultLine").setHeight(5).setSuppressIf([](const Context& c) {
+        return text(c, "Particular").isEmpty() && text(c, "Results").isEmpty();
+    });
+    cell(r, 10, 80, "Particular", [](const Context& c) { return text(c, "Particular"); });
+    cell(r, 90, 50, "Results", [](const Context& c) { return text(c, "Results"); });
+    cell(r, 140, 50, "Male", [](const Context& c) { return text(c, "Male"); });
+    totals(*d, "Tests:", report::SummaryOp::DistinctCount, "Testd");
+    return d;
+}
+
+std::unique_ptr<report::Document> make_Cr_Lab_ResultInLine() {
+    auto d = base(kCr_Lab_ResultInLine, {"Test", "Reported", "Approved"}, {4, 90, 140});
+    numberGroup(*d, report::GroupOrder::AsData);
+    report::Group& t = d->addGroup("Testd");
+    report::Band& th = t.header().setName("TestHead").setHeight(5.5);
+    cell(th, 4, 86, "Testd", [](const Context& c) { return text(c, "Testd"); }).setBold();
+    cell(th, 90, 50, "Reported", [](const Context& c) { return reported(c); });
+    cell(th, 140, 50, "Approved", [](const Context& c) { return approval(c); });
+    report::Band& r = d->detail().setName("Results").setHeight(5).setSuppressIf([](const Context& c) {
+        return text(c, "ResultsLine").isEmpty();
+    });
+    cell(r, 10, 180, "ResultsLine", [](const Context& c) { return text(c, "ResultsLine"); });
+    totals(*d, "Tests:", report::SummaryOp::Count, {});
+    return d;
+}
+
+}  // namespace reports

@@ -1,0 +1,82 @@
+#include "reports/outdoor/VouchersSelRpt.h"
+
+#include <QPageSize>
+
+namespace reports {
+
+namespace {
+
+using report::Context;
+
+constexpr double kWidth = 277;
+
+QString text(const Context& c, const char* column) {
+    if (!c.row().isValid()) return QString();
+    const QVariant v = c.field(column);
+    return report::isNullValue(v) ? QString() : v.toString().trimmed();
+}
+
+struct Column {
+    double x, w;
+    const char* head;
+    const char* field;
+    const char* format;
+    bool right;
+};
+constexpr Column kColumns[] = {
+    {0, 24, "Date", "T_Date", "dd/MM/yy hh:mm", false}, {24, 16, "Voucher", "T_SrNo", "", false},
+    {40, 50, "Patient", "P_Name", "", false},          {90, 40, "Doctor", "T_RefDr", "", false},
+    {130, 30, "Type", "SrvType", "", false},           {160, 45, "Service", "Srvice", "", false},
+    {205, 16, "Rate", "Rate", "#,##0", true},          {221, 10, "Trials", "Trail", "0", true},
+    {231, 14, "Disc", "Disc", "#,##0", true},          {245, 16, "Amount", "Amount", "#,##0", true},
+    {261, 16, "Status", "VcStatus", "", false},
+};
+
+}  // namespace
+
+std::unique_ptr<report::Document> make_VouchersSelRpt() {
+    auto d = std::make_unique<report::Document>(kVouchers_Sel_Rpt);
+    d->page().size = QPageSize(QPageSize::A4);
+    d->page().orientation = QPageLayout::Landscape;
+    d->page().margins = QMarginsF(10, 10, 10, 10);
+    QFont font = d->defaultFont();
+    font.setPointSizeF(8);
+    d->setDefaultFont(font);
+
+    report::Band& t = d->reportHeader().setName("Title").setHeight(10);
+    t.addFormula(0, 0, kWidth, 8, [](const Context& c) { return QVariant(c.document().title()); })
+        .setName("ReportTitle").setBold().setFontSize(11).setAlign(Qt::AlignHCenter).setCanGrow();
+    report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
+    h.addLine(0, 0.5, kWidth, 0.5);
+    report::Band& r = d->detail().setName("Line").setHeight(5);
+    for (const Column& c : kColumns) {
+        report::Item& head = h.addText(c.x, 1, c.w, 5, c.head).setBold();
+        // The patient with the father's or husband's name.
+        report::Item& cell = QLatin1String(c.field) == QLatin1String("P_Name")
+                                 ? r.addFormula(c.x, 0.5, c.w, 4.5, [](const Context& x) {
+                                       QString s = text(x, "P_Name");
+                                       const QString of = text(x, "P_Sof");
+                                       if (!of.isEmpty() && of != "-") s += " " + text(x, "WSD") + " " + of;
+                                       return QVariant(s);
+                                   })
+                                 : r.addField(c.x, 0.5, c.w, 4.5, c.field);
+        cell.setName(c.field).setCanGrow();
+        if (*c.format) cell.setFormat(c.format);
+        if (c.right) {
+            head.setAlign(Qt::AlignRight);
+            cell.setAlign(Qt::AlignRight);
+        }
+    }
+    h.addLine(0, 6.5, kWidth, 6.5);
+
+    report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
+    f.addLine(0, 0.5, kWidth, 0.5);
+    f.addText(0, 2, 20, 5, "Lines:").setBold();
+    f.addSummary(20, 2, 20, 5, report::SummaryOp::Count).setName("LineCount");
+    f.addSummary(225, 2, 36, 5, report::SummaryOp::Sum, "Amount").setName("AmountTotal").setFormat("#,##0")
+        .setAlign(Qt::AlignRight).setBold();
+    d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    return d;
+}
+
+}  // namespace reports
