@@ -1,7 +1,9 @@
 #include "lab/ResultEntry.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QPushButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -129,6 +131,9 @@ ResultEntry::ResultEntry(QWidget* parent) : ui::SecondGenForm(parent) {
     frmHistoComents = new QGroupBox(body());
     frmHistoComents->setObjectName("frmHistoComents");
     auto* histo = new QVBoxLayout(frmHistoComents);
+    lblParameter = new QLabel(frmHistoComents);
+    lblParameter->setObjectName("lblParameter");
+    histo->addWidget(lblParameter);
     txtTextBoxFul = new QPlainTextEdit(frmHistoComents);
     txtTextBoxFul->setObjectName("txtTextBoxFul");
     histo->addWidget(txtTextBoxFul);
@@ -136,6 +141,7 @@ ResultEntry::ResultEntry(QWidget* parent) : ui::SecondGenForm(parent) {
     histoOk->setObjectName("cmdHistoOk");
     histo->addWidget(histoOk);
     frmHistoComents->hide();
+    connect(histoOk, &QPushButton::clicked, this, guarded([this] { cmdHistoOk_Click(); }));
 
     auto* bottom = new QHBoxLayout();
     outer->addLayout(bottom);
@@ -176,12 +182,37 @@ ResultEntry::ResultEntry(QWidget* parent) : ui::SecondGenForm(parent) {
         p.run([this] { FgridBill_DblClick(); }, false);
     });
 
+    connect(FGrid, &H::KeyDown, this, [this](int k) { run([this, k] { FGrid_KeyDown(k); }); });
+    connect(FGrid, &H::KeyPress, this, [this](int k) {
+        core::Proc p("FGrid_KeyPress", kForm, core::OwnerKind::Form);
+        p.run([this, k] { FGrid_KeyPress(k); }, false);
+    });
+    connect(FGrid, &H::EnterPressed, this, [this] {
+        core::Proc p("FGrid_KeyPress", kForm, core::OwnerKind::Form);
+        p.run([this] { FGrid_KeyPress(13); }, false);
+    });
+    connect(FGrid, &H::KeyUp, this, [this](int k) { FGrid_KeyUp(k); });
+    connect(FGrid, &H::DblClick, this, [this] { run([this] { FGrid_DblClick(); }); });
+    connect(FGrid, &H::EnterCell, this, [this](int r, int c) { FGrid->setCellBackColor(r, c, kEnteredCell); });
+    connect(FGrid, &H::LeaveCell, this, [this](int r, int c) {
+        CmbOption->hide();
+        if (r >= FGrid->Rows()) return;
+        FGrid->setCellBackColor(r, c, FGrid->TextMatrix(r, c) == "Decline" ? QColor(255, 224, 192) : windowBackground());
+    });
+    onEnter(txtResult, [this] { txtResult_Enter(); });
+    onEnter(CmbOption, [this] { FindComboVal(); });
+    CmbOption->installEventFilter(this);
+
     BillGrid();
     GridHead();
     resize(1300, 700);
 }
 
 bool ResultEntry::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == CmbOption && ev->type() == QEvent::FocusOut && CmbOption->isVisible()) {
+        // The drop-down of the list takes the focus for a moment; that is no leaving.
+        if (!CmbOption->view()->isVisible()) run([this] { CmbOption_LostFocus(); });
+    }
     if (obj == txtLabNo && ev->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(ev);
         const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
@@ -204,7 +235,7 @@ void ResultEntry::askExit() {
 }
 
 void ResultEntry::Clear() {
-    frmHistoComents->hide();
+    ShwHistoFrame(false);
     txtReportID->setText(QString::number(lab::ResultStore::ProposedReportId()));
     txtLabNo->clear();
     FGrid->setStyleSheet(QString());

@@ -45,6 +45,13 @@ public:
     // The result sheet.
     void GridHead();
     void FndTestDetail(double billNo, const QString& indoorOut, const QString& test);
+    // The editor over a sheet cell: the list of the row's coded values or the text box, for the
+    // Results column only.
+    void ShwComboOrTextBox(int row, int col);
+    // Writes text into the edited row's column and moves one row down.
+    void EnterEditedTxtInGrid(const QString& text, int col);
+    void FindComboVal();
+    void SetHighLowFlags();
     // Reopens a saved report over the sheet; comes with the reopening of saved reports.
     void FndNavMain(double reportId, const QString& test);
 
@@ -62,11 +69,22 @@ private:
     void txtReportID_KeyPress();
     void CmbTestGroup_Change();
     void askExit();
+    void FGrid_KeyDown(int key);
+    void FGrid_KeyPress(int KeyAscii);
+    void FGrid_KeyUp(int key);
+    void FGrid_DblClick();
+    void txtResult_Enter();
+    void CmbOption_LostFocus();
+    void EditHistoComent(int row);
+    void ShwHistoFrame(bool on);
+    void cmdHistoOk_Click();
+    void subHeadingOf(int row);
 
     std::vector<lab::BillTest> bill_;     // the bill grid's data rows, in order
     std::vector<lab::SheetLine> sheet_;   // the sheet's data rows as loaded
     int EditRow = 0, EditCol = 0;
     bool canUpdate_ = false;
+    bool listCommitted_ = false;  // the list's Enter committed: its loss of focus commits nothing more
 
     QLineEdit* txtLabNo;
     QLineEdit* txtReportID;
@@ -84,6 +102,7 @@ private:
     QLineEdit* txtResult;
     QGroupBox* frmHistoComents;
     QPlainTextEdit* txtTextBoxFul;
+    QLabel* lblParameter;
     QLabel* lblSubHeading;
     ui::FlexGrid* GpendingLabNo;
     ui::AMButton* cmdSAVE;

@@ -1,5 +1,7 @@
 #include "lab/ResultSheet.h"
 
+#include <QRegularExpression>
+
 #include "platform/runtime/Numbers.h"
 
 namespace lab {
@@ -34,6 +36,29 @@ std::optional<RangeCandidate> ChooseRange(const std::vector<RangeCandidate>& row
         if (days >= from && days <= to && (!best || r.autoId < best->autoId)) best = &r;
     }
     return best ? *best : *first;
+}
+
+namespace {
+
+bool startsWithNumber(const QString& text) {
+    QString t = text;
+    t.remove(QRegularExpression("[ \\t\\r\\n]"));
+    int i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i < t.size() && t[i] == '.') ++i;
+    return i < t.size() && t[i].isDigit();
+}
+
+}  // namespace
+
+QString HighLowFlag(const QString& result, const QString& low, const QString& high) {
+    if (!startsWithNumber(result)) return QStringLiteral("-");
+    const double r = rt::Val(result), lo = rt::Val(low), hi = rt::Val(high);
+    if (hi > 0 || (lo != 0 && hi != 0)) {
+        if (lo > r) return QStringLiteral("L");
+        if (r > hi) return QStringLiteral("H");
+    }
+    return QStringLiteral("-");
 }
 
 }  // namespace lab

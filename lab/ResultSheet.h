@@ -19,4 +19,10 @@ double AgeInDays(double age, const QString& unit);
 // both included, holds the patient's age; when none holds it, the first stored; none without rows.
 std::optional<RangeCandidate> ChooseRange(const std::vector<RangeCandidate>& rows, double age, const QString& ageUnit);
 
+// The high/low flag of a result against its limits (all read by their leading numbers): "L" below the
+// low limit, "H" above the high one, "-" inside or when the range gives nothing to compare (high 0,
+// or high negative with low 0). A result with no number at its start (a word, an empty cell, "<0.5")
+// gets "-": it cannot be compared with a numeric range.
+QString HighLowFlag(const QString& result, const QString& low, const QString& high);
+
 }  // namespace lab

@@ -474,7 +474,23 @@ void FlexGrid::fitRow(int row) {
 
 // ---- events ----
 
+void FlexGrid::keyReleaseEvent(QKeyEvent* e) {
+    if (!e->isAutoRepeat()) emit KeyUp(e->key());
+    QTableWidget::keyReleaseEvent(e);
+}
+
+QRect FlexGrid::CellRect(int row, int col) const {
+    checkCell(row, col);
+    if (row < fixedRows_) {
+        const int x = horizontalHeader()->sectionViewportPosition(col);
+        return QRect(viewport()->x() + x, horizontalHeader()->y(), columnWidth(col), horizontalHeader()->height());
+    }
+    const QRect r = visualRect(model()->index(row - fixedRows_, col));
+    return r.translated(viewport()->pos());
+}
+
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
+    emit KeyDown(e->key());
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         emit EnterPressed();

@@ -133,6 +133,9 @@ public:
     void setCellChecked(int row, int col, bool on);
     bool isCheckCell(int row, int col) const;
 
+    // The rectangle a cell covers, in the grid's own coordinates (an empty one for a hidden cell).
+    QRect CellRect(int row, int col) const;
+
     // ---- misc ----
     void setRedraw(bool on) { setUpdatesEnabled(on); }
     QVariant Tag() const { return tag_; }
@@ -147,10 +150,15 @@ signals:
     // grid does nothing else with such a key (no search for a row by its text).
     void KeyPress(int KeyAscii);
     void LeaveCell(int row, int col);
+    // Every key pressed and released while the grid has the focus (Qt key codes), before the grid
+    // acts on it.
+    void KeyDown(int keyCode);
+    void KeyUp(int keyCode);
     void EnterCell(int row, int col);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 

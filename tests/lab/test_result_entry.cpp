@@ -98,6 +98,26 @@ TEST(ResultRules, TheRangeWhoseAgeBandHoldsThePatientsAgeElseTheFirstStored) {
     EXPECT_EQ(lab::ChooseRange({band(5, "", "", "")}, 30, "Years")->autoId, 5) << "one row is the row";
 }
 
+TEST(ResultRules, TheHighLowFlagOfAResult) {
+    const struct {
+        const char* result;
+        const char* low;
+        const char* high;
+        const char* flag;
+    } cases[] = {
+        {"12", "10", "20", "-"},    {"9", "10", "20", "L"},     {"21", "10", "20", "H"},
+        {"10", "10", "20", "-"},    {"20", "10", "20", "-"},    {"5 mg", "10", "20", "L"},
+        {"0", "10", "20", "L"},     {" 3", "0", "2", "H"},      {"1e1", "0", "5", "H"},
+        {".5", "1", "2", "L"},      {"25", "10 - ", "20 g", "H"},
+        {"5", "0", "0", "-"},       {"5", "-1", "0", "-"},      // no high limit
+        {"-5", "0", "-1", "-"},     {"-5", "-2", "-1", "L"},    {"0", "-2", "-1", "H"},
+        // no number to compare
+        {"Positive", "10", "20", "-"}, {"", "10", "20", "-"}, {"<0.5", "0", "1", "-"}, {"Nil", "Negative", "", "-"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lab::HighLowFlag(c.result, c.low, c.high), c.flag) << c.result << "|" << c.low << "|" << c.high;
+}
+
 TEST_F(ResultEntryTest, ALaboratoryNumberListsOnlyItsOwnSampledTests) {
     const qint64 token = labfx::issueToken({"CBC", "LFT", "Urine C/E", "X-Ray Chest"});
     const int first = takeSamples(token, {"CBC"});
@@ -292,4 +312,92 @@ TEST_F(ResultEntryTest, EscAsksAndNoKeepsEverything) {
     pressEsc(form_, "FgridBill");
     QApplication::processEvents();
     EXPECT_EQ(ui::FormRegistry::instance("frmLabReport"), nullptr);
+}
+
+TEST_F(ResultEntryTest, ResultsAreTypedOrPickedOverTheCellAndWrittenBack) {
+    const qint64 token = labfx::issueToken({"CBC"});
+    openLabNo(takeSamples(token, {"CBC"}));
+    dblClickRow(form_, "FgridBill", 1);
+    ui::FlexGrid* g = grid(form_, "FGrid");
+    ASSERT_EQ(column("FGrid", SheetParticulars),
+              (QStringList{"Blood Group", "WBC", "Haemoglobin", "Platelets", "Neutrophils", "Lymphocytes", "-"}));
+    auto at = [&](int row, int col) {
+        g->setRow(row);
+        g->setCol(col);
+    };
+
+    // a digit on a free-text result opens the editor holding it; Enter writes it and moves down
+    at(2, SheetResults);
+    keys(form_, "FGrid", "7");
+    ASSERT_TRUE(shown(form_, "txtResult"));
+    EXPECT_EQ(text(form_, "txtResult"), "7");
+    EXPECT_FALSE(shown(form_, "CmbOption"));
+    keys(form_, "txtResult", "50");
+    pressEnter(form_, "txtResult");
+    EXPECT_EQ(cell(form_, "FGrid", 2, SheetResults), "750");
+    EXPECT_FALSE(shown(form_, "txtResult"));
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(g->Col(), SheetResults);
+    // on the last row it stays
+    at(7, SheetResults);
+    keys(form_, "FGrid", "5");
+    pressEnter(form_, "txtResult");
+    EXPECT_EQ(cell(form_, "FGrid", 7, SheetResults), "5");
+    EXPECT_EQ(g->Row(), 7);
+    // a stored "0" opens empty
+    at(5, SheetResults);
+    keys(form_, "FGrid", " ");
+    EXPECT_EQ(text(form_, "txtResult"), "");
+    pressEnter(form_, "txtResult");
+
+    // a character on a coded result opens its list (disabled values too) without the character
+    at(1, SheetResults);
+    keys(form_, "FGrid", "x");
+    ASSERT_TRUE(shown(form_, "CmbOption"));
+    EXPECT_FALSE(shown(form_, "txtResult"));
+    EXPECT_EQ(items(form_, "CmbOption"), (QStringList{"Positive", "Negative", "Weakly Positive"}));
+    pick(form_, "CmbOption", "Negative");
+    pressEnter(form_, "CmbOption");
+    EXPECT_EQ(cell(form_, "FGrid", 1, SheetResults), "Negative");
+    EXPECT_FALSE(shown(form_, "CmbOption"));
+    EXPECT_EQ(g->Row(), 2);
+    // leaving the list commits its value
+    form_->window()->activateWindow();
+    QApplication::processEvents();
+    at(1, SheetResults);
+    press(form_, "FGrid", Qt::Key_Return);
+    pick(form_, "CmbOption", "Positive");
+    focus(need<QWidget>(form_, "txtRemarksTest"));
+    EXPECT_EQ(cell(form_, "FGrid", 1, SheetResults), "Positive");
+    EXPECT_FALSE(shown(form_, "CmbOption"));
+
+    // Delete empties a result, never the test or its service; the Up arrow says nothing
+    ui::script::clear();
+    at(3, SheetResults);
+    press(form_, "FGrid", Qt::Key_Delete);
+    EXPECT_EQ(cell(form_, "FGrid", 3, SheetResults), "");
+    for (int col : {int(SheetTest), 11, 17}) {
+        at(3, col);
+        press(form_, "FGrid", Qt::Key_Backspace);
+        EXPECT_EQ(cell(form_, "FGrid", 3, col), "CBC") << col;
+    }
+    at(4, SheetResults);
+    press(form_, "FGrid", Qt::Key_Up);
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_TRUE(ui::script::shown().empty());
+
+    // the comment box for a free-text row only, holding its result; OK writes it back
+    at(1, SheetParticulars);
+    keys(form_, "FGrid", " ");
+    EXPECT_FALSE(shown(form_, "frmHistoComents")) << "a coded row";
+    at(2, SheetParticulars);
+    keys(form_, "FGrid", " ");
+    ASSERT_TRUE(shown(form_, "frmHistoComents"));
+    EXPECT_EQ(text(form_, "txtTextBoxFul"), "750");
+    EXPECT_EQ(text(form_, "lblParameter"), "WBC");
+    type(form_, "txtTextBoxFul", "750\nclumped sample, counted twice");
+    click(form_, "cmdHistoOk");
+    EXPECT_FALSE(shown(form_, "frmHistoComents"));
+    EXPECT_EQ(cell(form_, "FGrid", 2, SheetResults), "750\nclumped sample, counted twice");
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }
