@@ -111,8 +111,6 @@ ResultEntry::ResultEntry(QWidget* parent) : ui::SecondGenForm(parent) {
     FgridBill = makeGrid("FgridBill");
     FgridBill->setMaximumHeight(150);
     outer->addWidget(FgridBill);
-    GpendingLabNo = makeGrid("GpendingLabNo");
-    GpendingLabNo->hide();
 
     outer->addWidget(makeGrid(), 1);
     FGrid->setFont(QFont("Tahoma", 9));
@@ -155,7 +153,17 @@ ResultEntry::ResultEntry(QWidget* parent) : ui::SecondGenForm(parent) {
     addNamedButton("CmdViewBILL", "&View Bill", [] {}, bottom);
     addNamedButton("AMButton4", "View Lab No", [] {}, bottom);
     addNamedButton("cmdPrintLabo", "&Print Lab No", [] {}, bottom);
-    addNamedButton("Command", "Pending", [] {}, bottom);
+    // The pending results: a pick opens its laboratory number as Enter in the box does.
+    pending_ = new lab::PendingList(body(), lab::PendingKind::Results, kForm);
+    bottom->addWidget(pending_->button());
+    connect(pending_->button(), &QPushButton::clicked, this, [this] {
+        if (pending_->grid()->isVisible()) pending_->grid()->setGeometry(FGrid->geometry());
+    });
+    connect(pending_, &lab::PendingList::picked, this, [this](const QString& labNo) {
+        txtLabNo->setText(labNo);
+        int k = 13;
+        txtLabNo_KeyPress(k);
+    });
     bottom->addStretch(1);
 
     // Every key that reaches the laboratory-number box goes through its handler before the box
@@ -260,7 +268,7 @@ void ResultEntry::ClearSub() {
     GridHead();
     txtReportID->setReadOnly(true);
     paintBack(txtIndoorOUT, windowBackground());
-    GpendingLabNo->hide();
+    pending_->hide();
     lblSubHeading->clear();
     showSaveMode();
     txtLabNo->setEnabled(true);

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <vector>
 
+#include "lab/PendingList.h"
 #include "lab/ResultStore.h"
 #include "platform/ui/SecondGenForm.h"
 
@@ -104,7 +105,7 @@ private:
     QPlainTextEdit* txtTextBoxFul;
     QLabel* lblParameter;
     QLabel* lblSubHeading;
-    ui::FlexGrid* GpendingLabNo;
+    lab::PendingList* pending_;
     ui::AMButton* cmdSAVE;
     ui::AMButton* CmdPrint;
     ui::AMButton* cmdView;

@@ -401,3 +401,18 @@ TEST_F(ResultEntryTest, ResultsAreTypedOrPickedOverTheCellAndWrittenBack) {
     EXPECT_EQ(cell(form_, "FGrid", 2, SheetResults), "750\nclumped sample, counted twice");
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }
+
+TEST_F(ResultEntryTest, APendingResultPickedOpensItsLaboratoryNumber) {
+    const qint64 token = labfx::issueToken({"CBC", "LFT"});
+    const int first = takeSamples(token, {"CBC"});
+    click(form_, "Command");
+    auto* g = grid(form_, "GpendingLabNo");
+    ASSERT_TRUE(g->isVisible());
+    int row = 1;
+    while (row < g->Rows() && g->TextMatrix(row, 1) != QString::number(first)) ++row;
+    ASSERT_LT(row, g->Rows()) << "the sampled test waits for its result";
+    clickRow(g, row);
+    EXPECT_EQ(text(form_, "txtLabNo"), QString::number(first));
+    EXPECT_EQ(column("FgridBill", BillService), QStringList{"CBC"});
+    EXPECT_TRUE(ui::script::shown().empty());
+}
