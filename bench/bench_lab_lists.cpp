@@ -149,14 +149,15 @@ int main(int argc, char** argv) {
     };
 
     lab::ResultListChoice results;
+    // The results over one month of the year's data; the others over the whole year.
     results.from = QDate(2017, 1, 1);
-    results.to = QDate(2017, 12, 31);
+    results.to = QDate(2017, 1, 31);
     results.basis = lab::ResultListChoice::SampleDate;
     results.state = lab::ResultListChoice::All;
     results.layout = lab::ResultListChoice::Detail;
     lab::CountChoice count;
-    count.from = results.from;
-    count.to = results.to;
+    count.from = QDate(2017, 1, 1);
+    count.to = QDate(2017, 12, 31);
 
     struct Job {
         const char* name;
@@ -164,12 +165,12 @@ int main(int argc, char** argv) {
         std::function<Timing()> bare;
     };
     outdoor::IncomeChoice income;
-    income.from = results.from;
-    income.to = results.to;
+    income.from = count.from;
+    income.to = count.to;
     income.doctorWise = true;
     outdoor::ServiceDetailChoice detail;
-    detail.from = results.from;
-    detail.to = results.to;
+    detail.from = count.from;
+    detail.to = count.to;
     auto resultsDoc = reports::make_Cr_Lab_ResultsDetail();
     auto incomeDoc = reports::make_VoucherIncome();
     auto detailDoc = reports::make_VouchersSelRpt();
@@ -226,7 +227,8 @@ int main(int argc, char** argv) {
              return bare({st.first, st.second});
          }},
     };
-    for (const Job& j : jobs) {
+    for (int k : {1, 2, 3, 0}) {  // the slowest statement last
+        const Job& j = jobs[k];
         qint64 appBest = -1, bareBest = -1;
         int rows = 0;
         for (int i = 0; i < runs; ++i) {
