@@ -43,7 +43,7 @@ void Insert(const ReferenceRange& r) {
         const char* column;
         const QString& value;
         int width;
-    } texts[] = {{"ParID", r.parId, 50}, {"Par", r.par, 50},       {"AFrm", r.ageFrom, 50}, {"ATo", r.ageTo, 50},
+    } texts[] = {{"ParID", r.parId, 50}, {"Par", r.par, 500},      {"AFrm", r.ageFrom, 50}, {"ATo", r.ageTo, 50},
                  {"Sex", r.sex, 50},     {"ValH", r.high, 50},     {"ValL", r.low, 50},     {"eby", r.eby, 50},
                  {"AgeIn", r.ageIn, 10}, {"Kit", r.kit, 50},       {"TestCode", r.testCode, 50},
                  {"Test", r.test, 200}};

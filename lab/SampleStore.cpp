@@ -79,10 +79,13 @@ void SampleBatch::add(const SampleHeader& h, const SampleTest& t) {
         {labNo_, h.token, h.patInfo, t.srNo, t.test, t.required, h.user, h.time, h.ward, h.patInfo, h.patName, h.age,
          h.sex});
     // The test's own line: a second line of the same test stays as it is until it is sampled itself.
-    conn_.Execute(
+    // A line sampled meanwhile on another workstation is not sampled twice: the save is refused whole.
+    const int marked = conn_.Execute(
         "update voucherdetail set SampleDone = 1, SampleDate = ?, SampleBy = ?, Required = ?, LabNo = ?,"
-        " SampleStatus = 'Taken' where Vocher_Mianid = ? and SrNo = ? and Srvice = ?",
+        " SampleStatus = 'Taken' where Vocher_Mianid = ? and SrNo = ? and Srvice = ? and IFNULL(SampleDone,0) <> 1",
         {h.time, h.user, t.required, labNo_, h.token, t.voucherLine, t.test});
+    if (marked != 1)
+        throw rt::RuntimeError(-1, "The sample of " + t.test + " is already taken or its line is gone. Load the token again");
 }
 
 void SampleBatch::commit() {
@@ -109,6 +112,50 @@ report::RowSet WorksheetRows(qint64 labNo, const QString& ward) {
         " ORDER BY S.S_Name, Pr.PriorityHead, Pr.Priority",
         {ward, labNo});
     return report::RowSet{rs.columns(), rs.rows()};
+}
+
+std::vector<SavedSample> SavedSamples(double labNo) {
+    data::Recordset rs = MainConn.Query("select * from lab_samples where LabNo = ?", {labNo});
+    std::vector<SavedSample> out;
+    for (; !rs.eof(); rs.MoveNext()) {
+        SavedSample s;
+        s.labNo = rs["LabNo"].toLongLong();
+        s.token = textOf(rs["BillNo"]);
+        s.patInfo = textOf(rs["PatInfo"]);
+        s.test = textOf(rs["Testd"]);
+        s.required = textOf(rs["Required"]);
+        s.done = textOf(rs["Doned"]);
+        s.hasWard = !rs["sWard"].isNull();
+        s.ward = textOf(rs["sWard"]);
+        out.push_back(s);
+    }
+    return out;
+}
+
+QStringList ResetLab(qint64 token, bool withSamples) {
+    data::Transaction t(MainConn);
+    std::vector<qint64> reports;
+    {
+        data::Recordset rs = MainConn.Query("SELECT ReportID FROM lab_reportsmain where BillNo = ?", {token});
+        for (; !rs.eof(); rs.MoveNext()) reports.push_back(rs["ReportID"].toLongLong());
+    }
+    for (qint64 id : reports) MainConn.Execute("delete from lab_reportdetail where ReportID = ?", {id});
+    MainConn.Execute("delete from lab_reportsmain where BillNo = ?", {token});
+
+    QStringList numbers;
+    if (withSamples) {
+        data::Recordset rs =
+            MainConn.Query("SELECT DISTINCT LabNo FROM lab_samples WHERE BILLNO = ? ORDER BY LabNo", {token});
+        for (; !rs.eof(); rs.MoveNext()) numbers << textOf(rs["LabNo"]);
+        // Only this token's rows: a number two workstations shared keeps the other token's samples.
+        MainConn.Execute("delete from lab_samples where BILLNO = ?", {token});
+        if (numbers.isEmpty()) numbers << "0";
+    }
+    MainConn.Execute("update voucherdetail set sampleDone = null where Vocher_Mianid = ?", {token});
+    MainConn.Execute("update voucherdetail set ReportBy = null where Vocher_Mianid = ?", {token});
+    MainConn.Execute("update voucherdetail set ReportDate = null where Vocher_Mianid = ?", {token});
+    t.commit();
+    return numbers;
 }
 
 }  // namespace lab

@@ -9,6 +9,7 @@
 // until its commit, and a second workstation waits for it. The number shown before the save is only
 // a proposal.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -52,7 +53,8 @@ struct SampleTest {
 };
 
 // One sample save: the lock and the transaction, and the laboratory number read under them. Each
-// add() writes one LAB_SAMPLES row and marks that test's own voucher line; commit() keeps them all.
+// add() writes one LAB_SAMPLES row and marks that test's own voucher line, and raises when that line
+// is sampled already (another workstation was first) or gone; commit() keeps them all.
 // Destroyed without commit(), nothing of it remains.
 class SampleBatch {
 public:
@@ -82,5 +84,22 @@ QString WorksheetWard(qint64 labNo);
 // SampleDate, P_Name, WSD, P_Sof, P_Age, P_AgeCal, P_Sex, P_Phone, P_Adress, P_Area, T_SrNo,
 // PARTICULARS, Priority, PriorityHead, PartHead, PartHeadNo, Wards.
 report::RowSet WorksheetRows(qint64 labNo, const QString& ward);
+
+// One saved sample row of a laboratory number, in the server's order.
+struct SavedSample {
+    qint64 labNo = 0;
+    QString token, patInfo, test, required, done;
+    QString ward;  // sWard; empty when NULL
+    bool hasWard = false;
+};
+std::vector<SavedSample> SavedSamples(double labNo);
+
+// The laboratory work of one token reset in one transaction: its result reports (lines and headers,
+// culture reports too) deleted; with samples, its own sample rows under every laboratory number it
+// has deleted (another token's rows under a shared number stay); the sample and report marks of all
+// its voucher lines cleared, their laboratory number and approval kept. Returns the laboratory numbers
+// whose rows were deleted, lowest first ("0" alone when the token had none). Raises with nothing
+// changed when a statement fails.
+QStringList ResetLab(qint64 token, bool withSamples);
 
 }  // namespace lab

@@ -17,11 +17,13 @@
 #include "core/Lists.h"
 #include "core/MenuRights.h"
 #include "core/Session.h"
+#include "lab/KeyStepping.h"
 #include "lab/ReceptionWorksheet.h"
 #include "lab/ValueListStore.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/runtime/Numbers.h"
 
 namespace {
 
@@ -121,9 +123,17 @@ SampleTaking::SampleTaking(QWidget* parent) : ui::SecondGenForm(parent) {
     ui::AMButton* save = addNamedButton("cmdSAVE", "&Save", [this] { CmdSave_Click(); }, bottom);
     setSaveButton(save, "&Save", "&Update");
     addNamedButton("AMButton1", "&Clear", [this] { Clear(); }, bottom);
+    addNamedButton("AMButton2", "&<<", [this] { Step(true); }, bottom);
+    addNamedButton("AMButton3", ">&>", [this] { Step(false); }, bottom);
+    addNamedButton("AMButton4", "Print", [this] { AMButton4_Click(); }, bottom);
     bottom->addStretch(1);
 
-    // The reset tools; what they do comes with the browsing of saved numbers.
+    pending_ = new lab::PendingList(body(), lab::PendingKind::Samples, kForm);
+    pending_->button()->setFixedSize(36, 30);
+    kind->addWidget(pending_->button());
+    connect(pending_, &lab::PendingList::picked, this, [this](const QString& t) { PendingPicked(t); });
+
+    // The reset tools of the built-in login.
     frmDelete = new QGroupBox(body());
     frmDelete->setObjectName("frmDelete");
     auto* reset = new QHBoxLayout(frmDelete);
@@ -134,12 +144,17 @@ SampleTaking::SampleTaking(QWidget* parent) : ui::SecondGenForm(parent) {
                                  std::pair{"Command2", "REPORT NEW ENTERY  WITH SAME LAB NO"}}) {
         auto* b = new QPushButton(caption, frmDelete);
         b->setObjectName(name);
-        b->setEnabled(false);
+        const bool withSamples = QLatin1String(name) == QLatin1String("Command1");
+        connect(b, &QPushButton::clicked, this, guarded([this, withSamples] { ResetLab(withSamples); }));
         reset->addWidget(b);
     }
     bottom->addWidget(frmDelete);
 
     onEnter(txtBillNo, [this] { txtBillNo_KeyPress(); });
+    onEnter(txtitemid, [this] {
+        if (!rt::IsNumeric(txtitemid->text())) return;
+        FndNavMain(rt::Val(txtitemid->text()));
+    });
     connect(txtBillNo, &QLineEdit::textChanged, this, [this] { run([this] { txtBillNo_Change(); }); });
     connect(Optoutdoor, &QRadioButton::clicked, this, guarded([this] { ClearSub(); }));
     connect(OptIndor, &QRadioButton::clicked, this, guarded([this] { ClearSub(); }));
@@ -161,6 +176,7 @@ void SampleTaking::Clear() {
     ClearSub();
     txtitemid->setReadOnly(true);
     GridHead();
+    pending_->hide();
     Optoutdoor->setChecked(true);
     OptIndor->setChecked(false);
     frmDelete->setVisible(core::IsBuiltInLogin(core::session().CurUser));
@@ -308,4 +324,79 @@ void SampleTaking::CmdSave_Click() {
     core::cEvent("Saved Sample No - " + QString::number(labNo) + " Bill No " + QString::number(token_));
     Clear();
     if (ReceptionWorksheet* slip = ReceptionWorksheet::open()) slip->ShowRpt(double(labNo), -1);
+}
+
+void SampleTaking::PendingPicked(const QString& token) {
+    txtBillNo->setText(token);
+    txtBillNo_KeyPress();
+    pending_->hide();
+}
+
+void SampleTaking::Step(bool back) {
+    core::Proc p(back ? "AMButton2_Click" : "AMButton3_Click", kForm, core::OwnerKind::Form);
+    p.run(
+        [&] {
+            // An empty box steps to the last (first) number and shows it, as -1 does.
+            const QString shown = txtitemid->text().trimmed().isEmpty() ? QStringLiteral("-1") : txtitemid->text();
+            const lab::KeyStep s = lab::StepKey({"lab_samples", "LabNo"}, shown,
+                                                back ? lab::StepDirection::Back : lab::StepDirection::Forward);
+            txtitemid->setText(QString::number(s.key, 'g', 15));
+            if (s.load) FndNavMain(s.key);
+        },
+        false);
+}
+
+void SampleTaking::FndNavMain(double labNo) {
+    ClearSub();
+    core::Proc p("FndNavMain", kForm, core::OwnerKind::Form);
+    p.runSilent([&] {
+        for (const lab::SavedSample& r : lab::SavedSamples(labNo)) {
+            txtitemid->setText(QString::number(r.labNo));
+            txtBillNo->setText(r.token);  // a change of token empties the grid, as typing does
+            txtPatInfo->setPlainText(QString(r.patInfo).replace("\r\n", "\n"));
+            patInfo_ = r.patInfo;
+            if (r.hasWard) ui::SetComboText(CmbWards, r.ward);
+            const QString done = r.done;
+            FGrid->AddItem(QStringList{QString::number(FGrid->Rows()), r.test, r.required, QString(), done, QString(),
+                                       QString()}
+                               .join('\t'));
+            lab::TokenLine l;
+            l.test = r.test;
+            l.required = r.required;
+            l.sampleDone = done.toInt();
+            lines_.push_back(l);
+            const int row = FGrid->Rows() - 1;
+            FGrid->setCellChecked(row, ColDone, l.sampleDone == 1);
+            FGrid->setCellBackColor(row, ColDone, l.sampleDone == 1 ? kSampled : kPending);
+        }
+    });
+    showUpdateMode();
+    txtitemid->setReadOnly(false);
+}
+
+void SampleTaking::AMButton4_Click() {
+    // Nothing to show for a box without a number.
+    if (!rt::IsNumeric(txtitemid->text())) return;
+    const double labNo = rt::Val(txtitemid->text());
+    ReceptionWorksheet* slip = ReceptionWorksheet::open();
+    if (!slip) return;
+    slip->ShowRpt(labNo, 0);
+    slip->show();
+    slip->raise();
+    slip->activateWindow();
+}
+
+void SampleTaking::ResetLab(bool withSamples) {
+    const std::optional<qint64> token = wholeNumber(txtBillDel->text());
+    if (!token) {
+        ui::MsgBox("Type the token number to reset", ui::vbExclamation, "Velkor");
+        txtBillDel->setFocus();
+        return;
+    }
+    core::Proc p("ResetLab", kForm, core::OwnerKind::Form);
+    QStringList numbers;
+    if (!p.run([&] { numbers = lab::ResetLab(*token, withSamples); })) return;
+    for (const QString& n : numbers) core::cEvent("RESET LAB for " + n);
+    core::cEvent("New Entery for " + QString::number(*token));
+    ui::MsgBox("Record is  Updated", ui::vbOKOnly);
 }

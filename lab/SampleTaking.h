@@ -9,10 +9,17 @@
 // its early setting: always maximised, the gradient, buttons restyled after every painting, Esc
 // closes at once. Indoor patients cannot be sampled here (no indoor source of tests): the choice is
 // shown disabled. The reset tools are shown to the built-in login only.
+// A saved laboratory number is stepped to with "&<<" and ">&>" (or typed into the unlocked number
+// box with Enter) and shown for viewing with its token, patient text, ward and tests; the save then
+// refuses. "Print" previews the worksheet of the number in the box. The reset (built-in login) clears
+// a token's reports and marks, and with "DELETE ALL WITH NEW LAB NO" its sample rows too, so its work
+// can be done again. The picture button shows the list of tokens waiting for a sample; a double-click
+// loads one.
 #include <QString>
 #include <QVariant>
 #include <vector>
 
+#include "lab/PendingList.h"
 #include "lab/SampleStore.h"
 #include "platform/ui/SecondGenForm.h"
 
@@ -34,6 +41,8 @@ public:
     void GridHead();
     // Lists the token's laboratory tests; outdoor is 1 or 0 and changes nothing of what is loaded.
     void FndPatDetail(int outdoor, qint64 token);
+    // Shows the saved sample rows of the number for viewing.
+    void FndNavMain(double labNo);
 
 private:
     void txtBillNo_KeyPress();
@@ -41,6 +50,10 @@ private:
     void Fgrid_Click();
     void ToggleTick(int row);
     void CmdSave_Click();
+    void Step(bool back);
+    void AMButton4_Click();
+    void ResetLab(bool withSamples);
+    void PendingPicked(const QString& token);
 
     std::vector<lab::TokenLine> lines_;  // the grid's data rows, in order
     QString patInfo_;                    // the patient details text as saved (CR LF between its lines)
@@ -58,4 +71,5 @@ private:
     QComboBox* CmbWards;
     QGroupBox* frmDelete;
     QLineEdit* txtBillDel;
+    lab::PendingList* pending_;
 };

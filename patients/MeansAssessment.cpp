@@ -16,6 +16,7 @@
 #include "core/ErrorHandler.h"
 #include "core/ServerTime.h"
 #include "core/Session.h"
+#include "lab/KeyStepping.h"
 #include "patients/MeansAssessmentPrint.h"
 #include "patients/MeansAssessmentRecord.h"
 #include "patients/MeansAssessmentStore.h"
@@ -344,17 +345,10 @@ void MeansAssessment::FndNavMain(const QVariant& aid) {
 }
 
 void MeansAssessment::step(bool previous) {
-    const QString typed = txtAID->text();
-    if (!rt::IsNumeric(typed)) {
-        txtAID->setText(assessmentNoText(previous ? LastAssessmentNo() : FirstAssessmentNo()));
-        return;
-    }
-    const double n = rt::CDbl(typed);
-    double to = 0;
-    if (n == -1) to = previous ? LastAssessmentNo() : FirstAssessmentNo();
-    else to = previous ? AssessmentNoBelow(n) : AssessmentNoAbove(n);
-    txtAID->setText(assessmentNoText(to));
-    FndNavMain(to);
+    const lab::KeyStep to = lab::StepKey({"patient_free", "AID"}, txtAID->text(),
+                                         previous ? lab::StepDirection::Back : lab::StepDirection::Forward);
+    txtAID->setText(assessmentNoText(to.key));
+    if (to.load) FndNavMain(to.key);
 }
 
 void MeansAssessment::PreviousRecord() { step(true); }

@@ -21,16 +21,16 @@ QStringList answerColumns() {
 QVariantList answerValues(const AssessmentAnswers& answers) {
     QVariantList values;
     // An empty box is stored as an empty text, never as NULL.
-    for (const AssessmentBox& b : assessmentBoxes()) values << QVariant(answers.value(b.column, QString("")));
+    for (const AssessmentBox& b : assessmentBoxes()) {
+        const QString text = answers.value(b.column);
+        values << QVariant(text.isNull() ? QStringLiteral("") : text);
+    }
     return values;
 }
 
 }  // namespace
 
 double LastAssessmentNo() { return core::FndMaxValue("aid", kTable, ""); }
-double FirstAssessmentNo() { return core::FndMinValue("AID", kTable, ""); }
-double AssessmentNoBelow(double n) { return core::FndMaxValue("AID", kTable, " where  AID < ?", {n}); }
-double AssessmentNoAbove(double n) { return core::FndMinValue("AID", kTable, "  where AID > ?", {n}); }
 
 StoredAssessment LoadAssessment(double aid) {
     data::Recordset rs = core::MainConn.Query("select * from patient_free where AID=?", {aid});

@@ -12,14 +12,8 @@
 
 namespace patients {
 
-// Largest number, -1 when the table is empty.
+// Largest number, -1 when the table is empty. (Previous and next step by lab::StepKey.)
 double LastAssessmentNo();
-// Smallest number, 0 when the table is empty.
-double FirstAssessmentNo();
-// Largest number below n, -1 when there is none.
-double AssessmentNoBelow(double n);
-// Smallest number above n, 0 when there is none.
-double AssessmentNoAbove(double n);
 
 // One stored assessment: every column of the row by its name in lower case (NULL as a null
 // QVariant); empty when no row has that number.

@@ -1,5 +1,7 @@
 // The report documents the program carries, registered by their names (one line per document).
 #include "platform/report/Registry.h"
+#include "reports/lab/Cr_Lab_Report.h"
+#include "reports/lab/Cr_Lab_ReportMicro.h"
 #include "reports/outdoor/crVouchers.h"
 #include "reports/outdoor/CashDeposit.h"
 #include "reports/outdoor/VouchersDrDept.h"
@@ -16,8 +18,11 @@
 #include "reports/outdoor/VoucherIncome.h"
 #include "reports/outdoor/VouchersSelRpt.h"
 #include "reports/patients/Consultations.h"
+#include "reports/patients/PatientLibrary.h"
 
 void register_reports_forms() {
+    report::registerDocument(reports::kCr_Lab_Report, [] { return reports::make_Cr_Lab_Report(); });
+    report::registerDocument(reports::kCr_Lab_ReportMicro, [] { return reports::make_Cr_Lab_ReportMicro(); });
     report::registerDocument(reports::kCrVouchers, [] { return reports::make_crVouchers(); });
     report::registerDocument(reports::kCr_Services, [] { return reports::make_Cr_Services(); });
     report::registerDocument(reports::kDoctorsRpt, [] { return reports::make_Doctors(); });
@@ -36,5 +41,6 @@ void register_reports_forms() {
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
     report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });
     report::registerDocument(reports::kPatientHistoryRpt, [] { return reports::make_PatientHistory(); });
+    report::registerDocument(reports::kPatientLibraryRpt, [] { return reports::make_PatientLibrary(); });
     report::registerDocument(reports::kCr_LabDept, [] { return reports::make_Cr_LabDept(); });
 }

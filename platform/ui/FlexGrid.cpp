@@ -47,9 +47,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setRows(2);
 
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { emit Click(); });
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int, int col, int, int) {
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int prevRow, int prevCol) {
         if (col >= 0) noCurrentCol_ = col;
+        if (prevRow >= 0 && prevCol >= 0) emit LeaveCell(prevRow + fixedRows_, prevCol);
         emit RowColChange();
+        if (row >= 0 && col >= 0) emit EnterCell(row + fixedRows_, col);
     });
 }
 
@@ -197,6 +199,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     it->setText(text);
     if (alignments_[col] == flexAlignGeneral) it->setTextAlignment(qtAlignment(col, text));
     if (mergeCols_[col]) markMergeDirty();
+    if (wrap_ && !filling_ && row >= fixedRows_) fitRow(row);
 }
 
 QString FlexGrid::Text() const { return TextMatrix(Row(), Col()); }
@@ -207,7 +210,10 @@ void FlexGrid::AddItem(const QString& tabSeparated, int index) {
     if (index < fixedRows_ || index > Rows()) fail(kInvalidRow);
     insertRow(index - fixedRows_);
     const QStringList parts = tabSeparated.split(QLatin1Char('\t'));
+    filling_ = true;
     for (int c = 0; c < parts.size() && c < Cols(); ++c) setTextMatrix(index, c, parts[c]);
+    filling_ = false;
+    if (wrap_) fitRow(index);
     if (currentRow() < 0) setCurrentCell(0, std::min(noCurrentCol_, std::max(0, columnCount() - 1)));
     markMergeDirty();
 }
@@ -282,6 +288,8 @@ void FlexGrid::setColWidth(int col, int twips) {
     if (twips < 0) fail(kInvalidProperty);
     widths_[col] = twips;
     applyWidth(col);
+    if (wrap_)
+        for (int r = fixedRows_; r < Rows(); ++r) fitRow(r);
 }
 
 void FlexGrid::applyWidth(int col) {
@@ -434,6 +442,34 @@ void FlexGrid::ColorRows(const QColor& odd, const QColor& even) {
         const QColor& c = ((r - fixedRows_ + 1) % 2 == 1) ? odd : even;
         for (int col = 0; col < Cols(); ++col) cell(r, col, true)->setBackground(c);
     }
+}
+
+// ---- word wrap ----
+
+void FlexGrid::setWordWrap(bool on) {
+    wrap_ = on;
+    QTableWidget::setWordWrap(on);
+    const int base = verticalHeader()->defaultSectionSize();
+    for (int r = fixedRows_; r < Rows(); ++r) {
+        if (on) fitRow(r);
+        else setRowHeight(r - fixedRows_, base);
+    }
+}
+
+void FlexGrid::fitRow(int row) {
+    const int base = verticalHeader()->defaultSectionSize();
+    const QFontMetrics fm(font());
+    int h = base;
+    for (int c = 0; c < Cols(); ++c) {
+        // A sliver of a column shows no text worth a taller row.
+        if (isColumnHidden(c) || (widths_[c] >= 0 && widths_[c] < 300)) continue;
+        const QTableWidgetItem* it = cell(row, c);
+        if (!it || it->text().isEmpty()) continue;
+        const int inner = std::max(1, columnWidth(c) - 6);
+        const QRect r = fm.boundingRect(QRect(0, 0, inner, 1 << 20), Qt::TextWordWrap, it->text());
+        h = std::max(h, r.height() + 6);
+    }
+    setRowHeight(row - fixedRows_, h);
 }
 
 // ---- events ----

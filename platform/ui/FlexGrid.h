@@ -21,7 +21,9 @@
 //
 // Signals: Click (a data cell was clicked; Row and Col are that cell), DblClick (a double-click
 // anywhere in the grid's cells area, Row unchanged when it hits no cell), EnterPressed (Enter or the
-// keypad Enter while the grid has the focus), RowColChange (the current cell moved).
+// keypad Enter while the grid has the focus), RowColChange (the current cell moved), LeaveCell and
+// EnterCell (around every move of the current cell: LeaveCell with the cell left, then RowColChange,
+// then EnterCell with the cell entered; a grid that had no current cell leaves none).
 #include <QColor>
 #include <QHash>
 #include <QString>
@@ -117,6 +119,13 @@ public:
     // Colours the data rows in bands: rows 1, 3, 5 ... `odd`, rows 2, 4, 6 ... `even`.
     void ColorRows(const QColor& odd, const QColor& even);
 
+    // ---- word wrap ----
+    // Off by default: a text longer than its cell is cut at the cell's edge. On: texts wrap at word
+    // boundaries inside their cells and every data row grows to show all lines of its tallest shown
+    // cell (hidden columns and slivers under 300 twips do not count), following every change of the texts and widths.
+    bool WordWrap() const { return wrap_; }
+    void setWordWrap(bool on);
+
     // ---- check cells ----
     // A cell that holds a tick state rather than a text: drawn as a check box, centred on the cell's
     // back colour. The state is the program's to change; a click on it only signals Click.
@@ -137,6 +146,8 @@ signals:
     // A key with a character (its code), as the old grid's KeyPress: while a form listens, the
     // grid does nothing else with such a key (no search for a row by its text).
     void KeyPress(int KeyAscii);
+    void LeaveCell(int row, int col);
+    void EnterCell(int row, int col);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -152,6 +163,10 @@ private:
     void applyWidth(int col);
     void markMergeDirty();
     void applyMerges() const;
+    void fitRow(int row);
+
+    bool wrap_ = false;
+    bool filling_ = false;  // AddItem fits its row once, not at every cell
 
     int fixedRows_ = 1;
     int mergeMode_ = flexMergeNever;

@@ -207,6 +207,11 @@ bool FormBase::eventFilter(QObject* obj, QEvent* ev) {
 bool FormBase::handleKey(QWidget* w, QKeyEvent* ke) {
     const int key = ke->key();
     if (key == Qt::Key_Escape) {
+        if (escHandler_ && (keyPreview_ || w == this)) {
+            const std::function<void()> fn = escHandler_;
+            run(fn);
+            return true;
+        }
         if (closeOnEsc_ && (keyPreview_ || w == this)) {
             Unload();
             return true;

@@ -92,6 +92,9 @@ public:
     void onEnter(QWidget* control, std::function<void()> fn);
     void moveNext(QWidget* from = nullptr);
     void setCloseOnEsc(bool on) { closeOnEsc_ = on; }
+    // Esc runs fn (under the form's error guard) instead of closing, on the same terms as closeOnEsc:
+    // for the forms that ask first.
+    void setEscHandler(std::function<void()> fn) { escHandler_ = std::move(fn); }
     bool closeOnEsc() const { return closeOnEsc_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
     bool keyPreview() const { return keyPreview_; }
@@ -148,6 +151,7 @@ private:
     bool mdiConnected_ = false;
     bool enterMoves_ = false;
     bool closeOnEsc_ = false;
+    std::function<void()> escHandler_;
     bool keyPreview_ = true;
     QPointer<QAbstractButton> saveButton_;
     QString newCaption_;

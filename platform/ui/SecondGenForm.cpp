@@ -1,6 +1,7 @@
 #include "platform/ui/SecondGenForm.h"
 
 #include <QBoxLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QTimer>
@@ -86,9 +87,21 @@ void SecondGenForm::onShownInMdi(QMdiSubWindow* sub) {
     // The frame keeps the form maximised: whatever changes its window state, it ends maximised again.
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates, Qt::WindowStates now) {
         if (!keepMaximised_ || (now & Qt::WindowMaximized)) return;
-        QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+        QTimer::singleShot(0, sub, [sub] {
+            // A window another one has just displaced stays behind it: maximising it would take the front back.
+            QMdiArea* area = sub->mdiArea();
+            if (area && area->activeSubWindow() && area->activeSubWindow() != sub) return;
+            sub->showMaximized();
+        });
+    });
+    // ... and takes the maximised state back when it comes to the front again.
+    connect(sub, &QMdiSubWindow::aboutToActivate, this, [this, sub] {
+        if (keepMaximised_ && !sub->isMaximized()) QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
     });
     if (keepMaximised_) QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+    // A form that is not kept maximised keeps its own size, even when the area maximised it for
+    // opening over a maximised window.
+    else QTimer::singleShot(0, sub, [sub] { if (sub->isMaximized()) sub->showNormal(); });
 }
 
 void SecondGenForm::setFittedViewer(QWidget* viewer) {

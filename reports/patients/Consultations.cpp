@@ -97,10 +97,13 @@ std::unique_ptr<report::Document> make_PatientHistory() {
     auto d = std::make_unique<report::Document>(kPatientHistoryRpt);
     d->setTitle("Patient History");
     d->setParameter(kOwnData, kSelect);
-    d->setParameter(kOwnDataOrder, "DrChkID desc, chkType desc, DT_SrNo is null, DT_SrNo");
-    report::Band& h = d->reportHeader().setName("Header").setHeight(26);
+    d->setParameter(kOwnDataOrder, "PatID, DrChkID desc, chkType desc, DT_SrNo is null, DT_SrNo");
+    report::Band& h = d->reportHeader().setName("Header").setHeight(10);
     h.addText(0, 0, kWidth, 8, "PATIENT HISTORY").setName("ReportTitle").setBold().setFontSize(14).setAlign(Qt::AlignHCenter);
-    patientLines(h, 12);
+    // Everyone's history prints patient after patient, each with his own heading.
+    report::Group& patient = d->addGroup("PatID");
+    report::Band& ph = patient.header().setName("Patient").setHeight(14);
+    patientLines(ph, 2);
     report::Group& g = d->addGroup("DrChkID");
     report::Band& gh = g.header().setName("Consultation").setHeight(50);
     gh.addLine(0, 1, kWidth, 1);
@@ -108,7 +111,7 @@ std::unique_ptr<report::Document> make_PatientHistory() {
     lineDetail(*d);
     report::Band& f = d->reportFooter().setHeight(8);
     f.addText(0, 2, 40, 5, "Consultations:").setBold();
-    f.addFormula(40, 2, 30, 5, [](const Context& c) { return QVariant(c.groupNumber(0)); }).setName("ConsultationCount");
+    f.addFormula(40, 2, 30, 5, [](const Context& c) { return QVariant(c.groupNumber(1)); }).setName("ConsultationCount");
     pageFoot(*d);
     return d;
 }

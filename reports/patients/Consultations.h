@@ -3,8 +3,8 @@
 // consultation, or one row for a consultation of vitals alone), each reading its own rows:
 //  - "DrChkRpt.rpt": one consultation (selected by DrChkID): patient, vitals, history, diagnosis,
 //    remarks, next appointment, then the prescribed tests and medicines;
-//  - "PatientHistory.rpt": a patient's consultations (selected by PatID), newest first, each with
-//    its lines.
+//  - "PatientHistory.rpt": the consultations of a patient (selected by PatID) or of everyone,
+//    patient by patient, newest first, each with its lines.
 // Item names: "fld<column>" for the fields, "LineText" per prescribed line, "ConsultationCount".
 #include <memory>
 

@@ -66,3 +66,31 @@ SELECT c.DrChkID, c.TokNo, c.PatID, c.Bp, c.Puls, c.Weit, c.NxtApp, c.Histry, c.
 FROM DrCheckOne c
 LEFT JOIN drchecktests t ON t.DT_ID = c.DrChkID
 LEFT JOIN Patient_Information p ON p.P_RegID = c.PatID;
+
+-- The earlier bio-data of a patient: the patient row as it was before each correction, with the login
+-- and the server time of the correction. Read by nobody; HistID only tells the rows apart.
+CREATE TABLE IF NOT EXISTS patient_information_updated (
+  HistID INT NOT NULL AUTO_INCREMENT,
+  P_ID INT,
+  P_RegID VARCHAR(50),
+  P_Name VARCHAR(100),
+  WSD VARCHAR(20),
+  P_Sof VARCHAR(100),
+  P_NID VARCHAR(50),
+  P_Age DOUBLE,
+  P_AgeCal VARCHAR(20),
+  P_Sex VARCHAR(10),
+  P_Adress VARCHAR(250),
+  P_Phone VARCHAR(50),
+  P_Area VARCHAR(100),
+  P_Coments VARCHAR(250),
+  P_RegDate DATETIME,
+  Eby VARCHAR(50),
+  Dsable INT,
+  Mobile VARCHAR(50),
+  PRemarks VARCHAR(250),
+  UpdatedBy VARCHAR(50),
+  UpdOn DATETIME,
+  PRIMARY KEY (HistID),
+  KEY (P_ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

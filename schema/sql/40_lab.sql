@@ -61,10 +61,11 @@ CREATE TABLE IF NOT EXISTS lab_units (
 
 -- Reference ranges of a parameter within a test, found by the parameter's and the test's names (Par,
 -- Test) and the sex; any number of age bands per sex. Rows are never updated, only added and deleted.
+-- Par is as wide as the parameter's name, so every parameter can get ranges.
 CREATE TABLE IF NOT EXISTS lab_parameters_ref (
   AutoID INT NOT NULL AUTO_INCREMENT,
   ParID VARCHAR(50),
-  Par VARCHAR(50),
+  Par VARCHAR(500),
   AFrm VARCHAR(50),
   ATo VARCHAR(50),
   Sex VARCHAR(50),
@@ -96,6 +97,43 @@ CREATE TABLE IF NOT EXISTS Lab_TestSpec (
   Eby VARCHAR(50),
   Edate DATETIME,
   PRIMARY KEY (ItemID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The laboratory's test groups: the shape of Lab_TestSpec without a category. An insert leaves
+-- Dsable to its default, 0 (in use).
+CREATE TABLE IF NOT EXISTS ItemTypes (
+  ItemID INT NOT NULL,
+  ItemType VARCHAR(150),
+  Dsable SMALLINT DEFAULT 0,
+  EmergencySlip SMALLINT DEFAULT 0,
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  PRIMARY KEY (ItemID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Named laboratory list entries by kind; the culture reports' organisms are DType 'Organism'.
+-- A NULL Dsable counts as in use.
+CREATE TABLE IF NOT EXISTS Lab_List (
+  ID INT NOT NULL AUTO_INCREMENT,
+  Descrp VARCHAR(250),
+  DType VARCHAR(50),
+  Dsable INT DEFAULT 0,
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  PRIMARY KEY (ID),
+  KEY (DType)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Antibiotics, each under the name of its organism (empty when none was chosen).
+CREATE TABLE IF NOT EXISTS lab_antibio (
+  SrNo INT NOT NULL,
+  Antib VARCHAR(250),
+  OrgName VARCHAR(250),
+  Dsable INT DEFAULT 0,
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  PRIMARY KEY (SrNo),
+  KEY (OrgName)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Test groups and sub groups, filled outside the program.

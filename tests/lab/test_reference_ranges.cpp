@@ -269,3 +269,20 @@ TEST_F(Ranges, AFailedDeleteSaysWhereAndKeepsTheRow) {
     EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = 'DeleteItem' AND LNo = '10'"), 1);
     EXPECT_TRUE(labfx::activity().isEmpty());
 }
+
+TEST_F(Ranges, AParameterWithTheLongestNameGetsItsRangesWhole) {
+    const QString name = QString("Serum Bilirubin (Direct) ").repeated(20);
+    ASSERT_EQ(name.size(), 500);
+    labfx::sideExec("INSERT INTO lab_Parameters (TestID, Service, SericeID, PARTICULARS, PriorityHead, Priority, dsable) "
+                    "VALUES (6, 'CBC', 101, ?, 1, 9, 0)",
+                    {name});
+    QWidget* r = open(name);
+    ASSERT_NE(r, nullptr);
+    type(r, "txtRLow", "0.1");
+    type(r, "txtRHigh", "0.3");
+    EXPECT_EQ(save(r), QStringList{"Record is saved"});
+    EXPECT_EQ(testdb::scalar("SELECT Par FROM lab_parameters_ref WHERE AutoID = (SELECT MAX(AutoID) FROM lab_parameters_ref)")
+                  .toString(),
+              name);
+    EXPECT_EQ(rows(r, "FGrid"), 2);
+}

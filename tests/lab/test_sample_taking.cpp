@@ -203,7 +203,9 @@ TEST_F(SampleTakingTest, RefusalsComeInOrderAndWriteNothing) {
         EXPECT_EQ(ui::script::shown()[0].text, c.message) << c.what;
         EXPECT_EQ(ui::script::shown()[0].title, c.title) << c.what;
         EXPECT_EQ(ui::script::shown()[0].icon(), c.icon) << c.what;
-        if (!c.ward) EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(form_, "CmbWards")) << c.what;
+        if (!c.ward) {
+            EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(form_, "CmbWards")) << c.what;
+        }
         expectNothingWritten(token);
     }
 
@@ -269,6 +271,19 @@ TEST_F(SampleTakingTest, AFailureInsideTheSaveLeavesNoSampleAndNoMark) {
     ui::script::clear();
     save();
     EXPECT_EQ(ui::script::texts(), (QStringList{"1\nRecord is Saved"}));
+}
+
+TEST_F(SampleTakingTest, ATestSampledMeanwhileElsewhereRefusesTheWholeSave) {
+    const qint64 token = labfx::issueToken({"CBC", "LFT"});
+    load(token);
+    sideExec("UPDATE voucherdetail SET SampleDone = 1, LabNo = 9 WHERE Vocher_Mianid = ? AND SrNo = 2", {token});
+    save();
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+    EXPECT_EQ(ui::script::shown()[0].text.toStdString(), "The sample of LFT is already taken or its line is gone. Load the token "
+                                           "again in procedure CmdSave_Click of Form frmSampleTaking");
+    EXPECT_TRUE(sampleRows().isEmpty());
+    EXPECT_EQ(marks(token), (QStringList{"1:" + kUnmarked, "2:9|1|-|-|-|-"}));
+    EXPECT_TRUE(labfx::activity().isEmpty());
 }
 
 TEST_F(SampleTakingTest, AFailedNumberReadIsReportedNotTakenAsTheFirst) {

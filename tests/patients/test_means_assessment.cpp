@@ -177,6 +177,16 @@ TEST_F(MeansAssessmentTest, SaveStoresEveryBoxInItsColumnAndLoadBringsItBack) {
     EXPECT_EQ(text(f(), "txtPatName"), distinct(assessmentBoxes()[0]));
 }
 
+TEST_F(MeansAssessmentTest, AnEmptyScreenSavesARowOfEmptyTexts) {
+    open();
+    click(f(), "AMButton(1)");
+    ASSERT_EQ(testdb::count("patient_free"), 1);
+    for (const AssessmentBox& b : assessmentBoxes())
+        EXPECT_EQ(testdb::count("patient_free", QString(b.column) + " = ''"), 1) << b.column;
+    EXPECT_EQ(column(1, "Eby"), "clerk");
+    EXPECT_EQ(activity(), QStringList{" Saved - # 1"});
+}
+
 // The stepping table shared with the other stepping forms; the assessment form keeps its boxes when
 // a step makes no look-up.
 class AssessmentStepping : public steppingfx::SteppingForm {
@@ -314,7 +324,8 @@ TEST_F(MeansAssessmentTest, OldRowsLoadWithTheLaterBoxesEmptyButANullElsewhereSt
     EXPECT_EQ(text(f(), "txtPatName"), "Before the new boxes");
     EXPECT_EQ(text(f(), "txtSelfCash"), "stored SelfCash");
     for (const AssessmentBox& b : assessmentBoxes()) {
-        if (b.later) EXPECT_EQ(text(f(), boxName(b)), "") << b.column;
+        if (!b.later) continue;
+        EXPECT_EQ(text(f(), boxName(b)), "") << b.column;
     }
 
     // A NULL in a column of the first screen, written outside the form.

@@ -187,6 +187,25 @@ TEST_F(AssessmentPrint, TheTypedNumberIsConvertedAndTextThatIsNoNumberKeepsTheVi
     EXPECT_EQ(text(p, "txtBillNo"), "");
 }
 
+TEST_F(AssessmentPrint, ASelectionThatFailsShowsItsDescriptionAloneAndKeepsTheViewer) {
+    QWidget* f = assessment(12);
+    click(f, "AMButton(5)");
+    ASSERT_EQ(printed(viewer(), "PatName"), "Nasreen Akhtar");
+    ui::script::clear();
+    {
+        testdb::Renamed gone("patient_free");
+        type(printForm(), "txtBillNo", "13");
+        click(printForm(), "AMButton(1)");
+    }
+    ASSERT_EQ(ui::script::texts().size(), 1);
+    const QString shown = ui::script::texts()[0];
+    EXPECT_TRUE(shown.contains("patient_free")) << shown.toStdString();
+    EXPECT_FALSE(shown.startsWith("Error "));
+    EXPECT_FALSE(shown.contains(" in procedure "));
+    EXPECT_EQ(printed(viewer(), "PatName"), "Nasreen Akhtar");
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
+}
+
 TEST_F(AssessmentPrint, TheViewerPrintsAndExportsThePdf) {
     QWidget* f = assessment(12);
     click(f, "AMButton(5)");

@@ -5,6 +5,7 @@
 #include "platform/data/Data.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/SteppingCases.h"
 #include "tests/support/TestDb.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/data/Transaction.h"
@@ -120,20 +121,31 @@ void LabTest::TearDown() {
 namespace labfx {
 
 std::vector<StepCase> steppingCases(int highest, const char* back, const char* forward) {
-    return {
-        {forward, 0, true},               // nothing above the next key: round to 0
-        {back, -1, false},                // below the lowest: -1, nothing loaded
-        {back, highest, true},            // from -1 round to the highest
-        {back, highest - 1, true},
-        {forward, highest, true},
-        {forward, 0, true},
-        {forward, 1, true},
-    };
+    std::vector<StepCase> presses;
+    for (const steppingfx::Case& c : steppingfx::walk(highest))
+        presses.push_back({c.step == steppingfx::Step::Previous ? back : forward, c.box.toInt(), c.shows == steppingfx::Shows::Row});
+    return presses;
 }
 
 }  // namespace labfx
 
 namespace labfx {
+
+QStringList microTables() { return {"Lab_List", "lab_antibio"}; }
+
+void loadOrganisms() {
+    for (const ListRow& r : kListRows)
+        sideExec("INSERT INTO Lab_List (ID, Descrp, DType, Dsable, Eby, Edate) "
+                 "VALUES (?,?,?,?,'setup','2017-01-01 08:00:00')",
+                 {r.id, r.name, r.kind, r.dsable < 0 ? QVariant() : QVariant(r.dsable)});
+}
+
+void loadAntibiotics() {
+    for (const AntibioticRow& a : kAntibiotics)
+        sideExec("INSERT INTO lab_antibio (SrNo, Antib, OrgName, Dsable, Eby, Edate) "
+                 "VALUES (?,?,?,?,'setup','2017-01-01 08:00:00')",
+                 {a.srNo, a.name, a.organism, a.dsable < 0 ? QVariant() : QVariant(a.dsable)});
+}
 
 QStringList sampleTables() {
     return {"b_service", "patient_information", "vouchermaster", "voucherdetail", "LAB_SAMPLES", "str_clients",
@@ -182,6 +194,63 @@ qint64 issueToken(const QStringList& services, bool blockedForLab) {
     if (blockedForLab) core::MainConn.Execute("UPDATE vouchermaster SET DsableLab = 1 WHERE T_SrNo = ?", {serial});
     t.commit();
     return serial;
+}
+
+}  // namespace labfx
+
+#include "lab/SampleStore.h"
+
+namespace labfx {
+
+QStringList reportTables() { return {"lab_reportsmain", "Lab_ReportDetail"}; }
+
+namespace {
+
+void sampleUnder(qint64 token, const QString& ward, const std::vector<lab::SampleTest>& tests) {
+    lab::SampleHeader h;
+    h.token = token;
+    h.patInfo = "41\r\nAmina Bibi W/O Karim Bux 34 Years\r\nFemale";
+    h.patName = kPatientName;
+    h.age = "34 Years";
+    h.sex = "Female";
+    h.ward = ward;
+    h.user = kUser;
+    h.time = kWorkstationTime;
+    lab::SampleBatch batch;
+    for (const lab::SampleTest& t : tests) batch.add(h, t);
+    batch.commit();
+}
+
+void report(int id, int labNo, qint64 token, const char* test, const QStringList& lines, int organ = 0) {
+    sideExec("INSERT INTO lab_reportsmain (ReportID, LabNo, BillNo, InOutDoor, Patid, Eby, Edate, TestLM) "
+             "VALUES (?,?,?,'OutDoor',?,'labtech','2017-05-04 11:00:00',?)",
+             {id, labNo, token, kPatientId, test});
+    for (const QString& l : lines)
+        sideExec("INSERT INTO Lab_ReportDetail (ReportID, Test, ServceName, Service, Particular, Results, OrganNo) "
+                 "VALUES (?,?,?,?,?,'x',?)",
+                 {id, test, test, test, l, organ});
+}
+
+}  // namespace
+
+SampledTokens sampleTwoTokens() {
+    emptyTables(reportTables());
+    SampledTokens t;
+    t.first = issueToken({"CBC", "LFT", "Urine C/E"});
+    t.second = issueToken({"CBC", "Thyroid Profile"});
+    sampleUnder(t.first, "MEDICAL WARD", {{1, "CBC", "EDTA Blood 3 ml", 1}});
+    sampleUnder(t.first, "MEDICAL WARD", {{1, "LFT", "Clotted Blood", 2}, {2, "Urine C/E", "Urine", 3}});
+    sampleUnder(t.second, "SURGICAL WARD", {{1, "CBC", "EDTA Blood 3 ml", 1}, {2, "Thyroid Profile", "Serum", 2}});
+    report(0, 1, t.first, "CBC", {"Haemoglobin", "WBC"});
+    report(1, 2, t.first, "Urine C/E", {"Amikacin", "Ciprofloxacin"}, 1);
+    report(2, 3, t.second, "CBC", {"Haemoglobin"});
+    sideExec("UPDATE voucherdetail SET ReportBy = 'labtech', ReportDate = '2017-05-04 11:00:00' WHERE "
+             "(Vocher_Mianid = ? AND Srvice IN ('CBC','Urine C/E')) OR (Vocher_Mianid = ? AND Srvice = 'CBC')",
+             {t.first, t.second});
+    sideExec("UPDATE voucherdetail SET ApprBy = 'Dr Haq', ApprDate = '2017-05-04 12:00:00' WHERE Vocher_Mianid = ? "
+             "AND Srvice = 'CBC'",
+             {t.second});
+    return t;
 }
 
 }  // namespace labfx

@@ -121,12 +121,64 @@ namespace labfx {
 // The stepping buttons of a laboratory form over stored keys 0 to `highest`, pressed one after the
 // other from the form's fresh state (the ID box showing highest + 1): what the ID box shows after
 // each press and whether a stored row was loaded (the fields of a key without a row stay empty).
-// Every stepping form of the laboratory walks this table.
+// The presses of the stepping table shared with the other stepping forms (steppingfx::walk), by button.
 struct StepCase {
     const char* button;  // objectName of the button pressed
     int shows;
     bool found;
 };
 std::vector<StepCase> steppingCases(int highest, const char* back = "AMButton2", const char* forward = "AMButton3");
+
+}  // namespace labfx
+
+namespace labfx {
+
+// The culture lists' tables.
+QStringList microTables();
+
+// The Lab_List rows loaded: ID, name, kind, Dsable (-1: NULL, which counts as in use). ID 4 is a
+// disabled organism, ID 5 an entry of another kind.
+struct ListRow {
+    int id;
+    const char* name;
+    const char* kind;
+    int dsable;
+};
+inline constexpr ListRow kListRows[] = {{1, "Staphylococcus aureus", "Organism", 0},
+                                        {2, "E. coli", "Organism", -1},
+                                        {3, "Klebsiella", "Organism", 0},
+                                        {4, "Old Bug", "Organism", 1},
+                                        {5, "Swab", "Specimen", 0}};
+// The antibiotics loaded: SrNo, name, organism, Dsable (-1: NULL). SrNo 4 is disabled.
+struct AntibioticRow {
+    int srNo;
+    const char* name;
+    const char* organism;
+    int dsable;
+};
+inline constexpr AntibioticRow kAntibiotics[] = {{0, "Amikacin", "E. coli", 0},
+                                                 {1, "Ciprofloxacin", "E. coli", 0},
+                                                 {2, "Ciprofloxacin", "Klebsiella", -1},
+                                                 {3, "Vancomycin", "Staphylococcus aureus", 0},
+                                                 {4, "Penicillin", "Staphylococcus aureus", 1},
+                                                 {5, "Tigecycline", "Old Bug", 0}};
+void loadOrganisms();
+void loadAntibiotics();
+
+}  // namespace labfx
+
+namespace labfx {
+
+// Two tokens sampled as the sample save does it: the first token (CBC, LFT, Urine C/E) under two
+// numbers, its CBC under 1 and its LFT and Urine C/E under 2 (MEDICAL WARD); the second token (CBC,
+// Thyroid Profile) under 3 (SURGICAL WARD). Reports written straight into the report tables: the
+// first token's CBC (ReportID 0, two lines) and a culture report of its Urine C/E (ReportID 1, two
+// organism lines), both marked reported on their voucher lines; the second token's CBC (ReportID 2,
+// one line), marked reported and approved.
+struct SampledTokens {
+    qint64 first = 0, second = 0;
+};
+SampledTokens sampleTwoTokens();
+QStringList reportTables();
 
 }  // namespace labfx

@@ -26,10 +26,28 @@ struct Case {
     Shows shows;
 };
 
+// The presses from a fresh form over stored keys 0 to `highest` (its key box showing highest + 1), each
+// starting where the one before it ended: forms over their own stored rows press them one after the other.
+inline std::vector<Case> walk(int highest) {
+    std::vector<int> keys;
+    for (int k = 0; k <= highest; ++k) keys.push_back(k);
+    const QString top = QString::number(highest), below = QString::number(highest - 1);
+    return {
+        {"next above the highest rounds to 0", keys, QString::number(highest + 1), Step::Next, "0", Shows::Row},
+        {"previous below the lowest gives -1", keys, "0", Step::Previous, "-1", Shows::Nothing},
+        {"previous of -1 rounds to the highest", keys, "-1", Step::Previous, top, Shows::Row},
+        {"previous of the highest", keys, top, Step::Previous, below, Shows::Row},
+        {"next back to the highest", keys, below, Step::Next, top, Shows::Row},
+        {"next of the highest rounds to 0", keys, top, Step::Next, "0", Shows::Row},
+        {"next of 0", keys, "0", Step::Next, "1", Shows::Row},
+    };
+}
+
 inline const std::vector<Case>& cases() {
     using S = Step;
     using W = Shows;
-    static const std::vector<Case> table = {
+    static const std::vector<Case> table = [] {
+        std::vector<Case> t = {
         {"previous of a middle key", {2, 5, 9}, "5", S::Previous, "2", W::Row},
         {"previous of the lowest", {2, 5, 9}, "2", S::Previous, "-1", W::Nothing},
         {"previous of -1 wraps to the highest", {2, 5, 9}, "-1", S::Previous, "9", W::Row},
@@ -54,7 +72,10 @@ inline const std::vector<Case>& cases() {
         {"previous of -1 on an empty table", {}, "-1", S::Previous, "-1", W::Nothing},
         {"previous of an empty box on an empty table", {}, "", S::Previous, "-1", W::Untouched},
         {"next of an empty box on an empty table", {}, "", S::Next, "0", W::Untouched},
-    };
+        };
+        for (Case& c : walk(3)) t.push_back(c);
+        return t;
+    }();
     return table;
 }
 

@@ -345,3 +345,75 @@ TEST_F(ShownGrid, ScrollingByLinesAndTopRow) {
     g.setTopRow(10);
     EXPECT_EQ(g.TopRow(), 10);
 }
+
+TEST(FlexGrid, WordWrapGrowsRowsToTheirTallestShownCell) {
+    FlexGrid g;
+    g.resize(600, 400);
+    gridHead(g, {"Name", "Note", "Hidden", "Sliver"});
+    g.setColWidth(0, 1500);
+    g.setColWidth(1, 1500);
+    g.setColWidth(2, 0);
+    g.setColWidth(3, 100);
+    const QString longText = "a result text long enough to need several lines in a narrow cell";
+    addLine(g, {"short", "", ""});
+    addLine(g, {"short", longText, ""});
+    addLine(g, {"short", "", longText, longText});  // only a hidden cell and a sliver are long
+    g.AddItem("short\t" + longText);
+    const int base = g.rowHeight(0);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(g.rowHeight(r), base) << "off by default, row " << r;
+    EXPECT_FALSE(g.WordWrap());
+
+    g.setWordWrap(true);
+    EXPECT_TRUE(g.WordWrap());
+    EXPECT_EQ(g.rowHeight(0), base);
+    EXPECT_GT(g.rowHeight(1), 2 * base);
+    EXPECT_EQ(g.rowHeight(2), base) << "hidden columns and slivers do not count";
+    EXPECT_EQ(g.rowHeight(3), g.rowHeight(1)) << "a row added whole is fitted too";
+    // the row follows its texts and the widths
+    // (rowHeight counts the data rows from 0: grid row 2 is rowHeight(1))
+    g.setTextMatrix(2, 1, "now short");
+    EXPECT_EQ(g.rowHeight(1), base);
+    g.setTextMatrix(2, 1, longText);
+    const int narrow = g.rowHeight(1);
+    g.setColWidth(1, 6000);
+    EXPECT_LT(g.rowHeight(1), narrow);
+    EXPECT_EQ(g.TextMatrix(2, 1), longText) << "the texts are kept whole";
+
+    g.setWordWrap(false);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(g.rowHeight(r), base) << r;
+}
+
+TEST(FlexGrid, LeaveCellAndEnterCellFrameEveryMoveOfTheCurrentCell) {
+    FlexGrid g;
+    gridHead(g, {"A", "B", "C"});
+    for (int i = 1; i <= 3; ++i) addLine(g, {QString::number(i), "b", "c"});
+    QStringList seen;
+    QObject::connect(&g, &FlexGrid::LeaveCell, [&](int r, int c) { seen << QString("leave %1,%2").arg(r).arg(c); });
+    QObject::connect(&g, &FlexGrid::RowColChange, [&] { seen << QString("move %1,%2").arg(g.Row()).arg(g.Col()); });
+    QObject::connect(&g, &FlexGrid::EnterCell, [&](int r, int c) {
+        seen << QString("enter %1,%2 at %3,%4").arg(r).arg(c).arg(g.Row()).arg(g.Col());
+    });
+    g.setRow(2);
+    g.setCol(2);
+    EXPECT_EQ(seen, QStringList({"leave 1,0", "move 2,0", "enter 2,0 at 2,0", "leave 2,0", "move 2,2", "enter 2,2 at 2,2"}));
+
+    // the keys move it as the program does, and paint as the forms paint
+    seen.clear();
+    g.show();
+    QObject::connect(&g, &FlexGrid::EnterCell, [&](int r, int c) { g.setCellBackColor(r, c, Qt::green); });
+    QObject::connect(&g, &FlexGrid::LeaveCell, [&](int r, int c) { g.setCellBackColor(r, c, Qt::white); });
+    ui::drive::sendKey(&g, Qt::Key_Down);
+    EXPECT_EQ(seen, QStringList({"leave 2,2", "move 3,2", "enter 3,2 at 3,2"}));
+    EXPECT_EQ(g.CellBackColor(3, 2), QColor(Qt::green));
+    EXPECT_EQ(g.CellBackColor(2, 2), QColor(Qt::white));
+
+    // a grid emptied leaves its cell; the first row of a fresh list is entered
+    seen.clear();
+    gridHead(g, {"A", "B", "C"});
+    g.setRows(1);
+    addLine(g, {"x", "y", "z"});
+    g.setRow(1);
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(seen.first().startsWith("leave 3,2"));
+    EXPECT_TRUE(seen.last().startsWith("enter 1,"));
+}

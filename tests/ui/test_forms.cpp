@@ -489,6 +489,21 @@ TEST_F(Forms, SecondGenStaysMaximisedInTheMainWindowAndEscClosesIt) {
     settle();
     EXPECT_TRUE(sub->isMaximized()) << "whatever changes its state, it ends maximised";
 
+    // Another window opened over it comes to the front and stays there.
+    auto* other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> otherSub = area.addSubWindow(other);
+    otherSub->show();
+    area.setActiveSubWindow(otherSub);
+    settle();
+    EXPECT_EQ(area.activeSubWindow(), otherSub.data());
+    EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).last(), otherSub.data());
+    area.setActiveSubWindow(sub);
+    settle();
+    EXPECT_TRUE(sub->isMaximized()) << "back at the front, maximised again";
+    otherSub->close();
+    settle();
+
     drive::pressEsc(f, "txtDesc");
     settle();
     EXPECT_TRUE(sub.isNull());

@@ -1,0 +1,92 @@
+#pragma once
+// Window "Generate Report" (registry name frmLabReport).
+// The laboratory's result desk: a laboratory number typed and Enter lists the bill's tests sampled
+// under it, with who reported, approved and printed each and when, narrowed by the test group when
+// one is chosen; a double-click (or Enter) on a sampled ordinary test lays out its result sheet, one
+// row per parameter with the default result, the unit and the reference range for the patient's sex
+// and age, and proposes the next report number. The laboratory form frame in its early setting;
+// Esc asks before closing. Handlers: ResultEntry.cpp (form, laboratory number, bill grid) and
+// ResultEntrySheet.cpp (the result sheet).
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+#include "lab/ResultStore.h"
+#include "platform/ui/SecondGenForm.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+class AMButton;
+class FlexGrid;
+}
+
+class ResultEntry : public ui::SecondGenForm {
+    Q_OBJECT
+public:
+    explicit ResultEntry(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+    Q_INVOKABLE void Clear() override;
+    void ClearSub() override;
+    // The key handling of the laboratory-number box: every key empties both grids; 13 opens the
+    // number in the box.
+    void txtLabNo_KeyPress(int& KeyAscii);
+    void FndBill(double billNo);
+    void BillGrid();
+    void ChangeColor(const QString& controlName);
+    void FgridBill_DblClick();
+
+    // The result sheet.
+    void GridHead();
+    void FndTestDetail(double billNo, const QString& indoorOut, const QString& test);
+    // Reopens a saved report over the sheet; comes with the reopening of saved reports.
+    void FndNavMain(double reportId, const QString& test);
+
+    // What the consultant approval's hand-over writes and sets.
+    bool CanUpdate() const { return canUpdate_; }
+    void setCanUpdate(bool on) { canUpdate_ = on; }
+    void setReportIdText(const QString& id);
+    void setLabNoText(const QString& labNo);
+    void setSheetTag(const QString& test);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    void txtReportID_KeyPress();
+    void CmbTestGroup_Change();
+    void askExit();
+
+    std::vector<lab::BillTest> bill_;     // the bill grid's data rows, in order
+    std::vector<lab::SheetLine> sheet_;   // the sheet's data rows as loaded
+    int EditRow = 0, EditCol = 0;
+    bool canUpdate_ = false;
+
+    QLineEdit* txtLabNo;
+    QLineEdit* txtReportID;
+    QLabel* lblReportID;
+    QLineEdit* txtBillNo;
+    QLineEdit* txtIndoorOUT;
+    QLineEdit* txtPatientID;
+    QLineEdit* txtPatientInfo;
+    QLineEdit* txtWard;
+    QComboBox* CmbTestGroup;
+    QComboBox* CmbReferedBy;
+    QPlainTextEdit* txtRemarksTest;
+    ui::FlexGrid* FgridBill;
+    QComboBox* CmbOption;
+    QLineEdit* txtResult;
+    QGroupBox* frmHistoComents;
+    QPlainTextEdit* txtTextBoxFul;
+    QLabel* lblSubHeading;
+    ui::FlexGrid* GpendingLabNo;
+    ui::AMButton* cmdSAVE;
+    ui::AMButton* CmdPrint;
+    ui::AMButton* cmdView;
+};

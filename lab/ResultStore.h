@@ -1,0 +1,76 @@
+#pragma once
+// The statements of result entry: the laboratory number's sample row, the bill's sampled tests, the
+// parameters of a billed test with their reference ranges, the proposed report number and the saved
+// report of a bill's test. All run on core::MainConn with bound values (numbers as whole numbers,
+// names as text); failures are raised as rt::RuntimeError for the form's handler.
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace lab {
+
+// The first sample row of a laboratory number.
+struct LabNoSample {
+    QVariant billNo;  // NULL when the row carries none
+    QString ward;     // sWard trimmed, empty for NULL
+};
+
+// One sampled test of a bill, as the bill grid lists it.
+struct BillTest {
+    QString srvType, service;
+    QString reportBy, approvedBy, printedBy;
+    QVariant reportDate, approvedDate, printedDate;  // NULL when not yet
+    double microTest = 0;  // 1 for a culture test
+    double labNo = 0;
+    QVariant patientId;
+    QString patientName;
+};
+
+// One reference range row that may apply to a parameter (same parameter text, test and sex).
+struct RangeCandidate {
+    qint64 autoId = 0;
+    QString low, high;         // ValL, ValH as stored
+    QString ageFrom, ageTo;    // AFrm, ATo as stored (numbers as text)
+    QString ageIn;             // Days, Month or Year
+};
+
+// One parameter line of a billed test, with every range row that may apply, lowest AutoID first.
+struct SheetLine {
+    QString test;  // b_service.S_Name
+    QString partHead, particulars;
+    QVariant results;  // NULL when no default
+    QVariant comboId, testId, serviceId;
+    QString service, units, superscript, children;
+    QVariant partHeadNo;
+    double priority = 0;
+    QVariant headingNo, heading, hPerCalc;
+    QString reportBy;  // of the voucher line
+    double patientAge = 0;
+    QString patientAgeIn;
+    std::vector<RangeCandidate> ranges;
+};
+
+namespace ResultStore {
+
+// The first LAB_SAMPLES row of the number, nothing when it has none.
+std::optional<LabNoSample> SampleOf(qint64 labNo);
+// The bill of the number as text ("0" when it has no sample row).
+QString BillOfLabNo(qint64 labNo);
+// The lines of the bill that carry the laboratory number, of the test group when one is given, in
+// the server's order.
+void BillTests(qint64 billNo, qint64 labNo, const std::optional<QString>& testGroup,
+               const std::function<void(const BillTest&)>& row);
+// The parameters of the bill's tests (of the named one unless the name is empty): printed lines
+// only (an empty or single-blank name is no line), disabled ones too, in test, head-priority and
+// priority order (NULL as 0), a test billed twice listed twice.
+void TestLines(qint64 billNo, const QString& test, const std::function<void(const SheetLine&)>& line);
+// The number a new report gets: the largest stored plus one, 1 for the first.
+qint64 ProposedReportId();
+// The saved report of the bill's test (test names compared upper-cased), the first the server gives.
+std::optional<double> ReportOf(qint64 billNo, const QString& test);
+
+}  // namespace ResultStore
+
+}  // namespace lab

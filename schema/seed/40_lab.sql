@@ -1,0 +1,8 @@
+-- First-run test groups of the laboratory (README, "Seeded first-run data"): the result entry's
+-- group filter lists the 'Test Group' rows; a site keeps this table outside the program.
+
+INSERT INTO lab_grptst (GroupType, ItemType) VALUES
+  ('Test Group', 'Haematology'),
+  ('Test Group', 'Biochemistry'),
+  ('Test Group', 'Microbiology'),
+  ('Test Group', 'Serology');
