@@ -1,6 +1,7 @@
-// The laboratory results report (detail layout) and the service count over a year of data (200,000
-// vouchers, 600,000 lines, a third of them laboratory tests, each sampled and two of three resulted
-// with two result lines) through the stores into the report documents, against the same statements
+// The list reports over a year of data (200,000 vouchers, 600,000 lines, a third of them laboratory
+// tests, each sampled and two of three resulted with two result lines): the laboratory results
+// (detail layout), the service count, the voucher income (doctor-wise) and the voucher reports'
+// service detail, through their stores into their report documents, against the same statements
 // run bare on the server through a plain driver connection (forward only, every value read). Prints
 // the rows, the time of both, their ratio and the peak memory.
 //
@@ -21,12 +22,16 @@
 
 #include "core/Globals.h"
 #include "lab/LabListStore.h"
+#include "outdoor/IncomeStore.h"
+#include "outdoor/ServiceDetailStore.h"
 #include "platform/data/Data.h"
 #include "platform/localdb/LocalServer.h"
 #include "platform/report/Report.h"
 #include "platform/settings/SiteSettings.h"
 #include "reports/lab/Cr_Lab_Count.h"
 #include "reports/lab/LabResults.h"
+#include "reports/outdoor/VoucherIncome.h"
+#include "reports/outdoor/VouchersSelRpt.h"
 #include "schema/YearDb.h"
 
 namespace {
@@ -42,8 +47,13 @@ void seed(data::Connection& c) {
               "IF(seq <= 40, 'LABORATORY', 'GENERAL'), CONCAT('Group ', seq MOD 5), 0 FROM seq_1_to_120");
     c.Execute("INSERT INTO lab_Parameters (TestID, Service, PARTICULARS, Priority, PriorityHead) "
               "SELECT seq, CONCAT('Test ', 1 + seq DIV 2), CONCAT('Parameter ', seq), seq MOD 2, 0 FROM seq_0_to_79");
-    c.Execute("INSERT INTO vouchermaster (T_SrNo, T_PRegNo, T_Date) SELECT seq, CONCAT('OPD-', seq MOD 5000), "
-              "'2017-01-01' + INTERVAL (seq MOD 365) DAY + INTERVAL (seq MOD 600) MINUTE FROM seq_1_to_200000");
+    c.Execute("INSERT INTO b_doctors (Dr_Id, Dr_Name, Dr_Dept, Dsable) SELECT seq, CONCAT('Dr ', seq), "
+              "CONCAT('Dept ', seq MOD 8), 0 FROM seq_1_to_50");
+    c.Execute("INSERT INTO patient_information (P_ID, P_RegID, P_Name) SELECT seq, CONCAT('OPD-', seq), "
+              "CONCAT('Patient ', seq) FROM seq_0_to_4999");
+    c.Execute("INSERT INTO vouchermaster (T_SrNo, T_PRegNo, T_Date, T_RefDr, VcStatus) SELECT seq, "
+              "CONCAT('OPD-', seq MOD 5000), '2017-01-01' + INTERVAL (seq MOD 365) DAY + INTERVAL (seq MOD 600) MINUTE, "
+              "CONCAT('Dr ', 1 + seq MOD 60), 'Posted' FROM seq_1_to_200000");
     // Line 1 of each voucher a laboratory test, lines 2 and 3 general services.
     c.Execute("INSERT INTO voucherdetail (Vocher_Mianid, SrNo, Srvice, SrvType, Amount, Disc, LabNo, ApprBy) "
               "SELECT v.seq, l.seq, CONCAT('Test ', IF(l.seq = 1, 1 + v.seq MOD 40, 41 + (v.seq + l.seq) MOD 80)), "
@@ -70,6 +80,7 @@ struct Timing {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
     QTemporaryDir base(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/bench-lab-XXXXXX")
@@ -138,21 +149,31 @@ int main(int argc, char** argv) {
     };
 
     lab::ResultListChoice results;
+    // The results over one month of the year's data; the others over the whole year.
     results.from = QDate(2017, 1, 1);
-    results.to = QDate(2017, 12, 31);
+    results.to = QDate(2017, 1, 31);
     results.basis = lab::ResultListChoice::SampleDate;
     results.state = lab::ResultListChoice::All;
     results.layout = lab::ResultListChoice::Detail;
     lab::CountChoice count;
-    count.from = results.from;
-    count.to = results.to;
+    count.from = QDate(2017, 1, 1);
+    count.to = QDate(2017, 12, 31);
 
     struct Job {
         const char* name;
         std::function<Timing()> app;
         std::function<Timing()> bare;
     };
+    outdoor::IncomeChoice income;
+    income.from = count.from;
+    income.to = count.to;
+    income.doctorWise = true;
+    outdoor::ServiceDetailChoice detail;
+    detail.from = count.from;
+    detail.to = count.to;
     auto resultsDoc = reports::make_Cr_Lab_ResultsDetail();
+    auto incomeDoc = reports::make_VoucherIncome();
+    auto detailDoc = reports::make_VouchersSelRpt();
     auto countDoc = reports::make_Cr_Lab_Count();
     const Job jobs[] = {
         {"results, detail layout",
@@ -177,8 +198,37 @@ int main(int argc, char** argv) {
              return t;
          },
          [&] { return bare(lab::CountStatement(count)); }},
+        {"income, doctor-wise",
+         [&] {
+             QElapsedTimer c;
+             c.start();
+             report::RowSet rows = outdoor::IncomeRows(income);
+             Timing t{0, rows.size()};
+             incomeDoc->setDataSource(std::move(rows));
+             t.ns = c.nsecsElapsed();
+             return t;
+         },
+         [&] {
+             const auto st = outdoor::IncomeStatement(income);
+             return bare({st.first, st.second});
+         }},
+        {"service detail",
+         [&] {
+             QElapsedTimer c;
+             c.start();
+             report::RowSet rows = outdoor::ServiceDetailRows(detail);
+             Timing t{0, rows.size()};
+             detailDoc->setDataSource(std::move(rows));
+             t.ns = c.nsecsElapsed();
+             return t;
+         },
+         [&] {
+             const auto st = outdoor::ServiceDetailStatement(detail);
+             return bare({st.first, st.second});
+         }},
     };
-    for (const Job& j : jobs) {
+    for (int k : {1, 2, 3, 0}) {  // the slowest statement last
+        const Job& j = jobs[k];
         qint64 appBest = -1, bareBest = -1;
         int rows = 0;
         for (int i = 0; i < runs; ++i) {

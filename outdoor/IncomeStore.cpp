@@ -13,7 +13,7 @@ const QString kDept = QStringLiteral(
     "( select Dr_Dept from b_doctors Dr Where Dr.Dr_Name=  M.T_RefDr ORDER BY Dr.Dr_Id LIMIT 1 )");
 }  // namespace
 
-report::RowSet IncomeRows(const IncomeChoice& c) {
+std::pair<QString, QVariantList> IncomeStatement(const IncomeChoice& c) {
     QString cond = " Where  date(M.T_Date) >=? and date(M.T_Date)<=? " + kEol;
     QVariantList params{c.from, c.to};
     if (!c.department.isEmpty()) {
@@ -39,6 +39,11 @@ report::RowSet IncomeRows(const IncomeChoice& c) {
     sql += " FROM vouchermaster M INNER JOIN voucherdetail D ON M.T_SrNo = D.Vocher_Mianid" + kEol + " " + kEol + cond +
            " Group By" + kEol + " D.SrvType , D.Srvice" + kEol + " ,SrvGroup" + kEol;
     if (c.doctorWise) sql += ",T_RefDr,DrDept ";
+    return {sql, params};
+}
+
+report::RowSet IncomeRows(const IncomeChoice& choice) {
+    const auto [sql, params] = IncomeStatement(choice);
     data::Recordset rs;
     rs.Open(sql, core::MainConn, params);
     return report::RowSet{rs.columns(), rs.rows()};

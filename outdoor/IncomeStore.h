@@ -5,6 +5,8 @@
 // Failures are raised as rt::RuntimeError for the caller's handler. Nothing here writes.
 #include <QDate>
 #include <QString>
+#include <QVariantList>
+#include <utility>
 
 #include "platform/report/Data.h"
 
@@ -18,5 +20,7 @@ struct IncomeChoice {
 
 // SrvType, Srvice, TotalNo, Amount, SrvGroup, T_RefDr, DrDept (the last two empty unless doctor-wise).
 report::RowSet IncomeRows(const IncomeChoice& choice);
+// The statement run and its values.
+std::pair<QString, QVariantList> IncomeStatement(const IncomeChoice& choice);
 
 }  // namespace outdoor

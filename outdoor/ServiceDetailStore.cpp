@@ -36,7 +36,7 @@ const QString kSelect = QStringLiteral(
 
 }  // namespace
 
-report::RowSet ServiceDetailRows(const ServiceDetailChoice& c) {
+std::pair<QString, QVariantList> ServiceDetailStatement(const ServiceDetailChoice& c) {
     QString cond = " where date(T_Date) >=? AND date(T_Date) <=?";
     QVariantList params{c.from, c.to};
     if (c.status == "Marked By CA") {
@@ -66,8 +66,13 @@ report::RowSet ServiceDetailRows(const ServiceDetailChoice& c) {
             params << "OPD-" + c.historyNo;
         }
     }
+    return {kSelect + " " + cond + kEol, params};
+}
+
+report::RowSet ServiceDetailRows(const ServiceDetailChoice& choice) {
+    const auto [sql, params] = ServiceDetailStatement(choice);
     data::Recordset rs;
-    rs.Open(kSelect + " " + cond + kEol, core::MainConn, params);
+    rs.Open(sql, core::MainConn, params);
     return report::RowSet{rs.columns(), rs.rows()};
 }
 

@@ -4,7 +4,9 @@
 // reads. Every choice is bound. Failures are raised as rt::RuntimeError. Nothing here writes.
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <optional>
+#include <utility>
 
 #include "platform/report/Data.h"
 
@@ -18,5 +20,7 @@ struct ServiceDetailChoice {
 
 // "Marked By CA" and "Marked By DA" as status replace every other condition but the dates.
 report::RowSet ServiceDetailRows(const ServiceDetailChoice& choice);
+// The statement run and its values.
+std::pair<QString, QVariantList> ServiceDetailStatement(const ServiceDetailChoice& choice);
 
 }  // namespace outdoor

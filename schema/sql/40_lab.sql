@@ -225,6 +225,7 @@ CREATE TABLE IF NOT EXISTS Lab_ReportDetail (
   Value2ID VARCHAR(100) DEFAULT '',
   Value2Dated VARCHAR(100) DEFAULT '',
   KEY (ReportID),
+  KEY (LabNoLD, Test),
   KEY (Test),
   KEY (ServceName),
   KEY (Service)
