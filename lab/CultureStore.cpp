@@ -24,7 +24,10 @@ QVariant number(const QString& box) {
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v); }
 
-QString organism(const CultureEntries& e, int i) { return i < e.organisms.size() ? e.organisms[i] : QString(); }
+// Texts go as the empty text, never NULL: the columns' empty default is what the reports look for.
+QString t(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+QString organism(const CultureEntries& e, int i) { return t(i < e.organisms.size() ? e.organisms[i] : QString()); }
 
 const char* kLineColumns =
     "insert into Lab_ReportDetail "
@@ -35,9 +38,10 @@ const char* kLineValues = "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 
 void addLine(QVariantList& p, double reportId, double testId, const CultureEntries& e, int organNo,
              const QString& orgType, const QString& antibiotic, const QString& results, const QString& antiSr) {
-    p << reportId << e.test << antibiotic << e.specimen << e.cultureReport << organNo << orgType << antibiotic
-      << antiSr << e.test << e.test << results << testId << e.gramStain << e.znStain << e.sputumAfb
-      << organism(e, 0) << organism(e, 1) << organism(e, 2) << organism(e, 3) << e.remarks << e.collectedFrom;
+    p << reportId << t(e.test) << t(antibiotic) << t(e.specimen) << t(e.cultureReport) << organNo << t(orgType)
+      << t(antibiotic) << t(antiSr) << t(e.test) << t(e.test) << t(results) << testId << t(e.gramStain)
+      << t(e.znStain) << t(e.sputumAfb) << organism(e, 0) << organism(e, 1) << organism(e, 2) << organism(e, 3)
+      << t(e.remarks) << t(e.collectedFrom);
 }
 
 }  // namespace
@@ -118,8 +122,8 @@ void CultureSave::insertHeader(const CultureHeader& h) {
     MainConn.Execute("insert into Lab_ReportsMain "
                      " (ReportID,LabNo,BillNo,InOutDoor,Patid,PatInfo,Eby,Edate,Status,Source,Notes) "
                      " values (?,?,?,?,?,?,?,?,'Post','','')",
-                     {h.reportId, number(h.labNo), number(h.billNo), h.inOutDoor, number(h.patientId), h.patientInfo,
-                      h.eby, h.edate});
+                     {h.reportId, number(h.labNo), number(h.billNo), t(h.inOutDoor), number(h.patientId),
+                      t(h.patientInfo), t(h.eby), h.edate});
 }
 
 void CultureSave::insertLines(double reportId, double testId, const CultureEntries& e,
