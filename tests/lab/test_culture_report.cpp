@@ -13,6 +13,7 @@
 #include "lab/LabReport.h"
 #include "lab/LabReportMicro.h"
 #include "lab/ResultEntry.h"
+#include "platform/report/Report.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/FormRegistry.h"
@@ -355,12 +356,24 @@ TEST_F(CultureTest, ViewPreviewsAndPrintStampsAndLogsOnlyAnApprovedCulture) {
     ASSERT_EQ(ui::script::texts(), QStringList{"Record is Saved"});
     ui::script::clear();
 
-    click(f, "AMButton1");
-    auto* w = qobject_cast<LabReport*>(ui::FormRegistry::instance("rpt_LabReport"));
-    ASSERT_NE(w, nullptr) << "the unapproved culture is previewed";
-    EXPECT_TRUE(LabReport::state().microShown());
-    ui::FormRegistry::instance("rpt_LabReport")->close();
-    settle();
+    // the unapproved culture previews, with the department strip unless "Show Dept" is ticked
+    for (bool dept : {false, true}) {
+        core::session().CurUser = dept ? "Velkor" : "labtech";
+        LabReportMicro::LoadMicro({QString::number(labNo), "41", text(f, "txtBillNo"), "outdoor", "x", kCulture, true}, {});
+        if (dept) tick(f, "chkDept");
+        click(f, "AMButton1");
+        auto* w = qobject_cast<LabReport*>(ui::FormRegistry::instance("rpt_LabReport"));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(LabReport::state().microShown());
+        const report::Document* d = w->viewer()->reportSource();
+        ASSERT_NE(d, nullptr);
+        EXPECT_GE(d->data().size(), 1);
+        EXPECT_EQ(d->suppressed("PageHeaderSection2"), dept);
+        w->close();
+        settle();
+    }
+    core::session().CurUser = "labtech";
+    EXPECT_TRUE(ui::script::shown().empty());
 
     const QStringList activity = labfx::activity();
     const int base = spooled();  // the sample's labels
