@@ -228,6 +228,8 @@ void LabReportMicro::LoadOrgansim() {
         }
     } catch (const rt::RuntimeError& e) {
         reportError("LoadOrgansim", line, e);
+    } catch (const std::exception& e) {
+        reportError("LoadOrgansim", line, rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())));
     }
 }
 
@@ -335,6 +337,8 @@ void LabReportMicro::LoadMicro(const HandOff& h, const std::function<void(const 
         ui::FormRegistry::open(kForm);
     } catch (const rt::RuntimeError& e) {
         reportError("LoadMicro", line, e, "frmLabReport");
+    } catch (const std::exception& e) {
+        reportError("LoadMicro", line, rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())), "frmLabReport");
     }
 }
 
@@ -359,6 +363,8 @@ void LabReportMicro::FndPrvReport(double reportId) {
         }
     } catch (const rt::RuntimeError& e) {
         reportError("FndPrvReport", line, e);
+    } catch (const std::exception& e) {
+        reportError("FndPrvReport", line, rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())));
     }
 }
 
@@ -427,6 +433,8 @@ void LabReportMicro::CmdSave_Click() {
         // told and logged where it failed; the save was rolled back there
     } catch (const rt::RuntimeError& e) {
         reportError("CmdSave_Click", line, e);
+    } catch (const std::exception& e) {
+        reportError("CmdSave_Click", line, rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())));
     }
 }
 
@@ -457,6 +465,10 @@ void LabReportMicro::SaveOrgansim(lab::CultureSave& save, double reportId, int o
         // The whole save goes: no report is left without this organism's rows.
         save.rollback();
         reportError("SaveOrgansim", line, e);
+        throw OrganismFailed{};
+    } catch (const std::exception& e) {
+        save.rollback();
+        reportError("SaveOrgansim", line, rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())));
         throw OrganismFailed{};
     }
 }
