@@ -3,6 +3,7 @@
 #include "lab/LabCountReport.h"
 #include "lab/LabProgressReport.h"
 #include "lab/LabReport.h"
+#include "lab/LabReportMicro.h"
 #include "lab/MailDialog.h"
 #include "lab/Organisms.h"
 #include "lab/ReceptionWorksheet.h"
@@ -27,6 +28,7 @@ void register_lab_forms() {
     ui::FormRegistry::add("frmLabTestParameters", UI_FORM(TestParameters));
     ui::FormRegistry::add("frmLabTestPRefRanges", UI_FORM(ReferenceRanges), true);
     ui::FormRegistry::add("frmLabReport", UI_FORM(ResultEntry));
+    ui::FormRegistry::add("frmLabReportMicro", UI_FORM(LabReportMicro));
     ui::FormRegistry::add("rpt_Lab_SampleTaken", UI_FORM(SampleTakenReport));
     ui::FormRegistry::add("rpt_LabProgress", UI_FORM(LabProgressReport));
     ui::FormRegistry::add("rpt_Lab_Results", UI_FORM(ResultsReport));

@@ -1,0 +1,158 @@
+#include "lab/CultureStore.h"
+
+#include "core/Globals.h"
+#include "core/Lookups.h"
+#include "platform/data/Data.h"
+#include "platform/data/Transaction.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+
+namespace lab {
+
+using core::MainConn;
+
+namespace {
+
+// The same lock as the result save takes: both number lab_reportsmain.
+QString reportIdLock() { return MainConn.DefaultDatabase() + ".lab_reportsmain.ReportID"; }
+
+// A box's number as the number it holds; any other text goes as typed and the server judges it.
+QVariant number(const QString& box) {
+    if (rt::IsNumeric(box)) return rt::Val(box);
+    return box;
+}
+
+QString textOf(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v); }
+
+// Texts go as the empty text, never NULL: the columns' empty default is what the reports look for.
+QString t(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+QString organism(const CultureEntries& e, int i) { return t(i < e.organisms.size() ? e.organisms[i] : QString()); }
+
+const char* kLineColumns =
+    "insert into Lab_ReportDetail "
+    " (ReportID,Test,Particular,Specipmen,CultureReport,OrganNo,OrgType,Antibio,AntiSR,ServceName,Service,Results,"
+    "TestID,GramStain,ZNStain,SputumSamerForAFB,O1,O2,O3,O4,RemarksTest,SpecipmenCollectFrom) "
+    " values ";
+const char* kLineValues = "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+
+void addLine(QVariantList& p, double reportId, double testId, const CultureEntries& e, int organNo,
+             const QString& orgType, const QString& antibiotic, const QString& results, const QString& antiSr) {
+    p << reportId << t(e.test) << t(antibiotic) << t(e.specimen) << t(e.cultureReport) << organNo << t(orgType)
+      << t(antibiotic) << t(antiSr) << t(e.test) << t(e.test) << t(results) << testId << t(e.gramStain)
+      << t(e.znStain) << t(e.sputumAfb) << organism(e, 0) << organism(e, 1) << organism(e, 2) << organism(e, 3)
+      << t(e.remarks) << t(e.collectedFrom);
+}
+
+}  // namespace
+
+namespace CultureStore {
+
+std::optional<double> ReportOf(const QString& labNo, const QString& test) {
+    data::Recordset rs = MainConn.Query(
+        "SELECT lab_reportsmain.LabNo, lab_reportsmain.ReportID, lab_reportdetail.Particular, lab_reportdetail.ServceName "
+        " FROM lab_reportsmain INNER JOIN lab_reportdetail ON lab_reportsmain.ReportID = lab_reportdetail.ReportID "
+        " WHERE LabNo = ? and ServceName = ?",
+        {number(labNo), test});
+    if (rs.eof()) return std::nullopt;
+    return rs["ReportID"].toDouble();
+}
+
+double TestIdOf(const QString& test) {
+    return rt::Val(core::FndValue("TestID", "lab_parameters", " where PARTICULARS = ?", {test}));
+}
+
+SavedCulture Load(double reportId) {
+    SavedCulture out;
+    data::Recordset g = MainConn.Query(
+        "SELECT OrganNo,OrgType FROM lab_reportdetail WHERE ReportID = ? GROUP BY OrganNo,OrgType", {reportId});
+    for (; !g.eof(); g.MoveNext()) out.organisms.emplace_back(g["OrganNo"].toInt(), textOf(g["OrgType"]));
+    data::Recordset rs = MainConn.Query("SELECT * FROM lab_reportdetail WHERE ReportID = ?", {reportId});
+    for (; !rs.eof(); rs.MoveNext()) {
+        CultureLine l;
+        l.organNo = rs["OrganNo"].toInt();
+        l.orgType = textOf(rs["OrgType"]);
+        l.antibiotic = textOf(rs["Antibio"]);
+        l.entry = textOf(rs["AntiSR"]);
+        l.specimen = textOf(rs["Specipmen"]);
+        l.cultureReport = textOf(rs["CultureReport"]);
+        l.collectedFrom = textOf(rs["SpecipmenCollectFrom"]);
+        l.gramStain = textOf(rs["GramStain"]);
+        l.znStain = textOf(rs["ZNStain"]);
+        l.sputumAfb = textOf(rs["SputumSamerForAFB"]);
+        l.remarks = textOf(rs["RemarksTest"]);
+        out.lines.push_back(l);
+    }
+    return out;
+}
+
+void MarkPrinted(const QString& labNo, const QString& test, const QString& login, const QString& time) {
+    MainConn.Execute("UPDATE voucherdetail SET PrintedBy = ?, PrintedDate = ? Where LabNo = ? AND Srvice = ?",
+                     {login, time, number(labNo), test});
+}
+
+}  // namespace CultureStore
+
+CultureSave::CultureSave() {
+    lock_ = std::make_unique<data::ServerLock>(MainConn, reportIdLock());
+    trans_ = std::make_unique<data::Transaction>(MainConn);
+}
+
+CultureSave::~CultureSave() {
+    trans_.reset();  // rolled back unless committed, before the lock goes
+    lock_.reset();
+}
+
+double CultureSave::nextReportId() {
+    const double highest = core::FndMaxValue("ReportID", "lab_reportsmain", QString());
+    return std::max(1.0, highest + 1);
+}
+
+void CultureSave::deleteLines(double reportId) {
+    MainConn.Execute("Delete from Lab_ReportDetail WHERE ReportID = ?", {reportId});
+}
+
+bool CultureSave::headerExists(double reportId) {
+    // The row itself, not its LabNo: a header with LabNo 0 is still a header, and a second insert
+    // would break the save on the key.
+    return !MainConn.Query("SELECT ReportID FROM Lab_ReportsMain WHERE ReportID = ?", {reportId}).eof();
+}
+
+void CultureSave::insertHeader(const CultureHeader& h) {
+    MainConn.Execute("insert into Lab_ReportsMain "
+                     " (ReportID,LabNo,BillNo,InOutDoor,Patid,PatInfo,Eby,Edate,Status,Source,Notes) "
+                     " values (?,?,?,?,?,?,?,?,'Post','','')",
+                     {h.reportId, number(h.labNo), number(h.billNo), t(h.inOutDoor), number(h.patientId),
+                      t(h.patientInfo), t(h.eby), h.edate});
+}
+
+void CultureSave::insertLines(double reportId, double testId, const CultureEntries& e,
+                              const std::vector<CultureSensitivity>& lines) {
+    if (lines.empty()) return;
+    QString sql = kLineColumns;
+    QVariantList p;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i) sql += ',';
+        sql += kLineValues;
+        const CultureSensitivity& s = lines[i];
+        addLine(p, reportId, testId, e, s.organNo, s.organism, s.antibiotic, s.entry, s.entry);
+    }
+    MainConn.Execute(sql, p);
+}
+
+void CultureSave::insertPlainLine(double reportId, double testId, const CultureEntries& e) {
+    QVariantList p;
+    addLine(p, reportId, testId, e, 0, QString(), QString(), "-9", QString());
+    MainConn.Execute(QString(kLineColumns) + kLineValues, p);
+}
+
+void CultureSave::markReported(const QString& billNo, const QString& test, const QString& login,
+                               const QString& time) {
+    MainConn.Execute("UPDATE voucherdetail SET ReportBy = ?, ReportDate = ? WHERE Vocher_Mianid = ? AND UCASE(Srvice) = ?",
+                     {login, time, number(billNo), test.toUpper()});
+}
+
+void CultureSave::commit() { trans_->commit(); }
+void CultureSave::rollback() { trans_->rollback(); }
+
+}  // namespace lab
