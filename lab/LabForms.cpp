@@ -1,4 +1,5 @@
 // The laboratory's forms, registered by their form names (one line per form).
+#include "lab/ConsultantApproval.h"
 #include "lab/LabReport.h"
 #include "lab/MailDialog.h"
 #include "lab/ReferenceRanges.h"
@@ -24,4 +25,5 @@ void register_lab_forms() {
     ui::FormRegistry::add("frmEmail", UI_FORM(MailDialog), /*modal=*/true);
     ui::FormRegistry::add("frmSampleTaking", UI_FORM(SampleTaking));
     ui::FormRegistry::add("rpt_LabDept", UI_FORM(ReceptionWorksheet));
+    ui::FormRegistry::add("frmLabReportApp", UI_FORM(ConsultantApproval));
 }
