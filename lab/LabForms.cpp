@@ -1,5 +1,6 @@
 // The laboratory's forms, registered by their form names (one line per form).
 #include "lab/Antibiotics.h"
+#include "lab/ConsultantApproval.h"
 #include "lab/LabCountReport.h"
 #include "lab/LabProgressReport.h"
 #include "lab/LabReport.h"
@@ -36,4 +37,5 @@ void register_lab_forms() {
     ui::FormRegistry::add("frmEmail", UI_FORM(MailDialog), /*modal=*/true);
     ui::FormRegistry::add("frmSampleTaking", UI_FORM(SampleTaking));
     ui::FormRegistry::add("rpt_LabDept", UI_FORM(ReceptionWorksheet));
+    ui::FormRegistry::add("frmLabReportApp", UI_FORM(ConsultantApproval));
 }

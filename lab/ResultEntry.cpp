@@ -1,5 +1,7 @@
 #include "lab/ResultEntry.h"
 
+#include "lab/LabReportMicro.h"
+
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -409,7 +411,13 @@ void ResultEntry::FgridBill_DblClick() {
             }
             ClearSub();
             p.at(20);
-            if (t.microTest == 1) return;  // the culture form takes it: comes with culture reports
+            if (t.microTest == 1) {  // the culture form takes it
+                LabReportMicro::LoadMicro({txtLabNo->text(), txtPatientID->text(), txtBillNo->text(),
+                                           txtIndoorOUT->text(), txtPatientInfo->text(), t.service,
+                                           !t.reportBy.isEmpty(), !t.approvedBy.isEmpty()},
+                                          [this](const QString& id) { txtReportID->setText(id); });
+                return;
+            }
             FndTestDetail(rt::Val(txtBillNo->text()), txtIndoorOUT->text(), t.service);
             if (t.reportBy.isEmpty()) return;
             p.at(30);

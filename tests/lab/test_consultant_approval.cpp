@@ -1,0 +1,348 @@
+// Consultant approval (frmLabReportApp) against the real server, driven by its controls: the list of
+// reported tests and its filters, the preview of a test with its unapproved lines (a culture test
+// pivoted first), the approval of one test of one laboratory number, a stale approval from another
+// workstation, the refusals and the hand-over button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSet>
+
+#include "lab/ConsultantApproval.h"
+#include "platform/report/Report.h"
+#include "platform/report/Viewer.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/support/FormDriver.h"
+#include "tests/support/LabReportFixture.h"
+#include "tests/support/TestDb.h"
+
+void register_lab_forms();
+void register_reports_forms();
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+using labfx::sideExec;
+using labrptfx::kLabNo;
+using namespace ui::drive;
+
+namespace {
+
+constexpr const char* kForm = "frmLabReportApp";
+constexpr int kOtherLab = 12;  // CBC reported without a saved report, LIPID PROFILE unreported
+
+void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString approverOf(int labNo, const QString& test) {
+    return testdb::scalar("SELECT IFNULL(ApprBy,'') FROM voucherdetail WHERE LabNo = ? AND Srvice = ?", {labNo, test})
+        .toString();
+}
+
+class ConsultantApprovalTest : public labrptfx::LabReportTest {
+protected:
+    static void SetUpTestSuite() {
+        register_lab_forms();
+        register_reports_forms();
+    }
+    void SetUp() override {
+        LabReportTest::SetUp();
+        labfx::emptyTables({"lab_grptst"});
+        sideExec("INSERT INTO lab_grptst (GroupType, ItemType) VALUES ('Test Group','Haematology'),"
+                 "('Test Group','Chemistry'),('Test Group','Microbiology'),('Other','Stock')");
+        sideExec("UPDATE b_service SET TestGroup = 'HAEMATOLOGY' WHERE S_Name = 'CBC'");
+        sideExec("UPDATE b_service SET TestGroup = 'CHEMISTRY' WHERE S_Name = 'Lipid Profile'");
+        // Laboratory number 12 on the same voucher: CBC reported (no saved report), LIPID PROFILE not
+        // reported yet; and a reported line without a laboratory number.
+        sideExec("INSERT INTO voucherdetail (Vocher_Mianid, SrNo, SrvType, Srvice, Amount, LabNo, ReportBy, ReportDate) "
+                 "VALUES (?, 10, 'LABORATORY', 'CBC', 500, ?, 'labtech', '2017-05-05 08:00:00'),"
+                 "(?, 11, 'LABORATORY', 'LIPID PROFILE', 500, ?, NULL, NULL),"
+                 "(?, 12, 'LABORATORY', 'CBC', 500, 0, 'labtech', '2017-05-05 08:00:00')",
+                 {labrptfx::kBill, kOtherLab, labrptfx::kBill, kOtherLab, labrptfx::kBill});
+        form_ = ui::FormRegistry::open(kForm);
+        ASSERT_NE(form_, nullptr);
+        ui::script::clear();
+    }
+    void TearDown() override {
+        ui::FormRegistry::closeAll();
+        settle();
+        LabReportTest::TearDown();
+    }
+
+    void search() { click(form_, "cmdSearch"); }
+    // "labNo/service" of every listed row, sorted (the server gives no order).
+    QStringList listed() const {
+        QStringList out;
+        for (int r = 1; r < rows(form_, "FGrid"); ++r) out << cell(form_, "FGrid", r, 1) + "/" + cell(form_, "FGrid", r, 2);
+        out.sort();
+        return out;
+    }
+    int rowOf(int labNo, const QString& test) const {
+        for (int r = 1; r < rows(form_, "FGrid"); ++r)
+            if (cell(form_, "FGrid", r, 1) == QString::number(labNo) && cell(form_, "FGrid", r, 2) == test) return r;
+        return -1;
+    }
+    void select(int labNo, const QString& test) {
+        const int r = rowOf(labNo, test);
+        ASSERT_GT(r, 0) << test.toStdString();
+        dblClickRow(form_, "FGrid", r);
+    }
+    QStringList selection() const {
+        return {text(form_, "lblLabNo"), text(form_, "lblService"), text(form_, "lblReportID")};
+    }
+    report::ReportViewer* viewer() const { return need<report::ReportViewer>(form_, "CRViewer1"); }
+
+    QWidget* form_ = nullptr;
+};
+
+TEST_F(ConsultantApprovalTest, ListsEveryReportedLineWithinTheGroupAndTheLaboratoryNumber) {
+    EXPECT_EQ(rows(form_, "FGrid"), 1) << "empty until searched";
+    EXPECT_EQ(items(form_, "CmbTestGroup"), (QStringList{"HAEMATOLOGY", "CHEMISTRY", "MICROBIOLOGY", ""}));
+    EXPECT_EQ(rowTexts(form_, "FGrid", 0),
+              (QStringList{"Sr #", "LabNo", "Service", "Reported By", "ReportDate", "Micro", "Appr By", "Appr Date"}));
+
+    struct Case {
+        const char* group;
+        const char* labNo;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"", "", {"11/CBC", "11/LIPID PROFILE", "11/URINE CULTURE", "12/CBC"}},
+        {"HAEMATOLOGY", "", {"11/CBC", "12/CBC"}},
+        {"", "12", {"12/CBC"}},
+        {"HAEMATOLOGY", "11", {"11/CBC"}},
+        {"CHEMISTRY", "12", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.group) + " / " + c.labNo);
+        pick(form_, "CmbTestGroup", c.group);
+        type(form_, "txtLabNo", c.labNo);
+        pressEnter(form_, "txtLabNo");
+        EXPECT_EQ(listed(), c.expected);
+    }
+
+    type(form_, "txtLabNo", "");
+    pick(form_, "CmbTestGroup", "");
+    search();
+    const int cbc = rowOf(kLabNo, "CBC"), lipid = rowOf(kLabNo, "LIPID PROFILE");
+    EXPECT_EQ(rowTexts(form_, "FGrid", cbc).mid(1),
+              (QStringList{"11", "CBC", "labtech", "04-May-17", "0", "drsalma", "04-May-17"}));
+    EXPECT_EQ(rowTexts(form_, "FGrid", lipid).mid(1),
+              (QStringList{"11", "LIPID PROFILE", "labtech", "04-May-17", "0", "", ""}));
+    EXPECT_EQ(cell(form_, "FGrid", rowOf(kLabNo, "URINE CULTURE"), 5), "1");
+    QSet<QString> numbers;
+    for (int r = 1; r < rows(form_, "FGrid"); ++r) numbers << cell(form_, "FGrid", r, 0);
+    EXPECT_EQ(numbers, (QSet<QString>{"1", "2", "3", "4"}));
+
+    // The search button keeps the selection; every key in the box empties it and the list.
+    select(kLabNo, "LIPID PROFILE");
+    search();
+    EXPECT_EQ(selection(), (QStringList{"11", "LIPID PROFILE", "2"}));
+    EXPECT_EQ(rows(form_, "FGrid"), 5);
+    keys(form_, "txtLabNo", "1");
+    EXPECT_EQ(rows(form_, "FGrid"), 1);
+    EXPECT_EQ(selection(), (QStringList{"", "", ""}));
+    EXPECT_EQ(text(form_, "txtLabNo"), "1");
+    keys(form_, "txtLabNo", "1");
+    EXPECT_EQ(rows(form_, "FGrid"), 1);
+    pressEnter(form_, "txtLabNo");
+    EXPECT_EQ(listed(), (QStringList{"11/CBC", "11/LIPID PROFILE", "11/URINE CULTURE"}));
+}
+
+TEST_F(ConsultantApprovalTest, ALaboratoryNumberThatIsNoWholeNumberListsNothingAndSaysSo) {
+    for (const char* typed : {"11 OR 1=1", "1x", "11.5"}) {
+        SCOPED_TRACE(typed);
+        ui::script::clear();
+        type(form_, "txtLabNo", typed);
+        pressEnter(form_, "txtLabNo");
+        EXPECT_EQ(rows(form_, "FGrid"), 1);
+        EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Lab No"});
+    }
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
+}
+
+TEST_F(ConsultantApprovalTest, ADoubleClickPreviewsAnUnapprovedTestAndRefusesAnApprovedOne) {
+    search();
+    select(kLabNo, "LIPID PROFILE");
+    EXPECT_EQ(selection(), (QStringList{"11", "LIPID PROFILE", "2"}));
+    ASSERT_EQ(viewer()->reportSource(), &ConsultantApproval::state().ordinary());
+    const report::Document& doc = ConsultantApproval::state().ordinary();
+    const int results = doc.data().indexOf("Results");
+    ASSERT_EQ(doc.data().size(), 1) << "the unapproved line is shown";
+    EXPECT_EQ(doc.data().rows[0].at(results).toString(), "180");
+    EXPECT_EQ(viewer()->zoom(), 110);
+    EXPECT_TRUE(ui::script::texts().isEmpty());
+
+    select(kLabNo, "CBC");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Report is already approved by drsalma"});
+    EXPECT_EQ(ui::script::shown()[0].title, "Norvex");
+    EXPECT_EQ(selection(), (QStringList{"11", "CBC", ""}));
+    EXPECT_EQ(doc.data().size(), 1) << "no preview of the approved test";
+
+    ui::script::clear();
+    select(kOtherLab, "CBC");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Report"}) << "no saved report";
+    EXPECT_EQ(selection(), (QStringList{"12", "CBC", ""}));
+}
+
+TEST_F(ConsultantApprovalTest, ACultureTestIsPivotedBeforeItsPreviewOnlyWhenItHasOrganisms) {
+    sideExec("UPDATE voucherdetail SET ApprBy = NULL, ApprDate = NULL WHERE Srvice = ?", {labrptfx::kCulture});
+    auto storedA = [] {
+        return testdb::scalar("SELECT COUNT(*) FROM lab_reportdetail WHERE ReportID = ? AND A IS NOT NULL",
+                              {labrptfx::kCultureReport})
+            .toInt();
+    };
+    struct Case {
+        const char* name;
+        std::vector<labrptfx::CultureLine> lines;
+        int pivoted;
+    };
+    const Case cases[] = {
+        {"two organisms", labrptfx::twoOrganisms(), 2},
+        {"no organism numbers", {{"Amikacin", 0, "S"}, {"Ceftriaxone", 0, "R"}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        labrptfx::cultureLines(c.lines);
+        search();
+        select(kLabNo, labrptfx::kCulture);
+        EXPECT_EQ(storedA(), c.pivoted);
+        EXPECT_EQ(viewer()->reportSource(), &ConsultantApproval::state().culture());
+        EXPECT_EQ(ConsultantApproval::state().culture().data().size(), int(c.lines.size()));
+        EXPECT_EQ(selection()[2], QString::number(labrptfx::kCultureReport));
+    }
+}
+
+TEST_F(ConsultantApprovalTest, ApprovedStampsOnlyThatTestOfThatLaboratoryNumber) {
+    // The same test on another laboratory number, reported: it must stay unapproved.
+    sideExec("UPDATE voucherdetail SET ReportBy = 'labtech', ReportDate = '2017-05-05 08:00:00' WHERE LabNo = ? AND "
+             "Srvice = 'LIPID PROFILE'",
+             {kOtherLab});
+    search();
+    const QString otherNumber = cell(form_, "FGrid", rowOf(kOtherLab, "LIPID PROFILE"), 0);
+    const QString cbcNumber = cell(form_, "FGrid", rowOf(kLabNo, "CBC"), 0);
+    select(kLabNo, "LIPID PROFILE");
+    click(form_, "AMButton(1)");
+
+    EXPECT_EQ(ui::script::texts(), QStringList{"Record is updated"});
+    EXPECT_EQ(approverOf(kLabNo, "LIPID PROFILE"), "labtech");
+    EXPECT_EQ(testdb::scalar("SELECT TIMESTAMPDIFF(SECOND, ApprDate, NOW()) BETWEEN 0 AND 120 FROM voucherdetail "
+                             "WHERE LabNo = ? AND Srvice = 'LIPID PROFILE'",
+                             {kLabNo})
+                  .toInt(),
+              1)
+        << "the server's time, not the workstation's";
+    EXPECT_EQ(approverOf(kOtherLab, "LIPID PROFILE"), "");
+    EXPECT_EQ(approverOf(kLabNo, "CBC"), "drsalma");
+    EXPECT_EQ(labfx::activity(), QStringList{"Consultant Approved LB # 11 SRV LIPID PROFILE Report ID : 2"});
+    EXPECT_EQ(rowOf(kLabNo, "LIPID PROFILE"), -1);
+    EXPECT_EQ(rows(form_, "FGrid"), 5);
+    EXPECT_EQ(cell(form_, "FGrid", rowOf(kOtherLab, "LIPID PROFILE"), 0), otherNumber) << "numbers keep the gap";
+    EXPECT_EQ(cell(form_, "FGrid", rowOf(kLabNo, "CBC"), 0), cbcNumber);
+    EXPECT_EQ(selection(), (QStringList{"", "", ""}));
+
+    // A search between the double-click and the approval: the approved test's row leaves, no other.
+    sideExec("INSERT INTO lab_reportsmain (ReportID, LabNo, BillNo, Patid, Status) VALUES (4, ?, ?, ?, 'Post')",
+             {kOtherLab, labrptfx::kBill, labrptfx::kPatient});
+    sideExec("INSERT INTO lab_reportdetail (ReportID, Test, ServceName, Particular, Results, TestID) VALUES "
+             "(4, 'LIPID PROFILE', 'LIPID PROFILE', 'Cholesterol', '190', 2)");
+    select(kOtherLab, "LIPID PROFILE");
+    type(form_, "txtLabNo", QString::number(kLabNo));
+    search();
+    const QStringList before = listed();
+    click(form_, "AMButton(1)");
+    EXPECT_EQ(approverOf(kOtherLab, "LIPID PROFILE"), "labtech");
+    EXPECT_EQ(listed(), before);
+}
+
+TEST_F(ConsultantApprovalTest, ApprovedWithoutANumberOrAReportIsRefusedAndWritesNothing) {
+    search();
+    struct Case {
+        const char* name;
+        int labNo;
+        const char* test;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"nothing selected", 0, nullptr, {"Invalid Lab No"}},
+        {"an approved test", kLabNo, "CBC", {"Report is already approved by drsalma", "Invalid Report No"}},
+        {"no saved report", kOtherLab, "CBC", {"Invalid Report", "Invalid Report No"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::script::clear();
+        if (c.test) select(c.labNo, c.test);
+        click(form_, "AMButton(1)");
+        EXPECT_EQ(ui::script::texts(), c.messages);
+        EXPECT_EQ(selection(), (QStringList{"", "", ""}));
+    }
+    EXPECT_EQ(approverOf(kLabNo, "CBC"), "drsalma");
+    EXPECT_EQ(approverOf(kOtherLab, "CBC"), "");
+    EXPECT_TRUE(labfx::activity().isEmpty());
+    EXPECT_EQ(rows(form_, "FGrid"), 5);
+}
+
+TEST_F(ConsultantApprovalTest, AStaleApprovalKeepsTheOtherConsultantsAndSaysWhoApproved) {
+    search();
+    select(kLabNo, "LIPID PROFILE");
+    // Another consultant's workstation approves the test meanwhile.
+    sideExec("UPDATE voucherdetail SET ApprBy = 'drkhan', ApprDate = '2017-05-04 13:00:00' WHERE LabNo = ? AND "
+             "Srvice = 'LIPID PROFILE'",
+             {kLabNo});
+    click(form_, "AMButton(1)");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Report is already approved by drkhan"});
+    EXPECT_EQ(approverOf(kLabNo, "LIPID PROFILE"), "drkhan");
+    EXPECT_EQ(testdb::scalar("SELECT CAST(ApprDate AS CHAR) FROM voucherdetail WHERE LabNo = ? AND Srvice = "
+                             "'LIPID PROFILE'",
+                             {kLabNo})
+                  .toString(),
+              "2017-05-04 13:00:00");
+    EXPECT_TRUE(labfx::activity().isEmpty());
+    EXPECT_NE(rowOf(kLabNo, "LIPID PROFILE"), -1);
+}
+
+TEST_F(ConsultantApprovalTest, EditNeedsASelectedReport) {
+    search();
+    struct Case {
+        const char* name;
+        int labNo;
+        const char* test;
+        QString message;
+    };
+    const Case cases[] = {
+        {"nothing selected", 0, nullptr, "Invalid Report No"},
+        {"an approved test", kLabNo, "CBC", "Invalid Report No"},
+        {"no saved report", kOtherLab, "CBC", "Invalid Report No"},
+        {"a saved report", kLabNo, "LIPID PROFILE",
+         "The form frmLabReport is not available in this version of the program."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.test) select(c.labNo, c.test);
+        ui::script::clear();
+        click(form_, "AMButton(6)");
+        EXPECT_EQ(ui::script::texts(), QStringList{c.message});
+    }
+    EXPECT_EQ(selection(), (QStringList{"11", "LIPID PROFILE", "2"})) << "the selection stays";
+}
+
+TEST_F(ConsultantApprovalTest, AFailingSearchIsLoggedAndEscCloses) {
+    {
+        testdb::Renamed gone("b_service");
+        search();
+    }
+    ASSERT_EQ(ui::script::texts().size(), 1u);
+    EXPECT_TRUE(ui::script::texts()[0].endsWith(" in procedure FillGird of Form frmLabReportApp"))
+        << ui::script::texts()[0].toStdString();
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = 'FillGird' AND FormName = 'frmLabReportApp'"), 1);
+    EXPECT_EQ(rows(form_, "FGrid"), 1);
+
+    pressEsc(form_, "CmbTestGroup");
+    settle();
+    EXPECT_EQ(ui::FormRegistry::instance(kForm), nullptr);
+}
+
+}  // namespace
