@@ -240,14 +240,16 @@ TEST_F(ReportDesk, ADoubleClickPrintsStampsAndLogsOnlyAFoundApprovedReport) {
         {nullptr, false, nullptr},        {"X-Ray Chest", false, "No Report Found"},
     };
     QWidget* f = open("frmLabReportPrinting");
-    lookUp(f, "11");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.service ? c.service : "heading");
+        // Without samples the grid keeps its heading row alone, and that is the row a double-click meets.
+        lookUp(f, c.service ? "11" : "99");
         sideExec("UPDATE voucherdetail SET PrintedBy = NULL, PrintedDate = NULL");
         labfx::emptyTables({"Lab_Printing", "loginprofile"});
         for (const QString& e : QDir(spool_.path()).entryList(QDir::Files)) QFile::remove(spool_.filePath(e));
         ui::script::clear();
-        dblClickRow(f, "FgridBill", c.service ? rowOf(f, c.service) : 0);
+        if (c.service) dblClickRow(f, "FgridBill", rowOf(f, c.service));
+        else dblClickEmpty(f, "FgridBill");
         EXPECT_EQ(ui::script::texts(), c.message ? QStringList{c.message} : QStringList{});
         EXPECT_EQ(spooled(), c.prints ? 1 : 0);
         EXPECT_EQ(stamped(), c.prints ? QStringList{c.service} : QStringList{});
