@@ -101,12 +101,12 @@ ReportStatus::ReportStatus(QWidget* parent) : ui::SecondGenForm(parent) {
     setTabOrder(search, cmbService);
     setTabOrder(cmbService, cmdUpdate);
 
-    // 11490 x 3465 twips.
+    // A fixed dialog without a caption bar, 11490 x 3465 twips.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(766, 231);
 }
 
 void ReportStatus::Form_Load() {
-    setCaption("Report Status Change");
     Clear();
     CenterForm();
     SetScheme();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -364,4 +365,31 @@ TEST_F(ReportDesk, TheStatusFormClearsWhenHiddenAndOpensEmptyAgain) {
     EXPECT_EQ(text(again, "txtLabNo"), "");
     lookUp(again, "12");
     EXPECT_EQ(listed(again), sorted(kAllServices));
+}
+
+// Both windows draw at the laboratory's screen size, the status window's fields inside its own fixed
+// size. Under Xvfb (-platform xcb) with TAVK_SCREENSHOT_DIR set they are saved as
+// lab-report-printing.png and lab-report-status.png.
+TEST_F(ReportDesk, BothWindowsDrawAndFit) {
+    for (const char* name : {"frmLabReportPrinting", "frmLabReportStatus"}) {
+        SCOPED_TRACE(name);
+        QWidget* f = open(name);
+        lookUp(f, "11");
+        const bool status = QString(name) == "frmLabReportStatus";
+        if (status) pick(f, "cmbService", "CBC");
+        else f->resize(1366, 680);
+        settle();
+        EXPECT_LE(f->minimumSizeHint().width(), status ? f->width() : 1366);
+        EXPECT_LE(f->minimumSizeHint().height(), status ? f->height() : 680);
+        const QImage image = f->grab().toImage();
+        QSet<QRgb> seen;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3) seen.insert(image.pixel(x, y));
+        EXPECT_GT(seen.size(), 20);
+        const QString dir = qEnvironmentVariable("TAVK_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            EXPECT_TRUE(image.save(QDir(dir).filePath(status ? "lab-report-status.png" : "lab-report-printing.png")));
+        }
+    }
 }
