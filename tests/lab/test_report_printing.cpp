@@ -310,6 +310,23 @@ TEST_F(ReportDesk, ChoosingAServiceShowsItsEntererAndApprover) {
         EXPECT_EQ(text(f, "txtApprBy"), c.approvedBy);
         EXPECT_EQ(enabled(f, "cmdUpdate"), c.canReset);
     }
+    pick(f, "cmbService", "CBC");
+    pressEnter(f, "txtLabNo");
+    EXPECT_EQ(listed(f), sorted(kAllServices)) << "a repeated search lists the voucher again";
+    EXPECT_FALSE(enabled(f, "cmdUpdate"));
+}
+
+TEST_F(ReportDesk, AResetThatMatchesNoLineSaysSoAndWritesNothing) {
+    QWidget* f = open("frmLabReportStatus");
+    lookUp(f, "11");
+    pick(f, "cmbService", "CBC");
+    sideExec("UPDATE voucherdetail SET LabNo = 13 WHERE Srvice = 'CBC'");  // moved on another workstation
+    ui::script::clear();
+    click(f, "cmdUpdate");
+    EXPECT_EQ(ui::script::texts(), QStringList{"No Record Found"});
+    EXPECT_EQ(testdb::count("voucherdetail", "Srvice = 'CBC' AND ApprBy = 'drsalma'"), 1);
+    EXPECT_EQ(labfx::activity(), QStringList{});
+    EXPECT_EQ(text(f, "txtLabNo"), "11") << "the form keeps what it showed";
 }
 
 TEST_F(ReportDesk, TheResetWithdrawsTheApprovalOnlyInAnOpenYear) {
