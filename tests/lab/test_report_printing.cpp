@@ -139,16 +139,26 @@ TEST_F(ReportDesk, BothFormsLookUpANumberAndEmptyTheListOnAnyEdit) {
         const char* typed;
         bool refused;
         QStringList services;
+        bool byButton = false;  // the search button instead of Enter
     } cases[] = {
-        {"", true, {}},        {"abc", true, {}},       {"99", false, {}},
-        {"11", false, kAllServices}, {"12", false, kAllServices}, {"11.5", false, {}},
+        {"", true, {}},
+        {"abc", true, {}, true},
+        {"99", false, {}},
+        {"11", false, kAllServices},
+        {"12", false, kAllServices, true},
+        {"11.5", false, {}},
     };
     for (const char* form : {"frmLabReportPrinting", "frmLabReportStatus"}) {
         QWidget* f = open(form);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(form) + " " + c.typed);
             ui::script::clear();
-            lookUp(f, c.typed);
+            if (c.byButton) {
+                type(f, "txtLabNo", c.typed);
+                click(f, "cmdSearch");
+            } else {
+                lookUp(f, c.typed);
+            }
             EXPECT_EQ(ui::script::texts(), c.refused ? QStringList{"Invalid Invoice No"} : QStringList{});
             if (c.refused) {
                 EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
