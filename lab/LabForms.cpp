@@ -9,6 +9,8 @@
 #include "lab/Organisms.h"
 #include "lab/ReceptionWorksheet.h"
 #include "lab/ReferenceRanges.h"
+#include "lab/ReportPrinting.h"
+#include "lab/ReportStatus.h"
 #include "lab/ResultEntry.h"
 #include "lab/ResultsReport.h"
 #include "lab/SampleTakenReport.h"
@@ -38,4 +40,6 @@ void register_lab_forms() {
     ui::FormRegistry::add("frmSampleTaking", UI_FORM(SampleTaking));
     ui::FormRegistry::add("rpt_LabDept", UI_FORM(ReceptionWorksheet));
     ui::FormRegistry::add("frmLabReportApp", UI_FORM(ConsultantApproval));
+    ui::FormRegistry::add("frmLabReportPrinting", UI_FORM(ReportPrinting));
+    ui::FormRegistry::add("frmLabReportStatus", UI_FORM(ReportStatus), /*modal=*/true);
 }
