@@ -145,7 +145,7 @@ ResultEntry::ResultEntry(QWidget* parent) : ui::SecondGenForm(parent) {
 
     auto* bottom = new QHBoxLayout();
     outer->addLayout(bottom);
-    cmdSAVE = addNamedButton("cmdSAVE", "&Save", [] {}, bottom);
+    cmdSAVE = addNamedButton("cmdSAVE", "&Save", [this] { cmdSAVE_Click(); }, bottom);
     setSaveButton(cmdSAVE, "&Save", "Update");
     addNamedButton("AMButton1", "&Clear", [] {}, bottom);
     addNamedButton("AMButton2", "&<<", [] {}, bottom);
@@ -210,8 +210,14 @@ ResultEntry::ResultEntry(QWidget* parent) : ui::SecondGenForm(parent) {
         FGrid->setCellBackColor(r, c, FGrid->TextMatrix(r, c) == "Decline" ? QColor(255, 224, 192) : windowBackground());
     });
     onEnter(txtResult, [this] { txtResult_Enter(); });
-    onEnter(CmbOption, [this] { FindComboVal(); });
+    onEnter(CmbOption, [this] {
+        // The list's Enter is its only commit: the screening rule of a commit runs here.
+        const bool value = !CmbOption->currentText().isEmpty();
+        FindComboVal();
+        if (value) ChkElisaRemark();
+    });
     CmbOption->installEventFilter(this);
+    txtRemarksTest->installEventFilter(this);
 
     BillGrid();
     GridHead();
@@ -223,6 +229,8 @@ bool ResultEntry::eventFilter(QObject* obj, QEvent* ev) {
         // The drop-down of the list takes the focus for a moment; that is no leaving.
         if (!CmbOption->view()->isVisible()) run([this] { CmbOption_LostFocus(); });
     }
+    if (obj == txtRemarksTest && (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut))
+        SizeRemarksBox(ev->type() == QEvent::FocusIn);
     if (obj == txtLabNo && ev->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(ev);
         const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;

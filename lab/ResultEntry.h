@@ -53,6 +53,15 @@ public:
     void EnterEditedTxtInGrid(const QString& text, int col);
     void FindComboVal();
     void SetHighLowFlags();
+    // The screening remark: a positive screening test asks for confirmation in the remarks box.
+    void ChkElisaRemark();
+    void SizeRemarksBox(bool grow);
+    // The save button: the checks in their order, then the hand-over to the save.
+    void cmdSAVE_Click();
+    void Rollbacktrans();
+    bool ChkResults() const;
+    bool Chk100Percent();
+    bool ChkApproved(const QString& test, double labNo);
     // Reopens a saved report over the sheet; comes with the reopening of saved reports.
     void FndNavMain(double reportId, const QString& test);
 
@@ -62,6 +71,11 @@ public:
     void setReportIdText(const QString& id);
     void setLabNoText(const QString& labNo);
     void setSheetTag(const QString& test);
+
+signals:
+    // The checks passed: the sheet's results, flags and remarks are ready to be stored. `replace`
+    // is true when the button reads "Update" (a copy of the stored version is written first).
+    void saveHandedOver(bool replace);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;

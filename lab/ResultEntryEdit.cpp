@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "core/Lists.h"
 #include "lab/ResultEntry.h"
 #include "lab/ResultSheet.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace {
@@ -75,7 +77,9 @@ void ResultEntry::CmbOption_LostFocus() {
     CmbOption->hide();
     if (listCommitted_) return;
     listCommitted_ = true;
-    if (!CmbOption->currentText().isEmpty()) EnterEditedTxtInGrid(CmbOption->currentText(), ColResults);
+    if (CmbOption->currentText().isEmpty()) return;
+    EnterEditedTxtInGrid(CmbOption->currentText(), ColResults);
+    ChkElisaRemark();
 }
 
 void ResultEntry::subHeadingOf(int row) {
@@ -152,4 +156,37 @@ void ResultEntry::SetHighLowFlags() {
         FGrid->setTextMatrix(r, ColFlag,
                              lab::HighLowFlag(FGrid->TextMatrix(r, ColResults), FGrid->TextMatrix(r, ColLow),
                                               FGrid->TextMatrix(r, ColHigh)));
+}
+
+void ResultEntry::ChkElisaRemark() {
+    static const QString kConfirm = QStringLiteral("Please confirm by ELISA Method.");
+    for (int r = 1; r < FGrid->Rows(); ++r) {
+        const QString service = FGrid->TextMatrix(r, ColServiceAgain).toUpper();
+        if (service != "ANTI HCV SCREENING METHOD" && service != "HBS AG SCREENING METHOD") continue;
+        if (FGrid->TextMatrix(r, ColResults).toUpper() == "POSITIVE") {
+            if (txtRemarksTest->toPlainText().isEmpty())
+                txtRemarksTest->setPlainText(kConfirm);
+            else
+                ui::MsgBox("Remarks / Note Should be \r\n" + kConfirm, ui::vbOKOnly, "Velkor");
+        } else if (txtRemarksTest->toPlainText() == kConfirm) {
+            txtRemarksTest->clear();
+        } else if (!txtRemarksTest->toPlainText().isEmpty()) {
+            ui::MsgBox("Please Check Remarks / Note", ui::vbOKOnly, "Velkor");
+        }
+    }
+}
+
+void ResultEntry::SizeRemarksBox(bool grow) {
+    if (grow) {
+        // Over the sheet's height while it is edited; the layout puts it back afterwards.
+        txtRemarksTest->setMaximumHeight(QWIDGETSIZE_MAX);
+        txtRemarksTest->setGeometry(txtRemarksTest->x(), FGrid->y(), txtRemarksTest->width(), FGrid->height());
+        txtRemarksTest->raise();
+        return;
+    }
+    txtRemarksTest->setMaximumHeight(48);
+    if (QLayout* l = body()->layout()) {
+        l->invalidate();
+        l->activate();
+    }
 }

@@ -131,4 +131,11 @@ std::optional<double> ReportOf(qint64 billNo, const QString& test) {
     return rs["ReportID"].toDouble();
 }
 
+QString ApprovedBy(double labNo, const QString& test) {
+    data::Recordset rs;
+    rs.Open("SELECT ApprBy FROM voucherdetail WHERE LABNO = ? AND Srvice = ?", core::MainConn, {labNo, test});
+    if (rs.eof()) return QString();
+    return rs["ApprBy"].toString();
+}
+
 }  // namespace lab::ResultStore

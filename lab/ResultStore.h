@@ -70,6 +70,9 @@ void TestLines(qint64 billNo, const QString& test, const std::function<void(cons
 qint64 ProposedReportId();
 // The saved report of the bill's test (test names compared upper-cased), the first the server gives.
 std::optional<double> ReportOf(qint64 billNo, const QString& test);
+// Who approved the voucher line of the test on the laboratory number, the first the server gives;
+// empty when there is no such line or it is not approved.
+QString ApprovedBy(double labNo, const QString& test);
 
 }  // namespace ResultStore
 
