@@ -99,6 +99,7 @@ private:
     std::vector<lab::SheetLine> sheet_;   // the sheet's data rows as loaded
     int EditRow = 0, EditCol = 0;
     bool canUpdate_ = false;
+    int remarksIndex_ = -1;  // the remarks box's place in the layout while it is taken out to grow
     bool listCommitted_ = false;  // the list's Enter committed: its loss of focus commits nothing more
 
     QLineEdit* txtLabNo;

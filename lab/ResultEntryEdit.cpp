@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -177,16 +177,28 @@ void ResultEntry::ChkElisaRemark() {
 }
 
 void ResultEntry::SizeRemarksBox(bool grow) {
+    auto* outer = qobject_cast<QBoxLayout*>(body()->layout());
+    if (!outer) return;
     if (grow) {
-        // Over the sheet's height while it is edited; the layout puts it back afterwards.
+        // Out of the layout while it is edited, over the sheet's height; it goes back in afterwards.
+        if (remarksIndex_ < 0) {
+            remarksIndex_ = outer->indexOf(txtRemarksTest);
+            const int keep = txtRemarksTest->height();
+            outer->removeWidget(txtRemarksTest);
+            // Its place stays, so the sheet keeps its size under the grown box.
+            outer->insertSpacing(remarksIndex_, keep);
+            outer->activate();
+        }
         txtRemarksTest->setMaximumHeight(QWIDGETSIZE_MAX);
         txtRemarksTest->setGeometry(txtRemarksTest->x(), FGrid->y(), txtRemarksTest->width(), FGrid->height());
         txtRemarksTest->raise();
         return;
     }
     txtRemarksTest->setMaximumHeight(48);
-    if (QLayout* l = body()->layout()) {
-        l->invalidate();
-        l->activate();
+    if (remarksIndex_ >= 0) {
+        delete outer->takeAt(remarksIndex_);
+        outer->insertWidget(remarksIndex_, txtRemarksTest);
+        remarksIndex_ = -1;
+        outer->activate();
     }
 }

@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "core/Globals.h"
+#include "core/Session.h"
+#include "lab/ResultEntry.h"
 
 #include "lab/ResultSheet.h"
 #include "platform/ui/FlexGrid.h"
@@ -26,7 +33,8 @@ using labfx::sideExec;
 namespace {
 
 enum { BillService = 2, BillReportBy = 3, BillMicro = 9, BillLabNo = 10 };
-enum { SheetTest = 1, SheetParticulars = 3, SheetResults = 4, SheetRef = 5 };
+enum { SheetTest = 1, SheetParticulars = 3, SheetResults = 4, SheetRef = 5, SheetService = 17, SheetFlag = 22,
+       SheetHundred = 25 };
 
 class ResultEntryTest : public labfx::ResultTest {
 protected:
@@ -415,4 +423,275 @@ TEST_F(ResultEntryTest, APendingResultPickedOpensItsLaboratoryNumber) {
     EXPECT_EQ(text(form_, "txtLabNo"), QString::number(first));
     EXPECT_EQ(column("FgridBill", BillService), QStringList{"CBC"});
     EXPECT_TRUE(ui::script::shown().empty());
+}
+
+namespace {
+
+// Every box shown, as "title|icon|text".
+QStringList said() {
+    QStringList out;
+    for (const ui::ShownMessage& m : ui::script::shown())
+        out << m.title + "|" + QString::number(m.icon()) + "|" + m.text;
+    return out;
+}
+
+const QString kAsk = "Save|64|         Are You sure to save  record";
+
+// A CBC sheet on the screen, with the hand-over to the save recorded as it happens.
+class SaveClickTest : public ResultEntryTest {
+protected:
+    void SetUp() override {
+        ResultEntryTest::SetUp();
+        token_ = labfx::issueToken({"CBC"});
+        labNo_ = takeSamples(token_, {"CBC"});
+        load();
+        QObject::connect(static_cast<ResultEntry*>(form_), &ResultEntry::saveHandedOver, form_, [this](bool replace) {
+            handOvers_ << (replace ? "replace" : "first") + QString(":") + column("FGrid", SheetFlag).join(",");
+        });
+    }
+    void load() {
+        static_cast<ui::FormBase*>(form_)->Clear();
+        openLabNo(labNo_);
+        dblClickRow(form_, "FgridBill", 1);
+        g_ = grid(form_, "FGrid");
+        g_->setRow(1);
+        g_->setCol(SheetResults);
+        ui::script::clear();
+    }
+    void save(bool yes = true) {
+        ui::script::answer(yes ? ui::vbYes : ui::vbNo);
+        click(form_, "cmdSAVE");
+    }
+    qint64 token_ = 0;
+    int labNo_ = 0;
+    ui::FlexGrid* g_ = nullptr;
+    QStringList handOvers_;
+};
+
+}  // namespace
+
+TEST_F(SaveClickTest, EachRefusalInItsOrderWithNothingHandedOver) {
+    auto box = [&](const char* name) { return need<QLineEdit>(form_, name); };
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        QString message;
+    } cases[] = {
+        {"letter in the lab no", [&] { box("txtLabNo")->setText("12a"); box("txtBillNo")->clear(); }, "Velkor|64|Invalid Invoice"},
+        {"empty lab no", [&] { box("txtLabNo")->clear(); }, "Velkor|64|Invalid Invoice"},
+        {"bill 0", [&] { box("txtBillNo")->setText("0"); }, "Velkor|64|Invalid Bill No"},
+        {"no bill", [&] { box("txtBillNo")->clear(); }, "Velkor|64|Invalid Bill No"},
+        {"bill a word", [&] { box("txtBillNo")->setText("T12"); }, "Velkor|64|Invalid Bill No"},
+        {"no patient", [&] { box("txtPatientID")->clear(); g_->setTag(QString()); }, "Velkor|64|Invalid Patient ID"},
+        {"no test", [&] { g_->setTag(QString()); }, "Velkor|64|Invalid Test Selection"},
+        {"header row", [&] { g_->setRow(0); for (int r = 1; r < g_->Rows(); ++r) g_->setTextMatrix(r, SheetResults, ""); },
+         "Velkor|64|Nothing to Save"},
+        {"no results", [&] { for (int r = 1; r < g_->Rows(); ++r) g_->setTextMatrix(r, SheetResults, ""); },
+         "Norvex|16|Nothing to save"},
+        {"comment box open", [&] { g_->setRow(2); g_->setCol(SheetParticulars); keys(form_, "FGrid", " "); },
+         "Norvex|64|Press Ok For lblParameter"},
+        {"list open", [&] { g_->setRow(1); keys(form_, "FGrid", "x"); pick(form_, "CmbOption", "Negative"); },
+         "Norvex|64|Press Enter For Negative"},
+        {"text editor open, empty", [&] { g_->setRow(2); keys(form_, "FGrid", "7"); need<QLineEdit>(form_, "txtResult")->clear(); },
+         "Norvex|64|Press Enter For "},
+    };
+    for (const auto& c : cases) {
+        load();
+        c.spoil();
+        const QStringList flags = column("FGrid", SheetFlag);
+        ui::script::clear();
+        click(form_, "cmdSAVE");
+        EXPECT_EQ(said(), QStringList{c.message}) << c.what;
+        EXPECT_EQ(column("FGrid", SheetFlag), flags) << c.what;
+    }
+    // a single blank is a result
+    load();
+    for (int r = 1; r < g_->Rows(); ++r) g_->setTextMatrix(r, SheetResults, r == 6 ? " " : "");
+    save(false);
+    EXPECT_EQ(said(), QStringList{kAsk});
+    EXPECT_TRUE(handOvers_.isEmpty());
+    EXPECT_EQ(testdb::count("lab_reportsmain"), 0);
+}
+
+TEST_F(SaveClickTest, TheConfirmationTheYearTheOpenTransactionAndTheHandOver) {
+    g_->setTextMatrix(3, SheetResults, "20");  // Haemoglobin 12 - 15
+    g_->setTextMatrix(2, SheetResults, "Positive");
+    const QStringList before = column("FGrid", SheetFlag);
+    save(false);
+    EXPECT_EQ(said(), QStringList{kAsk});
+    EXPECT_EQ(column("FGrid", SheetFlag), before) << "No changes nothing, not even the flags";
+
+    ui::script::clear();
+    core::session().YearOpen = 0;
+    save();
+    core::session().YearOpen = 1;
+    EXPECT_EQ(said(), (QStringList{kAsk, "Velkor|16|Voucher Can not Save in 2017-2018"}));
+    EXPECT_EQ(column("FGrid", SheetFlag), before);
+
+    // a transaction an earlier attempt left open is rolled back before the save
+    core::MainConn.BeginTrans();
+    ui::script::clear();
+    save();
+    EXPECT_FALSE(core::MainConn.transactionPending());
+    EXPECT_EQ(said(), QStringList{kAsk});
+    EXPECT_EQ(handOvers_, QStringList{"first:-,-,H,-,-,-,-"}) << "the flags are written before the hand-over";
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
+}
+
+TEST_F(SaveClickTest, AnApprovedReportIsRefusedUnderEitherCaption) {
+    sideExec("UPDATE voucherdetail SET ApprBy = 'drqadir' WHERE LabNo = ? AND Srvice = 'CBC'", {labNo_});
+    for (bool reported : {false, true}) {
+        if (reported) sideExec("UPDATE voucherdetail SET ReportBy = 'labtech' WHERE LabNo = ?", {labNo_});
+        load();
+        ASSERT_EQ(need<QPushButton>(form_, "cmdSAVE")->text(), reported ? "Update" : "&Save");
+        g_->setTextMatrix(3, SheetResults, "2");
+        save();
+        EXPECT_EQ(said(), (QStringList{kAsk, "Velkor|16|Report is Approved By drqadir\r\n Can not update Now "}));
+        EXPECT_EQ(cell(form_, "FGrid", 3, SheetFlag), "L") << "the flags are written before the lock is read";
+        EXPECT_TRUE(handOvers_.isEmpty());
+    }
+    sideExec("UPDATE voucherdetail SET ApprBy = '  ' WHERE LabNo = ?", {labNo_});
+    ui::script::clear();
+    save();
+    EXPECT_EQ(said(), QStringList{kAsk});
+    EXPECT_EQ(handOvers_, QStringList{"replace:-,-,L,-,-,-,-"});
+}
+
+TEST_F(SaveClickTest, TheHundredPercentRuleOfTheCbc) {
+    const struct {
+        const char* test;             // column 1 of row 1
+        std::vector<const char*> marked, unmarked;
+        QString sum;                  // empty when the rule passes
+    } cases[] = {
+        {"CBC", {"60", "30", "8", "2"}, {"7"}, ""},
+        {"CBC", {"60", "30", "8"}, {"2"}, "98"},
+        {"CBC", {"", "", ""}, {"5"}, ""},
+        {"CBC", {"33.3", "33.3", "33.4"}, {}, ""},
+        {"CBC", {"33.333333333333336", "33.333333333333336", "33.333333333333336"}, {}, ""},
+        {"CBC", {"10.1234567890123456", "abc"}, {}, "10.1234567890123"},
+        {"cbc", {"50 %"}, {}, "50"},
+        {"CBC", {}, {"50"}, ""},
+        {"LFT", {"50"}, {}, ""},
+    };
+    const QColor white(255, 255, 255), lightRed(255, 192, 192);
+    for (const auto& c : cases) {
+        handOvers_.clear();
+        ui::script::clear();
+        int r = 1;
+        for (; r < g_->Rows(); ++r) {
+            g_->setTextMatrix(r, SheetHundred, "0");
+            g_->setTextMatrix(r, SheetResults, "");
+        }
+        r = 1;
+        for (const char* v : c.marked) {
+            g_->setTextMatrix(r, SheetHundred, "1");
+            g_->setTextMatrix(r++, SheetResults, v);
+        }
+        for (const char* v : c.unmarked) g_->setTextMatrix(r++, SheetResults, v);
+        g_->setTextMatrix(r, SheetResults, "x");  // something to save
+        g_->setTextMatrix(1, SheetTest, c.test);
+        save();
+        if (c.sum.isEmpty()) {
+            EXPECT_EQ(said(), QStringList{kAsk}) << c.test << c.marked.size();
+            EXPECT_EQ(handOvers_.size(), 1) << c.test << c.marked.size();
+            EXPECT_EQ(g_->palette().color(QPalette::Base), white);
+        } else {
+            EXPECT_EQ(said(), (QStringList{kAsk, "Norvex|64|" + c.sum + "\r\n Invalid 100% Calculation",
+                                           "Norvex|16|WBC Count is Invalid"}));
+            EXPECT_TRUE(handOvers_.isEmpty());
+            EXPECT_EQ(g_->palette().color(QPalette::Base), lightRed);
+        }
+    }
+}
+
+TEST_F(SaveClickTest, TheScreeningRemarkOnTheListCommitAndTheSave) {
+    auto* remarks = need<QPlainTextEdit>(form_, "txtRemarksTest");
+    const QString confirm = "Please confirm by ELISA Method.";
+    auto commit = [&](const char* value) {
+        g_->setRow(1);
+        g_->setCol(SheetResults);
+        keys(form_, "FGrid", "x");
+        pick(form_, "CmbOption", value);
+        pressEnter(form_, "CmbOption");
+        focus(remarks);  // the list is hidden: its loss of focus commits nothing more
+    };
+    const struct {
+        const char* service;
+        const char* value;
+        QString remarksBefore, remarksAfter;
+        QStringList said;
+    } cases[] = {
+        {"hbs ag Screening Method", "Positive", "", confirm, {}},
+        {"HBS AG SCREENING METHOD", "Positive", confirm, confirm,
+         {"Velkor|0|Remarks / Note Should be \r\n" + confirm}},
+        {"Anti HCV screening method", "Negative", confirm, "", {}},
+        {"ANTI HCV SCREENING METHOD", "Weakly Positive", "haemolysed", "haemolysed",
+         {"Velkor|0|Please Check Remarks / Note"}},
+        {"ANTI HCV SCREENING METHOD", "Negative", "please confirm by elisa method.", "please confirm by elisa method.",
+         {"Velkor|0|Please Check Remarks / Note"}},
+        {"HBS AG", "Positive", "", "", {}},
+    };
+    for (const auto& c : cases) {
+        g_->setTextMatrix(1, SheetService, c.service);
+        remarks->setPlainText(c.remarksBefore);
+        ui::script::clear();
+        commit(c.value);
+        EXPECT_EQ(cell(form_, "FGrid", 1, SheetResults), c.value);
+        EXPECT_EQ(remarks->toPlainText(), c.remarksAfter) << c.service << " " << c.value;
+        EXPECT_EQ(said(), c.said) << c.service << " " << c.value;
+    }
+    // the save runs the rule too: a result typed in lower case on a text row
+    g_->setTextMatrix(1, SheetService, "CBC");
+    g_->setTextMatrix(2, SheetService, "anti hcv screening method");
+    g_->setRow(2);
+    g_->setCol(SheetResults);
+    keys(form_, "FGrid", "p");
+    keys(form_, "txtResult", "ositive");
+    pressEnter(form_, "txtResult");
+    remarks->clear();
+    ui::script::clear();
+    save();
+    EXPECT_EQ(remarks->toPlainText(), confirm);
+    EXPECT_EQ(handOvers_.size(), 1);
+}
+
+TEST_F(SaveClickTest, TheEditorsLieOverTheCellAndALeftDeclineTurnsOrange) {
+    g_->setRow(4);
+    g_->setCol(SheetResults);
+    keys(form_, "FGrid", "3");
+    const QRect cellRect = g_->CellRect(4, SheetResults);
+    auto* txt = need<QLineEdit>(form_, "txtResult");
+    EXPECT_EQ(txt->geometry().topLeft(), cellRect.topLeft());
+    EXPECT_EQ(txt->width(), int(7000 * g_->logicalDpiX() / 1440.0)) << "fixed width";
+    pressEnter(form_, "txtResult");
+    g_->setRow(1);
+    keys(form_, "FGrid", "x");
+    auto* list = need<QComboBox>(form_, "CmbOption");
+    EXPECT_EQ(list->geometry().topLeft(), g_->CellRect(1, SheetResults).topLeft());
+    EXPECT_EQ(list->width(), g_->CellRect(1, SheetResults).width());
+    pressEnter(form_, "CmbOption");
+
+    const QColor green(192, 255, 192), orange(255, 224, 192);
+    g_->setTextMatrix(3, SheetResults, "Decline");
+    g_->setRow(3);
+    EXPECT_EQ(cellBackColour(form_, "FGrid", 3, SheetResults), green);
+    g_->setRow(4);
+    EXPECT_EQ(cellBackColour(form_, "FGrid", 3, SheetResults), orange);
+    g_->setRow(3);
+    g_->setTextMatrix(3, SheetResults, "decline");
+    g_->setRow(5);
+    EXPECT_NE(cellBackColour(form_, "FGrid", 3, SheetResults), orange) << "case counts";
+    EXPECT_NE(cellBackColour(form_, "FGrid", 3, SheetResults), green);
+
+    // the remarks box covers the sheet's height while it is edited
+    auto* remarks = need<QPlainTextEdit>(form_, "txtRemarksTest");
+    form_->window()->activateWindow();
+    QApplication::processEvents();
+    const QRect small = remarks->geometry();
+    focus(remarks);
+    EXPECT_EQ(remarks->y(), g_->y());
+    EXPECT_EQ(remarks->height(), g_->height());
+    EXPECT_EQ(remarks->x(), small.x());
+    focus(g_);
+    EXPECT_EQ(remarks->geometry(), small);
 }
