@@ -605,6 +605,8 @@ TEST_F(SaveClickTest, TheHundredPercentRuleOfTheCbc) {
 }
 
 TEST_F(SaveClickTest, TheScreeningRemarkOnTheListCommitAndTheSave) {
+    form_->window()->activateWindow();
+    QApplication::processEvents();
     auto* remarks = need<QPlainTextEdit>(form_, "txtRemarksTest");
     const QString confirm = "Please confirm by ELISA Method.";
     auto commit = [&](const char* value) {
@@ -640,6 +642,20 @@ TEST_F(SaveClickTest, TheScreeningRemarkOnTheListCommitAndTheSave) {
         EXPECT_EQ(remarks->toPlainText(), c.remarksAfter) << c.service << " " << c.value;
         EXPECT_EQ(said(), c.said) << c.service << " " << c.value;
     }
+    // leaving the list without Enter commits it, and the rule runs once
+    g_->setTextMatrix(1, SheetService, "HBS AG SCREENING METHOD");
+    remarks->clear();
+    ui::script::clear();
+    g_->setRow(1);
+    g_->setCol(SheetResults);
+    press(form_, "FGrid", Qt::Key_Return);
+    pick(form_, "CmbOption", "Positive");
+    focus(remarks);
+    EXPECT_FALSE(shown(form_, "CmbOption"));
+    EXPECT_EQ(cell(form_, "FGrid", 1, SheetResults), "Positive");
+    EXPECT_EQ(remarks->toPlainText(), confirm);
+    EXPECT_TRUE(said().isEmpty());
+
     // the save runs the rule too: a result typed in lower case on a text row
     g_->setTextMatrix(1, SheetService, "CBC");
     g_->setTextMatrix(2, SheetService, "anti hcv screening method");
