@@ -43,7 +43,7 @@ const TestSpecDef& testSpecForm(const QString& form) {
     };
     for (const TestSpecDef& d : defs)
         if (form == QLatin1String(d.form)) return d;
-    throw std::invalid_argument("no test specification form " + form.toStdString());
+    throw std::invalid_argument("not a test list form: " + form.toStdString());
 }
 
 }  // namespace lab
