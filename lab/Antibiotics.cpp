@@ -23,29 +23,11 @@ using namespace lab;
 Antibiotics::Antibiotics(QWidget* parent) : ui::SecondGenForm(parent) {
     setObjectName("frmLabAntibio");
 
-    auto* outer = new QVBoxLayout(body());
-    outer->addWidget(microHeading("ANTIBIOTICS", body()));
-    auto* row = new QHBoxLayout();
-    outer->addLayout(row, 1);
-    row->addWidget(makeGrid(), 1);
-
-    auto* right = new QVBoxLayout();
-    row->addLayout(right, 1);
-    auto* fields = new QGridLayout();
-    right->addLayout(fields);
-    fields->addWidget(new QLabel("ID", body()), 0, 0);
-    txtDistID = new QLineEdit(body());
-    txtDistID->setObjectName("txtDistID");
-    txtDistID->setReadOnly(true);
-    txtDistID->setFocusPolicy(Qt::NoFocus);
-    txtDistID->setMaximumWidth(120);
-    fields->addWidget(txtDistID, 0, 1, Qt::AlignLeft);
-    fields->addWidget(new QLabel("Anitbiotic", body()), 1, 0);
-    txtDisName = new QLineEdit(body());
-    txtDisName->setObjectName("txtDisName");
-    txtDisName->setMaxLength(250);  // the column's width: a longer name would be cut short unseen
-    txtDisName->setMinimumWidth(300);
-    fields->addWidget(txtDisName, 1, 1);
+    MicroListLayout l = microListLayout(body(), makeGrid(), "ANTIBIOTICS", "Anitbiotic");
+    QVBoxLayout* right = l.right;
+    QGridLayout* fields = l.fields;
+    txtDistID = l.id;
+    txtDisName = l.name;
     fields->addWidget(new QLabel("Organism Name", body()), 2, 0);
     cmbOrg1 = new QComboBox(body());
     cmbOrg1->setObjectName("cmbOrg1");

@@ -47,6 +47,34 @@ QWidget* microHeading(const QString& text, QWidget* parent) {
     return box;
 }
 
+MicroListLayout microListLayout(QWidget* body, QWidget* grid, const QString& heading, const QString& nameCaption) {
+    auto* outer = new QVBoxLayout(body);
+    outer->addWidget(microHeading(heading, body));
+    auto* row = new QHBoxLayout();
+    outer->addLayout(row, 1);
+    row->addWidget(grid, 1);
+
+    MicroListLayout l;
+    l.right = new QVBoxLayout();
+    row->addLayout(l.right, 1);
+    l.fields = new QGridLayout();
+    l.right->addLayout(l.fields);
+    l.fields->addWidget(new QLabel("ID", body), 0, 0);
+    l.id = new QLineEdit(body);
+    l.id->setObjectName("txtDistID");
+    l.id->setReadOnly(true);
+    l.id->setFocusPolicy(Qt::NoFocus);
+    l.id->setMaximumWidth(120);
+    l.fields->addWidget(l.id, 0, 1, Qt::AlignLeft);
+    l.fields->addWidget(new QLabel(nameCaption, body), 1, 0);
+    l.name = new QLineEdit(body);
+    l.name->setObjectName("txtDisName");
+    l.name->setMaxLength(250);  // the column's width: a longer name would be cut short unseen
+    l.name->setMinimumWidth(300);
+    l.fields->addWidget(l.name, 1, 1);
+    return l;
+}
+
 }  // namespace lab
 
 using namespace lab;
@@ -54,29 +82,11 @@ using namespace lab;
 Organisms::Organisms(QWidget* parent) : ui::SecondGenForm(parent) {
     setObjectName("frmLabOrg");
 
-    auto* outer = new QVBoxLayout(body());
-    outer->addWidget(microHeading("ORGANISM", body()));
-    auto* row = new QHBoxLayout();
-    outer->addLayout(row, 1);
-    row->addWidget(makeGrid(), 1);
-
-    auto* right = new QVBoxLayout();
-    row->addLayout(right, 1);
-    auto* fields = new QGridLayout();
-    right->addLayout(fields);
-    fields->addWidget(new QLabel("ID", body()), 0, 0);
-    txtDistID = new QLineEdit(body());
-    txtDistID->setObjectName("txtDistID");
-    txtDistID->setReadOnly(true);
-    txtDistID->setFocusPolicy(Qt::NoFocus);
-    txtDistID->setMaximumWidth(120);
-    fields->addWidget(txtDistID, 0, 1, Qt::AlignLeft);
-    fields->addWidget(new QLabel("Organism", body()), 1, 0);
-    txtDisName = new QLineEdit(body());
-    txtDisName->setObjectName("txtDisName");
-    txtDisName->setMaxLength(250);  // the column's width: a longer name would be cut short unseen
-    txtDisName->setMinimumWidth(300);
-    fields->addWidget(txtDisName, 1, 1);
+    MicroListLayout l = microListLayout(body(), makeGrid(), "ORGANISM", "Organism");
+    QVBoxLayout* right = l.right;
+    QGridLayout* fields = l.fields;
+    txtDistID = l.id;
+    txtDisName = l.name;
     auto* buttons = new QVBoxLayout();
     fields->addLayout(buttons, 0, 2, 3, 1);
     addButton(1, "SAVE", buttons);

@@ -25,6 +25,9 @@ private:
     QLineEdit* txtDisName;
 };
 
+class QGridLayout;
+class QVBoxLayout;
+
 namespace lab {
 // The fixed colours of odd and even list rows (light cyan and white), as the session holds them once
 // the main window is loaded.
@@ -32,4 +35,13 @@ QColor gridRowColor1();
 QColor gridRowColor2();
 // The banner of a culture list form, a line under it.
 QWidget* microHeading(const QString& text, QWidget* parent);
+// The shared frame of the two culture list forms: banner, the list on the left, on the right the read-only
+// ID box and the name box (txtDistID, txtDisName) in a grid that the form goes on filling.
+struct MicroListLayout {
+    QVBoxLayout* right;
+    QGridLayout* fields;
+    QLineEdit* id;
+    QLineEdit* name;
+};
+MicroListLayout microListLayout(QWidget* body, QWidget* grid, const QString& heading, const QString& nameCaption);
 }  // namespace lab
