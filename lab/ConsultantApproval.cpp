@@ -19,10 +19,12 @@
 #include "core/ServerTime.h"
 #include "core/Session.h"
 #include "lab/LabReportStore.h"
+#include "lab/ResultEntry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 
 namespace {
@@ -299,14 +301,23 @@ void ConsultantApproval::Edit() {
     HandToResultEntry(lblReportID->text(), lblLabNo->text(), lblService->text());
 }
 
-// The hand-over to the result entry form (frmLabReport): its report id and laboratory number boxes,
-// Enter in the laboratory number box, its grid's tag the test, FndNavMain(report id, test), shown in
-// front. That form is not part of this program yet.
+// The hand-over to the one result entry form, loaded without being shown when it is not open: its
+// report id and laboratory number, Enter in the laboratory number box, its sheet's tag the test, the
+// reopen of the report of that test, then shown in front, ready for update.
 void ConsultantApproval::HandToResultEntry(const QString& reportId, const QString& labNo, const QString& test) {
-    (void)reportId;
-    (void)labNo;
-    (void)test;
-    inform(core::formNotAvailableText("frmLabReport"));
+    auto* entry = qobject_cast<ResultEntry*>(ui::FormRegistry::instance("frmLabReport"));
+    if (!entry) entry = qobject_cast<ResultEntry*>(ui::FormRegistry::load("frmLabReport"));
+    if (!entry) throw rt::RuntimeError(-1, core::formNotAvailableText("frmLabReport"));
+    entry->setReportIdText(reportId);
+    entry->setLabNoText(labNo);
+    int key = 13;
+    entry->txtLabNo_KeyPress(key);
+    entry->setSheetTag(test);
+    entry->FndNavMain(rt::Val(reportId), test);
+    ui::FormRegistry::open("frmLabReport");
+    entry->setCanUpdate(true);
+    entry->raise();
+    entry->activateWindow();
 }
 
 lab::LabReportShow& ConsultantApproval::state() {

@@ -147,14 +147,14 @@ ResultEntry::ResultEntry(QWidget* parent) : ui::SecondGenForm(parent) {
     outer->addLayout(bottom);
     cmdSAVE = addNamedButton("cmdSAVE", "&Save", [this] { cmdSAVE_Click(); }, bottom);
     setSaveButton(cmdSAVE, "&Save", "Update");
-    addNamedButton("AMButton1", "&Clear", [] {}, bottom);
-    addNamedButton("AMButton2", "&<<", [] {}, bottom);
-    addNamedButton("AMButton3", ">&>", [] {}, bottom);
-    CmdPrint = addNamedButton("CmdPrint", "&Print", [] {}, bottom);
-    cmdView = addNamedButton("cmdView", "View", [] {}, bottom);
+    addNamedButton("AMButton1", "&Clear", [this] { AMButton1_Click(); }, bottom);
+    addNamedButton("AMButton2", "&<<", [this] { stepReport(false); }, bottom);
+    addNamedButton("AMButton3", ">&>", [this] { stepReport(true); }, bottom);
+    CmdPrint = addNamedButton("CmdPrint", "&Print", [this] { CmdPrint_Click(); }, bottom);
+    cmdView = addNamedButton("cmdView", "View", [this] { cmdView_Click(); }, bottom);
     addNamedButton("CmdViewBILL", "&View Bill", [] {}, bottom);
-    addNamedButton("AMButton4", "View Lab No", [] {}, bottom);
-    addNamedButton("cmdPrintLabo", "&Print Lab No", [] {}, bottom);
+    addNamedButton("AMButton4", "View Lab No", [this] { AMButton4_Click(); }, bottom);
+    addNamedButton("cmdPrintLabo", "&Print Lab No", [this] { cmdPrintLabo_Click(); }, bottom);
     // The pending results: a pick opens its laboratory number as Enter in the box does.
     pending_ = new lab::PendingList(body(), lab::PendingKind::Results, kForm);
     bottom->addWidget(pending_->button());
@@ -387,11 +387,6 @@ void ResultEntry::ChangeColor(const QString& controlName) {
 void ResultEntry::txtReportID_KeyPress() {
     BillGrid();
     FndNavMain(rt::Val(txtReportID->text()), QString());
-}
-
-void ResultEntry::FndNavMain(double reportId, const QString& test) {
-    (void)reportId;
-    (void)test;
 }
 
 void ResultEntry::setReportIdText(const QString& id) { txtReportID->setText(id); }

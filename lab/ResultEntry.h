@@ -5,8 +5,12 @@
 // one is chosen; a double-click (or Enter) on a sampled ordinary test lays out its result sheet, one
 // row per parameter with the default result, the unit and the reference range for the patient's sex
 // and age, and proposes the next report number. The laboratory form frame in its early setting;
-// Esc asks before closing. Handlers: ResultEntry.cpp (form, laboratory number, bill grid) and
-// ResultEntrySheet.cpp (the result sheet).
+// Esc asks before closing. A saved report comes back over the form by its id, by previous and next,
+// from the bill grid or from the consultant's hand-over, ready for update; a fresh sheet shows the
+// patient's two previous results of the test; the stored results are viewed and printed from here.
+// Handlers: ResultEntry.cpp (form, laboratory number, bill grid), ResultEntrySheet.cpp (the result
+// sheet), ResultEntryEdit.cpp (editing the sheet), ResultEntrySave.cpp (the save button),
+// ResultEntryReports.cpp (saved reports and previous results) and ResultEntryPrint.cpp (printing).
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -62,8 +66,15 @@ public:
     bool ChkResults() const;
     bool Chk100Percent();
     bool ChkApproved(const QString& test, double labNo);
-    // Reopens a saved report over the sheet; comes with the reopening of saved reports.
+    // Reopens the saved report over the form: its header in the boxes, its lines (of the test, or all
+    // when the test is empty) in the sheet, and the update state; an id without a report gives an
+    // empty sheet in the update state.
     void FndNavMain(double reportId, const QString& test);
+    // The patient's two previous results of the sheet's test into the value columns (26 to 31).
+    void FndPrvousValue1Value2();
+    void LabDetail(double labNo, int index);
+    void PutValueInGrid(const QString& particular, const QString& results, int index, double reportId,
+                        const QString& edate);
 
     // What the consultant approval's hand-over writes and sets.
     bool CanUpdate() const { return canUpdate_; }
@@ -94,6 +105,12 @@ private:
     void ShwHistoFrame(bool on);
     void cmdHistoOk_Click();
     void subHeadingOf(int row);
+    void AMButton1_Click();
+    void stepReport(bool next);  // previous (AMButton2) and next (AMButton3)
+    void cmdPrintLabo_Click();
+    void CmdPrint_Click();
+    void cmdView_Click();
+    void AMButton4_Click();
 
     std::vector<lab::BillTest> bill_;     // the bill grid's data rows, in order
     std::vector<lab::SheetLine> sheet_;   // the sheet's data rows as loaded

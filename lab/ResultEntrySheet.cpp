@@ -126,7 +126,7 @@ void ResultEntry::FndTestDetail(double billNo, const QString& indoorOut, const Q
             } else {
                 txtRemarksTest->clear();
             }
-            // The previous results (columns 26 to 31) come with the previous-results look-up.
+            FndPrvousValue1Value2();
         },
         false);
 }

@@ -138,4 +138,100 @@ QString ApprovedBy(double labNo, const QString& test) {
     return rs["ApprBy"].toString();
 }
 
+std::optional<ReportHeader> ReportHeaderOf(qint64 reportId) {
+    data::Recordset rs;
+    rs.Open("select * from lab_reportsmain where ReportID = ?", core::MainConn, {reportId});
+    if (rs.eof()) return std::nullopt;
+    ReportHeader h;
+    h.reportId = rs["ReportID"];
+    h.labNo = rs["LabNo"];
+    h.patId = rs["Patid"];
+    h.billNo = rs["BillNo"];
+    h.inOutDoor = rs["InOutDoor"];
+    h.patInfo = rs["PatInfo"];
+    h.ward = textOf(rs["sWard"]).trimmed();
+    h.source = textOf(rs["Source"]);
+    h.notes = textOf(rs["Notes"]).trimmed();
+    return h;
+}
+
+void ReportLines(qint64 reportId, const QString& test, const std::function<void(const ReportLine&)>& line) {
+    // The parameter's hundred-percent mark comes along: the saved lines do not keep it.
+    QString sql =
+        "select D.*, P.HPerCalc AS ParHPerCalc from lab_reportdetail D LEFT JOIN lab_parameters P ON P.TestID = D.TestID"
+        " where D.ReportID = ?";
+    QVariantList params{reportId};
+    if (!test.isEmpty()) {
+        sql += " AND D.Test = ?";
+        params << test;
+    }
+    sql += " Order by D.Test, D.Priority ASC";
+    data::Recordset rs;
+    rs.Open(sql, core::MainConn, params);
+    for (; !rs.eof(); rs.MoveNext()) {
+        ReportLine l;
+        l.test = rs["Test"];
+        l.partHead = rs["PartHead"];
+        l.particular = rs["Particular"];
+        l.results = rs["Results"];
+        l.male = rs["Male"];
+        l.female = rs["Female"];
+        l.combId = rs["CombID"];
+        l.testId = rs["TestID"];
+        l.sericeId = rs["SericeID"];
+        l.service = rs["Service"];
+        l.partHeadNo = rs["PartHeadNo"];
+        l.units = rs["UNITS"];
+        l.superscript = rs["SUPERSCRIPT"];
+        l.children = rs["Children"];
+        l.priority = rs["Priority"];
+        l.refValId = rs["RefValID"];
+        l.lowVal = rs["LowVal"];
+        l.highVal = rs["HighVal"];
+        l.highLow = rs["HighLow"];
+        l.headingNo = rs["HeadingNo"];
+        l.heading = rs["Heading"];
+        l.hPerCalc = rs["ParHPerCalc"];
+        l.remarks = rs["RemarksTest"];
+        l.value1 = rs["Value1"];
+        l.value1Id = rs["Value1ID"];
+        l.value1Dated = rs["Value1Dated"];
+        l.value2 = rs["Value2"];
+        l.value2Id = rs["Value2ID"];
+        l.value2Dated = rs["Value2Dated"];
+        line(l);
+    }
+}
+
+double PreviousReportId(std::optional<qint64> below) {
+    if (!below) return core::FndMaxValue("ReportID", "lab_reportsmain", QString());
+    return core::FndMaxValue("ReportID", "lab_reportsmain", " where  ReportID < ?", {*below});
+}
+
+double NextReportId(std::optional<qint64> above) {
+    if (!above) return core::FndMinValue("ReportID", "lab_reportsmain", QString());
+    return core::FndMinValue("ReportID", "lab_reportsmain", "  where ReportID > ?", {*above});
+}
+
+std::vector<double> EarlierLabNos(double labNo, qint64 patientId, const QString& test) {
+    data::Recordset rs;
+    rs.Open(" SELECT \r\n M.ReportID , M.LabNo, M.PatID\r\n FROM lab_reportsmain M  \r\n WHERE \r\n M.LABNO < ?\r\n"
+            " AND M.Patid = ?\r\n AND TestLM = ?\r\n Order By LabNo Desc \r\n Limit 2 ",
+            core::MainConn, {labNo, patientId, test});
+    std::vector<double> out;
+    for (; !rs.eof(); rs.MoveNext()) out.push_back(rs["LabNo"].toDouble());
+    return out;
+}
+
+void EarlierResults(double labNo, qint64 patientId, const QString& test,
+                    const std::function<void(const EarlierResult&)>& result) {
+    data::Recordset rs;
+    rs.Open(" SELECT \r\n M.ReportID , M.LabNo, M.PatID,M.Edate, D.Particular, D.Results\r\n"
+            " FROM lab_reportsmain M INNER JOIN lab_reportdetail D ON M.ReportID = D.ReportID \r\n WHERE \r\n"
+            " M.LABNO = ?\r\n AND M.Patid = ?\r\n AND M.TestLM = ?\r\n Order By LabNo Desc \r\n",
+            core::MainConn, {labNo, patientId, test});
+    for (; !rs.eof(); rs.MoveNext())
+        result({rs["ReportID"].toDouble(), rs["Edate"], textOf(rs["Particular"]), textOf(rs["Results"])});
+}
+
 }  // namespace lab::ResultStore

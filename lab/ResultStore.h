@@ -52,6 +52,30 @@ struct SheetLine {
     std::vector<RangeCandidate> ranges;
 };
 
+// A saved report's header, as a reopen writes it into the form's boxes.
+struct ReportHeader {
+    QVariant reportId, labNo, patId, billNo, inOutDoor, patInfo;  // as stored (NULL possible)
+    QString ward;    // sWard trimmed, empty for NULL
+    QString source;  // empty for NULL
+    QString notes;   // trimmed, empty for NULL
+};
+
+// One saved line of a report, as stored, with the hundred-percent mark of its parameter definition
+// (NULL when the definition is gone).
+struct ReportLine {
+    QVariant test, partHead, particular, results, male, female, combId, testId, sericeId, service, partHeadNo,
+        units, superscript, children, priority, refValId, lowVal, highVal, highLow, headingNo, heading, hPerCalc;
+    QVariant remarks;
+    QVariant value1, value1Id, value1Dated, value2, value2Id, value2Dated;
+};
+
+// One earlier result of the patient, for the previous-value columns.
+struct EarlierResult {
+    double reportId = 0;
+    QVariant edate;  // the earlier report's save time
+    QString particular, results;
+};
+
 namespace ResultStore {
 
 // The first LAB_SAMPLES row of the number, nothing when it has none.
@@ -73,6 +97,22 @@ std::optional<double> ReportOf(qint64 billNo, const QString& test);
 // Who approved the voucher line of the test on the laboratory number, the first the server gives;
 // empty when there is no such line or it is not approved.
 QString ApprovedBy(double labNo, const QString& test);
+
+// The header of the report, nothing when there is none.
+std::optional<ReportHeader> ReportHeaderOf(qint64 reportId);
+// The report's lines (only the named test's unless the name is empty), by test and priority.
+void ReportLines(qint64 reportId, const QString& test, const std::function<void(const ReportLine&)>& line);
+// The stepping through all reports: the largest id below `below` (of all when none is given), -1
+// when there is none; the smallest above `above` (of all), 0 when there is none.
+double PreviousReportId(std::optional<qint64> below);
+double NextReportId(std::optional<qint64> above);
+// The laboratory numbers of the patient's two latest reports of the test under a lower number than
+// labNo, the highest first.
+std::vector<double> EarlierLabNos(double labNo, qint64 patientId, const QString& test);
+// The patient's results of the test under that laboratory number (only the lines of the reports of
+// that test), in the server's order.
+void EarlierResults(double labNo, qint64 patientId, const QString& test,
+                    const std::function<void(const EarlierResult&)>& result);
 
 }  // namespace ResultStore
 

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/ui/FormBase.h"
+
 namespace ui {
 
 namespace {
@@ -67,6 +69,15 @@ QWidget* FormRegistry::open(const QString& name) {
     if (it == entries().end()) return nullptr;
     Entry& e = *it;
     if (e.instance) {
+        if (!e.sub && area() && !e.modal && !e.instance->parentWidget()) {
+            // Loaded hidden: it takes its window in the frame now.
+            e.sub = area()->addSubWindow(e.instance);
+            e.sub->setAttribute(Qt::WA_DeleteOnClose);
+            e.instance->show();
+            e.sub->show();
+            area()->setActiveSubWindow(e.sub);
+            return e.instance;
+        }
         if (e.sub) {
             // A form hidden while loaded (as a finder hides itself) comes back with its window.
             if (e.instance->isHidden()) e.instance->show();
@@ -102,6 +113,20 @@ QWidget* FormRegistry::open(const QString& name) {
     } else {
         w->show();
     }
+    return w;
+}
+
+QWidget* FormRegistry::load(const QString& name) {
+    auto it = entries().find(name);
+    if (it == entries().end() || it->modal) return nullptr;
+    Entry& e = *it;
+    if (e.instance) return e.instance;
+    QWidget* w = e.factory();
+    if (!w) return nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (w->objectName().isEmpty()) w->setObjectName(name);
+    e.instance = w;
+    if (auto* f = qobject_cast<FormBase*>(w)) f->Load();
     return w;
 }
 

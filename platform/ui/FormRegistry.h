@@ -37,6 +37,10 @@ public:
     // modeless one is shown, or brought forward when it is open. Returns nullptr when the name is not
     // registered.
     static QWidget* open(const QString& name);
+    // The modeless form's single instance loaded (its Form_Load run) without showing it, so that
+    // another form can write into it before it is shown; open() shows it later in its own window.
+    // The open instance when there is one; nullptr for a name not registered or a modal form.
+    static QWidget* load(const QString& name);
     // The open instance, or nullptr.
     static QWidget* instance(const QString& name);
     static QStringList openForms();

@@ -295,7 +295,7 @@ TEST_F(ResultEntryTest, AReportedLineReadsUpdateAndTheUrineRemarkFollowsTheTest)
     openTest("LFT");
     EXPECT_TRUE(ui::script::shown().empty());
     EXPECT_EQ(text(form_, "cmdSAVE"), "Update");
-    EXPECT_EQ(text(form_, "txtReportID"), "2");
+    EXPECT_EQ(text(form_, "txtReportID"), "1") << "the saved report's id, not the proposed one";
     openTest("Urine C/E");
     EXPECT_EQ(text(form_, "cmdSAVE"), "&Save") << "back to a new report";
 }

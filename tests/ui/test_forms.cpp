@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FirstGenForm.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Scheme.h"
@@ -341,6 +342,47 @@ TEST_F(Forms, FirstGenInTheMainWindowIsMaximisedAndExitClosesItsWindow) {
     settle();
     EXPECT_TRUE(sub.isNull()) << "the MDI window goes with the form";
     EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(Forms, ALoadedHiddenFormIsWrittenIntoAndShownInItsWindowLater) {
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    ui::FormRegistry::setMdiArea(&area);
+    struct Reset {
+        ~Reset() { ui::FormRegistry::setMdiArea(nullptr); }
+    } reset;
+    ui::FormRegistry::add("frmLoadedHidden", [] { return new MasterForm; });
+    ui::FormRegistry::add("frmModalOne", [] { return new MasterForm; }, /*modal=*/true);
+    EXPECT_EQ(ui::FormRegistry::load("frmModalOne"), nullptr) << "a modal form only runs when opened";
+    EXPECT_EQ(ui::FormRegistry::load("frmNotThere"), nullptr);
+
+    auto* f = static_cast<MasterForm*>(ui::FormRegistry::load("frmLoadedHidden"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->loads, 1) << "its Form_Load has run";
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_EQ(ui::FormRegistry::instance("frmLoadedHidden"), f);
+    EXPECT_EQ(ui::FormRegistry::load("frmLoadedHidden"), f) << "one instance";
+    f->txtName->setText("written while hidden");
+
+    EXPECT_EQ(ui::FormRegistry::open("frmLoadedHidden"), f);
+    settle();
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(area.subWindowList()[0]->widget(), f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(area.activeSubWindow(), area.subWindowList()[0]);
+    EXPECT_EQ(f->loads, 1) << "showing does not load it again";
+    EXPECT_EQ(f->txtName->text(), "written while hidden");
+    EXPECT_EQ(ui::FormRegistry::open("frmLoadedHidden"), f);
+    settle();
+    EXPECT_EQ(area.subWindowList().size(), 1) << "no second window";
+
+    QPointer<MasterForm> gone = f;
+    drive::click(f, "cmdExit");
+    settle();
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(ui::FormRegistry::instance("frmLoadedHidden"), nullptr);
 }
 
 // ---- second generation ---------------------------------------------------------------------
