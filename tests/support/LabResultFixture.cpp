@@ -63,6 +63,32 @@ void loadResultMasters() {
              "('Haemoglobin','LFT','Female','0','900','Year','1','2',0)");
 }
 
+QDateTime earlierSaved(int report) {
+    const int month = report == 11 ? 1 : report == 13 ? 2 : report == 14 ? 3 : 12;
+    return QDateTime(QDate(report == 16 ? 2016 : 2017, month, report == 16 ? 1 : 10), QTime(9, 0));
+}
+
+void loadEarlierReports() {
+    for (int labNo : {1, 2, 3})
+        sideExec("INSERT INTO LAB_SAMPLES (LabNo, BillNo, Testd, Edate, sWard) VALUES (?, ?, 'CBC', ?, 'MEDICAL WARD')",
+                 {labNo, 900 + labNo, earlierSaved(labNo == 1 ? 11 : labNo == 2 ? 13 : 14)});
+    const struct {
+        int report, labNo, patient;
+        const char* test;
+    } reports[] = {{11, 1, kPatientId, "CBC"}, {13, 2, kPatientId, "CBC"}, {14, 3, kPatientId, "CBC"},
+                   {15, 3, kPatientId, "LFT"}, {16, 7, kPatientId, "CBC"}, {17, 2, kBoyId, "CBC"}};
+    for (const auto& r : reports) {
+        const QDateTime saved = r.report == 15 ? earlierSaved(14) : r.report == 17 ? earlierSaved(13) : earlierSaved(r.report);
+        sideExec("INSERT INTO lab_reportsmain (ReportID, LabNo, BillNo, InOutDoor, Patid, PatInfo, Eby, Edate, Status, "
+                 "TestLM) VALUES (?, ?, ?, 'outdoor', ?, 'earlier', 'labtech', ?, 'Post', ?)",
+                 {r.report, r.labNo, 900 + r.labNo, r.patient, saved, r.test});
+    }
+    for (const EarlierLine& l : kEarlierLines)
+        sideExec("INSERT INTO lab_reportdetail (ReportID, Test, ServceName, Service, Particular, Results) "
+                 "SELECT ReportID, TestLM, TestLM, TestLM, ?, ? FROM lab_reportsmain WHERE ReportID = ?",
+                 {l.particular, l.results, l.report});
+}
+
 void giveToBoy(qint64 token) {
     sideExec("UPDATE vouchermaster SET T_PRegNo = ? WHERE T_SrNo = ?", {kBoyRegId, token});
 }
