@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QSet>
 
+#include "core/Session.h"
 #include "lab/ConsultantApproval.h"
+#include "lab/ResultEntry.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"
@@ -310,23 +313,106 @@ TEST_F(ConsultantApprovalTest, EditNeedsASelectedReport) {
         const char* name;
         int labNo;
         const char* test;
-        QString message;
     };
     const Case cases[] = {
-        {"nothing selected", 0, nullptr, "Invalid Report No"},
-        {"an approved test", kLabNo, "CBC", "Invalid Report No"},
-        {"no saved report", kOtherLab, "CBC", "Invalid Report No"},
-        {"a saved report", kLabNo, "LIPID PROFILE",
-         "The form frmLabReport is not available in this version of the program."},
+        {"nothing selected", 0, nullptr},
+        {"an approved test", kLabNo, "CBC"},
+        {"no saved report", kOtherLab, "CBC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.test) select(c.labNo, c.test);
         ui::script::clear();
         click(form_, "AMButton(6)");
-        EXPECT_EQ(ui::script::texts(), QStringList{c.message});
+        EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Report No"});
+        EXPECT_EQ(ui::FormRegistry::instance("frmLabReport"), nullptr) << "nothing handed over";
     }
-    EXPECT_EQ(selection(), (QStringList{"11", "LIPID PROFILE", "2"})) << "the selection stays";
+    EXPECT_EQ(selection(), (QStringList{"12", "CBC", ""})) << "the selection stays";
+}
+
+// Edit's hand-over: the sample rows carry their bill, the year is open.
+class EditTest : public ConsultantApprovalTest {
+protected:
+    void SetUp() override {
+        ConsultantApprovalTest::SetUp();
+        sideExec("UPDATE LAB_SAMPLES SET BillNo = ?", {labrptfx::kBill});
+        core::session().YearOpen = 1;
+        core::session().CurFYear = "2017-2018";
+    }
+    ResultEntry* edit(int labNo, const QString& test) {
+        search();
+        select(labNo, test);
+        ui::script::clear();
+        click(form_, "AMButton(6)");
+        return qobject_cast<ResultEntry*>(ui::FormRegistry::instance("frmLabReport"));
+    }
+    static QStringList column(QWidget* f, const char* grid, int col) {
+        QStringList out;
+        for (int r = 1; r < rows(f, grid); ++r) out << cell(f, grid, r, col);
+        out.sort();
+        return out;
+    }
+};
+
+TEST_F(EditTest, EditOpensResultEntryOnThatReportOfThatTestReadyForUpdate) {
+    for (const bool wasOpen : {false, true}) {
+        SCOPED_TRACE(wasOpen ? "result entry open" : "result entry not open");
+        QWidget* before = ui::FormRegistry::instance("frmLabReport");
+        ASSERT_EQ(before != nullptr, wasOpen);
+        if (before) {
+            // Another laboratory number's work on it: the hand-over replaces it.
+            ui::script::answer(ui::vbYes);
+            click(before, "AMButton1");
+            type(before, "txtPatientInfo", "someone else");
+        }
+        ResultEntry* entry = edit(kLabNo, "LIPID PROFILE");
+        ASSERT_NE(entry, nullptr);
+        if (before) {
+            EXPECT_EQ(entry, before) << "the one result entry form";
+        }
+        EXPECT_TRUE(ui::script::texts().isEmpty());
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_EQ(text(entry, "txtReportID"), "2");
+        EXPECT_EQ(text(entry, "lblReportID"), "2");
+        EXPECT_EQ(text(entry, "txtLabNo"), "11");
+        EXPECT_FALSE(enabled(entry, "txtLabNo"));
+        EXPECT_EQ(text(entry, "txtBillNo"), QString::number(labrptfx::kBill));
+        EXPECT_EQ(text(entry, "txtPatientID"), QString::number(labrptfx::kPatient));
+        EXPECT_EQ(text(entry, "txtPatientInfo"), "Amina Bibi");
+        EXPECT_EQ(column(entry, "FgridBill", 2), (QStringList{"CBC", "LIPID PROFILE", "URINE CULTURE"}));
+        EXPECT_EQ(column(entry, "FGrid", 3), QStringList{"Cholesterol"}) << "that test's lines only";
+        EXPECT_EQ(column(entry, "FGrid", 4), QStringList{"180"});
+        EXPECT_EQ(need<ui::FlexGrid>(entry, "FGrid")->Tag().toString(), "LIPID PROFILE");
+        EXPECT_EQ(text(entry, "cmdSAVE"), "Update");
+        EXPECT_TRUE(entry->CanUpdate());
+        EXPECT_EQ(testdb::count("ErrorLog"), 0);
+    }
+}
+
+TEST_F(EditTest, ACorrectionGoesToTheSaveWhileUnapprovedAndIsRefusedAfterApproval) {
+    ResultEntry* entry = edit(kLabNo, "LIPID PROFILE");
+    ASSERT_NE(entry, nullptr);
+    QStringList handOvers;
+    QObject::connect(entry, &ResultEntry::saveHandedOver, entry,
+                     [&](bool replace) { handOvers << (replace ? "replace" : "first"); });
+    auto* sheet = need<ui::FlexGrid>(entry, "FGrid");
+    sheet->setRow(1);
+    sheet->setCol(4);
+    sheet->setTextMatrix(1, 4, "190");
+    const QString ask = "         Are You sure to save  record";
+    ui::script::answer(ui::vbYes);
+    click(entry, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList{ask});
+    EXPECT_EQ(handOvers, QStringList{"replace"}) << "the saved report is replaced";
+
+    // The consultant approves it meanwhile: the correction is refused.
+    select(kLabNo, "LIPID PROFILE");
+    click(form_, "AMButton(1)");
+    ui::script::clear();
+    ui::script::answer(ui::vbYes);
+    click(entry, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{ask, "Report is Approved By labtech\r\n Can not update Now "}));
+    EXPECT_EQ(handOvers, QStringList{"replace"});
 }
 
 TEST_F(ConsultantApprovalTest, AFailingSearchIsLoggedAndEscCloses) {
