@@ -283,6 +283,28 @@ TEST_F(ReportsTest, AReopenFillsTheBoxesTheSheetAndTheUpdateState) {
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }
 
+TEST_F(ReportsTest, AFailingReopenIsLoggedAndLeavesTheFormWhereItStopped) {
+    const qint64 token = labfx::issueToken({"CBC"});
+    const int labNo = takeSamples(token, {"CBC"});
+    storeReport(3, labNo, token, "CBC", {{"Haemoglobin", "13"}});
+    storeReport(4, labNo, token, "CBC", {{"Haemoglobin", "12"}});
+    clear();
+    click(form_, "AMButton2");  // opens 4: the report-id box opens for typing
+    ASSERT_EQ(text(form_, "cmdSAVE"), "Update");
+    {
+        testdb::Renamed gone("lab_reportdetail");
+        enterReportId("3");
+    }
+    ASSERT_EQ(ui::script::texts().size(), 1u);
+    EXPECT_TRUE(ui::script::texts()[0].endsWith(" in procedure FndNavMain of Form frmLabReport"))
+        << ui::script::texts()[0].toStdString();
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = 'FndNavMain' AND FormName = 'frmLabReport'"), 1);
+    EXPECT_EQ(text(form_, "lblReportID"), "3") << "the header was written";
+    EXPECT_EQ(rows(form_, "FGrid"), 1);
+    EXPECT_EQ(text(form_, "cmdSAVE"), "&Save") << "still the new-report state";
+    EXPECT_TRUE(enabled(form_, "txtLabNo"));
+}
+
 TEST_F(ReportsTest, AReopenedCbcWhoseMarkedRowsDoNotAddUpIsRefusedOnUpdate) {
     const qint64 token = labfx::issueToken({"CBC"});
     const int labNo = takeSamples(token, {"CBC"});

@@ -372,6 +372,7 @@ TEST_F(Forms, ALoadedHiddenFormIsWrittenIntoAndShownInItsWindowLater) {
     EXPECT_EQ(area.subWindowList()[0]->widget(), f);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(area.activeSubWindow(), area.subWindowList()[0]);
+    EXPECT_TRUE(area.subWindowList()[0]->isMaximized()) << "its window behaves as any other form's";
     EXPECT_EQ(f->loads, 1) << "showing does not load it again";
     EXPECT_EQ(f->txtName->text(), "written while hidden");
     EXPECT_EQ(ui::FormRegistry::open("frmLoadedHidden"), f);
