@@ -102,12 +102,7 @@ void LabProgressReport::ShowRpt(const QString&) {
             report::RowSet rows = lab::ProgressRows(from, to, test);
             p.at(20);
             if (!report_) report_ = report::openDocument(reports::kCr_LabProgress);
-            report_->setDataSource(std::move(rows));
-            report_->discardSavedData();
-            CRViewer1->setReportSource(report_.get());
-            report_->setTitle(title);
-            CRViewer1->setZoom(110);
-            CRViewer1->viewReport();
+            report::showList(CRViewer1, *report_, std::move(rows), title);
         },
         false);
 }

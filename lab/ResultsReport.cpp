@@ -194,12 +194,7 @@ void ResultsReport::ShowRpt(const QString&) {
                 doc = report::openDocument(c.layout == lab::ResultListChoice::Summary  ? reports::kCr_Lab_Results
                                            : c.layout == lab::ResultListChoice::Inline ? reports::kCr_Lab_ResultInLine
                                                                                        : reports::kCr_Lab_ResultsDetail);
-            doc->setDataSource(std::move(rows));
-            doc->discardSavedData();
-            CRViewer1->setReportSource(doc.get());
-            doc->setTitle(title);
-            CRViewer1->setZoom(110);
-            CRViewer1->viewReport();
+            report::showList(CRViewer1, *doc, std::move(rows), title);
         },
         false);
 }

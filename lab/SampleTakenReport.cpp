@@ -170,12 +170,7 @@ void SampleTakenReport::ShowRpt(const QString&) {
             report::RowSet rows = lab::SampleListRows(c);
             p.at(30);
             if (!report_) report_ = report::openDocument(reports::kCr_Lab_SampleTaken);
-            report_->setDataSource(std::move(rows));
-            report_->discardSavedData();
-            CRViewer1->setReportSource(report_.get());
-            report_->setTitle(title);
-            CRViewer1->setZoom(110);
-            CRViewer1->viewReport();
+            report::showList(CRViewer1, *report_, std::move(rows), title);
         },
         false);
 }

@@ -217,12 +217,7 @@ void VoucherReports::serviceDetail() {
         report::RowSet rows = outdoor::ServiceDetailRows(c);
         setCaption(title);
         if (!report_) report_ = report::openDocument(reports::kVouchers_Sel_Rpt);
-        report_->setDataSource(std::move(rows));
-        report_->discardSavedData();
-        CRViewer1->setReportSource(report_.get());
-        report_->setTitle(title);
-        CRViewer1->setZoom(110);
-        CRViewer1->viewReport();
+        report::showList(CRViewer1, *report_, std::move(rows), title);
     } catch (const rt::RuntimeError& e) {
         // Shown, not logged; the viewer keeps its report.
         ui::MsgBox(e.description(), ui::vbOKOnly);
