@@ -1,13 +1,13 @@
 #include "reports/lab/Cr_LabProgress.h"
 
-#include "reports/lab/LabListLayout.h"
+#include "reports/ListLayout.h"
 
 namespace reports {
 
 namespace {
 
 using report::Context;
-using namespace lablist;
+using namespace listlayout;
 
 constexpr double kWidth = 277;  // A4 landscape less 10 mm each side
 

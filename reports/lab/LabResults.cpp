@@ -1,13 +1,13 @@
 #include "reports/lab/LabResults.h"
 
-#include "reports/lab/LabListLayout.h"
+#include "reports/ListLayout.h"
 
 namespace reports {
 
 namespace {
 
 using report::Context;
-using namespace lablist;
+using namespace listlayout;
 
 constexpr double kWidth = 190;  // A4 portrait less 10 mm each side
 

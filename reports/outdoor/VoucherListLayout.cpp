@@ -1,6 +1,6 @@
 #include "reports/outdoor/VoucherListLayout.h"
 
-#include <QPageSize>
+#include "reports/ListLayout.h"
 
 namespace reports::voucherlist {
 
@@ -9,14 +9,7 @@ QString text(const report::Context& c, const char* column) {
     return report::isNullValue(v) ? QString() : v.toString().trimmed();
 }
 
-void setUpPage(report::Document& d) {
-    d.page().size = QPageSize(QPageSize::A4);
-    d.page().orientation = QPageLayout::Landscape;
-    d.page().margins = QMarginsF(10, 10, 10, 10);
-    QFont font = d.defaultFont();
-    font.setPointSizeF(8);
-    d.setDefaultFont(font);
-}
+void setUpPage(report::Document& d) { listlayout::setUpPage(d, QPageLayout::Landscape, 8); }
 
 void titleAndHeads(report::Document& d, std::span<const Column> columns) {
     report::Band& h = d.reportHeader().setName("Title").setHeight(12);

@@ -1,8 +1,8 @@
-#include "reports/lab/LabListLayout.h"
+#include "reports/ListLayout.h"
 
 #include <QPageSize>
 
-namespace reports::lablist {
+namespace reports::listlayout {
 
 QString text(const report::Context& c, const char* column) {
     if (!c.row().isValid()) return QString();
@@ -33,4 +33,4 @@ void headingAndTitle(report::Document& d, double width, const char* heading) {
         .setAlign(Qt::AlignHCenter);
 }
 
-}  // namespace reports::lablist
+}  // namespace reports::listlayout

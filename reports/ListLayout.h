@@ -1,12 +1,13 @@
 #pragma once
-// What the laboratory list documents (samples, results, progress, count, reception worksheet) lay
-// out the same way: the A4 page, the heading over the selection's title, and the row's texts.
+// What the list documents (the laboratory's samples, results, progress, count and reception
+// worksheet; the vouchers and income lists) lay out the same way: the A4 page, the heading over
+// the selection's title, and the row's texts.
 #include <QPageLayout>
 #include <QString>
 
 #include "platform/report/Document.h"
 
-namespace reports::lablist {
+namespace reports::listlayout {
 
 // A column's text, trimmed; empty off a row (a band with no row under it) and for NULL.
 QString text(const report::Context& c, const char* column);
@@ -26,4 +27,4 @@ void setUpPage(report::Document& d, QPageLayout::Orientation orientation, double
 // The title band: `heading` in bold 13 points, the document's title centred under it.
 void headingAndTitle(report::Document& d, double width, const char* heading);
 
-}  // namespace reports::lablist
+}  // namespace reports::listlayout
