@@ -141,12 +141,7 @@ void LabCountReport::ShowRpt(const QString&) {
         }
         report::RowSet rows = lab::CountRows(c);
         if (!report_) report_ = report::openDocument(reports::kCr_Lab_Count);
-        report_->setDataSource(std::move(rows));
-        report_->discardSavedData();
-        CRViewer1->setReportSource(report_.get());
-        report_->setTitle(title);
-        CRViewer1->setZoom(110);
-        CRViewer1->viewReport();
+        report::showList(CRViewer1, *report_, std::move(rows), title);
     } catch (const rt::RuntimeError& e) {
         // Shown, not logged.
         ui::MsgBox(e.description(), ui::vbOKOnly);

@@ -11,18 +11,16 @@
 #include "core/FormHelpers.h"
 #include "core/Lists.h"
 #include "lab/LabListStore.h"
+#include "lab/ListReportSelection.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "reports/lab/Cr_LabProgress.h"
 
 namespace {
 
 constexpr const char* kForm = "rpt_LabProgress";
-
-QString titleDate(const ui::DateBox* d) {
-    return QLocale::c().toString(d->dateTimeValue().date(), QStringLiteral("dd-MMM-yy"));
-}
 
 QLabel* label(QWidget* parent, const char* name, const char* text) {
     auto* l = new QLabel(text, parent);
@@ -36,15 +34,9 @@ LabProgressReport::LabProgressReport(QWidget* parent) : ui::SecondGenForm(parent
     setObjectName(kForm);
     auto* top = new QVBoxLayout(body());
     top->setContentsMargins(0, 0, 0, 0);
-    Label4 = label(body(), "Label4", "LAB PROGRESS");
-    QFont f = Label4->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    Label4->setFont(f);
+    Label4 = ui::bannerLabel(body(), "Label4", "LAB PROGRESS");
     top->addWidget(Label4);
-    auto* under = new QFrame(body());
-    under->setFrameShape(QFrame::HLine);
-    top->addWidget(under);
+    ui::addRule(top, body());
 
     auto* row = new QHBoxLayout();
     top->addLayout(row);
@@ -66,13 +58,11 @@ LabProgressReport::LabProgressReport(QWidget* parent) : ui::SecondGenForm(parent
     addButton(0, "CLEAR", row);
     addButton(2, "EXIT", row);
     row->addStretch(1);
-    top->addStretch(1);
 
     // Over the form, below the selection: the frame sizes it, not the layout.
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName("CRViewer1");
-    CRViewer1->move(0, top->sizeHint().height() + 16);
-    setFittedViewer(CRViewer1);
+    ui::placeFittedViewer(this, CRViewer1, top);
     resize(1100, 700);
 }
 
@@ -101,8 +91,8 @@ void LabProgressReport::ShowRpt(const QString&) {
     p.run(
         [&] {
             const QDate from = DtpFrom->dateTimeValue().date(), to = DtpTo->dateTimeValue().date();
-            QString title = "Lab Progroess Test Perform From " + titleDate(DtpFrom) + " 12:00 AM To " +
-                            titleDate(DtpTo) + " 11:59 PM";
+            QString title = "Lab Progroess Test Perform From " + lab::titleDate(DtpFrom) + " 12:00 AM To " +
+                            lab::titleDate(DtpTo) + " 11:59 PM";
             QString test;
             if (ui::ListIndex(cmbService) != -1) {
                 test = ui::ComboText(cmbService);
@@ -112,12 +102,7 @@ void LabProgressReport::ShowRpt(const QString&) {
             report::RowSet rows = lab::ProgressRows(from, to, test);
             p.at(20);
             if (!report_) report_ = report::openDocument(reports::kCr_LabProgress);
-            report_->setDataSource(std::move(rows));
-            report_->discardSavedData();
-            CRViewer1->setReportSource(report_.get());
-            report_->setTitle(title);
-            CRViewer1->setZoom(110);
-            CRViewer1->viewReport();
+            report::showList(CRViewer1, *report_, std::move(rows), title);
         },
         false);
 }

@@ -9,6 +9,7 @@
 #include "lab/LabReportMail.h"
 #include "lab/LabReportShow.h"
 #include "platform/report/Viewer.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -22,28 +23,19 @@ LabReport::LabReport(QWidget* parent) : ui::SecondGenForm(parent) {
     top->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout();
     top->addLayout(row);
-    Label4 = new QLabel("LAB REPORT", body());
-    Label4->setObjectName("Label4");
-    QFont f = Label4->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    Label4->setFont(f);
+    Label4 = ui::bannerLabel(body(), "Label4", "LAB REPORT");
     row->addWidget(Label4);
     row->addStretch(1);
     cmdEmail = addNamedButton("cmdEmail", "Email", [this] { cmdEmail_Click(); }, row);
     addButton(1, "Search", row);
     addButton(0, "CLEAR", row);
     addButton(2, "EXIT", row);
-    auto* line = new QFrame(body());
-    line->setFrameShape(QFrame::HLine);
-    top->addWidget(line);
-    top->addStretch(1);
+    ui::addRule(top, body());
 
     // Over the form, below the heading: the frame sizes it to the window, not the layout.
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName("CRViewer1");
-    CRViewer1->move(0, top->sizeHint().height() + 16);
-    setFittedViewer(CRViewer1);
+    ui::placeFittedViewer(this, CRViewer1, top);
     resize(1000, 650);
 }
 

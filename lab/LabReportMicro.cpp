@@ -26,6 +26,8 @@
 #include "lab/ResultStore.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Builders.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -51,13 +53,6 @@ void reportError(const QString& proc, int line, const rt::RuntimeError& e, const
     ui::MsgBox("Line No " + QString::number(line) + "  " + description + " in procedure " + proc + " of Form " + form);
 }
 
-QLineEdit* box(QWidget* parent, const char* name, int width = 0) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    if (width) b->setMinimumWidth(width);
-    return b;
-}
-
 }  // namespace
 
 LabReportMicro::LabReportMicro(QWidget* parent) : ui::FormBase(parent) {
@@ -69,12 +64,7 @@ LabReportMicro::LabReportMicro(QWidget* parent) : ui::FormBase(parent) {
     setPalette(pal);
 
     auto* outer = new QVBoxLayout(this);
-    lblTest = new QLabel("Culture Report", this);
-    lblTest->setObjectName("lblTest");
-    QFont f = lblTest->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    lblTest->setFont(f);
+    lblTest = ui::bannerLabel(this, "lblTest", "Culture Report");
     outer->addWidget(lblTest);
 
     auto* top = new QHBoxLayout();
@@ -85,43 +75,43 @@ LabReportMicro::LabReportMicro(QWidget* parent) : ui::FormBase(parent) {
         g->addWidget(new QLabel(text, this), row, col);
     };
     label(patient, "Lab No", 0, 0);
-    txtLabNo = box(this, "txtLabNo", 90);
+    txtLabNo = ui::lineBox(this, "txtLabNo", 90);
     patient->addWidget(txtLabNo, 0, 1);
     label(patient, "ID", 0, 2);
-    txtReportID = box(this, "txtReportID", 70);
+    txtReportID = ui::lineBox(this, "txtReportID", 70);
     patient->addWidget(txtReportID, 0, 3);
     label(patient, "Patient ID", 1, 0);
-    txtPatientID = box(this, "txtPatientID", 90);
+    txtPatientID = ui::lineBox(this, "txtPatientID", 90);
     patient->addWidget(txtPatientID, 1, 1);
     label(patient, "Bill No", 1, 2);
-    txtBillNo = box(this, "txtBillNo", 70);
+    txtBillNo = ui::lineBox(this, "txtBillNo", 70);
     patient->addWidget(txtBillNo, 1, 3);
-    txtIndoorOUT = box(this, "txtIndoorOUT", 60);
+    txtIndoorOUT = ui::lineBox(this, "txtIndoorOUT", 60);
     patient->addWidget(txtIndoorOUT, 1, 4);
     label(patient, "Patient Info", 2, 0);
-    txtPatientInfo = box(this, "txtPatientInfo", 260);
+    txtPatientInfo = ui::lineBox(this, "txtPatientInfo", 260);
     patient->addWidget(txtPatientInfo, 2, 1, 1, 4);
 
     auto* entries = new QGridLayout();
     top->addSpacing(20);
     top->addLayout(entries, 1);
     label(entries, "Specimen", 0, 0);
-    cmbSpecimen = box(this, "cmbSpecimen", 180);
+    cmbSpecimen = ui::lineBox(this, "cmbSpecimen", 180);
     entries->addWidget(cmbSpecimen, 0, 1);
     label(entries, "Sp. Collected From", 0, 2);
-    cmbSpecimenColledFrom = box(this, "cmbSpecimenColledFrom", 180);
+    cmbSpecimenColledFrom = ui::lineBox(this, "cmbSpecimenColledFrom", 180);
     entries->addWidget(cmbSpecimenColledFrom, 0, 3);
     label(entries, "Culture Report", 1, 0);
-    cmbCultureReport = box(this, "cmbCultureReport", 180);
+    cmbCultureReport = ui::lineBox(this, "cmbCultureReport", 180);
     entries->addWidget(cmbCultureReport, 1, 1);
     label(entries, "Gram Stain", 1, 2);
-    cmbGramStain = box(this, "cmbGramStain", 180);
+    cmbGramStain = ui::lineBox(this, "cmbGramStain", 180);
     entries->addWidget(cmbGramStain, 1, 3);
     label(entries, "ZN Stain", 2, 0);
-    cmbZNStain = box(this, "cmbZNStain", 180);
+    cmbZNStain = ui::lineBox(this, "cmbZNStain", 180);
     entries->addWidget(cmbZNStain, 2, 1);
     label(entries, "Smear for AFB", 2, 2);
-    cmbSputumAFB = box(this, "cmbSputumAFB", 180);
+    cmbSputumAFB = ui::lineBox(this, "cmbSputumAFB", 180);
     entries->addWidget(cmbSputumAFB, 2, 3);
     chkDept = new QCheckBox("Show Dept", this);
     chkDept->setObjectName("chkDept");

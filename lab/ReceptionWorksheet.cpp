@@ -10,6 +10,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/lab/Cr_LabDept.h"
@@ -24,27 +25,18 @@ ReceptionWorksheet::ReceptionWorksheet(QWidget* parent) : ui::SecondGenForm(pare
     top->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout();
     top->addLayout(row);
-    Label4 = new QLabel("LAB RECPTION ", body());
-    Label4->setObjectName("Label4");
-    QFont f = Label4->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    Label4->setFont(f);
+    Label4 = ui::bannerLabel(body(), "Label4", "LAB RECPTION ");
     row->addWidget(Label4);
     row->addStretch(1);
     addButton(1, "Search", row);
     addButton(0, "CLEAR", row);
     addButton(2, "EXIT", row);
-    auto* line = new QFrame(body());
-    line->setFrameShape(QFrame::HLine);
-    top->addWidget(line);
-    top->addStretch(1);
+    ui::addRule(top, body());
 
     // Over the form, below the heading: the frame sizes it, not the layout.
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName("CRViewer1");
-    CRViewer1->move(0, top->sizeHint().height() + 16);
-    setFittedViewer(CRViewer1);
+    ui::placeFittedViewer(this, CRViewer1, top);
     resize(1000, 650);
 }
 

@@ -16,6 +16,7 @@
 #include "core/Session.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -38,12 +39,7 @@ ReferenceRanges::ReferenceRanges(QWidget* parent) : ui::SecondGenForm(parent) {
     setCaption("Reference Values");
 
     auto* outer = new QVBoxLayout(body());
-    lblHeading = new QLabel("REFERENCE VALUES", body());
-    lblHeading->setObjectName("lblHeading");
-    QFont hf = lblHeading->font();
-    hf.setPointSize(14);
-    hf.setBold(true);
-    lblHeading->setFont(hf);
+    lblHeading = ui::bannerLabel(body(), "lblHeading", "REFERENCE VALUES");
     lblHeading->setAlignment(Qt::AlignCenter);
     outer->addWidget(lblHeading);
 

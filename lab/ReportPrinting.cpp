@@ -18,6 +18,8 @@
 #include "lab/ResultStore.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/WholeNumber.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -27,25 +29,6 @@ namespace {
 constexpr const char* kForm = "frmLabReportPrinting";
 using H = ui::FlexGrid;
 enum { ColReportBy = 3, ColService = 2, ColApprBy = 5, ColPrintedBy = 7, ColMicro = 9 };
-
-QLineEdit* box(QWidget* parent, const char* name, int width, bool readOnly) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    b->setMinimumWidth(width);
-    if (readOnly) {
-        b->setReadOnly(true);
-        b->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
-    }
-    return b;
-}
-
-// The laboratory number as a whole number, bound in every statement; nothing for any other text.
-std::optional<qint64> wholeNumber(const QString& text) {
-    if (!rt::IsNumeric(text)) return std::nullopt;
-    const double v = rt::Val(text);
-    if (v != std::floor(v) || std::fabs(v) > 9e15) return std::nullopt;
-    return qint64(v);
-}
 
 QString dateText(const QVariant& v) { return v.isNull() ? QString() : rt::Format(v, "dd-mmm-yyyy"); }
 QString plainNumber(double v) { return QString::number(v, 'g', 15); }
@@ -69,12 +52,7 @@ template <class F> void printGuard(const char* procedure, F&& body) {
 ReportPrinting::ReportPrinting(QWidget* parent) : ui::SecondGenForm(parent) {
     setObjectName(kForm);
     auto* outer = new QVBoxLayout(body());
-    lblFormCaption = new QLabel("REPORT PRINTING", body());
-    lblFormCaption->setObjectName("lblFormCaption");
-    QFont f = lblFormCaption->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    lblFormCaption->setFont(f);
+    lblFormCaption = ui::bannerLabel(body(), "lblFormCaption", "REPORT PRINTING");
     outer->addWidget(lblFormCaption);
 
     auto* fields = new QGridLayout();
@@ -85,7 +63,7 @@ ReportPrinting::ReportPrinting(QWidget* parent) : ui::SecondGenForm(parent) {
         fields->addWidget(l, row, col);
     };
     label("Label4", "Lab No", 0, 0);
-    txtLabNo = box(body(), "txtLabNo", 90, false);
+    txtLabNo = ui::lineBox(body(), "txtLabNo", 90);
     fields->addWidget(txtLabNo, 0, 1);
     auto* search = addNamedButton("cmdSearch", QString(), [this] { txtLabNo_KeyPress(13); });
     fields->addWidget(search, 0, 2);
@@ -95,13 +73,13 @@ ReportPrinting::ReportPrinting(QWidget* parent) : ui::SecondGenForm(parent) {
     auto* printLab = addNamedButton("cmdPrintLabo", "&Print Lab No", [this] { cmdPrintLabo_Click(); });
     fields->addWidget(printLab, 0, 4);
     label("Label6", "Bill No", 1, 0);
-    txtBillNo = box(body(), "txtBillNo", 90, true);
+    txtBillNo = ui::lineBox(body(), "txtBillNo", 90, true);
     fields->addWidget(txtBillNo, 1, 1);
     label("Label3", "Patient ID", 1, 2);
-    txtPatientID = box(body(), "txtPatientID", 90, true);
+    txtPatientID = ui::lineBox(body(), "txtPatientID", 90, true);
     fields->addWidget(txtPatientID, 1, 3);
     label("Label5", "Patient Info", 1, 4);
-    txtPatientInfo = box(body(), "txtPatientInfo", 260, true);
+    txtPatientInfo = ui::lineBox(body(), "txtPatientInfo", 260, true);
     fields->addWidget(txtPatientInfo, 1, 5);
     fields->setColumnStretch(6, 1);
 
@@ -164,7 +142,7 @@ void ReportPrinting::txtLabNo_KeyPress(int KeyAscii) {
         }
         ClearSub();
         SelReportID = 0;  // a report chosen under another number is never printed under this one
-        const std::optional<qint64> labNo = wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
         txtBillNo->setText(labNo ? lab::ResultStore::BillOfLabNo(*labNo) : QStringLiteral("0"));
         FndBill(rt::Val(txtBillNo->text()));
     } catch (const rt::RuntimeError& e) {
@@ -219,7 +197,7 @@ void ReportPrinting::cmdPrintLabo_Click() {
     printGuard("cmdPrintLabo_Click", [&](int& line) {
         line = 10;
         // An empty box or 0 would stamp every line without a laboratory number.
-        const std::optional<qint64> labNo = wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
         if (!labNo || *labNo == 0) {
             ui::MsgBox("Invalid Invoice No", ui::vbInformation, "Velkor");
             return;
@@ -242,7 +220,7 @@ void ReportPrinting::FgridBill_DblClick() {
         if (s.approvedBy.isEmpty() || s.reportBy.isEmpty()) return;
         line = 20;
         SelReportID = 0;
-        const std::optional<qint64> labNo = wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
         const std::optional<double> id = labNo ? lab::ReportPrintStore::ReportOf(*labNo, s.service) : std::nullopt;
         if (!id) {
             ui::MsgBox("No Report Found", ui::vbInformation, "Norvex");
@@ -258,7 +236,7 @@ void ReportPrinting::CmdPrint_Click() {
     printGuard("CmdPrint_Click", [&](int& line) {
         line = 10;
         const int row = FgridBill->RowSel();
-        const std::optional<qint64> labNo = wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
         // Only a found report of a service row is printed, and only a real print is stamped and logged.
         if (SelReportID == 0 || !labNo || row < 1 || row > int(bill_.size())) return;
         if (!LabReport::ShowRpt(0, SelReportID, 0, 0, -1, QString(), 0, 0)) return;

@@ -17,30 +17,14 @@
 #include "lab/ReportPrintStore.h"
 #include "lab/ResultStore.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/WholeNumber.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
 namespace {
 
 constexpr const char* kForm = "frmLabReportStatus";
-
-QLineEdit* box(QWidget* parent, const char* name, int width, bool display) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    b->setMinimumWidth(width);
-    if (display) {
-        b->setReadOnly(true);
-        b->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
-    }
-    return b;
-}
-
-std::optional<qint64> wholeNumber(const QString& text) {
-    if (!rt::IsNumeric(text)) return std::nullopt;
-    const double v = rt::Val(text);
-    if (v != std::floor(v) || std::fabs(v) > 9e15) return std::nullopt;
-    return qint64(v);
-}
 
 QString plainNumber(double v) { return QString::number(v, 'g', 15); }
 
@@ -59,19 +43,19 @@ ReportStatus::ReportStatus(QWidget* parent) : ui::SecondGenForm(parent) {
     outer->addLayout(fields);
     auto label = [&](const char* text, int row, int col) { fields->addWidget(new QLabel(text, body()), row, col); };
     label("Lab No", 0, 0);
-    txtLabNo = box(body(), "txtLabNo", 90, false);
+    txtLabNo = ui::lineBox(body(), "txtLabNo", 90);
     fields->addWidget(txtLabNo, 0, 1);
     auto* search = addNamedButton("cmdSearch", QString(), [this] { txtLabNo_KeyPress(13); });
     search->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     fields->addWidget(search, 0, 2);
     label("Bill No", 0, 3);
-    txtBillNo = box(body(), "txtBillNo", 90, true);
+    txtBillNo = ui::lineBox(body(), "txtBillNo", 90, true);
     fields->addWidget(txtBillNo, 0, 4);
     label("Patient ID", 1, 0);
-    txtPatientID = box(body(), "txtPatientID", 90, true);
+    txtPatientID = ui::lineBox(body(), "txtPatientID", 90, true);
     fields->addWidget(txtPatientID, 1, 1);
     label("Patient Info", 1, 3);
-    txtPatientInfo = box(body(), "txtPatientInfo", 260, true);
+    txtPatientInfo = ui::lineBox(body(), "txtPatientInfo", 260, true);
     fields->addWidget(txtPatientInfo, 1, 4, 1, 3);
     label("Service", 2, 0);
     cmbService = new QComboBox(body());
@@ -79,10 +63,10 @@ ReportStatus::ReportStatus(QWidget* parent) : ui::SecondGenForm(parent) {
     cmbService->setMinimumWidth(220);
     fields->addWidget(cmbService, 2, 1, 1, 3);
     label("Enter By", 3, 0);
-    txtEby = box(body(), "txtEby", 120, true);
+    txtEby = ui::lineBox(body(), "txtEby", 120, true);
     fields->addWidget(txtEby, 3, 1);
     label("Approved By", 3, 3);
-    txtApprBy = box(body(), "txtApprBy", 120, true);
+    txtApprBy = ui::lineBox(body(), "txtApprBy", 120, true);
     fields->addWidget(txtApprBy, 3, 4);
     fields->setColumnStretch(7, 1);
 
@@ -143,7 +127,7 @@ void ReportStatus::txtLabNo_KeyPress(int KeyAscii) {
             return;
         }
         ClearSub();
-        const std::optional<qint64> labNo = wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
         txtBillNo->setText(labNo ? lab::ResultStore::BillOfLabNo(*labNo) : QStringLiteral("0"));
         FndBill(rt::Val(txtBillNo->text()));
     } catch (const rt::RuntimeError& e) {
@@ -183,7 +167,7 @@ void ReportStatus::FndStatus(const QString& labNo, const QString& service) {
             txtEby->clear();
             // Enabled only while the shown service is a test of this number.
             cmdUpdate->setEnabled(false);
-            const std::optional<qint64> n = wholeNumber(labNo);
+            const std::optional<qint64> n = rt::wholeNumber(labNo);
             if (!n) return;
             p.at(20);
             const std::optional<lab::LineStatus> st = lab::ReportPrintStore::StatusOf(*n, service);
@@ -204,7 +188,7 @@ void ReportStatus::cmdUpdate_Click() {
             return;
         }
         line = 20;
-        const std::optional<qint64> labNo = wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
         const QString service = cmbService->currentText();
         const int matched = labNo ? lab::ReportPrintStore::ResetApproval(*labNo, service) : 0;
         if (matched == 0) {

@@ -21,6 +21,7 @@
 #include "core/Lists.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/WholeNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -49,14 +50,7 @@ QLineEdit* box(QWidget* parent, const char* name, int width = 0) {
     return b;
 }
 
-// A whole number in the box, or nothing: a laboratory number or bill is bound as a whole number,
-// and a text that is a number but no whole one can match none.
-std::optional<qint64> wholeNumber(const QString& text) {
-    if (!rt::IsNumeric(text)) return std::nullopt;
-    const double v = rt::Val(text);
-    if (v != std::floor(v) || std::fabs(v) > 9e15) return std::nullopt;
-    return qint64(v);
-}
+using rt::wholeNumber;
 
 QString dateText(const QVariant& v) { return v.isNull() ? QString() : rt::Format(v, "dd-mmm-yyyy"); }
 

@@ -16,8 +16,10 @@
 #include "core/Lists.h"
 #include "lab/LabCountReport.h"
 #include "lab/LabListStore.h"
+#include "lab/ListReportSelection.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/lab/LabResults.h"
@@ -27,23 +29,11 @@ namespace {
 constexpr const char* kForm = "rpt_Lab_Results";
 const QString kEol = QStringLiteral("\r\n");
 
-QComboBox* pickList(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(false);
-    c->setMinimumContentsLength(18);
-    return c;
-}
-
 QRadioButton* option(QWidget* parent, const char* name, const char* text) {
     auto* o = new QRadioButton(text, parent);
     o->setObjectName(name);
     parent->layout()->addWidget(o);
     return o;
-}
-
-QString titleDate(const ui::DateBox* d) {
-    return QLocale::c().toString(d->dateTimeValue().date(), QStringLiteral("dd-MMM-yy"));
 }
 
 }  // namespace
@@ -52,33 +42,20 @@ ResultsReport::ResultsReport(QWidget* parent) : ui::SecondGenForm(parent) {
     setObjectName(kForm);
     auto* top = new QVBoxLayout(body());
     top->setContentsMargins(0, 0, 0, 0);
-    Label4 = new QLabel("LAB REPORT RESULTS", body());
-    Label4->setObjectName("Label4");
-    QFont f = Label4->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    Label4->setFont(f);
+    Label4 = ui::bannerLabel(body(), "Label4", "LAB REPORT RESULTS");
     top->addWidget(Label4);
 
     auto* row = new QHBoxLayout();
     top->addLayout(row);
     auto* fields = new QGridLayout();
     row->addLayout(fields);
-    DtpFrom = new ui::DateBox(body());
-    DtpFrom->setObjectName("DtpFrom");
-    DtpTo = new ui::DateBox(body());
-    DtpTo->setObjectName("DtpTo");
-    CmbLogin = pickList(body(), "CmbLogin");
-    cmbService = pickList(body(), "cmbService");
-    CmbTestGroup = pickList(body(), "CmbTestGroup");
-    CmbWards = pickList(body(), "CmbWards");
-    fields->addWidget(DtpFrom, 0, 0);
-    fields->addWidget(new QLabel("To", body()), 0, 1);
-    fields->addWidget(DtpTo, 0, 2);
-    fields->addWidget(new QLabel("Reported By", body()), 1, 0);
-    fields->addWidget(CmbLogin, 1, 1, 1, 2);
-    fields->addWidget(new QLabel("Test", body()), 2, 0);
-    fields->addWidget(cmbService, 2, 1, 1, 2);
+    const lab::ListSelection selection = lab::addListSelection(fields, body(), "Reported By", "Test");
+    DtpFrom = selection.from;
+    DtpTo = selection.to;
+    CmbLogin = selection.login;
+    cmbService = selection.test;
+    CmbTestGroup = selection.group;
+    CmbWards = lab::pickList(body(), "CmbWards");
     fields->addWidget(new QLabel("Group", body()), 1, 3);
     fields->addWidget(CmbTestGroup, 1, 4);
     fields->addWidget(new QLabel("Ward", body()), 2, 3);
@@ -113,15 +90,11 @@ ResultsReport::ResultsReport(QWidget* parent) : ui::SecondGenForm(parent) {
     addButton(2, "EXIT", buttons);
     addButton(3, "Result Cout", buttons);
     row->addStretch(1);
-    auto* line = new QFrame(body());
-    line->setFrameShape(QFrame::HLine);
-    top->addWidget(line);
-    top->addStretch(1);
+    ui::addRule(top, body());
 
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName("CRViewer1");
-    CRViewer1->move(0, top->sizeHint().height() + 16);
-    setFittedViewer(CRViewer1);
+    ui::placeFittedViewer(this, CRViewer1, top);
     resize(1100, 700);
 
     // Whichever way the click turns the inline box, the detail box is ticked.
@@ -181,10 +154,10 @@ void ResultsReport::ShowRpt(const QString&) {
             QString title;
             if (optSearchRsDate->isChecked()) {
                 c.basis = lab::ResultListChoice::ResultDate;
-                title = "Report Voucher From " + titleDate(DtpFrom) + " To " + titleDate(DtpTo) + kEol;
+                title = "Report Voucher From " + lab::titleDate(DtpFrom) + " To " + lab::titleDate(DtpTo) + kEol;
             } else {
                 c.basis = lab::ResultListChoice::SampleDate;
-                title = "Report Sampled From " + titleDate(DtpFrom) + " To " + titleDate(DtpTo) + kEol;
+                title = "Report Sampled From " + lab::titleDate(DtpFrom) + " To " + lab::titleDate(DtpTo) + kEol;
             }
             if (chkResultInLine->isChecked()) chkShowTestInLine->setChecked(true);
             p.at(10);
@@ -221,12 +194,7 @@ void ResultsReport::ShowRpt(const QString&) {
                 doc = report::openDocument(c.layout == lab::ResultListChoice::Summary  ? reports::kCr_Lab_Results
                                            : c.layout == lab::ResultListChoice::Inline ? reports::kCr_Lab_ResultInLine
                                                                                        : reports::kCr_Lab_ResultsDetail);
-            doc->setDataSource(std::move(rows));
-            doc->discardSavedData();
-            CRViewer1->setReportSource(doc.get());
-            doc->setTitle(title);
-            CRViewer1->setZoom(110);
-            CRViewer1->viewReport();
+            report::showList(CRViewer1, *doc, std::move(rows), title);
         },
         false);
 }

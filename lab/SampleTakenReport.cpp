@@ -15,8 +15,10 @@
 #include "core/FormHelpers.h"
 #include "core/Lists.h"
 #include "lab/LabListStore.h"
+#include "lab/ListReportSelection.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "reports/lab/Cr_Lab_SampleTaken.h"
 
@@ -25,22 +27,9 @@ namespace {
 constexpr const char* kForm = "rpt_Lab_SampleTaken";
 const QString kEol = QStringLiteral("\r\n");
 
-// A sorted drop-down list without free typing.
-QComboBox* pickList(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(false);
-    c->setMinimumContentsLength(18);
-    return c;
-}
-
 void sortList(QComboBox* c) {
     c->model()->sort(0);
     ui::setListIndex(c, -1);
-}
-
-QString titleDate(const ui::DateBox* d) {
-    return QLocale::c().toString(d->dateTimeValue().date(), QStringLiteral("dd-MMM-yy"));
 }
 
 }  // namespace
@@ -51,12 +40,7 @@ SampleTakenReport::SampleTakenReport(QWidget* parent) : ui::SecondGenForm(parent
     top->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout();
     top->addLayout(head);
-    Label4 = new QLabel("LAB SAMPLES REPORT", body());
-    Label4->setObjectName("Label4");
-    QFont f = Label4->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    Label4->setFont(f);
+    Label4 = ui::bannerLabel(body(), "Label4", "LAB SAMPLES REPORT");
     head->addWidget(Label4);
     head->addStretch(1);
 
@@ -64,20 +48,12 @@ SampleTakenReport::SampleTakenReport(QWidget* parent) : ui::SecondGenForm(parent
     top->addLayout(row);
     auto* fields = new QGridLayout();
     row->addLayout(fields);
-    DtpFrom = new ui::DateBox(body());
-    DtpFrom->setObjectName("DtpFrom");
-    DtpTo = new ui::DateBox(body());
-    DtpTo->setObjectName("DtpTo");
-    CmbLogin = pickList(body(), "CmbLogin");
-    cmbService = pickList(body(), "cmbService");
-    CmbTestGroup = pickList(body(), "CmbTestGroup");
-    fields->addWidget(DtpFrom, 0, 0);
-    fields->addWidget(new QLabel("To", body()), 0, 1);
-    fields->addWidget(DtpTo, 0, 2);
-    fields->addWidget(new QLabel("Sampled By", body()), 1, 0);
-    fields->addWidget(CmbLogin, 1, 1, 1, 2);
-    fields->addWidget(new QLabel("Sampled Test", body()), 2, 0);
-    fields->addWidget(cmbService, 2, 1, 1, 2);
+    const lab::ListSelection selection = lab::addListSelection(fields, body(), "Sampled By", "Sampled Test");
+    DtpFrom = selection.from;
+    DtpTo = selection.to;
+    CmbLogin = selection.login;
+    cmbService = selection.test;
+    CmbTestGroup = selection.group;
     fields->addWidget(new QLabel("Group", body()), 3, 0);
     fields->addWidget(CmbTestGroup, 3, 1, 1, 2);
 
@@ -119,16 +95,12 @@ SampleTakenReport::SampleTakenReport(QWidget* parent) : ui::SecondGenForm(parent
     side->addStretch(1);
     row->addStretch(1);
 
-    auto* line = new QFrame(body());
-    line->setFrameShape(QFrame::HLine);
-    top->addWidget(line);
-    top->addStretch(1);
+    ui::addRule(top, body());
 
     // Over the form, below the selection: the frame sizes it, not the layout.
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName("CRViewer1");
-    CRViewer1->move(0, top->sizeHint().height() + 16);
-    setFittedViewer(CRViewer1);
+    ui::placeFittedViewer(this, CRViewer1, top);
     resize(1100, 700);
 }
 
@@ -176,7 +148,7 @@ void SampleTakenReport::ShowRpt(const QString&) {
             p.at(10);
             QString title = (c.basis == lab::SampleListChoice::VoucherDate ? "Report Voucher From "
                                                                              : "Report Sampled From ") +
-                            titleDate(DtpFrom) + " To " + titleDate(DtpTo) + kEol;
+                            lab::titleDate(DtpFrom) + " To " + lab::titleDate(DtpTo) + kEol;
             if (ui::ListIndex(CmbLogin) != -1) {
                 c.login = ui::ComboText(CmbLogin);
                 title += " --> " + c.login + kEol;
@@ -198,12 +170,7 @@ void SampleTakenReport::ShowRpt(const QString&) {
             report::RowSet rows = lab::SampleListRows(c);
             p.at(30);
             if (!report_) report_ = report::openDocument(reports::kCr_Lab_SampleTaken);
-            report_->setDataSource(std::move(rows));
-            report_->discardSavedData();
-            CRViewer1->setReportSource(report_.get());
-            report_->setTitle(title);
-            CRViewer1->setZoom(110);
-            CRViewer1->viewReport();
+            report::showList(CRViewer1, *report_, std::move(rows), title);
         },
         false);
 }

@@ -20,6 +20,7 @@
 #include "lab/KeyStepping.h"
 #include "lab/ReceptionWorksheet.h"
 #include "lab/ValueListStore.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -37,10 +38,8 @@ const QColor kSampled(192, 255, 192);  // light green: the sample is taken
 const QColor kPending(255, 128, 128);  // light red
 
 QLineEdit* box(QWidget* parent, const char* name, int width = 0) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
+    QLineEdit* b = ui::lineBox(parent, name, width);
     b->setFont(QFont("Tahoma", 9));
-    if (width) b->setMinimumWidth(width);
     return b;
 }
 

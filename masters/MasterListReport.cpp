@@ -120,12 +120,7 @@ void MasterListReport::ShowRpt(const QString&) {
         // The type as the list shows it (upper case); the server compares it without letter case.
         data::Recordset rs = ActiveServices(ui::ComboText(CmbSrvType));
         report::Document& doc = report::sharedDocument("Cr_Services");
-        doc.setDataSource(report::RowSet{rs.columns(), rs.rows()});
-        doc.discardSavedData();
-        CRViewer->setReportSource(&doc);
-        doc.setTitle("Service Scroll");
-        CRViewer->setZoom(110);
-        CRViewer->viewReport();
+        report::showList(CRViewer, doc, report::RowSet{rs.columns(), rs.rows()}, "Service Scroll");
     });
 }
 

@@ -9,21 +9,13 @@
 #include "core/Lists.h"
 #include "core/Session.h"
 #include "masters/ReportControl.h"
+#include "outdoor/ReportLists.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/outdoor/VouchersDrDept.h"
 
 namespace {
-
-QComboBox* list(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumContentsLength(28);
-    return c;
-}
 
 QString shortDate(const ui::DateBox* box) { return box->dateTimeValue().date().toString(rt::workstationDateFormat()); }
 
@@ -36,8 +28,8 @@ DoctorVouchers::DoctorVouchers(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     DtpFrom->setObjectName("DtpFrom");
     DtpTo = new ui::DateBox(body());
     DtpTo->setObjectName("DtpTo");
-    cmbRefDoctor = list(body(), "cmbRefDoctor");
-    CmbDrDept = list(body(), "CmbDrDept");
+    cmbRefDoctor = outdoor::reportList(body(), "cmbRefDoctor", 28);
+    CmbDrDept = outdoor::reportList(body(), "CmbDrDept", 28);
     AMButton1 = new ui::AMButton("Show Report", body());
     AMButton1->setObjectName("AMButton1");
 

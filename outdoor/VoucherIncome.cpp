@@ -11,6 +11,7 @@
 #include "core/Lists.h"
 #include "core/Session.h"
 #include "outdoor/IncomeStore.h"
+#include "outdoor/ReportLists.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Dates.h"
@@ -35,14 +36,7 @@ VoucherIncome::VoucherIncome(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     DtpFrom->setObjectName("DtpFrom");
     DtpTo = new ui::DateBox(body());
     DtpTo->setObjectName("DtpTo");
-    auto list = [this](const char* name) {
-        auto* c = new QComboBox(body());
-        c->setObjectName(name);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setMinimumContentsLength(16);
-        return c;
-    };
+    auto list = [this](const char* name) { return outdoor::reportList(body(), name, 16); };
     CmbDrDept = list("CmbDrDept");
     cmbRefDoctor = list("cmbRefDoctor");
     CmbSrvType = list("CmbSrvType");

@@ -14,12 +14,14 @@
 #include "core/FormHelpers.h"
 #include "core/Lists.h"
 #include "core/Session.h"
+#include "outdoor/ReportLists.h"
 #include "outdoor/ServiceDetailStore.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -28,21 +30,6 @@
 namespace {
 
 constexpr const char* kCaption = "Vouchers Report";
-
-QComboBox* list(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumContentsLength(14);
-    return c;
-}
-
-QLineEdit* box(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
 
 ui::AMButton* button(QWidget* parent, const char* name, const char* text) {
     auto* b = new ui::AMButton(text, parent);
@@ -67,14 +54,14 @@ VoucherReports::VoucherReports(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     DD1->setObjectName("DD1");
     DD2 = new ui::DateBox(body());
     DD2->setObjectName("DD2");
-    CmbSrvType = list(body(), "CmbSrvType");
-    cmbService = list(body(), "cmbService");
-    CmbDrDept = list(body(), "CmbDrDept");
-    cmbServiceMed = list(body(), "cmbServiceMed");
-    cmbRefDoctor = list(body(), "cmbRefDoctor");
-    cmbVcType = list(body(), "cmbVcType");
-    txtAmount = box(body(), "txtAmount");
-    txtRegNo = box(body(), "txtRegNo");
+    CmbSrvType = outdoor::reportList(body(), "CmbSrvType", 14);
+    cmbService = outdoor::reportList(body(), "cmbService", 14);
+    CmbDrDept = outdoor::reportList(body(), "CmbDrDept", 14);
+    cmbServiceMed = outdoor::reportList(body(), "cmbServiceMed", 14);
+    cmbRefDoctor = outdoor::reportList(body(), "cmbRefDoctor", 14);
+    cmbVcType = outdoor::reportList(body(), "cmbVcType", 14);
+    txtAmount = ui::lineBox(body(), "txtAmount");
+    txtRegNo = ui::lineBox(body(), "txtRegNo");
     OptDate = new QRadioButton("Date Wise", body());
     OptDate->setObjectName("OptDate");
     OptSrv = new QRadioButton("Service Type wise", body());
@@ -99,7 +86,7 @@ VoucherReports::VoucherReports(QWidget* parent) : ui::FirstGenForm(parent, 0) {
 
     auto* row = new QHBoxLayout;
     outer->addLayout(row);
-    txtVcNO = box(body(), "txtVcNO");
+    txtVcNO = ui::lineBox(body(), "txtVcNO");
     txtVcNO->setMaximumWidth(120);
     AMButton1 = button(body(), "AMButton1", "...................Show Report...................");
     AMButton5 = button(body(), "AMButton5", "View Voucher");
@@ -119,9 +106,9 @@ VoucherReports::VoucherReports(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     DtpFrom->setObjectName("DtpFrom");
     DtpTo = new ui::DateBox(body());
     DtpTo->setObjectName("DtpTo");
-    CmbVtype = list(body(), "CmbVtype");
-    CmbCashCredit = list(body(), "CmbCashCredit");
-    CmbLogin = list(body(), "CmbLogin");
+    CmbVtype = outdoor::reportList(body(), "CmbVtype", 14);
+    CmbCashCredit = outdoor::reportList(body(), "CmbCashCredit", 14);
+    CmbLogin = outdoor::reportList(body(), "CmbLogin", 14);
     for (QWidget* w : std::initializer_list<QWidget*>{DtpFrom, DtpTo, CmbVtype, CmbCashCredit, CmbLogin}) w->hide();
 
     CRViewer1 = new report::ReportViewer(body());
@@ -230,12 +217,7 @@ void VoucherReports::serviceDetail() {
         report::RowSet rows = outdoor::ServiceDetailRows(c);
         setCaption(title);
         if (!report_) report_ = report::openDocument(reports::kVouchers_Sel_Rpt);
-        report_->setDataSource(std::move(rows));
-        report_->discardSavedData();
-        CRViewer1->setReportSource(report_.get());
-        report_->setTitle(title);
-        CRViewer1->setZoom(110);
-        CRViewer1->viewReport();
+        report::showList(CRViewer1, *report_, std::move(rows), title);
     } catch (const rt::RuntimeError& e) {
         // Shown, not logged; the viewer keeps its report.
         ui::MsgBox(e.description(), ui::vbOKOnly);

@@ -9,6 +9,7 @@
 
 #include "core/Lists.h"
 #include "core/Session.h"
+#include "outdoor/ReportLists.h"
 #include "outdoor/VoucherReportStore.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
@@ -20,15 +21,6 @@
 namespace {
 
 constexpr const char* kCaption = "Vouchers Scroll";
-
-QComboBox* list(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumContentsLength(14);
-    return c;
-}
 
 QString shortDate(const ui::DateBox* box) { return box->dateTimeValue().date().toString(rt::workstationDateFormat()); }
 
@@ -45,11 +37,11 @@ VoucherScroll::VoucherScroll(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     DtpFrom->setObjectName("DtpFrom");
     DtpTo = new ui::DateBox(body());
     DtpTo->setObjectName("DtpTo");
-    CmbLogin = list(body(), "CmbLogin");
-    CmbCashCredit = list(body(), "CmbCashCredit");
-    CmbVtype = list(body(), "CmbVtype");
-    cmbLocation = list(body(), "cmbLocation");
-    cmbVcType = list(body(), "cmbVcType");
+    CmbLogin = outdoor::reportList(body(), "CmbLogin", 14);
+    CmbCashCredit = outdoor::reportList(body(), "CmbCashCredit", 14);
+    CmbVtype = outdoor::reportList(body(), "CmbVtype", 14);
+    cmbLocation = outdoor::reportList(body(), "cmbLocation", 14);
+    cmbVcType = outdoor::reportList(body(), "cmbVcType", 14);
     chkShowDetail = new QCheckBox("Show Detail", body());
     chkShowDetail->setObjectName("chkShowDetail");
     chkShowVc = new QCheckBox("Show Vc Type", body());

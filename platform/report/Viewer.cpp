@@ -245,4 +245,13 @@ ViewerDialog::ViewerDialog(QWidget* parent) : QDialog(parent) {
     resize(900, 700);
 }
 
+void showList(ReportViewer* viewer, Document& doc, RowSet rows, const QString& title) {
+    doc.setDataSource(std::move(rows));
+    doc.discardSavedData();
+    viewer->setReportSource(&doc);
+    doc.setTitle(title);
+    viewer->setZoom(110);
+    viewer->viewReport();
+}
+
 }  // namespace report

@@ -81,6 +81,10 @@ private:
     PageView* view_;
 };
 
+// How the list report forms show a fresh list: `doc` takes `rows` (its saved data dropped), the
+// viewer takes `doc`, the title is set, and the pages are laid out at 110 percent.
+void showList(ReportViewer* viewer, Document& doc, RowSet rows, const QString& title);
+
 // A window of its own around a viewer, for the reports that preview in a separate window.
 class ViewerDialog : public QDialog {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/RuntimeInternal.h"
+#include "platform/runtime/WholeNumber.h"
 
 // - Numbers are rounded and formatted on their decimal text, never on the binary value, so that
 //   2.125 is a true half. Round reads the shortest text that gives the double back; Format reads
@@ -689,6 +690,14 @@ double Round(double value, int digits)
     double out = 0;
     if (!decimalToDouble(d, out)) raise(err::Overflow);
     return out == 0 ? 0.0 : out;
+}
+
+std::optional<qint64> wholeNumber(const QString& text)
+{
+    if (!IsNumeric(text)) return std::nullopt;
+    const double v = Val(text);
+    if (v != std::floor(v) || std::fabs(v) > 9e15) return std::nullopt;
+    return qint64(v);
 }
 
 }  // namespace rt

@@ -1,20 +1,15 @@
 #include "reports/lab/Cr_LabDept.h"
 
-#include <QPageSize>
+#include "reports/ListLayout.h"
 
 namespace reports {
 
 namespace {
 
 using report::Context;
+using namespace listlayout;
 
 constexpr double kWidth = 190;  // A4 portrait less 10 mm each side
-
-QString text(const Context& c, const char* column) {
-    if (!c.row().isValid()) return QString();
-    const QVariant v = c.field(column);
-    return report::isNullValue(v) ? QString() : v.toString().trimmed();
-}
 
 // A formula showing one text built from the row.
 template <class F>
@@ -90,12 +85,7 @@ void totals(report::Document& d) {
 
 std::unique_ptr<report::Document> make_Cr_LabDept() {
     auto d = std::make_unique<report::Document>(kCr_LabDept);
-    d->page().size = QPageSize(QPageSize::A4);
-    d->page().orientation = QPageLayout::Portrait;
-    d->page().margins = QMarginsF(10, 10, 10, 10);
-    QFont font = d->defaultFont();
-    font.setPointSizeF(9);
-    d->setDefaultFont(font);
+    setUpPage(*d, QPageLayout::Portrait, 9);
     patientHead(*d);
     testGroups(*d);
     totals(*d);

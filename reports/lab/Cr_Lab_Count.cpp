@@ -1,20 +1,15 @@
 #include "reports/lab/Cr_Lab_Count.h"
 
-#include <QPageSize>
+#include "reports/ListLayout.h"
 
 namespace reports {
 
 namespace {
 
 using report::Context;
+using namespace listlayout;
 
 constexpr double kWidth = 190;
-
-QString text(const Context& c, const char* column) {
-    if (!c.row().isValid()) return QString();
-    const QVariant v = c.field(column);
-    return report::isNullValue(v) ? QString() : v.toString().trimmed();
-}
 
 void sums(report::Band& b, const char* label, bool bold) {
     b.addText(10, 0.5, 100, 4.5, label).setBold(bold);
@@ -28,17 +23,8 @@ void sums(report::Band& b, const char* label, bool bold) {
 
 std::unique_ptr<report::Document> make_Cr_Lab_Count() {
     auto d = std::make_unique<report::Document>(kCr_Lab_Count);
-    d->page().size = QPageSize(QPageSize::A4);
-    d->page().orientation = QPageLayout::Portrait;
-    d->page().margins = QMarginsF(10, 10, 10, 10);
-    QFont font = d->defaultFont();
-    font.setPointSizeF(9);
-    d->setDefaultFont(font);
-
-    report::Band& t = d->reportHeader().setName("Title").setHeight(16);
-    t.addText(0, 0, kWidth, 7, "LAB COUNT").setName("Heading").setBold().setFontSize(13).setAlign(Qt::AlignHCenter);
-    t.addFormula(0, 8, kWidth, 5, [](const Context& c) { return QVariant(c.document().title().trimmed()); })
-        .setName("ReportTitle").setCanGrow().setAlign(Qt::AlignHCenter);
+    setUpPage(*d, QPageLayout::Portrait, 9);
+    headingAndTitle(*d, kWidth, "LAB COUNT");
     report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
     h.addLine(0, 0.5, kWidth, 0.5);
     h.addText(0, 1, 110, 5, "Type / Group / Service").setBold();

@@ -1,25 +1,15 @@
 #include "reports/lab/Cr_Lab_SampleTaken.h"
 
-#include <QPageSize>
+#include "reports/ListLayout.h"
 
 namespace reports {
 
 namespace {
 
 using report::Context;
+using namespace listlayout;
 
 constexpr double kWidth = 190;  // A4 portrait less 10 mm each side
-
-QString text(const Context& c, const char* column) {
-    if (!c.row().isValid()) return QString();
-    const QVariant v = c.field(column);
-    return report::isNullValue(v) ? QString() : v.toString().trimmed();
-}
-
-template <class F>
-report::Item& cell(report::Band& b, double x, double w, const char* name, F f) {
-    return b.addFormula(x, 0.5, w, 4.5, [f](const Context& c) { return QVariant(f(c)); }).setName(name).setCanGrow();
-}
 
 struct Column {
     double x, w;
@@ -32,18 +22,8 @@ constexpr Column kLabNo{0, 14, "Lab No"}, kBill{14, 15, "Bill No"}, kDate{29, 26
 
 std::unique_ptr<report::Document> make_Cr_Lab_SampleTaken() {
     auto d = std::make_unique<report::Document>(kCr_Lab_SampleTaken);
-    d->page().size = QPageSize(QPageSize::A4);
-    d->page().orientation = QPageLayout::Portrait;
-    d->page().margins = QMarginsF(10, 10, 10, 10);
-    QFont font = d->defaultFont();
-    font.setPointSizeF(8);
-    d->setDefaultFont(font);
-
-    report::Band& t = d->reportHeader().setName("Title").setHeight(16);
-    t.addText(0, 0, kWidth, 7, "LAB SAMPLES REPORT").setName("Heading").setBold().setFontSize(13)
-        .setAlign(Qt::AlignHCenter);
-    t.addFormula(0, 8, kWidth, 5, [](const Context& c) { return QVariant(c.document().title().trimmed()); })
-        .setName("ReportTitle").setCanGrow().setAlign(Qt::AlignHCenter);
+    setUpPage(*d, QPageLayout::Portrait, 8);
+    headingAndTitle(*d, kWidth, "LAB SAMPLES REPORT");
 
     report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
     h.addLine(0, 0.5, kWidth, 0.5);

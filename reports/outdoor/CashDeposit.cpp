@@ -1,28 +1,13 @@
 #include "reports/outdoor/CashDeposit.h"
 
-#include <QPageSize>
+#include "reports/outdoor/VoucherListLayout.h"
 
 namespace reports {
 
 namespace {
 
 using report::Context;
-
-constexpr double kWidth = 277;  // A4 landscape less 10 mm each side
-const char* const kMoney = "#,##0.00";
-
-QString text(const Context& c, const char* column) {
-    const QVariant v = c.field(column);
-    return report::isNullValue(v) ? QString() : v.toString().trimmed();
-}
-
-struct Column {
-    const char* title;
-    const char* field;
-    double x, w;
-    const char* format;
-    bool right;
-};
+using namespace voucherlist;
 
 const Column kColumns[] = {
     {"Sr #", "T_SrNo", 0, 14, "0", false},          {"Token", "T_TokenID", 14, 22, nullptr, false},
@@ -33,33 +18,9 @@ const Column kColumns[] = {
     {"Cash", "T_Cash", 238, 17, kMoney, true},       {"Credit", "T_Cred", 255, 17, kMoney, true},
 };
 
-void voucherLine(report::Band& b, const QString& prefix) {
-    for (const Column& c : kColumns) {
-        report::Item& it = b.addField(c.x, 0, c.w - 1, 5, c.field).setName(prefix + c.field);
-        if (c.format) it.setFormat(c.format);
-        if (c.right) it.setAlign(Qt::AlignRight);
-    }
-}
-
-void header(report::Document& d) {
-    report::Band& h = d.reportHeader().setName("Title").setHeight(12);
-    h.addFormula(0, 0, kWidth, 8, [](const Context& c) { return QVariant(c.document().title()); })
-        .setName("ReportTitle")
-        .setBold()
-        .setFontSize(13)
-        .setAlign(Qt::AlignHCenter)
-        .setCanGrow();
-
-    report::Band& ph = d.pageHeader().setName("ColumnHeads").setHeight(7);
-    ph.addLine(0, 0, kWidth, 0);
-    for (const Column& c : kColumns)
-        ph.addText(c.x, 1, c.w - 1, 5, c.title).setBold().setAlign(c.right ? Qt::AlignRight : Qt::AlignLeft);
-    ph.addLine(0, 6.5, kWidth, 6.5);
-}
-
 void bands(report::Document& d) {
     report::Band& detail = d.detail().setName(kScrollDetail).setHeight(11);
-    voucherLine(detail, "dt");
+    voucherLine(detail, kColumns, "dt");
     detail.addFormula(14, 5, 258, 5, [](const Context& c) -> QVariant {
               QStringList parts;
               const QString of = text(c, "P_Sof");
@@ -77,7 +38,7 @@ void bands(report::Document& d) {
         .setCanGrow();
 
     report::Band& brief = d.addBand(report::Area::Detail, kScrollBrief).setHeight(5);
-    voucherLine(brief, "ln");
+    voucherLine(brief, kColumns, "ln");
 
     report::Band& type = d.addBand(report::Area::Detail, kScrollTokenType).setHeight(5);
     // A voucher without a type or a location counts as the scroll counts it.
@@ -103,7 +64,7 @@ void totals(report::Document& d) {
     f.addSummary(255, 3, 16, 5, report::SummaryOp::Sum, "T_Cred").setName("TotalCredit").setFormat(kMoney)
         .setAlign(Qt::AlignRight).setBold();
 
-    d.pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    pageNumbers(d);
 }
 
 }  // namespace
@@ -111,13 +72,8 @@ void totals(report::Document& d) {
 std::unique_ptr<report::Document> make_CashDeposit() {
     auto d = std::make_unique<report::Document>(kCashDeposit);
     d->setTitle("Vouchers Scroll");
-    d->page().size = QPageSize(QPageSize::A4);
-    d->page().orientation = QPageLayout::Landscape;
-    d->page().margins = QMarginsF(10, 10, 10, 10);
-    QFont font = d->defaultFont();
-    font.setPointSizeF(8);
-    d->setDefaultFont(font);
-    header(*d);
+    setUpPage(*d);
+    titleAndHeads(*d, kColumns);
     bands(*d);
     totals(*d);
     d->setSuppress(kScrollDetail, true);  // as the scroll opens: no details, no token type

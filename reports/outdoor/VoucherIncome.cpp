@@ -1,20 +1,15 @@
 #include "reports/outdoor/VoucherIncome.h"
 
-#include <QPageSize>
+#include "reports/ListLayout.h"
 
 namespace reports {
 
 namespace {
 
 using report::Context;
+using listlayout::text;
 
 constexpr double kWidth = 190;
-
-QString text(const Context& c, const char* column) {
-    if (!c.row().isValid()) return QString();
-    const QVariant v = c.field(column);
-    return report::isNullValue(v) ? QString() : v.toString().trimmed();
-}
 
 void sums(report::Band& b, double x, const QString& label, bool bold) {
     b.addText(x, 0.5, 110 - x, 4.5, label).setBold(bold);
@@ -45,12 +40,7 @@ report::Group& group(report::Document& d, const char* column, const char* header
 
 std::unique_ptr<report::Document> make_VoucherIncome() {
     auto d = std::make_unique<report::Document>(kCr_VoucherIncome);
-    d->page().size = QPageSize(QPageSize::A4);
-    d->page().orientation = QPageLayout::Portrait;
-    d->page().margins = QMarginsF(10, 10, 10, 10);
-    QFont font = d->defaultFont();
-    font.setPointSizeF(9);
-    d->setDefaultFont(font);
+    listlayout::setUpPage(*d, QPageLayout::Portrait, 9);
 
     report::Band& t = d->reportHeader().setName("Title").setHeight(10);
     t.addFormula(0, 0, kWidth, 8, [](const Context& c) { return QVariant(c.document().title()); })

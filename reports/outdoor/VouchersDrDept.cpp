@@ -1,30 +1,14 @@
 #include "reports/outdoor/VouchersDrDept.h"
 
-#include <QPageSize>
-
 #include "reports/masters/MarketingAreas.h"
+#include "reports/outdoor/VoucherListLayout.h"
 
 namespace reports {
 
 namespace {
 
 using report::Context;
-
-constexpr double kWidth = 277;  // A4 landscape less 10 mm each side
-const char* const kMoney = "#,##0.00";
-
-QString text(const Context& c, const char* column) {
-    const QVariant v = c.field(column);
-    return report::isNullValue(v) ? QString() : v.toString().trimmed();
-}
-
-struct Column {
-    const char* title;
-    const char* field;
-    double x, w;
-    const char* format;
-    bool right;
-};
+using namespace voucherlist;
 
 const Column kColumns[] = {
     {"Sr #", "T_SrNo", 0, 14, "0", false},           {"Token", "T_TokenID", 14, 22, nullptr, false},
@@ -54,26 +38,8 @@ std::unique_ptr<report::Document> make_VouchersDrDept() {
     d->setTitle("Vouchers Detail");
     d->setParameter(kOwnData, "select * from v_vouchers");
     d->setParameter(kOwnDataOrder, "T_RefDr, T_Date, T_SrNo");
-    d->page().size = QPageSize(QPageSize::A4);
-    d->page().orientation = QPageLayout::Landscape;
-    d->page().margins = QMarginsF(10, 10, 10, 10);
-    QFont font = d->defaultFont();
-    font.setPointSizeF(8);
-    d->setDefaultFont(font);
-
-    report::Band& h = d->reportHeader().setName("Title").setHeight(12);
-    h.addFormula(0, 0, kWidth, 8, [](const Context& c) { return QVariant(c.document().title()); })
-        .setName("ReportTitle")
-        .setBold()
-        .setFontSize(13)
-        .setAlign(Qt::AlignHCenter)
-        .setCanGrow();
-
-    report::Band& ph = d->pageHeader().setName("ColumnHeads").setHeight(7);
-    ph.addLine(0, 0, kWidth, 0);
-    for (const Column& c : kColumns)
-        ph.addText(c.x, 1, c.w - 1, 5, c.title).setBold().setAlign(c.right ? Qt::AlignRight : Qt::AlignLeft);
-    ph.addLine(0, 6.5, kWidth, 6.5);
+    setUpPage(*d);
+    titleAndHeads(*d, kColumns);
 
     // Doctors stored in other letters are one doctor, as the server compares their names.
     report::Group& g = d->addGroup([](const report::Row& r) -> QVariant {
@@ -89,12 +55,7 @@ std::unique_ptr<report::Document> make_VouchersDrDept() {
         .setName("DoctorName")
         .setBold();
 
-    report::Band& det = d->detail().setName("Voucher").setHeight(5);
-    for (const Column& c : kColumns) {
-        report::Item& it = det.addField(c.x, 0, c.w - 1, 5, c.field).setName(QStringLiteral("fld") + c.field);
-        if (c.format) it.setFormat(c.format);
-        if (c.right) it.setAlign(Qt::AlignRight);
-    }
+    voucherLine(d->detail().setName("Voucher").setHeight(5), kColumns, "fld");
 
     report::Band& gf = g.footer().setName("DoctorFoot").setHeight(8);
     gf.addText(126, 1, 40, 5, "Vouchers of the doctor:").setBold();
@@ -107,7 +68,7 @@ std::unique_ptr<report::Document> make_VouchersDrDept() {
     f.addSummary(166, 3, 20, 5, report::SummaryOp::Count, "T_SrNo").setName("RecordCount").setBold();
     amounts(f, 3, "Ttl");
 
-    d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    pageNumbers(*d);
     return d;
 }
 

@@ -1,20 +1,15 @@
 #include "reports/outdoor/VouchersSelRpt.h"
 
-#include <QPageSize>
+#include "reports/ListLayout.h"
 
 namespace reports {
 
 namespace {
 
 using report::Context;
+using listlayout::text;
 
 constexpr double kWidth = 277;
-
-QString text(const Context& c, const char* column) {
-    if (!c.row().isValid()) return QString();
-    const QVariant v = c.field(column);
-    return report::isNullValue(v) ? QString() : v.toString().trimmed();
-}
 
 struct Column {
     double x, w;
@@ -36,12 +31,7 @@ constexpr Column kColumns[] = {
 
 std::unique_ptr<report::Document> make_VouchersSelRpt() {
     auto d = std::make_unique<report::Document>(kVouchers_Sel_Rpt);
-    d->page().size = QPageSize(QPageSize::A4);
-    d->page().orientation = QPageLayout::Landscape;
-    d->page().margins = QMarginsF(10, 10, 10, 10);
-    QFont font = d->defaultFont();
-    font.setPointSizeF(8);
-    d->setDefaultFont(font);
+    listlayout::setUpPage(*d, QPageLayout::Landscape, 8);
 
     report::Band& t = d->reportHeader().setName("Title").setHeight(10);
     t.addFormula(0, 0, kWidth, 8, [](const Context& c) { return QVariant(c.document().title()); })

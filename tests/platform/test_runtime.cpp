@@ -9,9 +9,11 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/WholeNumber.h"
 
 namespace {
 
@@ -112,6 +114,25 @@ TEST_F(Runtime, IsNumeric)
     for (const auto& c : cases) {
         SCOPED_TRACE(show(c.value).toStdString());
         EXPECT_EQ(rt::IsNumeric(c.value), c.expected);
+    }
+}
+
+// The typed keys bound as whole numbers: a number that is no whole one, or too large for a
+// double to hold exactly, binds nothing rather than a neighbouring key.
+TEST_F(Runtime, WholeNumber)
+{
+    const struct {
+        const char* text;
+        std::optional<qint64> expected;
+    } cases[] = {
+        {" 12 ", 12},   {"12.0", 12},      {"-3", -3},          {"1e3", 1000},
+        {"&H1F", 31},   {"12.5", {}},      {"", {}},            {"abc", {}},
+        {"12abc", {}},  {"9e15", qint64(9000000000000000)},     {"9000000000000001", {}},
+        {"1e16", {}},   {"-1e16", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(rt::wholeNumber(QString::fromUtf8(c.text)), c.expected);
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The typed keys bound as whole numbers (laboratory number, bill, token).
+#include <QString>
+#include <optional>
+
+namespace rt {
+
+// A typed number that is whole: what IsNumeric accepts, read with Val; nothing for any other text,
+// a fraction, or a size beyond 9e15 (past which a double no longer holds every whole number).
+std::optional<qint64> wholeNumber(const QString& text);
+
+}  // namespace rt

@@ -1,0 +1,30 @@
+#pragma once
+// What the list documents (the laboratory's samples, results, progress, count and reception
+// worksheet; the vouchers and income lists) lay out the same way: the A4 page, the heading over
+// the selection's title, and the row's texts.
+#include <QPageLayout>
+#include <QString>
+
+#include "platform/report/Document.h"
+
+namespace reports::listlayout {
+
+// A column's text, trimmed; empty off a row (a band with no row under it) and for NULL.
+QString text(const report::Context& c, const char* column);
+// A column's date and time as "dd/MM/yy hh:mm"; empty off a row.
+QString time(const report::Context& c, const char* column);
+
+// A growing cell of a list line, showing what `f` makes of the row.
+template <class F>
+report::Item& cell(report::Band& b, double x, double w, const char* name, F f) {
+    return b.addFormula(x, 0.5, w, 4.5, [f](const report::Context& c) { return QVariant(f(c)); })
+        .setName(name)
+        .setCanGrow();
+}
+
+// A4 with 10 mm margins, the text in `points`.
+void setUpPage(report::Document& d, QPageLayout::Orientation orientation, double points);
+// The title band: `heading` in bold 13 points, the document's title centred under it.
+void headingAndTitle(report::Document& d, double width, const char* heading);
+
+}  // namespace reports::listlayout
