@@ -2,7 +2,6 @@
 // "&Print Lab No", "&Print", "View" and "View Lab No". A print is stamped on its voucher lines and
 // logged only when a copy went out.
 #include <QLineEdit>
-#include <cmath>
 #include <optional>
 
 #include "core/ActivityLog.h"
@@ -13,19 +12,13 @@
 #include "lab/ReportPrintStore.h"
 #include "lab/ResultEntry.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/WholeNumber.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace {
 
 constexpr const char* kForm = "frmLabReport";
 enum { ColTest = 1, BillService = 2, BillMicro = 9 };
-
-std::optional<qint64> wholeNumber(const QString& text) {
-    if (!rt::IsNumeric(text)) return std::nullopt;
-    const double v = rt::Val(text);
-    if (v != std::floor(v) || std::fabs(v) > 9e15) return std::nullopt;
-    return qint64(v);
-}
 
 // The print buttons' handler: a row, then "Line No <n>  <description> in procedure ...".
 template <class F> void printGuard(const char* procedure, F&& body) {
@@ -54,7 +47,7 @@ void ResultEntry::cmdPrintLabo_Click() {
     printGuard("cmdPrintLabo_Click", [&](int& line) {
         line = 10;
         if (!LabReport::ShowRpt(0, 0, 0, rt::Val(txtLabNo->text()), -1, QString(), 0, 0)) return;
-        const std::optional<qint64> labNo = wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
         if (!labNo) return;
         line = 20;
         // Only the lines whose approved results went out on the copy.
@@ -76,7 +69,7 @@ void ResultEntry::CmdPrint_Click() {
         const int row = FgridBill->Row();
         const QString test = rt::Val(FgridBill->TextMatrix(row, BillMicro)) == 0 ? FGrid->TextMatrix(1, ColTest)
                                                                                  : FgridBill->TextMatrix(row, BillService);
-        const std::optional<qint64> labNo = wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
         if (!labNo) return;
         line = 30;
         lab::ReportPrintStore::StampPrinted(*labNo, test, core::session().CurUser);

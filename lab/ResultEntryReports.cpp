@@ -13,6 +13,7 @@
 #include "lab/ResultStore.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/WholeNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -23,16 +24,12 @@ constexpr const char* kForm = "frmLabReport";
 using H = ui::FlexGrid;
 enum { ColTest = 1, ColPartHead = 2, ColParticulars = 3, ColResults = 4, ColValue1 = 26, ColValue2 = 29 };
 
-// A whole number or nothing: report ids and patient numbers are bound as whole numbers, and a text
-// that is no whole number names none.
+// A report id handed over as a number, bound as a whole number: a fraction names no report.
 std::optional<qint64> wholeNumber(double v) {
     if (v != std::floor(v) || std::fabs(v) > 9e15) return std::nullopt;
     return qint64(v);
 }
-std::optional<qint64> wholeNumber(const QString& text) {
-    if (!rt::IsNumeric(text)) return std::nullopt;
-    return wholeNumber(rt::Val(text));
-}
+using rt::wholeNumber;
 
 QString plainNumber(double v) { return QString::number(v, 'g', 15); }
 
