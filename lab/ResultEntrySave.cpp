@@ -206,8 +206,12 @@ void ResultEntry::SaveValuessTEMP() {
     core::Proc p("SaveValuessTEMP", kForm, core::OwnerKind::Form);
     const bool copied = p.run([&] {
         p.at(10);
+        // The copy goes under the id of the report it replaces: a box still showing a proposed
+        // number would put it over another report's copy.
+        const QString test = FGrid->Rows() > 1 ? FGrid->TextMatrix(1, ColTest) : QString();
+        const std::optional<double> stored = lab::SavedReportOf(core::MainConn, lab::boxNumber(txtLabNo->text()), test);
         lab::ResultHeader h;
-        h.reportId = rt::Val(txtReportID->text());
+        h.reportId = stored ? *stored : rt::Val(txtReportID->text());
         h.labNo = txtLabNo->text();
         h.billNo = txtBillNo->text();
         h.inOutDoor = txtIndoorOUT->text();
