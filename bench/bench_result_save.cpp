@@ -169,11 +169,15 @@ int main(int argc, char** argv) {
     }
     admin.Execute("SET GLOBAL general_log=0");
     QList<QStringList> perSave;  // the statements of each save, in order
+    // Queries with bound values are prepared on the server under names of their own, some while the
+    // sheet was filled: the bare connection prepares them too, before the timing.
+    QStringList namedPrepares;
     int prepares = 0;
     {
         data::Recordset rs = admin.Query("SELECT command_type, argument FROM mysql.general_log WHERE thread_id=?",
                                          {thread});
         bool inSave = false;
+        bool echo = false;  // the log repeats a named statement's text after its EXECUTE: not sent again
         for (; !rs.eof(); rs.MoveNext()) {
             const QString kind = rs.Fields(0).toString();
             const QString text = rs.Fields(1).toString();
@@ -182,6 +186,10 @@ int main(int argc, char** argv) {
                 if (inSave) perSave.append(QStringList());
                 continue;
             }
+            if (kind == "Query" && text.startsWith("PREPARE ")) namedPrepares << text;
+            const bool repeated = echo;
+            echo = kind == "Query" && text.startsWith("EXECUTE ");
+            if (repeated) continue;
             if (!inSave) continue;
             if (kind == "Query" || kind == "Execute") perSave.last() << text;
             if (kind == "Prepare") ++prepares;
@@ -218,6 +226,12 @@ int main(int argc, char** argv) {
     }
     std::optional<QSqlQuery> bare(std::in_place, db);
     bare->exec("SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO'");
+    for (const QString& s : namedPrepares)
+        if (!bare->exec(s)) {
+            std::fprintf(stderr, "bare prepare failed: %s\n  %s\n", qPrintable(s.left(300)),
+                         qPrintable(bare->lastError().text()));
+            return 1;
+        }
 
     // Timed: the form and the bare statements take turns, ten saves each, so a machine whose load
     // changes during the run weighs on both alike (filling the sheet is not timed).
