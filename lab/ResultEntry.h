@@ -5,8 +5,9 @@
 // one is chosen; a double-click (or Enter) on a sampled ordinary test lays out its result sheet, one
 // row per parameter with the default result, the unit and the reference range for the patient's sex
 // and age, and proposes the next report number. The laboratory form frame in its early setting;
-// Esc asks before closing. Handlers: ResultEntry.cpp (form, laboratory number, bill grid) and
-// ResultEntrySheet.cpp (the result sheet).
+// Esc asks before closing. Handlers: ResultEntry.cpp (form, laboratory number, bill grid),
+// ResultEntrySheet.cpp (the result sheet), ResultEntryEdit.cpp (editing and flags) and
+// ResultEntrySave.cpp (the save button and the save).
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -56,8 +57,13 @@ public:
     // The screening remark: a positive screening test asks for confirmation in the remarks box.
     void ChkElisaRemark();
     void SizeRemarksBox(bool grow);
-    // The save button: the checks in their order, then the hand-over to the save.
+    // The save button: the checks in their order, then the save.
     void cmdSAVE_Click();
+    // The sheet stored as the report of the laboratory number and test (a stored one keeps its id
+    // and has its lines replaced), the voucher line marked, the number reopened.
+    void SaveValues() override { saveReport(); }
+    // The version being saved written into the copy tables first, then SaveValues.
+    void SaveValuessTEMP();
     void Rollbacktrans();
     bool ChkResults() const;
     bool Chk100Percent();
@@ -71,11 +77,6 @@ public:
     void setReportIdText(const QString& id);
     void setLabNoText(const QString& labNo);
     void setSheetTag(const QString& test);
-
-signals:
-    // The checks passed: the sheet's results, flags and remarks are ready to be stored. `replace`
-    // is true when the button reads "Update" (a copy of the stored version is written first).
-    void saveHandedOver(bool replace);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -94,11 +95,15 @@ private:
     void ShwHistoFrame(bool on);
     void cmdHistoOk_Click();
     void subHeadingOf(int row);
+    // The bound values of one report line per sheet row, under the report id.
+    std::vector<QVariantList> SheetLineValues(double reportId) const;
+    bool saveReport();  // SaveValues; true when the report was committed
 
     std::vector<lab::BillTest> bill_;     // the bill grid's data rows, in order
     std::vector<lab::SheetLine> sheet_;   // the sheet's data rows as loaded
     int EditRow = 0, EditCol = 0;
     bool canUpdate_ = false;
+    double SaveReportID = 0;  // the report the last save worked on
     int remarksIndex_ = -1;  // the remarks box's place in the layout while it is taken out to grow
     bool listCommitted_ = false;  // the list's Enter committed: its loss of focus commits nothing more
 
