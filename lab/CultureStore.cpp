@@ -13,19 +13,11 @@ using core::MainConn;
 
 namespace {
 
-// The same lock as the result save takes: both number lab_reportsmain.
-QString reportIdLock() { return MainConn.DefaultDatabase() + ".lab_reportsmain.ReportID"; }
-
-// A box's number as the number it holds; any other text goes as typed and the server judges it.
-QVariant number(const QString& box) {
-    if (rt::IsNumeric(box)) return rt::Val(box);
-    return box;
-}
+QVariant number(const QString& box) { return boxNumber(box); }
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v); }
 
-// Texts go as the empty text, never NULL: the columns' empty default is what the reports look for.
-QString t(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+QString t(const QString& s) { return boxText(s); }
 
 QString organism(const CultureEntries& e, int i) { return t(i < e.organisms.size() ? e.organisms[i] : QString()); }
 
@@ -49,13 +41,7 @@ void addLine(QVariantList& p, double reportId, double testId, const CultureEntri
 namespace CultureStore {
 
 std::optional<double> ReportOf(const QString& labNo, const QString& test) {
-    data::Recordset rs = MainConn.Query(
-        "SELECT lab_reportsmain.LabNo, lab_reportsmain.ReportID, lab_reportdetail.Particular, lab_reportdetail.ServceName "
-        " FROM lab_reportsmain INNER JOIN lab_reportdetail ON lab_reportsmain.ReportID = lab_reportdetail.ReportID "
-        " WHERE LabNo = ? and ServceName = ?",
-        {number(labNo), test});
-    if (rs.eof()) return std::nullopt;
-    return rs["ReportID"].toDouble();
+    return SavedReportOf(MainConn, number(labNo), test);
 }
 
 double TestIdOf(const QString& test) {
@@ -93,33 +79,8 @@ void MarkPrinted(const QString& labNo, const QString& test, const QString& login
 
 }  // namespace CultureStore
 
-CultureSave::CultureSave() {
-    lock_ = std::make_unique<data::ServerLock>(MainConn, reportIdLock());
-    trans_ = std::make_unique<data::Transaction>(MainConn);
-}
-
-CultureSave::~CultureSave() {
-    trans_.reset();  // rolled back unless committed, before the lock goes
-    lock_.reset();
-}
-
-double CultureSave::nextReportId() {
-    const double highest = core::FndMaxValue("ReportID", "lab_reportsmain", QString());
-    return std::max(1.0, highest + 1);
-}
-
-void CultureSave::deleteLines(double reportId) {
-    MainConn.Execute("Delete from Lab_ReportDetail WHERE ReportID = ?", {reportId});
-}
-
-bool CultureSave::headerExists(double reportId) {
-    // The row itself, not its LabNo: a header with LabNo 0 is still a header, and a second insert
-    // would break the save on the key.
-    return !MainConn.Query("SELECT ReportID FROM Lab_ReportsMain WHERE ReportID = ?", {reportId}).eof();
-}
-
 void CultureSave::insertHeader(const CultureHeader& h) {
-    MainConn.Execute("insert into Lab_ReportsMain "
+    conn_.Execute("insert into Lab_ReportsMain "
                      " (ReportID,LabNo,BillNo,InOutDoor,Patid,PatInfo,Eby,Edate,Status,Source,Notes) "
                      " values (?,?,?,?,?,?,?,?,'Post','','')",
                      {h.reportId, number(h.labNo), number(h.billNo), t(h.inOutDoor), number(h.patientId),
@@ -137,22 +98,13 @@ void CultureSave::insertLines(double reportId, double testId, const CultureEntri
         const CultureSensitivity& s = lines[i];
         addLine(p, reportId, testId, e, s.organNo, s.organism, s.antibiotic, s.entry, s.entry);
     }
-    MainConn.Execute(sql, p);
+    conn_.Execute(sql, p);
 }
 
 void CultureSave::insertPlainLine(double reportId, double testId, const CultureEntries& e) {
     QVariantList p;
     addLine(p, reportId, testId, e, 0, QString(), QString(), "-9", QString());
-    MainConn.Execute(QString(kLineColumns) + kLineValues, p);
+    conn_.Execute(QString(kLineColumns) + kLineValues, p);
 }
-
-void CultureSave::markReported(const QString& billNo, const QString& test, const QString& login,
-                               const QString& time) {
-    MainConn.Execute("UPDATE voucherdetail SET ReportBy = ?, ReportDate = ? WHERE Vocher_Mianid = ? AND UCASE(Srvice) = ?",
-                     {login, time, number(billNo), test.toUpper()});
-}
-
-void CultureSave::commit() { trans_->commit(); }
-void CultureSave::rollback() { trans_->rollback(); }
 
 }  // namespace lab

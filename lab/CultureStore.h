@@ -6,14 +6,10 @@
 // form's handler.
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
 #include <vector>
 
-namespace data {
-class ServerLock;
-class Transaction;
-}  // namespace data
+#include "lab/ReportSave.h"
 
 namespace lab {
 
@@ -66,27 +62,15 @@ void MarkPrinted(const QString& labNo, const QString& test, const QString& login
 
 // One culture save: the report numbers' lock and the transaction are taken when it is made; nothing
 // stays written unless commit() is reached.
-class CultureSave {
+class CultureSave : public ReportSave {
 public:
-    CultureSave();
-    ~CultureSave();
-    // The next report id (the largest plus one, 1 for the first), read under the lock.
-    double nextReportId();
-    void deleteLines(double reportId);
-    bool headerExists(double reportId);
+    using ReportSave::ReportSave;
     void insertHeader(const CultureHeader& h);
     // The lines of one organism in one statement; none given writes nothing.
     void insertLines(double reportId, double testId, const CultureEntries& e,
                      const std::vector<CultureSensitivity>& lines);
     // The one line of a culture without sensitivities.
     void insertPlainLine(double reportId, double testId, const CultureEntries& e);
-    void markReported(const QString& billNo, const QString& test, const QString& login, const QString& time);
-    void commit();
-    void rollback();  // now, so an error row written next is not undone with the save
-
-private:
-    std::unique_ptr<data::ServerLock> lock_;
-    std::unique_ptr<data::Transaction> trans_;
 };
 
 }  // namespace lab

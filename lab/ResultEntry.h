@@ -9,8 +9,9 @@
 // from the bill grid or from the consultant's hand-over, ready for update; a fresh sheet shows the
 // patient's two previous results of the test; the stored results are viewed and printed from here.
 // Handlers: ResultEntry.cpp (form, laboratory number, bill grid), ResultEntrySheet.cpp (the result
-// sheet), ResultEntryEdit.cpp (editing the sheet), ResultEntrySave.cpp (the save button),
-// ResultEntryReports.cpp (saved reports and previous results) and ResultEntryPrint.cpp (printing).
+// sheet), ResultEntryEdit.cpp (editing and flags), ResultEntrySave.cpp (the save button and the
+// save), ResultEntryReports.cpp (saved reports and previous results) and ResultEntryPrint.cpp
+// (printing).
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -60,8 +61,13 @@ public:
     // The screening remark: a positive screening test asks for confirmation in the remarks box.
     void ChkElisaRemark();
     void SizeRemarksBox(bool grow);
-    // The save button: the checks in their order, then the hand-over to the save.
+    // The save button: the checks in their order, then the save.
     void cmdSAVE_Click();
+    // The sheet stored as the report of the laboratory number and test (a stored one keeps its id
+    // and has its lines replaced), the voucher line marked, the number reopened.
+    void SaveValues() override { saveReport(); }
+    // The version being saved written into the copy tables first, then SaveValues.
+    void SaveValuessTEMP();
     void Rollbacktrans();
     bool ChkResults() const;
     bool Chk100Percent();
@@ -82,11 +88,6 @@ public:
     void setReportIdText(const QString& id);
     void setLabNoText(const QString& labNo);
     void setSheetTag(const QString& test);
-
-signals:
-    // The checks passed: the sheet's results, flags and remarks are ready to be stored. `replace`
-    // is true when the button reads "Update" (a copy of the stored version is written first).
-    void saveHandedOver(bool replace);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -111,11 +112,15 @@ private:
     void CmdPrint_Click();
     void cmdView_Click();
     void AMButton4_Click();
+    // The bound values of one report line per sheet row, under the report id.
+    std::vector<QVariantList> SheetLineValues(double reportId) const;
+    bool saveReport();  // SaveValues; true when the report was committed
 
     std::vector<lab::BillTest> bill_;     // the bill grid's data rows, in order
     std::vector<lab::SheetLine> sheet_;   // the sheet's data rows as loaded
     int EditRow = 0, EditCol = 0;
     bool canUpdate_ = false;
+    double SaveReportID = 0;  // the report the last save worked on
     int remarksIndex_ = -1;  // the remarks box's place in the layout while it is taken out to grow
     bool listCommitted_ = false;  // the list's Enter committed: its loss of focus commits nothing more
 

@@ -1,10 +1,17 @@
 // The save button of the result entry form: the checks of the form and the sheet in their order,
-// the screening remark and the flags brought up to date, then the hand-over to the save.
+// the screening remark and the flags brought up to date, then the save of the sheet as a report (and
+// before an update, the copy of the version being saved).
+#include <QDate>
+#include <QLocale>
 #include <QPalette>
 
+#include "core/ActivityLog.h"
+#include "core/ErrorHandler.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/ServerTime.h"
 #include "core/Session.h"
+#include "lab/ReportSave.h"
 #include "lab/ResultEntry.h"
 #include "lab/ResultStore.h"
 #include "platform/data/Data.h"
@@ -21,7 +28,10 @@
 
 namespace {
 
+constexpr const char* kForm = "frmLabReport";
+
 enum { ColTest = 1, ColResults = 4, ColHundred = 25 };
+enum { BillService = 2, BillReportBy = 3, BillReportDate = 4 };
 
 void sheetBack(QWidget* sheet, const QColor& c) {
     QPalette pal = sheet->palette();
@@ -102,5 +112,119 @@ void ResultEntry::cmdSAVE_Click() {
     // An approved report is never replaced, whatever the button reads: a form opened before the
     // approval still says "&Save".
     if (ChkApproved(FGrid->TextMatrix(1, ColTest), rt::Val(txtLabNo->text()))) return;
-    emit saveHandedOver(cmdSAVE->text() != "&Save");
+    if (cmdSAVE->text() == "&Save") SaveValues();
+    else SaveValuessTEMP();
+}
+
+std::vector<QVariantList> ResultEntry::SheetLineValues(double reportId) const {
+    const auto text = [this](int r, int c) { return lab::boxText(FGrid->TextMatrix(r, c)); };
+    const auto number = [this](int r, int c) { return rt::Val(FGrid->TextMatrix(r, c)); };
+    const QString remark = lab::boxText(txtRemarksTest->toPlainText());
+    const QVariant labNo = lab::boxNumber(txtLabNo->text()), billNo = lab::boxNumber(txtBillNo->text());
+    std::vector<QVariantList> out;
+    for (int r = 1; r < FGrid->Rows(); ++r) {
+        QVariantList v;
+        v << reportId;
+        for (int c = 1; c <= 6; ++c) v << text(r, c);
+        v << number(r, 7) << number(r, 9) << number(r, 10) << text(r, 11) << text(r, 12) << text(r, 13)
+          << number(r, 14) << text(r, 15) << number(r, 16) << text(r, 17) << number(r, 18) << number(r, 19)
+          << text(r, 20) << text(r, 21) << remark << text(r, 22) << number(r, 23) << text(r, 24) << labNo << billNo;
+        for (int c = 26; c <= 31; ++c) v << text(r, c);
+        out.push_back(v);
+    }
+    return out;
+}
+
+bool ResultEntry::saveReport() {
+    core::Proc p("SaveValues", kForm, core::OwnerKind::Form);
+    bool saved = false;
+    p.run([&] {
+        p.at(10);
+        SaveReportID = -1;
+        const QString test = FGrid->Rows() > 1 ? FGrid->TextMatrix(1, ColTest) : QString();
+        const QString tag = FGrid->Tag().toString();
+        const QString login = core::session().CurUser;
+        {
+            // The look-up, the new id and the writes under the report numbers' lock until the commit:
+            // two workstations never take one id, nor give one test two reports.
+            lab::ResultSave save;
+            p.at(20);
+            const std::optional<double> stored = save.reportOf(lab::boxNumber(txtLabNo->text()), test);
+            SaveReportID = stored ? *stored : save.nextReportId();
+            if (SaveReportID == -1) {
+                ui::MsgBox("Can not Save Report", ui::vbOKOnly);
+                return;
+            }
+            p.at(30);
+            SetHighLowFlags();
+            if (stored) save.deleteLines(SaveReportID);
+            p.at(40);
+            lab::ResultHeader h;
+            h.reportId = SaveReportID;
+            h.labNo = txtLabNo->text();
+            h.billNo = txtBillNo->text();
+            h.inOutDoor = txtIndoorOUT->text();
+            h.patientId = txtPatientID->text();
+            h.patientInfo = txtPatientInfo->text();
+            h.eby = login;
+            h.edate = core::FndServerTime(QString());
+            h.source = CmbReferedBy->currentText();
+            h.notes = txtRemarksTest->toPlainText();
+            h.testLM = test;
+            h.ward = txtWard->text();
+            save.saveHeader(h);
+            p.at(50);
+            save.insertLines(SheetLineValues(SaveReportID));
+            p.at(60);
+            save.markReported(txtBillNo->text(), tag, login, core::FndServerTime(QString()));
+            p.at(70);
+            save.commit();
+            saved = true;
+        }
+        p.at(80);
+        for (int r = 1; r < FgridBill->Rows(); ++r) {
+            if (FgridBill->TextMatrix(r, BillService).toUpper() != tag.toUpper()) continue;
+            FgridBill->setTextMatrix(r, BillReportBy, login);
+            FgridBill->setTextMatrix(r, BillReportDate, QLocale::c().toString(QDate::currentDate(), "dd-MMM-yy"));
+            break;
+        }
+        txtReportID->setText(QString::number(SaveReportID, 'g', 15));
+        p.at(90);
+        core::cEvent("Lab Report  Saved - " + tag + " PAT ID " + txtPatientID->text() + " Bill No " +
+                     txtBillNo->text() + "  LAB NO  " + txtLabNo->text() + " Report id " + txtReportID->text());
+        ui::MsgBox("Record is Saved", ui::vbInformation, "VELKOR");
+        p.at(100);
+        txtLabNo->setReadOnly(false);
+        int enter = 13;
+        txtLabNo_KeyPress(enter);
+        showUpdateMode();
+    });
+    return saved;
+}
+
+void ResultEntry::SaveValuessTEMP() {
+    core::Proc p("SaveValuessTEMP", kForm, core::OwnerKind::Form);
+    const bool copied = p.run([&] {
+        p.at(10);
+        // The copy goes under the id of the report it replaces: a box still showing a proposed
+        // number would put it over another report's copy.
+        const QString test = FGrid->Rows() > 1 ? FGrid->TextMatrix(1, ColTest) : QString();
+        const std::optional<double> stored = lab::SavedReportOf(core::MainConn, lab::boxNumber(txtLabNo->text()), test);
+        lab::ResultHeader h;
+        h.reportId = stored ? *stored : rt::Val(txtReportID->text());
+        h.labNo = txtLabNo->text();
+        h.billNo = txtBillNo->text();
+        h.inOutDoor = txtIndoorOUT->text();
+        h.patientId = txtPatientID->text();
+        h.patientInfo = txtPatientInfo->text();
+        h.eby = core::session().CurUser;
+        h.edate = core::FndServerTime(QString());
+        h.ward = txtWard->text();
+        p.at(20);
+        lab::WriteReportCopy(h, SheetLineValues(h.reportId));
+    });
+    if (!copied) return;
+    // The copy stays committed whatever the save does; only a saved update is logged as one, under
+    // the id saved (the reopening of the number may have laid out another test's sheet since).
+    if (saveReport()) core::cEvent(" Updated Report " + QString::number(SaveReportID, 'g', 15));
 }

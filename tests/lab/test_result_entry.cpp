@@ -437,7 +437,10 @@ QStringList said() {
 
 const QString kAsk = "Save|64|         Are You sure to save  record";
 
-// A CBC sheet on the screen, with the hand-over to the save recorded as it happens.
+const QString kSaved = "VELKOR|64|Record is Saved";
+
+// A CBC sheet on the screen; the saves it makes are read back from the activity lines and the
+// stored report lines.
 class SaveClickTest : public ResultEntryTest {
 protected:
     void SetUp() override {
@@ -445,9 +448,24 @@ protected:
         token_ = labfx::issueToken({"CBC"});
         labNo_ = takeSamples(token_, {"CBC"});
         load();
-        QObject::connect(static_cast<ResultEntry*>(form_), &ResultEntry::saveHandedOver, form_, [this](bool replace) {
-            handOvers_ << (replace ? "replace" : "first") + QString(":") + column("FGrid", SheetFlag).join(",");
-        });
+        saves();
+    }
+    // The saves since the last look, in order: "first", or "replace" for an update (whose copy is
+    // written first), with the flags of the stored lines.
+    QStringList saves() {
+        const QStringList lines = labfx::activity();
+        QStringList out;
+        for (qsizetype i = seen_; i < lines.size(); ++i) {
+            if (!lines[i].startsWith("Lab Report  Saved - ")) continue;
+            const QString id = lines[i].section(" Report id ", 1);
+            const bool update = i + 1 < lines.size() && lines[i + 1] == " Updated Report " + id;
+            QStringList flags;
+            data::Recordset rs = core::MainConn.Query("SELECT HighLow FROM lab_reportdetail WHERE ReportID = ?", {id});
+            for (; !rs.eof(); rs.MoveNext()) flags << rs.Fields(0).toString();
+            out << QString(update ? "replace" : "first") + ":" + flags.join(",");
+        }
+        seen_ = lines.size();
+        return out;
     }
     void load() {
         static_cast<ui::FormBase*>(form_)->Clear();
@@ -465,7 +483,7 @@ protected:
     qint64 token_ = 0;
     int labNo_ = 0;
     ui::FlexGrid* g_ = nullptr;
-    QStringList handOvers_;
+    qsizetype seen_ = 0;
 };
 
 }  // namespace
@@ -509,7 +527,7 @@ TEST_F(SaveClickTest, EachRefusalInItsOrderWithNothingHandedOver) {
     for (int r = 1; r < g_->Rows(); ++r) g_->setTextMatrix(r, SheetResults, r == 6 ? " " : "");
     save(false);
     EXPECT_EQ(said(), QStringList{kAsk});
-    EXPECT_TRUE(handOvers_.isEmpty());
+    EXPECT_TRUE(saves().isEmpty());
     EXPECT_EQ(testdb::count("lab_reportsmain"), 0);
 }
 
@@ -533,8 +551,8 @@ TEST_F(SaveClickTest, TheConfirmationTheYearTheOpenTransactionAndTheHandOver) {
     ui::script::clear();
     save();
     EXPECT_FALSE(core::MainConn.transactionPending());
-    EXPECT_EQ(said(), QStringList{kAsk});
-    EXPECT_EQ(handOvers_, QStringList{"first:-,-,H,-,-,-,-"}) << "the flags are written before the hand-over";
+    EXPECT_EQ(said(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(saves(), QStringList{"first:-,-,H,-,-,-,-"}) << "the flags are written before the save";
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }
 
@@ -548,13 +566,13 @@ TEST_F(SaveClickTest, AnApprovedReportIsRefusedUnderEitherCaption) {
         save();
         EXPECT_EQ(said(), (QStringList{kAsk, "Velkor|16|Report is Approved By drqadir\r\n Can not update Now "}));
         EXPECT_EQ(cell(form_, "FGrid", 3, SheetFlag), "L") << "the flags are written before the lock is read";
-        EXPECT_TRUE(handOvers_.isEmpty());
+        EXPECT_TRUE(saves().isEmpty());
     }
     sideExec("UPDATE voucherdetail SET ApprBy = '  ' WHERE LabNo = ?", {labNo_});
     ui::script::clear();
     save();
-    EXPECT_EQ(said(), QStringList{kAsk});
-    EXPECT_EQ(handOvers_, QStringList{"replace:-,-,L,-,-,-,-"});
+    EXPECT_EQ(said(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(saves(), QStringList{"replace:-,-,L,-,-,-,-"});
 }
 
 TEST_F(SaveClickTest, TheHundredPercentRuleOfTheCbc) {
@@ -575,7 +593,7 @@ TEST_F(SaveClickTest, TheHundredPercentRuleOfTheCbc) {
     };
     const QColor white(255, 255, 255), lightRed(255, 192, 192);
     for (const auto& c : cases) {
-        handOvers_.clear();
+        saves();
         ui::script::clear();
         int r = 1;
         for (; r < g_->Rows(); ++r) {
@@ -592,13 +610,13 @@ TEST_F(SaveClickTest, TheHundredPercentRuleOfTheCbc) {
         g_->setTextMatrix(1, SheetTest, c.test);
         save();
         if (c.sum.isEmpty()) {
-            EXPECT_EQ(said(), QStringList{kAsk}) << c.test << c.marked.size();
-            EXPECT_EQ(handOvers_.size(), 1) << c.test << c.marked.size();
+            EXPECT_EQ(said(), (QStringList{kAsk, kSaved})) << c.test << c.marked.size();
+            EXPECT_EQ(saves().size(), 1) << c.test << c.marked.size();
             EXPECT_EQ(g_->palette().color(QPalette::Base), white);
         } else {
             EXPECT_EQ(said(), (QStringList{kAsk, "Norvex|64|" + c.sum + "\r\n Invalid 100% Calculation",
                                            "Norvex|16|WBC Count is Invalid"}));
-            EXPECT_TRUE(handOvers_.isEmpty());
+            EXPECT_TRUE(saves().isEmpty());
             EXPECT_EQ(g_->palette().color(QPalette::Base), lightRed);
         }
     }
@@ -667,8 +685,8 @@ TEST_F(SaveClickTest, TheScreeningRemarkOnTheListCommitAndTheSave) {
     remarks->clear();
     ui::script::clear();
     save();
-    EXPECT_EQ(remarks->toPlainText(), confirm);
-    EXPECT_EQ(handOvers_.size(), 1);
+    EXPECT_EQ(saves().size(), 1);
+    EXPECT_EQ(testdb::scalar("SELECT Notes FROM lab_reportsmain").toString(), confirm) << "saved with the remark";
 }
 
 TEST_F(SaveClickTest, TheEditorsLieOverTheCellAndALeftDeclineTurnsOrange) {
