@@ -389,27 +389,43 @@ TEST_F(EditTest, EditOpensResultEntryOnThatReportOfThatTestReadyForUpdate) {
     }
 }
 
-TEST_F(EditTest, ACorrectionPassesTheChecksWhileUnapprovedAndIsRefusedAfterApproval) {
+TEST_F(EditTest, ACorrectionIsSavedWhileUnapprovedAndRefusedAfterApproval) {
     ResultEntry* entry = edit(kLabNo, "LIPID PROFILE");
     ASSERT_NE(entry, nullptr);
     auto* sheet = need<ui::FlexGrid>(entry, "FGrid");
-    sheet->setRow(1);
-    sheet->setCol(4);
-    sheet->setTextMatrix(1, 4, "190");
+    auto correct = [&](const char* result) {
+        sheet->setRow(1);
+        sheet->setCol(4);
+        sheet->setTextMatrix(1, 4, result);
+        ui::script::clear();
+        ui::script::answer(ui::vbYes);
+        click(entry, "cmdSAVE");
+    };
+    auto cholesterol = [] {
+        return testdb::scalar("SELECT GROUP_CONCAT(Results) FROM lab_reportdetail WHERE ReportID = ? AND Particular = "
+                              "'Cholesterol'",
+                              {labrptfx::kLipidReport})
+            .toString();
+    };
     const QString ask = "         Are You sure to save  record";
-    ui::script::answer(ui::vbYes);
-    click(entry, "cmdSAVE");
-    ASSERT_FALSE(ui::script::texts().isEmpty());
-    EXPECT_EQ(ui::script::texts()[0], ask);
-    EXPECT_FALSE(ui::script::texts().join('\n').contains("Report is Approved By")) << "not approved yet";
+    correct("190");
+    EXPECT_EQ(ui::script::texts(), (QStringList{ask, "Record is Saved"}));
+    EXPECT_EQ(cholesterol(), "190") << "the report replaced under its own id";
+    EXPECT_EQ(testdb::count("lab_reportsmain", "LabNo = ? AND TestLM = 'LIPID PROFILE'", {kLabNo}), 1);
+    EXPECT_EQ(testdb::count("lab_reportsmain_copy", "ReportID = ?", {labrptfx::kLipidReport}), 1)
+        << "the version it replaced";
 
-    // The consultant approves it meanwhile: the correction is refused.
+    // The consultant approves it; the test reopened from the bill grid cannot be saved again.
     select(kLabNo, "LIPID PROFILE");
     click(form_, "AMButton(1)");
-    ui::script::clear();
-    ui::script::answer(ui::vbYes);
-    click(entry, "cmdSAVE");
+    int row = 1;
+    while (row < rows(entry, "FgridBill") && cell(entry, "FgridBill", row, 2) != "LIPID PROFILE") ++row;
+    ASSERT_LT(row, rows(entry, "FgridBill"));
+    dblClickRow(entry, "FgridBill", row);
+    ASSERT_EQ(cell(entry, "FGrid", 1, 4), "190");
+    correct("200");
     EXPECT_EQ(ui::script::texts(), (QStringList{ask, "Report is Approved By labtech\r\n Can not update Now "}));
+    EXPECT_EQ(cholesterol(), "190");
 }
 
 TEST_F(ConsultantApprovalTest, AFailingSearchIsLoggedAndEscCloses) {

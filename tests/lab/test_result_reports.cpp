@@ -326,9 +326,11 @@ TEST_F(ReportsTest, AReopenedCbcWhoseMarkedRowsDoNotAddUpIsRefusedOnUpdate) {
     ui::script::clear();
     ui::script::answer(ui::vbYes);
     click(form_, "cmdSAVE");
-    ASSERT_FALSE(said().isEmpty());
-    EXPECT_EQ(said()[0], "Save|64|         Are You sure to save  record");
-    EXPECT_FALSE(said().join('\n').contains("Invalid 100% Calculation")) << "a hundred passes";
+    EXPECT_EQ(said(), (QStringList{"Save|64|         Are You sure to save  record", "VELKOR|64|Record is Saved"}))
+        << "a hundred passes";
+    EXPECT_EQ(testdb::scalar("SELECT Results FROM lab_reportdetail WHERE ReportID = 3 AND Particular = 'Neutrophils'")
+                  .toString(),
+              "40");
 }
 
 TEST_F(ReportsTest, AFreshSheetShowsThePatientsTwoEarlierResultsOfTheSameTest) {
@@ -377,6 +379,40 @@ TEST_F(ReportsTest, AFreshSheetShowsThePatientsTwoEarlierResultsOfTheSameTest) {
     for (int r = 1; r < rows(form_, "FGrid"); ++r) EXPECT_EQ(rowTexts(form_, "FGrid", r).mid(SheetValue1), none) << r;
     EXPECT_TRUE(ui::script::shown().empty());
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
+}
+
+TEST_F(ReportsTest, TheEarlierResultsAreStoredWithTheSaveAndShownAsStoredOnAReopen) {
+    labfx::loadEarlierReports();
+    const qint64 token = labfx::issueToken({"CBC"});
+    const int labNo = takeSamples(token, {"CBC"});
+    openLabNo(labNo);
+    dblClickRow(form_, "FgridBill", 1);
+    sheet()->setTextMatrix(3, SheetResults, "13");
+    sheet()->setRow(3);
+    sheet()->setCol(SheetResults);
+    ui::script::answer(ui::vbYes);
+    click(form_, "cmdSAVE");
+    ASSERT_EQ(said().value(1), "VELKOR|64|Record is Saved");
+    const QString march = rt::CStr(labfx::earlierSaved(14)), february = rt::CStr(labfx::earlierSaved(13));
+    const QVariant id = testdb::scalar("SELECT ReportID FROM lab_reportsmain WHERE LabNo = ?", {labNo});
+    auto stored = [&](const char* particular) {
+        return testdb::scalar("SELECT CONCAT_WS('|', Value1, Value1ID, Value1Dated, Value2, Value2ID, Value2Dated) "
+                              "FROM lab_reportdetail WHERE ReportID = ? AND Particular = ?",
+                              {id, particular})
+            .toString();
+    };
+    EXPECT_EQ(stored("Haemoglobin"), QStringList({"12.5", "14", march, "11.5", "13", february}).join('|'));
+    EXPECT_EQ(stored("Platelets"), QStringList({"", "", "", "210", "13", february}).join('|'));
+    EXPECT_EQ(stored("Blood Group"), "|||||");
+
+    // An earlier result corrected since: the reopened report shows what was stored with it.
+    sideExec("UPDATE lab_reportdetail SET Results = '15' WHERE ReportID = 14");
+    clear();
+    openLabNo(labNo);  // its one reported test reopens
+    ASSERT_EQ(text(form_, "cmdSAVE"), "Update");
+    const int row = int(column("FGrid", SheetParticulars).indexOf("Haemoglobin")) + 1;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(rowTexts(form_, "FGrid", row).mid(SheetValue1), (QStringList{"12.5", "14", march, "11.5", "13", february}));
 }
 
 TEST_F(ReportsTest, AFailingEarlierLookUpIsLoggedPerLaboratoryNumberAndTheSheetStays) {

@@ -195,8 +195,12 @@ TEST_F(ResultSaveTest, TheFirstReportGetsOneAndASecondSaveReplacesItUnderItsId) 
                                                .arg(labNo)
                                                .arg(token)});
     EXPECT_EQ(testdb::scalar("SELECT Edate > '2017-01-01' FROM lab_reportsmain").toInt(), 1);
-    EXPECT_EQ(linesOf("lab_reportdetail", 1, "Particular, Results, RemarksTest").mid(0, 3),
-              (QStringList{"Blood Group|Negative|rechecked", "WBC||rechecked", "Haemoglobin|13|rechecked"}));
+    // The reopened sheet was saved: its lines in the reopen's order, the first save's results kept.
+    QStringList resaved = linesOf("lab_reportdetail", 1, "Particular, Results, RemarksTest");
+    resaved.sort();
+    EXPECT_EQ(resaved, (QStringList{"-||rechecked", "Blood Group|Negative|rechecked", "Haemoglobin|13|rechecked",
+                                    "Lymphocytes||rechecked", "Neutrophils|0|rechecked", "Platelets||rechecked",
+                                    "WBC|O'Brien's count: 7|rechecked"}));
     EXPECT_EQ(testdb::count("lab_reportdetail"), 7) << "the lines replaced";
     // the copy: the version being saved, under the report's id
     EXPECT_EQ(rowsOf("SELECT ReportID, LabNo, BillNo, InOutDoor, Patid, PatInfo, Eby, Status, sWard FROM lab_reportsmain_copy"),
