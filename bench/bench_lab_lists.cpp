@@ -149,9 +149,8 @@ int main(int argc, char** argv) {
     };
 
     lab::ResultListChoice results;
-    // The results over one month of the year's data; the others over the whole year.
     results.from = QDate(2017, 1, 1);
-    results.to = QDate(2017, 1, 31);
+    results.to = QDate(2017, 12, 31);
     results.basis = lab::ResultListChoice::SampleDate;
     results.state = lab::ResultListChoice::All;
     results.layout = lab::ResultListChoice::Detail;

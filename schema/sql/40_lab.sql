@@ -225,8 +225,9 @@ CREATE TABLE IF NOT EXISTS Lab_ReportDetail (
   Value2ID VARCHAR(100) DEFAULT '',
   Value2Dated VARCHAR(100) DEFAULT '',
   KEY (ReportID),
+  -- No key on Test alone: the optimiser took it for the results list's join (thousands of lines a
+  -- test) in place of the laboratory number's.
   KEY (LabNoLD, Test),
-  KEY (Test),
   KEY (ServceName),
   KEY (Service)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
