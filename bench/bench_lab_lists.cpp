@@ -240,8 +240,8 @@ int main(int argc, char** argv) {
             appBest = appBest < 0 ? a.ns : std::min(appBest, a.ns);
             bareBest = bareBest < 0 ? b.ns : std::min(bareBest, b.ns);
         }
-        std::printf("%-24s %8d rows  report layer %8.1f ms  bare %8.1f ms  ratio %.2f\n", j.name, rows,
-                    appBest / 1e6, bareBest / 1e6, double(appBest) / double(bareBest));
+        std::printf("%-24s %8d rows  report layer %8.1f ms  bare %8.1f ms  ratio %.2f  peak so far %ld MB\n", j.name,
+                    rows, appBest / 1e6, bareBest / 1e6, double(appBest) / double(bareBest), peakKb() / 1024);
     }
     std::printf("peak memory %ld MB\n", peakKb() / 1024);
     core::MainConn.Close();
