@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "lab/PendingList.h"
+#include "lab/ReportSave.h"
 #include "lab/ResultStore.h"
 #include "platform/ui/SecondGenForm.h"
 
@@ -113,6 +114,8 @@ private:
     void cmdView_Click();
     void AMButton4_Click();
     // The bound values of one report line per sheet row, under the report id.
+    // The header of the report the sheet is saved as, with the workstation's login and the server's time.
+    lab::ResultHeader SheetHeader(double reportId) const;
     std::vector<QVariantList> SheetLineValues(double reportId) const;
     bool saveReport();  // SaveValues; true when the report was committed
 

@@ -116,6 +116,20 @@ void ResultEntry::cmdSAVE_Click() {
     else SaveValuessTEMP();
 }
 
+lab::ResultHeader ResultEntry::SheetHeader(double reportId) const {
+    lab::ResultHeader h;
+    h.reportId = reportId;
+    h.labNo = txtLabNo->text();
+    h.billNo = txtBillNo->text();
+    h.inOutDoor = txtIndoorOUT->text();
+    h.patientId = txtPatientID->text();
+    h.patientInfo = txtPatientInfo->text();
+    h.eby = core::session().CurUser;
+    h.edate = core::FndServerTime(QString());  // also the voucher line's report time
+    h.ward = txtWard->text();
+    return h;
+}
+
 std::vector<QVariantList> ResultEntry::SheetLineValues(double reportId) const {
     const auto text = [this](int r, int c) { return lab::boxText(FGrid->TextMatrix(r, c)); };
     const auto number = [this](int r, int c) { return rt::Val(FGrid->TextMatrix(r, c)); };
@@ -159,24 +173,15 @@ bool ResultEntry::saveReport() {
             SetHighLowFlags();
             if (stored) save.deleteLines(SaveReportID);
             p.at(40);
-            lab::ResultHeader h;
-            h.reportId = SaveReportID;
-            h.labNo = txtLabNo->text();
-            h.billNo = txtBillNo->text();
-            h.inOutDoor = txtIndoorOUT->text();
-            h.patientId = txtPatientID->text();
-            h.patientInfo = txtPatientInfo->text();
-            h.eby = login;
-            h.edate = core::FndServerTime(QString());
+            lab::ResultHeader h = SheetHeader(SaveReportID);
             h.source = CmbReferedBy->currentText();
             h.notes = txtRemarksTest->toPlainText();
             h.testLM = test;
-            h.ward = txtWard->text();
             save.saveHeader(h);
             p.at(50);
             save.insertLines(SheetLineValues(SaveReportID));
             p.at(60);
-            save.markReported(txtBillNo->text(), tag, login, core::FndServerTime(QString()));
+            save.markReported(txtBillNo->text(), tag, login, h.edate);
             p.at(70);
             save.commit();
             saved = true;
@@ -210,16 +215,7 @@ void ResultEntry::SaveValuessTEMP() {
         // number would put it over another report's copy.
         const QString test = FGrid->Rows() > 1 ? FGrid->TextMatrix(1, ColTest) : QString();
         const std::optional<double> stored = lab::SavedReportOf(core::MainConn, lab::boxNumber(txtLabNo->text()), test);
-        lab::ResultHeader h;
-        h.reportId = stored ? *stored : rt::Val(txtReportID->text());
-        h.labNo = txtLabNo->text();
-        h.billNo = txtBillNo->text();
-        h.inOutDoor = txtIndoorOUT->text();
-        h.patientId = txtPatientID->text();
-        h.patientInfo = txtPatientInfo->text();
-        h.eby = core::session().CurUser;
-        h.edate = core::FndServerTime(QString());
-        h.ward = txtWard->text();
+        const lab::ResultHeader h = SheetHeader(stored ? *stored : rt::Val(txtReportID->text()));
         p.at(20);
         lab::WriteReportCopy(h, SheetLineValues(h.reportId));
     });
