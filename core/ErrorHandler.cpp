@@ -29,6 +29,10 @@ void Proc::standard(const rt::RuntimeError& e, bool rollback) {
     ui::MsgBox(description + words(), ui::vbOKOnly);
 }
 
+void Proc::numbered(const rt::RuntimeError& e) {
+    logAndShow(e, name_, line_, owner_, "Line No " + QString::number(line_) + "  %1" + words());
+}
+
 void Proc::shortMessage(const rt::RuntimeError& e) {
     ui::MsgBox("Error " + QString::number(e.number()) + " (" + e.description() + ")" + words(), ui::vbOKOnly);
 }

@@ -3,6 +3,7 @@
 //   standard - an error row (SaveErrorLog), the cleaned description followed by " in procedure X of
 //              Form Y" (or "of Module Y"), a rollback when the procedure writes, then the procedure ends;
 //   short    - "Error n (description) in procedure X of Form Y", no row and no rollback;
+//   numbered - an error row, then "Line No n  description in procedure X of Form Y", no rollback;
 //   silent   - the procedure just ends (or, with resumeNext, one statement is skipped).
 // A procedure numbers its statements with at(10), at(20), ... so the row carries the line reached.
 // Inside a transaction that a caller opened, a standard handler that would roll back does nothing
@@ -57,6 +58,17 @@ public:
         }
         return false;
     }
+    template <class F> bool runNumbered(F&& body) {
+        try {
+            body();
+            return true;
+        } catch (const rt::RuntimeError& e) {
+            numbered(e);
+        } catch (const std::exception& e) {
+            numbered(rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())));
+        }
+        return false;
+    }
     template <class F> bool runSilent(F&& body) {
         try {
             body();
@@ -68,6 +80,7 @@ public:
 
     void standard(const rt::RuntimeError& e, bool rollback);
     void shortMessage(const rt::RuntimeError& e);
+    void numbered(const rt::RuntimeError& e);
 
 private:
     // A transaction of the main connection is open (or lost and not yet rolled back) on entry.

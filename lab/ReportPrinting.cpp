@@ -11,7 +11,6 @@
 
 #include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
-#include "core/ErrorLog.h"
 #include "core/PrintLogs.h"
 #include "core/Session.h"
 #include "lab/LabReport.h"
@@ -32,20 +31,6 @@ enum { ColReportBy = 3, ColService = 2, ColApprBy = 5, ColPrintedBy = 7, ColMicr
 
 QString dateText(const QVariant& v) { return v.isNull() ? QString() : rt::Format(v, "dd-mmm-yyyy"); }
 QString plainNumber(double v) { return QString::number(v, 'g', 15); }
-
-// The print procedures' handler: a row, then "Line No <n>  <description> in procedure ...".
-template <class F> void printGuard(const char* procedure, F&& body) {
-    int line = 10;
-    try {
-        body(line);
-    } catch (const rt::RuntimeError& e) {
-        core::logAndShow(e, procedure, line, kForm,
-                         "Line No " + QString::number(line) + "  %1 in procedure " + procedure + " of Form " + kForm);
-    } catch (const std::exception& e) {
-        core::logAndShow(rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())), procedure, line, kForm,
-                         "Line No " + QString::number(line) + "  %1 in procedure " + procedure + " of Form " + kForm);
-    }
-}
 
 }  // namespace
 
@@ -180,45 +165,48 @@ void ReportPrinting::FndBill(double billNo) {
 }
 
 void ReportPrinting::AMButton4_Click() {
-    printGuard("AMButton4_Click", [&](int& line) {
-        line = 10;
+    core::Proc p("AMButton4_Click", kForm, core::OwnerKind::Form);
+    p.runNumbered([&] {
+        p.at(10);
         LabReport::ShowRpt(0, 0, 0, rt::Val(txtLabNo->text()), 0, QString(), 0, 0);
-        line = 20;
+        p.at(20);
         if (LabReport* w = LabReport::open()) {
             w->raise();
             w->activateWindow();
         }
-        line = 30;
+        p.at(30);
         core::cEvent("Lab Report View Lab No " + txtLabNo->text());
     });
 }
 
 void ReportPrinting::cmdPrintLabo_Click() {
-    printGuard("cmdPrintLabo_Click", [&](int& line) {
-        line = 10;
+    core::Proc p("cmdPrintLabo_Click", kForm, core::OwnerKind::Form);
+    p.runNumbered([&] {
+        p.at(10);
         // An empty box or 0 would stamp every line without a laboratory number.
         const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
         if (!labNo || *labNo == 0) {
             ui::MsgBox("Invalid Invoice No", ui::vbInformation, "Velkor");
             return;
         }
-        line = 20;
+        p.at(20);
         if (!LabReport::ShowRpt(0, 0, 0, double(*labNo), -1, QString(), 0, 0)) return;
-        line = 30;
+        p.at(30);
         lab::ReportPrintStore::StampPrinted(*labNo, std::nullopt, core::session().CurUser);
-        line = 40;
+        p.at(40);
         core::cEvent("Lab Report Print " + QString::number(*labNo));
     });
 }
 
 void ReportPrinting::FgridBill_DblClick() {
-    printGuard("FgridBill_DblClick", [&](int& line) {
-        line = 10;
+    core::Proc p("FgridBill_DblClick", kForm, core::OwnerKind::Form);
+    p.runNumbered([&] {
+        p.at(10);
         const int row = FgridBill->RowSel();
         if (row < 1 || row > int(bill_.size())) return;  // the heading row is no test
         const lab::VoucherService& s = bill_[size_t(row - 1)];
         if (s.approvedBy.isEmpty() || s.reportBy.isEmpty()) return;
-        line = 20;
+        p.at(20);
         SelReportID = 0;
         const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
         const std::optional<double> id = labNo ? lab::ReportPrintStore::ReportOf(*labNo, s.service) : std::nullopt;
@@ -227,32 +215,33 @@ void ReportPrinting::FgridBill_DblClick() {
             return;
         }
         SelReportID = *id;
-        line = 30;
+        p.at(30);
         CmdPrint_Click();
     });
 }
 
 void ReportPrinting::CmdPrint_Click() {
-    printGuard("CmdPrint_Click", [&](int& line) {
-        line = 10;
+    core::Proc p("CmdPrint_Click", kForm, core::OwnerKind::Form);
+    p.runNumbered([&] {
+        p.at(10);
         const int row = FgridBill->RowSel();
         const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
         // Only a found report of a service row is printed, and only a real print is stamped and logged.
         if (SelReportID == 0 || !labNo || row < 1 || row > int(bill_.size())) return;
         if (!LabReport::ShowRpt(0, SelReportID, 0, 0, -1, QString(), 0, 0)) return;
-        line = 20;
+        p.at(20);
         const lab::VoucherService s = bill_[size_t(row - 1)];
-        line = 30;
+        p.at(30);
         lab::ReportPrintStore::StampPrinted(*labNo, s.service, core::session().CurUser);
-        line = 40;
+        p.at(40);
         core::LogPrinting(SelReportID, double(*labNo), rt::Val(txtPatientID->text()), rt::Val(txtBillNo->text()),
                           "Patient Info", s.service, QString());
-        line = 50;
+        p.at(50);
         if (s.microTest != 0) {
             FgridBill->setTextMatrix(row, ColPrintedBy, core::session().CurUser);
             bill_[size_t(row - 1)].printedBy = core::session().CurUser;
         }
-        line = 60;
+        p.at(60);
         core::cEvent("Lab Report Print " + plainNumber(SelReportID));
     });
 }

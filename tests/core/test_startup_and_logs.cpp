@@ -220,6 +220,18 @@ TEST_F(CoreTest, ShortHandlerShowsNumberAndTextWithoutARow) {
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }
 
+TEST_F(CoreTest, NumberedHandlerWritesARowAndShowsTheLineReached) {
+    Proc p("CmdPrint_Click", "frmLabReport", OwnerKind::Form);
+    const bool ran = p.runNumbered([&] {
+        p.at(10);
+        p.at(30);
+        throw rt::RuntimeError(1064, "bad, SQL");
+    });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(ui::script::texts(), QStringList{"Line No 30  bad- SQL in procedure CmdPrint_Click of Form frmLabReport"});
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='CmdPrint_Click' and LNo='30' and FormName='frmLabReport'"), 1);
+}
+
 TEST_F(CoreTest, LostConnectionShowsTheLoggersBoxThenTheCallers) {
     MainConn.Close();
     Proc p("FillGird", "B_Service", OwnerKind::Form);
