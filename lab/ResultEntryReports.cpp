@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <cmath>
 #include <optional>
 
 #include "core/ErrorHandler.h"
@@ -24,11 +23,6 @@ constexpr const char* kForm = "frmLabReport";
 using H = ui::FlexGrid;
 enum { ColTest = 1, ColPartHead = 2, ColParticulars = 3, ColResults = 4, ColValue1 = 26, ColValue2 = 29 };
 
-// A report id handed over as a number, bound as a whole number: a fraction names no report.
-std::optional<qint64> wholeNumber(double v) {
-    if (v != std::floor(v) || std::fabs(v) > 9e15) return std::nullopt;
-    return qint64(v);
-}
 using rt::wholeNumber;
 
 QString plainNumber(double v) { return QString::number(v, 'g', 15); }

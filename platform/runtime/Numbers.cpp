@@ -695,7 +695,11 @@ double Round(double value, int digits)
 std::optional<qint64> wholeNumber(const QString& text)
 {
     if (!IsNumeric(text)) return std::nullopt;
-    const double v = Val(text);
+    return wholeNumber(Val(text));
+}
+
+std::optional<qint64> wholeNumber(double v)
+{
     if (v != std::floor(v) || std::fabs(v) > 9e15) return std::nullopt;
     return qint64(v);
 }

@@ -8,5 +8,7 @@ namespace rt {
 // A typed number that is whole: what IsNumeric accepts, read with Val; nothing for any other text,
 // a fraction, or a size beyond 9e15 (past which a double no longer holds every whole number).
 std::optional<qint64> wholeNumber(const QString& text);
+// The same for a number handed over: nothing for a fraction or a size beyond 9e15.
+std::optional<qint64> wholeNumber(double v);
 
 }  // namespace rt
