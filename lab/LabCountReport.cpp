@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/FormHelpers.h"
-#include "core/Lists.h"
 #include "lab/LabListStore.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
@@ -105,18 +104,14 @@ void LabCountReport::Form_Load() {
 
 void LabCountReport::Clear() {
     txtHistoryNo->clear();
-    core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, "");
+    lab::FillCountLogins(this, "CmbLogin");
     core::SetDatePicker(this, "D1");
     core::SetDatePicker(this, "D2");
-    core::FillCombo(this, "CmbSrvType", "b_servicetype", "St_Name", 0,
-                    labMode() ? " where Dsable= 0 AND St_Name IN ('LABORATORY','SENT OUT LABORATORY ','SENT OUT "
-                                "LABORATORY')"
-                              : " where Dsable= 0");
+    lab::FillCountServiceTypes(this, "CmbSrvType", labMode());
 }
 
 void LabCountReport::fillServices() {
-    core::FillCombo(this, "cmbService", "B_Service", "S_Name", 0, " where Dsable= 0 and SrvType=?", false,
-                    {ui::ComboText(CmbSrvType)});
+    lab::FillCountServices(this, "cmbService", ui::ComboText(CmbSrvType));
 }
 
 void LabCountReport::ShowRpt(const QString&) {

@@ -1,6 +1,7 @@
 #include "lab/LabListStore.h"
 
 #include "core/Globals.h"
+#include "core/Lists.h"
 #include "platform/data/Data.h"
 
 namespace lab {
@@ -218,6 +219,19 @@ BoundStatement CountStatement(const CountChoice& c) {
 report::RowSet CountRows(const CountChoice& choice) {
     const BoundStatement st = CountStatement(choice);
     return run(st.sql, st.params);
+}
+
+void FillCountLogins(QWidget* form, const QString& list) { core::FillCombo(form, list, "login", "LoginName", 0, ""); }
+
+void FillCountServiceTypes(QWidget* form, const QString& list, bool labMode) {
+    core::FillCombo(form, list, "b_servicetype", "St_Name", 0,
+                    labMode ? " where Dsable= 0 AND St_Name IN ('LABORATORY','SENT OUT LABORATORY ','SENT OUT "
+                              "LABORATORY')"
+                            : " where Dsable= 0");
+}
+
+void FillCountServices(QWidget* form, const QString& list, const QString& type) {
+    core::FillCombo(form, list, "B_Service", "S_Name", 0, " where Dsable= 0 and SrvType=?", false, {type});
 }
 
 }  // namespace lab

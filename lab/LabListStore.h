@@ -7,6 +7,8 @@
 
 #include "platform/report/Data.h"
 
+class QWidget;
+
 namespace lab {
 
 // What the sample-taking report is asked for; an empty text is no choice.
@@ -66,5 +68,12 @@ struct CountChoice {
 };
 BoundStatement CountStatement(const CountChoice& choice);
 report::RowSet CountRows(const CountChoice& choice);
+
+// The count report's lists, through core::FillCombo (a failure stops the filling silently). Logins:
+// every login, disabled ones too. Service types: the enabled ones, in the laboratory mode only the
+// laboratory's own and the sent-out types. Services: the enabled services of that type.
+void FillCountLogins(QWidget* form, const QString& list);
+void FillCountServiceTypes(QWidget* form, const QString& list, bool labMode);
+void FillCountServices(QWidget* form, const QString& list, const QString& type);
 
 }  // namespace lab

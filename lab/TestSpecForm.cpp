@@ -194,7 +194,7 @@ void TestSpecForm::FndNavMain(const QVariant& id) {
 }
 
 void TestSpecForm::Step(StepDirection d) {
-    const KeyStep s = StepKey({def_.table.table, "ItemID"}, txtItemID->text(), d);
+    const KeyStep s = store_.Step(txtItemID->text(), d);
     txtItemID->setText(QString::number(qint64(s.key)));
     if (s.load) FndNavMain(s.key);
 }

@@ -32,6 +32,10 @@ SpecValue readValue(const data::Recordset& rs, const SpecTable& t) {
 
 double TestSpecStore::MaxId() const { return core::FndMaxValue("ItemID", t_.table, QString()); }
 
+KeyStep TestSpecStore::Step(const QString& shown, StepDirection d) const {
+    return StepKey({t_.table, "ItemID"}, shown, d);
+}
+
 std::optional<SpecValue> TestSpecStore::Find(double id) const {
     data::Recordset rs;
     rs.Open(QString("select * from ") + t_.table + " where ItemID=?", core::MainConn, {id});

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "lab/KeyStepping.h"
+
 namespace lab {
 
 struct SpecTable {
@@ -33,6 +35,8 @@ public:
     const SpecTable& table() const { return t_; }
 
     double MaxId() const;  // -1 for an empty table
+    // The "&<<" and ">&>" steps over the table's ItemID from the key the box shows (lab::StepKey).
+    KeyStep Step(const QString& shown, StepDirection d) const;
     std::optional<SpecValue> Find(double id) const;
     std::vector<SpecValue> All() const;  // disabled rows too, in the listing's order
     // Inserts under the highest ItemID plus one read now, stamped; returns the key taken.

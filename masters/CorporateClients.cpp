@@ -14,7 +14,6 @@
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
 #include "core/Lists.h"
-#include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "platform/data/Data.h"
@@ -174,7 +173,7 @@ void CorporateClients::Form_Load() {
 
 void CorporateClients::Clear() {
     ClearNavigation();
-    core::FillCombo(this, "cmbCorName", "b_corprates", "Name", 0, "");
+    FillCorporateNames(this, "cmbCorName");
     clearing_ = true;
     struct Done {
         bool& flag;
@@ -291,7 +290,7 @@ void CorporateClients::LoadDetail() {
 void CorporateClients::FndSrvCharges() {
     txtSrvRate->clear();
     txtSrvDisc->clear();
-    txtSrvRate->setText(core::FndValue("S_charges", "b_service", " where S_Name = ?", {ui::ComboText(cmbService)}));
+    txtSrvRate->setText(ServiceCharges(ui::ComboText(cmbService)));
 }
 
 int CorporateClients::FndDupSrv(const QString& service) const {

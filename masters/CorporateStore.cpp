@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Globals.h"
+#include "core/Lists.h"
 #include "core/Lookups.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
@@ -47,6 +48,14 @@ QString textOf(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v);
 }  // namespace
 
 double NextCorporateID() { return core::FndMaxValue("SrN", "b_corprates", "") + 1; }
+
+void FillCorporateNames(QWidget* form, const QString& list) {
+    core::FillCombo(form, list, "b_corprates", "Name", 0, "");
+}
+
+QString ServiceCharges(const QString& service) {
+    return core::FndValue("S_charges", "b_service", " where S_Name = ?", {service});
+}
 
 int InsertCorporate(double key, const CorporateInfo& c, const QString& eby, const QList<RateLine>& lines) {
     data::Transaction t(MainConn);

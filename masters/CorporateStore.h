@@ -14,6 +14,8 @@
 
 #include "platform/data/Data.h"
 
+class QWidget;
+
 namespace masters {
 
 // The largest SrN plus one; 0 for an empty table. A failed read is raised, never taken as empty.
@@ -51,6 +53,13 @@ int UpdateCorporate(const QString& name, const CorporateInfo& info, const QList<
 
 // The number of the corporate's list in force (its highest), -1 when it has none.
 int CorporateListNo(const QString& company);
+
+// Fills the list with every corporate's name, through core::FillCombo (a failure stops the filling
+// silently).
+void FillCorporateNames(QWidget* form, const QString& list);
+
+// The charges of the service of that name, as text; empty when there is none.
+QString ServiceCharges(const QString& service);
 
 // The corporates of that name, every column (the form shows each on its own).
 data::Recordset FindCorporates(const QString& name);

@@ -60,4 +60,8 @@ report::RowSet ScrollRows(const ScrollChoice& c) {
     return report::RowSet{rs.columns(), rs.rows()};
 }
 
+void FillScrollLogins(QWidget* form, const QString& list) {
+    core::FillCombo(form, list, "login", "LoginName", 0, "");
+}
+
 }  // namespace outdoor

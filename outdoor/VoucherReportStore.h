@@ -6,6 +6,8 @@
 
 #include "platform/report/Data.h"
 
+class QWidget;
+
 namespace outdoor {
 
 // What the voucher scroll is asked for; an empty text is no choice.
@@ -21,5 +23,9 @@ struct ScrollChoice {
 // One row per voucher with its patient (a voucher without its patient row is left out), in the
 // columns the scroll document reads, in voucher order.
 report::RowSet ScrollRows(const ScrollChoice& choice);
+
+// Fills the list with every login, disabled ones too, through core::FillCombo (a failure stops the
+// filling silently).
+void FillScrollLogins(QWidget* form, const QString& list);
 
 }  // namespace outdoor

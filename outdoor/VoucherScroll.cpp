@@ -88,8 +88,7 @@ void VoucherScroll::Form_Load() {
         setCaption(kCaption);
         DtpFrom->setValue(QDate::currentDate());
         DtpTo->setValue(QDate::currentDate());
-        // Every login, disabled ones too.
-        core::FillCombo(this, "CmbLogin", "login", "LoginName", 0, "");
+        outdoor::FillScrollLogins(this, "CmbLogin");
         Clear();
         ui::SetComboText(CmbLogin, core::session().CurUser);
     });

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "core/Globals.h"
+#include "core/Lists.h"
 #include "core/Lookups.h"
 #include "platform/data/Data.h"
 
@@ -135,6 +136,10 @@ void InsertReferral(const Referral& r) {
 
 void SetVoucherDoctor(const QString& token, const QString& doctor) {
     core::MainConn.Execute("update vouchermaster set T_RefDr = ? where T_TokenID = ?", {doctor, token});
+}
+
+void FillActiveDoctors(QWidget* form, const QString& list) {
+    core::FillCombo(form, list, "B_Doctors", "Dr_Name", 0, " WHERE Dsable = 0");
 }
 
 }  // namespace patients

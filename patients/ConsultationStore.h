@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <optional>
 
+class QWidget;
+
 namespace patients {
 
 // A voucher waiting for its consultation, as the awaiting list shows it.
@@ -91,5 +93,12 @@ struct Referral {
 void InsertReferral(const Referral& r);
 // The voucher of that token moved to the doctor's account.
 void SetVoucherDoctor(const QString& token, const QString& doctor);
+
+// The table the prescribed lines are written to, as the patient's history names their source.
+inline const QString kPrescribedLinesTable = QStringLiteral("drchecktests");
+
+// Fills the list with the enabled doctors' names, through core::FillCombo (a failure stops the
+// filling silently).
+void FillActiveDoctors(QWidget* form, const QString& list);
 
 }  // namespace patients

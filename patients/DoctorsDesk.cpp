@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
-#include "core/Lists.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
 #include "core/PatientHistory.h"
@@ -216,7 +215,7 @@ void DoctorsDesk::Form_Load() {
         LoadMedType();
         LoadMedine();
         LdTree();
-        core::FillCombo(this, "cmbRefDoctor", "B_Doctors", "Dr_Name", 0, " WHERE Dsable = 0");
+        patients::FillActiveDoctors(this, "cmbRefDoctor");
     });
 }
 
@@ -380,14 +379,15 @@ void DoctorsDesk::cmdSave_Click() {
 
         const QString receipt = "DR-" + QString::number(key);
         const QString doctor = c.doctor, patient = c.patientId, name = txtPatInfo->text();
+        const QString& source = patients::kPrescribedLinesTable;
         for (const patients::TestLine& l : tests)
-            core::InsertIntoPatHistory(patient, name, "Refered Tests ", doctor, "OutDoor", "drchecktests", l.service,
-                                       l.type, receipt);
+            core::InsertIntoPatHistory(patient, name, "Refered Tests ", doctor, "OutDoor", source, l.service, l.type,
+                                       receipt);
         for (const patients::MedicineLine& l : medicines)
-            core::InsertIntoPatHistory(patient, name, "Refered Medicine", doctor, "OutDoor", "drchecktests",
-                                       l.description, "-", receipt);
+            core::InsertIntoPatHistory(patient, name, "Refered Medicine", doctor, "OutDoor", source, l.description,
+                                       "-", receipt);
         if (writeOther)
-            core::InsertIntoPatHistory(patient, name, "Refered Medicine", doctor, "OutDoor", "drchecktests", other, "-",
+            core::InsertIntoPatHistory(patient, name, "Refered Medicine", doctor, "OutDoor", source, other, "-",
                                        receipt);
         core::MsgSaved();
         ShwRpt();

@@ -19,8 +19,6 @@
 #include "core/DateChecks.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Lookups.h"
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
 #include "core/Session.h"
@@ -256,7 +254,7 @@ void LoginAccounts::Clear() {
     ClearChkBoxes();
     OptMenu->setChecked(true);
     ShowMenuPage();
-    core::FillCombo(this, "CmbSrvType", "loginto", "vENU", 0, " where Dsable= 0");
+    users::LoginStore::FillActiveVenues(this, "CmbSrvType");
 }
 
 void LoginAccounts::ClearNewLogin() {
@@ -267,7 +265,7 @@ void LoginAccounts::ClearNewLogin() {
 }
 
 void LoginAccounts::GenerateID() {
-    const double m = core::FndMaxValue("Logid", "login", "");
+    const double m = users::LoginStore::MaxLoginId();
     txtLoginID->setText(QString::number(m > -1 ? qlonglong(m) + 1 : 1000));
 }
 
@@ -394,7 +392,7 @@ void LoginAccounts::ClearChkBoxes() {
 }
 
 void LoginAccounts::SaveRights(const QString& login) {
-    const int srNo = users::NextSaveNo("loginrights");
+    const int srNo = users::NextLoginRightsSaveNo();
     QStringList captions;
     for (QCheckBox* box : findChildren<QCheckBox*>())
         if (box->isChecked()) captions << box->text();

@@ -1,6 +1,8 @@
 #include "users/LoginStore.h"
 
 #include "core/Globals.h"
+#include "core/Lists.h"
+#include "core/Lookups.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 
@@ -49,6 +51,8 @@ void LoginStore::SetSignedInAt(const QString& name, const QString& computer) {
     MainConn.Execute("update login set LoginOn=? where LoginName=?", {computer, name});
 }
 
+double LoginStore::MaxLoginId() { return core::FndMaxValue("Logid", "login", ""); }
+
 bool LoginStore::NameInUse(const QString& name) {
     return MainConn.Query("select count(*) from login where LoginName=?", {name}).Fields(0).toInt() > 0;
 }
@@ -78,6 +82,10 @@ QStringList LoginStore::ActiveVenues() {
     rs.Open("select * from loginto where Dsable=0", MainConn);
     for (; !rs.eof(); rs.MoveNext()) out << rt::CStr(rs.Fields("vENU"));
     return out;
+}
+
+void LoginStore::FillActiveVenues(QWidget* form, const QString& list) {
+    core::FillCombo(form, list, "loginto", "vENU", 0, " where Dsable= 0");
 }
 
 QStringList LoginStore::VenuesOf(const QString& name) {

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <optional>
 
+class QWidget;
+
 namespace users {
 
 // What the login checks a typed password against: the first login row of a name.
@@ -51,6 +53,8 @@ public:
     // Where the login signed in last (LoginOn); "-" frees the mark.
     static void SetSignedInAt(const QString& name, const QString& computer);
 
+    // The largest Logid; -1 for an empty table.
+    static double MaxLoginId();
     static bool NameInUse(const QString& name);
     static void Add(const NewLogin& login);
     static std::optional<LoginAccount> Account(const QString& name);
@@ -58,6 +62,9 @@ public:
 
     // The active venues (loginto, Dsable 0), as stored.
     static QStringList ActiveVenues();
+    // Fills the list with the active venues through core::FillCombo (a failure stops the filling
+    // silently).
+    static void FillActiveVenues(QWidget* form, const QString& list);
     // The venues a login may sign in to, upper-cased.
     static QStringList VenuesOf(const QString& name);
     static void AddVenue(const QString& name, const QString& venue);

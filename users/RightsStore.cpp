@@ -19,6 +19,7 @@
 namespace users {
 
 int NextSaveNo(const QString& table) { return int(core::FndMaxValue("SrNo", table, "") + 1); }
+int NextLoginRightsSaveNo() { return NextSaveNo("loginrights"); }
 
 QString WorkstationNow() {
     if (!core::session().CurDateTime.isEmpty()) return core::session().CurDateTime;

@@ -13,6 +13,8 @@ namespace users {
 // The number all rows of one save share: the table's largest SrNo plus one, 0 for an empty table.
 // A failed read is raised, never taken for an empty table.
 int NextSaveNo(const QString& table);
+// NextSaveNo of LoginRights.
+int NextLoginRightsSaveNo();
 
 // One LoginRights row per caption (duplicates kept), all with save number srNo, Edate = now by the
 // workstation clock, Eby = CurUser; one statement. Nothing is deleted.
