@@ -1,5 +1,6 @@
 #include "bench/BenchSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -8,10 +9,14 @@
 #include <ctime>
 #include <vector>
 
+#include "app/AreaForms.h"
 #include "core/Globals.h"
+#include "core/MainWindow.h"
 #include "platform/report/Output.h"
 #include "platform/settings/SiteSettings.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "schema/YearDb.h"
 
 namespace bench {
 
@@ -72,6 +77,35 @@ void closeBare(QSqlDatabase& db) {
     QSqlDatabase::removeDatabase("bare");
 }
 
+void createDatabases(data::Connection& admin, const QStringList& names,
+                     const std::function<void(const QString& name)>& seed) {
+    for (const QString& db : names) {
+        admin.Execute("DROP DATABASE IF EXISTS " + db);
+        schema::createYearDatabase(admin, db);
+        seed(db);
+    }
+}
+
+void openApp(const Server& server, data::ConnectionParams& params, const QString& database, core::Session session) {
+    params.database = database;
+    core::MainConn.Open(params);
+    QDir().mkpath(server.base() + "/work");
+    session.CurDbName = database;
+    session.WorkFolder = server.base() + "/work";
+    session.CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    core::session() = session;
+    app::registerAllForms();
+    MainWindow::Show();
+}
+
+void closeApp(data::Connection& admin, Server& server) {
+    ui::FormRegistry::closeAll();
+    delete MainWindow::instance();
+    core::MainConn.Close();
+    admin.Close();
+    server.stop();
+}
+
 qint64 Capture::statements() const {
     qint64 n = 0;
     for (const QStringList& l : perSave) n += l.size();
@@ -129,6 +163,8 @@ void prepareUntimed(const data::ConnectionParams& params, const Saves& saves) {
     saves.save();
 }
 
+namespace {
+
 bool prepareNamed(QSqlQuery& bare, const Capture& capture) {
     for (const QString& s : capture.namedPrepares)
         if (!bare.exec(s)) {
@@ -178,6 +214,22 @@ bool timeInTurns(const Saves& saves, const Capture& capture, QSqlQuery& bare, Ti
     std::sort(turnRatios.begin(), turnRatios.end());
     m.medianRatio = turnRatios.empty() ? 0 : turnRatios[turnRatios.size() / 2];
     return true;
+}
+
+}  // namespace
+
+bool timeAgainstBare(const Server& server, const QString& bareDb, const Saves& saves, const Capture& capture,
+                     bool named, Times* times) {
+    QSqlDatabase db = openBare(server, bareDb);
+    if (!db.isOpen()) return false;
+    bool ok;
+    {
+        QSqlQuery bare(db);
+        bare.exec("SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO'");
+        ok = (!named || prepareNamed(bare, capture)) && timeInTurns(saves, capture, bare, times);
+    }
+    closeBare(db);
+    return ok;
 }
 
 void printTimes(int saves, const Times& m, const Capture& capture) {

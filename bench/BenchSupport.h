@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Session.h"
 #include "platform/data/Data.h"
 #include "platform/localdb/LocalServer.h"
 
@@ -50,6 +51,16 @@ void useFolderSite(const Server& server);
 QSqlDatabase openBare(const Server& server, const QString& database);
 void closeBare(QSqlDatabase& db);
 
+// Drops and makes the year databases afresh, each seeded.
+void createDatabases(data::Connection& admin, const QStringList& names,
+                     const std::function<void(const QString& name)>& seed);
+
+// Opens core::MainConn on the database (params.database set), signs the session in with a work
+// folder under the server's base, registers the forms and shows the main window.
+void openApp(const Server& server, data::ConnectionParams& params, const QString& database, core::Session session);
+// Closes the forms, the main window, the connections and the server.
+void closeApp(data::Connection& admin, Server& server);
+
 // One pass of a form's saves: fill readies the form (not captured, not timed), save saves it.
 struct Saves {
     int count = 0;
@@ -78,8 +89,6 @@ Capture captureSaves(data::Connection& admin, const data::ConnectionParams& para
 // prepared while the log is off, as a workstation's would be.
 void prepareUntimed(const data::ConnectionParams& params, const Saves& saves);
 
-// Prepares the capture's named statements on the bare query; false (printed) when one fails.
-bool prepareNamed(QSqlQuery& bare, const Capture& capture);
 
 struct Times {
     static constexpr int kTurn = 10;
@@ -91,10 +100,14 @@ struct Times {
     double medianRatio = 0;
 };
 
-// The form's saves and the captured statements on the bare query take turns, kTurn saves each, so
-// a machine whose load changes during the run weighs on both alike. False (the statement and the
-// error printed) when a bare statement fails: a replay that skips one compares unequal work.
-bool timeInTurns(const Saves& saves, const Capture& capture, QSqlQuery& bare, Times* times);
+// Times the form's saves against the captured statements run bare, on a plain driver connection to
+// bareDb (in the first state), each with the values it was run with: the two take turns, kTurn
+// saves each, so a machine whose load changes during the run weighs on both alike (fill is not
+// timed). With prepareNamed the capture's named statements are prepared on it first. False (the
+// statement and the error printed) when the connection or a bare statement fails: a replay that
+// skips one compares unequal work.
+bool timeAgainstBare(const Server& server, const QString& bareDb, const Saves& saves, const Capture& capture,
+                     bool prepareNamed, Times* times);
 
 // The times per save, their ratio and the statements per save, below the caller's title line.
 void printTimes(int saves, const Times& times, const Capture& capture);

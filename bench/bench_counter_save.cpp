@@ -8,17 +8,12 @@
 //   bench_counter_save [saves]   (default 200; starts a private MariaDB server of its own)
 //   BENCH_SHOW=1 also lists the statements of one save and times the form's reset (Clear) alone.
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QSqlQuery>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
-#include "app/AreaForms.h"
 #include "bench/BenchSupport.h"
 #include "core/Globals.h"
-#include "core/MainWindow.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherLines.h"
 #include "platform/data/Data.h"
@@ -26,7 +21,6 @@
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "schema/YearDb.h"
 
 namespace {
 
@@ -80,27 +74,15 @@ int main(int argc, char** argv) {
     data::ConnectionParams p = server.params();
     data::Connection admin;
     admin.Open(p);
-    for (const QString& db : {QStringLiteral("bench_app"), QStringLiteral("bench_bare")}) {
-        admin.Execute("DROP DATABASE IF EXISTS " + db);
-        schema::createYearDatabase(admin, db);
-        seed(admin, db);
-    }
-
-    p.database = "bench_app";
-    core::MainConn.Open(p);
-    QDir().mkpath(server.base() + "/work");
-    core::session() = core::Session{.CurUser = "recep",
-                                    .SessionLogID = 7,
-                                    .CurFYear = "2017-2018",
-                                    .YearOpen = 1,
-                                    .DiscForAllValue = "0",
-                                    .RightVcBilled = true,
-                                    .RightVcCash = true,
-                                    .CurDbName = "bench_app",
-                                    .WorkFolder = server.base() + "/work",
-                                    .CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss")};
-    app::registerAllForms();
-    MainWindow::Show();
+    bench::createDatabases(admin, {"bench_app", "bench_bare"}, [&](const QString& db) { seed(admin, db); });
+    bench::openApp(server, p, "bench_app",
+                   core::Session{.CurUser = "recep",
+                                 .SessionLogID = 7,
+                                 .CurFYear = "2017-2018",
+                                 .YearOpen = 1,
+                                 .DiscForAllValue = "0",
+                                 .RightVcBilled = true,
+                                 .RightVcCash = true});
     auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
     if (!f) return 1;
     struct NoPrint : outdoor::VoucherPrintSink {
@@ -118,17 +100,8 @@ int main(int argc, char** argv) {
     }
     bench::prepareUntimed(p, pass);
 
-    // Bare: the captured statements on a plain driver connection to a database in the first state.
-    QSqlDatabase db = bench::openBare(server, "bench_bare");
-    if (!db.isOpen()) return 1;
-    std::optional<QSqlQuery> bare(std::in_place, db);
-    bare->exec("SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO'");
-
-    // Timed (filling the form is not).
     bench::Times times;
-    if (!bench::timeInTurns(pass, capture, *bare, &times)) return 1;
-    bare.reset();
-    bench::closeBare(db);
+    if (!bench::timeAgainstBare(server, "bench_bare", pass, capture, false, &times)) return 1;
     if (qEnvironmentVariableIsSet("BENCH_SHOW")) {
         QElapsedTimer c;
         c.start();
@@ -139,11 +112,7 @@ int main(int argc, char** argv) {
     std::printf("counter save of 3 lines, %d saves\n", saves);
     bench::printTimes(saves, times, capture);
 
-    ui::FormRegistry::closeAll();
-    delete MainWindow::instance();
-    core::MainConn.Close();
-    admin.Close();
-    server.stop();
+    bench::closeApp(admin, server);
     outdoor::setVoucherPrintSink(nullptr);
     return 0;
 }

@@ -10,23 +10,16 @@
 //   bench_result_save [saves]   (default 200; starts a private MariaDB server of its own)
 //   BENCH_SHOW=1 also lists the statements of one save.
 #include <QApplication>
-#include <QDir>
-#include <QLineEdit>
-#include <QSqlQuery>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
-#include "app/AreaForms.h"
 #include "bench/BenchSupport.h"
 #include "core/Globals.h"
-#include "core/MainWindow.h"
 #include "lab/ResultEntry.h"
 #include "platform/data/Data.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "schema/YearDb.h"
 #include "tests/support/FormDriver.h"
 
 namespace {
@@ -92,24 +85,9 @@ int main(int argc, char** argv) {
     data::Connection admin;
     admin.Open(p);
     const int numbers = 2 * saves + 1;  // the captured saves, one untimed save, the timed saves
-    for (const QString& db : {QStringLiteral("bench_app"), QStringLiteral("bench_bare")}) {
-        admin.Execute("DROP DATABASE IF EXISTS " + db);
-        schema::createYearDatabase(admin, db);
-        seed(admin, db, numbers);
-    }
-
-    p.database = "bench_app";
-    core::MainConn.Open(p);
-    QDir().mkpath(server.base() + "/work");
-    core::session() = core::Session{.CurUser = "labtech",
-                                    .SessionLogID = 7,
-                                    .CurFYear = "2017-2018",
-                                    .YearOpen = 1,
-                                    .CurDbName = "bench_app",
-                                    .WorkFolder = server.base() + "/work",
-                                    .CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss")};
-    app::registerAllForms();
-    MainWindow::Show();
+    bench::createDatabases(admin, {"bench_app", "bench_bare"}, [&](const QString& db) { seed(admin, db, numbers); });
+    bench::openApp(server, p, "bench_app",
+                   core::Session{.CurUser = "labtech", .SessionLogID = 7, .CurFYear = "2017-2018", .YearOpen = 1});
     auto* f = qobject_cast<ResultEntry*>(ui::FormRegistry::open("frmLabReport"));
     if (!f) return 1;
     f->show();
@@ -127,20 +105,10 @@ int main(int argc, char** argv) {
     }
     bench::prepareUntimed(p, pass);
 
-    // Bare: the captured statements on a plain driver connection to a database in the first state.
-    QSqlDatabase db = bench::openBare(server, "bench_bare");
-    if (!db.isOpen()) return 1;
-    std::optional<QSqlQuery> bare(std::in_place, db);
-    bare->exec("SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO'");
-    // Some of the named statements were prepared while the sheet was filled.
-    if (!bench::prepareNamed(*bare, capture)) return 1;
-
-    // Timed (filling the sheet is not).
+    // Some of the named statements were prepared while the sheet was filled: the bare side prepares them too.
     bench::Times times;
-    if (!bench::timeInTurns(pass, capture, *bare, &times)) return 1;
+    if (!bench::timeAgainstBare(server, "bench_bare", pass, capture, true, &times)) return 1;
     const int timedReports = admin.Query("SELECT COUNT(*) FROM bench_app.lab_reportsmain").Fields(0).toInt();
-    bare.reset();
-    bench::closeBare(db);
     if (timedReports != 2 * saves + 1) {
         std::fprintf(stderr, "the timed saves wrote %d reports of %d\n", timedReports - saves - 1, saves);
         return 1;
@@ -149,10 +117,6 @@ int main(int argc, char** argv) {
     std::printf("result save of a sheet of %d parameters, %d saves\n", kParameters, saves);
     bench::printTimes(saves, times, capture);
 
-    ui::FormRegistry::closeAll();
-    delete MainWindow::instance();
-    core::MainConn.Close();
-    admin.Close();
-    server.stop();
+    bench::closeApp(admin, server);
     return 0;
 }
