@@ -7,27 +7,24 @@
 //
 //   bench_lab_lists [runs]   (default 3; starts a private MariaDB server of its own)
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <sys/resource.h>
 
+#include "bench/BenchSupport.h"
 #include "core/Globals.h"
 #include "lab/LabListStore.h"
 #include "outdoor/IncomeStore.h"
 #include "outdoor/ServiceDetailStore.h"
 #include "platform/data/Data.h"
-#include "platform/localdb/LocalServer.h"
 #include "platform/report/Report.h"
-#include "platform/settings/SiteSettings.h"
 #include "reports/lab/Cr_Lab_Count.h"
 #include "reports/lab/LabResults.h"
 #include "reports/outdoor/VoucherIncome.h"
@@ -83,22 +80,9 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
-    QTemporaryDir base(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/bench-lab-XXXXXX")
-                                                 : QDir::tempPath() + "/bench-lab-XXXXXX");
-    localdb::Options o;
-    o.dataDir = base.path() + "/db";
-    o.password = settings::Site().password;
-    o.fast = true;
-    localdb::Server server(o);
-    QString error;
-    if (!server.start(&error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    data::ConnectionParams p;
-    p.socket = server.socketPath();
-    p.user = "root";
-    p.password = o.password;
+    bench::Server server("bench-lab");
+    if (!server.start()) return 1;
+    data::ConnectionParams p = server.params();
     {
         data::Connection admin;
         admin.Open(p);
@@ -113,15 +97,8 @@ int main(int argc, char** argv) {
     p.database = "bench_lab";
     core::MainConn.Open(p);
 
-    QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "bare");
-    db.setConnectOptions("UNIX_SOCKET=" + server.socketPath());
-    db.setUserName("root");
-    db.setPassword(o.password);
-    db.setDatabaseName("bench_lab");
-    if (!db.open()) {
-        std::fprintf(stderr, "bare connection: %s\n", qPrintable(db.lastError().text()));
-        return 1;
-    }
+    QSqlDatabase db = bench::openBare(server, "bench_lab");
+    if (!db.isOpen()) return 1;
     QSqlQuery setup(db);
     setup.exec("SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO,NO_ENGINE_SUBSTITUTION'");
     setup.exec("SET SESSION group_concat_max_len=1048576");

@@ -22,10 +22,6 @@
 void register_lab_forms();
 void register_reports_forms();
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 using labfx::sideExec;
 using labrptfx::kLabNo;
 using namespace ui::drive;

@@ -22,24 +22,15 @@
 #include "tests/support/LabResultFixture.h"
 #include "tests/support/TestDb.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[\"" << l.join("\", \"").toStdString() << "\"]"; }
-QT_END_NAMESPACE
-
 using namespace ui::drive;
 using labfx::sideExec;
+using labfx::settle;
 
 namespace {
 
 constexpr const char* kCulture = "Urine Culture";
 enum { BillService = 2, BillReportBy = 3, BillApprBy = 5 };
 enum { AbName = 1, AbEntry = 2 };
-
-void settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 class CultureTest : public labfx::ResultTest {
 protected:

@@ -25,13 +25,9 @@
 void register_lab_forms();
 void register_reports_forms();
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[\"" << l.join("\", \"").toStdString() << "\"]"; }
-QT_END_NAMESPACE
-
 using namespace ui::drive;
 using labfx::sideExec;
+using labfx::settle;
 using labrptfx::kBill;
 using labrptfx::kLabNo;
 
@@ -42,11 +38,6 @@ constexpr int kThyroidReport = 4;
 const QStringList kAllServices{"CBC", "LIPID PROFILE", "URINE CULTURE", "Old Test", "X-Ray Chest", "Thyroid Panel"};
 
 enum { ColService = 2, ColPrintedBy = 7 };
-
-void settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QStringList sorted(QStringList l) {
     l.sort(Qt::CaseInsensitive);

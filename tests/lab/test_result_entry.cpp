@@ -22,13 +22,9 @@
 #include "tests/support/LabResultFixture.h"
 #include "tests/support/TestDb.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[\"" << l.join("\", \"").toStdString() << "\"]"; }
-QT_END_NAMESPACE
-
 using namespace ui::drive;
 using labfx::sideExec;
+using labfx::said;
 
 namespace {
 
@@ -36,10 +32,10 @@ enum { BillService = 2, BillReportBy = 3, BillMicro = 9, BillLabNo = 10 };
 enum { SheetTest = 1, SheetParticulars = 3, SheetResults = 4, SheetRef = 5, SheetService = 17, SheetFlag = 22,
        SheetHundred = 25 };
 
-class ResultEntryTest : public labfx::ResultTest {
+class ResultEntryTest : public labfx::EntryTest {
 protected:
     void SetUp() override {
-        ResultTest::SetUp();
+        EntryTest::SetUp();
         open();
     }
     void open() {
@@ -49,21 +45,6 @@ protected:
         static_cast<ui::FormBase*>(form_)->Clear();
         ui::script::clear();
     }
-    void openLabNo(int labNo) {
-        type(form_, "txtLabNo", QString::number(labNo));
-        pressEnter(form_, "txtLabNo");
-    }
-    QStringList column(const char* gridName, int col) const {
-        QStringList out;
-        for (int r = 1; r < rows(form_, gridName); ++r) out << cell(form_, gridName, r, col);
-        return out;
-    }
-    void openTest(const QString& service) {
-        const int row = int(column("FgridBill", BillService).indexOf(service)) + 1;
-        ASSERT_GT(row, 0) << service.toStdString();
-        dblClickRow(form_, "FgridBill", row);
-    }
-    QWidget* form_ = nullptr;
 };
 
 }  // namespace
@@ -426,14 +407,6 @@ TEST_F(ResultEntryTest, APendingResultPickedOpensItsLaboratoryNumber) {
 }
 
 namespace {
-
-// Every box shown, as "title|icon|text".
-QStringList said() {
-    QStringList out;
-    for (const ui::ShownMessage& m : ui::script::shown())
-        out << m.title + "|" + QString::number(m.icon()) + "|" + m.text;
-    return out;
-}
 
 const QString kAsk = "Save|64|         Are You sure to save  record";
 

@@ -22,31 +22,15 @@
 #include "tests/support/SteppingCases.h"
 #include "tests/support/TestDb.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[\"" << l.join("\", \"").toStdString() << "\"]"; }
-QT_END_NAMESPACE
-
 using namespace ui::drive;
 using labfx::sideExec;
+using labfx::said;
+using labfx::settle;
 
 namespace {
 
 enum { BillService = 2 };
 enum { SheetTest = 1, SheetPartHead = 2, SheetParticulars = 3, SheetResults = 4, SheetHundred = 25, SheetValue1 = 26 };
-
-void settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Every box shown, as "title|icon|text".
-QStringList said() {
-    QStringList out;
-    for (const ui::ShownMessage& m : ui::script::shown())
-        out << m.title + "|" + QString::number(m.icon()) + "|" + m.text;
-    return out;
-}
 
 // A saved report of one test of the woman: its header and one line per (parameter, result), in
 // priority order, each line with the TestID of its parameter definition (of the test's own line for
@@ -65,10 +49,10 @@ void storeReport(int id, int labNo, qint64 bill, const QString& test,
                  {id, test, test, test, particular, results, ++priority, test, particular, test});
 }
 
-class ReportsTest : public labfx::ResultTest {
+class ReportsTest : public labfx::EntryTest {
 protected:
     void SetUp() override {
-        ResultTest::SetUp();
+        EntryTest::SetUp();
         labfx::emptyTables({"Lab_Printing"});
         form_ = ui::FormRegistry::open("frmLabReport");
         ASSERT_NE(form_, nullptr);
@@ -78,33 +62,18 @@ protected:
     void TearDown() override {
         ui::FormRegistry::closeAll();
         settle();
-        ResultTest::TearDown();
+        EntryTest::TearDown();
     }
     ResultEntry* entry() const { return static_cast<ResultEntry*>(form_); }
     void clear() {
         static_cast<ui::FormBase*>(form_)->Clear();
         ui::script::clear();
     }
-    void openLabNo(int labNo) {
-        type(form_, "txtLabNo", QString::number(labNo));
-        pressEnter(form_, "txtLabNo");
-    }
     void enterReportId(const QString& id) {
         type(form_, "txtReportID", id);
         pressEnter(form_, "txtReportID");
     }
-    QStringList column(const char* gridName, int col) const {
-        QStringList out;
-        for (int r = 1; r < rows(form_, gridName); ++r) out << cell(form_, gridName, r, col);
-        return out;
-    }
-    void openTest(const QString& service) {
-        const int row = int(column("FgridBill", BillService).indexOf(service)) + 1;
-        ASSERT_GT(row, 0) << service.toStdString();
-        dblClickRow(form_, "FgridBill", row);
-    }
     ui::FlexGrid* sheet() const { return need<ui::FlexGrid>(form_, "FGrid"); }
-    QWidget* form_ = nullptr;
 };
 
 }  // namespace

@@ -24,13 +24,9 @@
 #include "tests/support/LabResultFixture.h"
 #include "tests/support/TestDb.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[\"" << l.join("\", \"").toStdString() << "\"]"; }
-QT_END_NAMESPACE
-
 using namespace ui::drive;
 using labfx::sideExec;
+using labfx::said;
 
 namespace {
 
@@ -39,14 +35,6 @@ enum { SheetTest = 1, SheetParticulars = 3, SheetResults = 4 };
 
 const QString kAsk = "Save|64|         Are You sure to save  record";
 const QString kSaved = "VELKOR|64|Record is Saved";
-
-// Every box shown, as "title|icon|text".
-QStringList said() {
-    QStringList out;
-    for (const ui::ShownMessage& m : ui::script::shown())
-        out << m.title + "|" + QString::number(m.icon()) + "|" + m.text;
-    return out;
-}
 
 // The rows of a query, each as its columns joined by "|".
 QStringList rowsOf(const QString& sql, const QVariantList& params = {}) {

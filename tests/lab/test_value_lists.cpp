@@ -19,11 +19,6 @@
 
 void register_lab_forms();
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[\"" << l.join("\", \"").toStdString() << "\"]"; }
-QT_END_NAMESPACE
-
 using namespace ui::drive;
 
 namespace {

@@ -1,5 +1,7 @@
 #include "tests/support/LabFixture.h"
 
+#include <QApplication>
+
 #include "core/Globals.h"
 #include "core/Session.h"
 #include "platform/data/Data.h"
@@ -50,6 +52,11 @@ void loadParameters() {
              "(3,'CBC',101,'Platelets',NULL,NULL,0,'-',1,1,'',0,3,0,0,0,0,'0',NULL,NULL,NULL,NULL,NULL,1),"
              "(4,'CBC',NULL,'Orphan line',NULL,NULL,0,'-',1,1,'',0,4,0,0,0,0,'0',NULL,NULL,NULL,NULL,NULL,0),"
              "(5,'THYROID PANEL',103,'TSH',NULL,'mIU/L',0,'-',0,0,'',0,1,0,0,0,0,'0','0.4 - 4',NULL,NULL,NULL,NULL,0)");
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void emptyTables(const QStringList& tables) { testdb::truncate(tables); }

@@ -13,7 +13,16 @@
 #include <QVariant>
 #include <vector>
 
+// Failed expectations on texts print them as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[\"" << l.join("\", \"").toStdString() << "\"]"; }
+QT_END_NAMESPACE
+
 namespace labfx {
+
+// Lets queued events and deferred deletes of closed forms run.
+void settle();
 
 inline constexpr const char* kUser = "labtech";
 inline constexpr const char* kWorkstationTime = "2017-05-04 10:11:12";

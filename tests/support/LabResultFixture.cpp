@@ -136,4 +136,32 @@ int ResultTest::takeSamples(qint64 token, const QStringList& tests, const QStrin
     return notice.section('\n', 0, 0).toInt();
 }
 
+QStringList said() {
+    QStringList out;
+    for (const ui::ShownMessage& m : ui::script::shown())
+        out << m.title + "|" + QString::number(m.icon()) + "|" + m.text;
+    return out;
+}
+
+void EntryTest::openLabNo(int labNo) {
+    using namespace ui::drive;
+    type(form_, "txtLabNo", QString::number(labNo));
+    pressEnter(form_, "txtLabNo");
+}
+
+QStringList EntryTest::column(const char* gridName, int col) const {
+    using namespace ui::drive;
+    QStringList out;
+    for (int r = 1; r < rows(form_, gridName); ++r) out << cell(form_, gridName, r, col);
+    return out;
+}
+
+void EntryTest::openTest(const QString& service) {
+    using namespace ui::drive;
+    constexpr int kBillService = 2;
+    const int row = int(column("FgridBill", kBillService).indexOf(service)) + 1;
+    ASSERT_GT(row, 0) << service.toStdString();
+    dblClickRow(form_, "FgridBill", row);
+}
+
 }  // namespace labfx

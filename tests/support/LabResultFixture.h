@@ -58,4 +58,19 @@ protected:
     QTemporaryDir spool_;
 };
 
+// Every box shown, as "title|icon|text".
+QStringList said();
+
+// Result entry's suites: the form under test in form_ and the look-ups of its bill grid.
+class EntryTest : public ResultTest {
+protected:
+    void openLabNo(int labNo);
+    // The column's texts below the grid's head row.
+    QStringList column(const char* gridName, int col) const;
+    // Opens the sheet of the service's first line in the bill grid.
+    void openTest(const QString& service);
+
+    QWidget* form_ = nullptr;
+};
+
 }  // namespace labfx

@@ -1,0 +1,248 @@
+#include "bench/BenchSupport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "app/AreaForms.h"
+#include "core/Globals.h"
+#include "core/MainWindow.h"
+#include "platform/report/Output.h"
+#include "platform/settings/SiteSettings.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "schema/YearDb.h"
+
+namespace bench {
+
+qint64 threadCpuNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+Server::Server(const QString& name)
+    : base_(QDir("/dev/shm").exists() ? "/dev/shm/" + name + "-XXXXXX" : QDir::tempPath() + "/" + name + "-XXXXXX") {
+    options_.dataDir = base_.path() + "/db";
+    options_.password = settings::Site().password;
+    options_.fast = true;
+    server_ = std::make_unique<localdb::Server>(options_);
+}
+
+bool Server::start() {
+    QString error;
+    if (server_->start(&error)) return true;
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return false;
+}
+
+void Server::stop() { server_->stop(); }
+
+data::ConnectionParams Server::params() const {
+    data::ConnectionParams p;
+    p.socket = server_->socketPath();
+    p.user = "root";
+    p.password = options_.password;
+    return p;
+}
+
+void useFolderSite(const Server& server) {
+    settings::Site site;
+    site.server = "localhost";
+    site.socket = server.socketPath();
+    site.printTarget = "folder";
+    settings::setSite(site);
+    report::setPrintTarget({report::PrintTarget::Folder, server.base() + "/spool", QString()});
+    ui::script::enable();
+}
+
+QSqlDatabase openBare(const Server& server, const QString& database) {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "bare");
+    db.setConnectOptions("UNIX_SOCKET=" + server.socketPath());
+    db.setUserName("root");
+    db.setPassword(server.password());
+    db.setDatabaseName(database);
+    if (!db.open()) std::fprintf(stderr, "bare connection: %s\n", qPrintable(db.lastError().text()));
+    return db;
+}
+
+void closeBare(QSqlDatabase& db) {
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("bare");
+}
+
+void createDatabases(data::Connection& admin, const QStringList& names,
+                     const std::function<void(const QString& name)>& seed) {
+    for (const QString& db : names) {
+        admin.Execute("DROP DATABASE IF EXISTS " + db);
+        schema::createYearDatabase(admin, db);
+        seed(db);
+    }
+}
+
+void openApp(const Server& server, data::ConnectionParams& params, const QString& database, core::Session session) {
+    params.database = database;
+    core::MainConn.Open(params);
+    QDir().mkpath(server.base() + "/work");
+    session.CurDbName = database;
+    session.WorkFolder = server.base() + "/work";
+    session.CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    core::session() = session;
+    app::registerAllForms();
+    MainWindow::Show();
+}
+
+void closeApp(data::Connection& admin, Server& server) {
+    ui::FormRegistry::closeAll();
+    delete MainWindow::instance();
+    core::MainConn.Close();
+    admin.Close();
+    server.stop();
+}
+
+qint64 Capture::statements() const {
+    qint64 n = 0;
+    for (const QStringList& l : perSave) n += l.size();
+    return n;
+}
+
+Capture captureSaves(data::Connection& admin, const data::ConnectionParams& params, const Saves& saves) {
+    const QString begins = QStringLiteral("SELECT 'bench: save begins'");
+    const QString ends = QStringLiteral("SELECT 'bench: save ends'");
+    admin.Execute("SET GLOBAL log_output='TABLE'");
+    admin.Execute("TRUNCATE TABLE mysql.general_log");
+    admin.Execute("SET GLOBAL general_log=1");
+    core::MainConn.Close();
+    core::MainConn.Open(params);
+    const qint64 thread = core::MainConn.serverThreadId();
+    for (int i = 0; i < saves.count; ++i) {
+        saves.fill();
+        ui::script::clear();
+        core::MainConn.Execute(begins);
+        saves.save();
+        core::MainConn.Execute(ends);
+    }
+    admin.Execute("SET GLOBAL general_log=0");
+    Capture c;
+    data::Recordset rs =
+        admin.Query("SELECT command_type, argument FROM mysql.general_log WHERE thread_id=?", {thread});
+    bool inSave = false;
+    bool echo = false;  // the log repeats a named statement's text after its EXECUTE: not sent again
+    for (; !rs.eof(); rs.MoveNext()) {
+        const QString kind = rs.Fields(0).toString();
+        const QString text = rs.Fields(1).toString();
+        if (text == begins || text == ends) {
+            inSave = text == begins;
+            if (inSave) c.perSave.append(QStringList());
+            continue;
+        }
+        if (kind == "Query" && text.startsWith("PREPARE ")) c.namedPrepares << text;
+        const bool repeated = echo;
+        echo = kind == "Query" && text.startsWith("EXECUTE ");
+        if (repeated) continue;
+        if (!inSave) continue;
+        if (kind == "Query" || kind == "Execute") c.perSave.last() << text;
+        if (kind == "Prepare") ++c.prepares;
+    }
+    if (qEnvironmentVariableIsSet("BENCH_SHOW") && !c.perSave.isEmpty())
+        for (const QString& s : c.perSave.first()) std::fprintf(stderr, "%s\n", qPrintable(s.left(160)));
+    return c;
+}
+
+void prepareUntimed(const data::ConnectionParams& params, const Saves& saves) {
+    core::MainConn.Close();
+    core::MainConn.Open(params);
+    saves.fill();
+    ui::script::clear();
+    saves.save();
+}
+
+namespace {
+
+bool prepareNamed(QSqlQuery& bare, const Capture& capture) {
+    for (const QString& s : capture.namedPrepares)
+        if (!bare.exec(s)) {
+            std::fprintf(stderr, "bare prepare failed: %s\n  %s\n", qPrintable(s.left(300)),
+                         qPrintable(bare.lastError().text()));
+            return false;
+        }
+    return true;
+}
+
+bool timeInTurns(const Saves& saves, const Capture& capture, QSqlQuery& bare, Times* times) {
+    Times& m = *times;
+    QElapsedTimer t;
+    std::vector<double> turnRatios;  // form over bare, one a turn: a load spike moves few of them
+    for (int from = 0; from < saves.count; from += Times::kTurn) {
+        const int to = std::min(saves.count, from + Times::kTurn);
+        const qint64 formBefore = m.formNs;
+        const qint64 bareBefore = m.bareNs;
+        for (int i = from; i < to; ++i) {
+            saves.fill();
+            ui::script::clear();
+            const qint64 before = data::statementCount();
+            const qint64 cpu = threadCpuNs();
+            t.start();
+            saves.save();
+            m.formNs += t.nsecsElapsed();
+            m.formCpuNs += threadCpuNs() - cpu;
+            m.sent += data::statementCount() - before;
+        }
+        const qint64 cpu = threadCpuNs();
+        t.start();
+        for (int i = from; i < to; ++i) {
+            for (const QString& s : capture.perSave[i]) {
+                if (!bare.exec(s)) {
+                    std::fprintf(stderr, "bare statement failed: %s\n  %s\n", qPrintable(s.left(300)),
+                                 qPrintable(bare.lastError().text()));
+                    return false;
+                }
+                while (bare.next()) {
+                }
+            }
+        }
+        m.bareNs += t.nsecsElapsed();
+        m.bareCpuNs += threadCpuNs() - cpu;
+        turnRatios.push_back(double(m.formNs - formBefore) / double(std::max<qint64>(1, m.bareNs - bareBefore)));
+    }
+    std::sort(turnRatios.begin(), turnRatios.end());
+    m.medianRatio = turnRatios.empty() ? 0 : turnRatios[turnRatios.size() / 2];
+    return true;
+}
+
+}  // namespace
+
+bool timeAgainstBare(const Server& server, const QString& bareDb, const Saves& saves, const Capture& capture,
+                     bool named, Times* times) {
+    QSqlDatabase db = openBare(server, bareDb);
+    if (!db.isOpen()) return false;
+    bool ok;
+    {
+        QSqlQuery bare(db);
+        bare.exec("SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO'");
+        ok = (!named || prepareNamed(bare, capture)) && timeInTurns(saves, capture, bare, times);
+    }
+    closeBare(db);
+    return ok;
+}
+
+void printTimes(int saves, const Times& m, const Capture& capture) {
+    const double formMs = m.formNs / 1e6;
+    const double bareMs = m.bareNs / 1e6;
+    std::printf("  through the form: %.3f ms per save\n", formMs / saves);
+    std::printf("  bare statements:  %.3f ms per save\n", bareMs / saves);
+    std::printf("  ratio:            %.2f (median of the turns of %d saves: %.2f)\n", formMs / bareMs, Times::kTurn,
+                m.medianRatio);
+    std::printf("  client CPU:       %.3f ms per save through the form, %.3f bare\n", m.formCpuNs / 1e6 / saves,
+                m.bareCpuNs / 1e6 / saves);
+    std::printf("  statements:       %.1f per save (%.1f counted by the program), %.1f of them prepared first\n",
+                double(capture.statements()) / saves, double(m.sent) / saves, double(capture.prepares) / saves);
+}
+
+}  // namespace bench
