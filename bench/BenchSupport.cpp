@@ -43,6 +43,8 @@ bool Server::start() {
 
 void Server::stop() { server_->stop(); }
 
+Server::~Server() { stop(); }
+
 data::ConnectionParams Server::params() const {
     data::ConnectionParams p;
     p.socket = server_->socketPath();

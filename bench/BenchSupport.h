@@ -27,6 +27,8 @@ class Server {
 public:
     // `name` begins the scratch folder's name.
     explicit Server(const QString& name);
+    // Stops the server, whichever way the benchmark ends, before its folder goes.
+    ~Server();
     // Prints the reason to stderr when the server does not start.
     bool start();
     void stop();
