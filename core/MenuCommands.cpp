@@ -59,7 +59,7 @@ void callClear(QWidget* w) {
 void openForm(const MenuEntry& e) {
     const QString name = e.formName();
     if (!ui::FormRegistry::has(name)) {
-        ui::MsgBox(formNotAvailableText(name), ui::vbOKOnly | ui::vbInformation);
+        tellFormNotAvailable(name, e.captionText());
         return;
     }
     // A modal form may be gone once it has closed; the pointer then reads null.
@@ -190,8 +190,30 @@ void runMenuCommand(QMainWindow* window, const QString& control) {
     }
 }
 
-QString formNotAvailableText(const QString& form) {
-    return "The form " + form + " is not available in this version of the program.";
+QString formCaption(const QString& form, const QString& caption) {
+    QString text = caption;
+    if (text.isEmpty()) {
+        for (const MenuEntry& e : menuTable()) {
+            if (e.action == MenuAction::OpenForm && e.formName() == form) {
+                text = e.captionText();
+                break;
+            }
+        }
+    }
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove('&');
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text.trimmed();
+}
+
+QString formNotAvailableText(const QString& caption) {
+    if (caption.isEmpty()) return "This window is not available in this version of the program.";
+    return "The form " + caption + " is not available in this version of the program.";
+}
+
+void tellFormNotAvailable(const QString& form, const QString& caption) {
+    qInfo("form %s is not registered in this build", qPrintable(form));
+    ui::MsgBox(formNotAvailableText(formCaption(form, caption)), ui::vbOKOnly | ui::vbInformation);
 }
 
 void ToolBaR_Click(QMainWindow* window) {

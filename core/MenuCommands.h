@@ -37,7 +37,13 @@ void runMenuCommand(QMainWindow* window, const QString& control);
 // "Toolbar" command: hides the toolbar strip "Picture1" when it is shown and shows it when hidden.
 void ToolBaR_Click(QMainWindow* window);
 
-// The message shown for a command whose form is not in this build.
-QString formNotAvailableText(const QString& form);
+// The name staff know a form by: `caption` when given (a menu's or a button's text, its & marks
+// dropped), else the caption of the first menu command that opens the form; empty when neither.
+QString formCaption(const QString& form, const QString& caption = QString());
+// The message shown for a command whose form is not in this build, in the command's own words.
+QString formNotAvailableText(const QString& caption);
+// Shows that message for the form of a command (its caption as formCaption finds it); the form's
+// internal name goes to the program's log only.
+void tellFormNotAvailable(const QString& form, const QString& caption = QString());
 
 }  // namespace core

@@ -18,8 +18,8 @@ void registerPlaceholders(const std::vector<PlaceholderDef>& defs) {
     for (const PlaceholderDef& d : defs) ui::FormRegistry::add(d.form, UI_FORM(PlaceholderForm, d), d.modal);
 }
 
-QString placeholderText(const QString& form) {
-    return "This window (" + form + ") is a placeholder: its work is not part of this version of the program.";
+QString placeholderText(const QString& caption) {
+    return "This window (" + caption + ") is a placeholder: its work is not part of this version of the program.";
 }
 
 }  // namespace core
@@ -43,7 +43,7 @@ PlaceholderForm::PlaceholderForm(const core::PlaceholderDef& def, QWidget* paren
     setObjectName(def.form);
     auto* grid = new QGridLayout(body());
     int row = 0;
-    lblPlaceholder = new QLabel(core::placeholderText(def.form), body());
+    lblPlaceholder = new QLabel(core::placeholderText(core::formCaption(def.form, def.caption)), body());
     lblPlaceholder->setObjectName("lblPlaceholder");
     lblPlaceholder->setWordWrap(true);
     lblPlaceholder->setStyleSheet("QLabel { font-weight: bold; }");
@@ -56,7 +56,7 @@ PlaceholderForm::PlaceholderForm(const core::PlaceholderDef& def, QWidget* paren
     auto button = [&](const char* name, const QString& caption, const QString& opens) {
         auto* b = new ui::AMButton(caption, body());
         b->setObjectName(name);
-        connect(b, &QAbstractButton::clicked, this, guarded([this, opens] { openNamed(opens); }));
+        connect(b, &QAbstractButton::clicked, this, guarded([this, opens, caption] { openNamed(opens, caption); }));
         buttons->addWidget(b);
     };
     if (def.extras & core::BioDataButton) button("cmdUpdBioData", "Update Patient Biodata", "Pat_BioDataUpd");
@@ -112,6 +112,7 @@ void PlaceholderForm::addAccountBoxes(QGridLayout* grid, int& row) {
 
 void PlaceholderForm::Form_Load() {
     setCaption(def_.caption);
+    qInfo("placeholder window %s opened", def_.form);
     // A window of its own (a modal one) takes the room its frame and banner need.
     if (!mdiWindow()) resize(contentFrame()->sizeHint() + QSize(60, 110));
     if (def_.extras & core::AccountBoxes) core::session().AcEntryForm = this;
@@ -131,10 +132,10 @@ void PlaceholderForm::Clear() {
     emit cleared();
 }
 
-void PlaceholderForm::openNamed(const QString& form) {
+void PlaceholderForm::openNamed(const QString& form, const QString& caption) {
     // As the menus do for a form this build does not register.
     if (!ui::FormRegistry::has(form)) {
-        ui::MsgBox(core::formNotAvailableText(form), ui::vbOKOnly | ui::vbInformation);
+        core::tellFormNotAvailable(form, caption);
         return;
     }
     ui::FormRegistry::open(form);

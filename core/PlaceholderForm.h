@@ -32,8 +32,8 @@ struct PlaceholderDef {
 
 // Registers each form of the table with the form registry.
 void registerPlaceholders(const std::vector<PlaceholderDef>& defs);
-// The line every placeholder shows.
-QString placeholderText(const QString& form);
+// The line every placeholder shows, naming it by its command's caption.
+QString placeholderText(const QString& caption);
 
 }  // namespace core
 
@@ -54,7 +54,7 @@ signals:
 private:
     void addPatientFrame(class QGridLayout* grid, int& row);
     void addAccountBoxes(class QGridLayout* grid, int& row);
-    void openNamed(const QString& form);
+    void openNamed(const QString& form, const QString& caption);
 
     core::PlaceholderDef def_;
     QLabel* lblPlaceholder = nullptr;

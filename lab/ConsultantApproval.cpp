@@ -1,6 +1,7 @@
 #include "lab/ConsultantApproval.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -22,6 +23,7 @@
 #include "lab/ResultEntry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/GridFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
@@ -97,10 +99,14 @@ ConsultantApproval::ConsultantApproval(QWidget* parent) : ui::SecondGenForm(pare
     addButton(2, "EXIT", exitCol);
     exitCol->addStretch(1);
 
+    // The list a few rows high, the preview the rest: a consultant reads the report, not the list.
     top->addWidget(makeGrid(), 1);
+    FGrid->setMinimumHeight(110);
+    FGrid->setMaximumHeight(200);
     CRViewer1 = new report::ReportViewer(body());
     CRViewer1->setObjectName("CRViewer1");
-    top->addWidget(CRViewer1, 2);
+    CRViewer1->setMinimumHeight(380);
+    top->addWidget(CRViewer1, 3);
 
     connect(cmdSearch, &QPushButton::clicked, this, [this] { FillGird(); });
     connect(FGrid, &H::DblClick, this, [this] { FGrid_DblClick(); });
@@ -148,6 +154,9 @@ void ConsultantApproval::GridHead() {
                         {"Micro", 0, H::flexAlignLeftTop},
                         {"Appr By", 1500, H::flexAlignLeftTop},
                         {"Appr Date", 1000, H::flexAlignLeftTop}});
+    // The dates as the list writes them (lab::ApprovalStore).
+    for (int col : {4, 7})
+        ui::fitDateColumn(FGrid, col, [](const QDateTime& t) { return QLocale::c().toString(t.date(), "dd-MMM-yy"); });
 }
 
 // Every key empties the selection and the list before it reaches the box; Enter searches.
@@ -307,7 +316,7 @@ void ConsultantApproval::Edit() {
 void ConsultantApproval::HandToResultEntry(const QString& reportId, const QString& labNo, const QString& test) {
     auto* entry = qobject_cast<ResultEntry*>(ui::FormRegistry::instance("frmLabReport"));
     if (!entry) entry = qobject_cast<ResultEntry*>(ui::FormRegistry::load("frmLabReport"));
-    if (!entry) throw rt::RuntimeError(-1, core::formNotAvailableText("frmLabReport"));
+    if (!entry) throw rt::RuntimeError(-1, core::formNotAvailableText(core::formCaption("frmLabReport")));
     entry->setReportIdText(reportId);
     entry->setLabNoText(labNo);
     int key = 13;

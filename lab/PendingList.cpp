@@ -61,9 +61,13 @@ void PendingList::Command_Click() {
         if (!show) return;
         line = 30;
         if (samples) {
-            const int top = 720 / kTwipsPerPixel;
+            // Below its button, which must stay free to hide the list again, and within the form.
+            const int below = Command->parentWidget() ? Command->mapTo(host_, QPoint(0, Command->height())).y() + 4 : 0;
+            const int top = qMax(720 / kTwipsPerPixel, below);
+            const int left = 120 / kTwipsPerPixel;
+            const int width = qMin(13695 / kTwipsPerPixel, qMax(300, host_->width() - 2 * left));
             const int height = qMax(160, host_->height() - top - 70);
-            GpendingLabNo->setGeometry(120 / kTwipsPerPixel, top, 13695 / kTwipsPerPixel, height);
+            GpendingLabNo->setGeometry(left, top, width, height);
         }
         line = 40;
         const std::vector<PendingLine> found = PendingLines(kind_);

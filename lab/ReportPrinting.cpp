@@ -18,6 +18,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/WholeNumber.h"
+#include "platform/ui/GridFit.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -114,6 +115,7 @@ void ReportPrinting::BillGrid() {
                             {"Printed By ", 1200, H::flexAlignLeftCenter},
                             {"Print Dated ", 1200, H::flexAlignLeftCenter},
                             {"Micro Report ", 1200, H::flexAlignLeftCenter}});
+    for (int col : {4, 6, 8}) ui::fitDateColumn(FgridBill, col, [](const QDateTime& t) { return dateText(t); });
     bill_.clear();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/WholeNumber.h"
+#include "platform/ui/GridFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -358,6 +359,7 @@ void ResultEntry::BillGrid() {
                             {"Print Dated ", 1200, H::flexAlignLeftCenter},
                             {"Micro Report ", 100, H::flexAlignLeftCenter},
                             {"Sample Done ", 100, H::flexAlignLeftCenter}});
+    for (int col : {4, 6, 8}) ui::fitDateColumn(FgridBill, col, [](const QDateTime& t) { return dateText(t); });
     bill_.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "core/ErrorHandler.h"
 #include "lab/ResultEntry.h"
 #include "lab/ResultSheet.h"
+#include "platform/ui/GridFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Controls.h"
 
@@ -66,6 +67,9 @@ void ResultEntry::GridHead() {
                         {"Value 2", 1000, H::flexAlignLeftCenter},
                         {"Value2 ID", 0, H::flexAlignLeftCenter},
                         {"Value2 Dated", 1000, H::flexAlignLeftCenter}});
+    // The previous results' times, on one line, so that a row of the wrapping sheet keeps one line's height.
+    for (int col : {28, 31})
+        ui::fitDateColumn(FGrid, col, [](const QDateTime& t) { return t.toString("dd/MM/yyyy hh:mm:ss"); });
     sheet_.clear();
 }
 

@@ -413,7 +413,7 @@ void DoctorsDesk::Refresh_Click() {
 void DoctorsDesk::Refer_Click() {
     run([this] {
         if (!ui::FormRegistry::has(kReferral)) {
-            ui::MsgBox(core::formNotAvailableText(kReferral), ui::vbOKOnly | ui::vbInformation);
+            core::tellFormNotAvailable(kReferral, AMButton3->text());
             return;
         }
         ui::FormRegistry::open(kReferral);

@@ -144,8 +144,9 @@ void PatientSearch::GridHead() {
                         {"S/O W/O", 1200, G::flexAlignLeftCenter},
                         {"Age", 1200, G::flexAlignLeftCenter},
                         {"Sex", 1200, G::flexAlignLeftCenter},
-                        {"Phone", 1200, G::flexAlignLeftCenter},
-                        {"Address", 1200, G::flexAlignLeftCenter},
+                        // A mobile number and a street address whole; the list still fits 1366 pixels.
+                        {"Phone", 1800, G::flexAlignLeftCenter},
+                        {"Address", 4500, G::flexAlignLeftCenter},
                         {"Token No", 1200, G::flexAlignLeftCenter},
                         {"Lab No", 1000, G::flexAlignLeftCenter}});
 }

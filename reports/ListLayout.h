@@ -14,10 +14,15 @@ QString text(const report::Context& c, const char* column);
 // A column's date and time as "dd/MM/yy hh:mm"; empty off a row.
 QString time(const report::Context& c, const char* column);
 
-// A growing cell of a list line, showing what `f` makes of the row.
+// The blank kept between a cell's text and the next column, so that the texts of two columns never
+// meet (on paper or in a PDF read as text).
+constexpr double kCellGap = 1.0;
+
+// A growing cell of a list line, showing what `f` makes of the row: its text wraps within the
+// column (a word wider than the column is broken).
 template <class F>
 report::Item& cell(report::Band& b, double x, double w, const char* name, F f) {
-    return b.addFormula(x, 0.5, w, 4.5, [f](const report::Context& c) { return QVariant(f(c)); })
+    return b.addFormula(x, 0.5, w - kCellGap, 4.5, [f](const report::Context& c) { return QVariant(f(c)); })
         .setName(name)
         .setCanGrow();
 }

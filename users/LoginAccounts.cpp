@@ -512,5 +512,5 @@ void LoginAccounts::CmdEnterMenuALl_Click() {
 }
 
 void LoginAccounts::openRightsForm(const QString& name) {
-    if (!ui::FormRegistry::open(name)) ui::MsgBox(core::formNotAvailableText(name));
+    if (!ui::FormRegistry::open(name)) core::tellFormNotAvailable(name);
 }

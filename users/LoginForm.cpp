@@ -143,11 +143,15 @@ LoginForm::LoginForm(QWidget* parent) : QWidget(parent) {
     auto* verFrame = new QFrame(this);
     verFrame->setObjectName("FrameVersion");
     auto* vl = new QHBoxLayout(verFrame);
-    vl->setContentsMargins(0, 0, 0, 0);
     lblver = new QLabel(verFrame);
     lblver->setObjectName("lblver");
     vl->addStretch();
     vl->addWidget(lblver);
+    // The strip at the foot keeps a line's height whatever size the window is given.
+    verFrame->setFrameShape(QFrame::StyledPanel);
+    vl->setContentsMargins(6, 2, 6, 2);
+    verFrame->setMinimumHeight(lblver->sizeHint().height() + 6);
+    verFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     outer->addWidget(verFrame);
 
     setTabOrder(txtUsername, txtPassword);

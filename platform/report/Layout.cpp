@@ -2,7 +2,6 @@
 // items placed, can-grow texts measured, sub-reports stacked in), and flows the blocks onto pages
 // with page headers and footers. Only the page being filled is held. The page count for
 // "page N of M" comes from a first, dry run that measures heights only.
-#include <QFontMetricsF>
 #include <QImage>
 #include <QSet>
 #include <algorithm>
@@ -15,18 +14,7 @@
 namespace report {
 namespace {
 
-constexpr double kPxPerMm = detail::kDpi / 25.4;
 constexpr double kEps = 1e-6;
-
-QPaintDevice* measureDevice() {
-    static QImage device = [] {
-        QImage img(1, 1, QImage::Format_ARGB32);
-        img.setDotsPerMeterX(qRound(detail::kDpi / 0.0254));
-        img.setDotsPerMeterY(qRound(detail::kDpi / 0.0254));
-        return img;
-    }();
-    return &device;
-}
 
 struct Block {
     double height = 0;
@@ -96,7 +84,6 @@ struct CItem {
     int column = -1;
     int acc = -1;
     bool grows = false;
-    std::shared_ptr<QFontMetricsF> metrics;
     std::shared_ptr<Run> sub;
     std::vector<int> linkColumns;  // in the main data, for a sub-report's links
 };
@@ -289,7 +276,6 @@ private:
                 const bool textual = it.kind == Item::Text || it.kind == Item::Field || it.kind == Item::Formula ||
                                      it.kind == Item::Summary;
                 ci.grows = (textual && it.canGrow) || it.kind == Item::SubReport;
-                if (textual && it.canGrow) ci.metrics = std::make_shared<QFontMetricsF>(f, measureDevice());
                 cb.items.push_back(std::move(ci));
             }
             out.push_back(std::move(cb));
@@ -492,10 +478,9 @@ private:
     }
 
     double measure(const CItem& ci, const QString& text) const {
+        // The lines the page will draw, so the height is theirs on every output.
         const Item& it = *ci.item;
-        const int flags = int(it.align) | (it.wordWrap ? int(Qt::TextWordWrap) : 0);
-        const QRectF br = ci.metrics->boundingRect(QRectF(0, 0, it.rect.width() * kPxPerMm, 1e7), flags, text);
-        return br.height() / kPxPerMm;
+        return detail::linesHeightMm(ci.font, int(detail::cellLines(ci.font, text, it.rect.width(), it.wordWrap).size()));
     }
 
     std::optional<Block> build(const CBand& cb) {

@@ -1,5 +1,7 @@
 #pragma once
 // Between the layout engine and the exports: the detail values record by record.
+#include <QFont>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -18,5 +20,15 @@ void walkDetails(const Document& doc, const std::vector<const Item*>& columns,
 
 // The measuring device of the layout: texts are measured at this resolution on every output.
 constexpr double kDpi = 1200.0;
+
+// The lines a text prints in a cell `widthMm` wide, broken at the measuring resolution so that
+// screen, paper and PDF show the same lines: a wrapping cell breaks at words (and inside a word
+// wider than the cell), any other keeps its own line breaks; a line still wider than the cell is
+// cut with an ellipsis. Nothing runs past the cell's right edge into the next column.
+QStringList cellLines(const QFont& font, const QString& text, double widthMm, bool wrap);
+// The height in mm those lines take, one under the other.
+double linesHeightMm(const QFont& font, int lines);
+// The step in mm from one line's top to the next.
+double lineStepMm(const QFont& font);
 
 }  // namespace report::detail

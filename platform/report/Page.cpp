@@ -1,10 +1,49 @@
 #include "platform/report/Page.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/report/LayoutInternal.h"
+
 namespace report {
+
+namespace {
+
+// A text item line by line, as the layout broke it: each line in its own strip of the item, and a
+// line that this device's font draws wider than the item narrowed to it, so no output lets it run
+// into the next column.
+void drawCell(QPainter& painter, const PlacedItem& p, const QRectF& r, double pxY) {
+    const QStringList lines = detail::cellLines(p.font, p.text, p.rect.width(), p.wordWrap);
+    const double step = detail::lineStepMm(p.font) * pxY;
+    const double lineH = detail::linesHeightMm(p.font, 1) * pxY;
+    const double total = detail::linesHeightMm(p.font, int(lines.size())) * pxY;
+    double y = r.top();
+    if (p.align & Qt::AlignBottom) y = r.bottom() - total;
+    else if (p.align & Qt::AlignVCenter) y = r.top() + (r.height() - total) / 2;
+    const Qt::Alignment h = p.align & Qt::AlignHorizontal_Mask;
+    // Unhinted, the font's widths follow the zoom, as the layout's measure does.
+    QFont font = p.font;
+    font.setHintingPreference(QFont::PreferNoHinting);
+    painter.setFont(font);
+    const QFontMetricsF fm(font, painter.device());
+    for (const QString& line : lines) {
+        const double w = fm.horizontalAdvance(line);
+        if (w > r.width() && r.width() > 0) {
+            painter.save();
+            painter.translate(r.left(), 0);
+            painter.scale(r.width() / w, 1);
+            painter.drawText(QRectF(0, y, w, lineH), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip), line);
+            painter.restore();
+        } else {
+            painter.drawText(QRectF(r.left(), y, r.width(), lineH), int(h | Qt::AlignTop | Qt::TextDontClip), line);
+        }
+        y += step;
+    }
+}
+
+}  // namespace
 
 QStringList Page::texts() const {
     std::vector<const PlacedItem*> t;
@@ -57,7 +96,7 @@ void paintPage(QPainter& painter, const Page& page, double zoom) {
         case PlacedItem::Text:
             painter.setFont(p.font);
             painter.setPen(p.color);
-            painter.drawText(r, int(p.align) | (p.wordWrap ? int(Qt::TextWordWrap) : 0), p.text);
+            drawCell(painter, p, r, pxY);
             break;
         case PlacedItem::Line:
             painter.setPen(QPen(p.color, std::max(1.0, p.penWidth * pxX)));

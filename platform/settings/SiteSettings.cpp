@@ -92,6 +92,10 @@ Site load(const QString& path) {
         s.mailSsl = !(on == "0" || on == "false" || on == "no" || on == "off");
     }
     place("mail/ca_bundle", s.mailCaBundle);
+    // An address holds commas as a matter of course.
+    whole("hospital/name", s.hospitalName);
+    whole("hospital/address", s.hospitalAddress);
+    whole("hospital/phone", s.hospitalPhone);
     return s;
 }
 

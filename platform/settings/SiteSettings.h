@@ -60,6 +60,10 @@ struct Site {
     QString mailPort = "465";             // text as the dialog's box holds it; a non-number is refused there
     bool mailSsl = true;                  // implicit TLS
     QString mailCaBundle;                 // PEM file of trusted CAs; empty: the system's
+    // [hospital]
+    QString hospitalName;     // the heading of the laboratory report; all three empty: no such heading
+    QString hospitalAddress;
+    QString hospitalPhone;
 };
 
 QString settingsPath();        // the file that is (or would be) read

@@ -96,11 +96,19 @@ QWidget* FormRegistry::open(const QString& name) {
     if (w->objectName().isEmpty()) w->setObjectName(name);
     e.instance = w;
     if (e.modal) {
+        // The form in use when the window opened is the one in use when it closes.
+        QPointer<QMdiSubWindow> opener = area() ? area()->activeSubWindow() : nullptr;
+        QPointer<QMdiArea> frame = area();
+        auto giveBack = [opener, frame] {
+            if (opener && frame && frame->activeSubWindow() != opener) frame->setActiveSubWindow(opener);
+        };
         if (auto* d = qobject_cast<QDialog*>(w)) {
             d->setModal(true);
             d->exec();
+            giveBack();
         } else {
             w->setWindowModality(Qt::ApplicationModal);
+            if (frame) QObject::connect(w, &QObject::destroyed, frame, giveBack);
             w->show();
         }
         return e.instance;
@@ -149,7 +157,12 @@ QString headerBeside(const char* registeringFile, const char* className) {
 }
 }  // namespace detail
 
-void FormRegistry::setMdiArea(QMdiArea* a) { area() = a; }
+void FormRegistry::setMdiArea(QMdiArea* a) {
+    area() = a;
+    // A window that closes (a report, a worksheet) hands the frame back to the one active before it,
+    // not to the first one opened in the session.
+    if (a) a->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+}
 QMdiArea* FormRegistry::mdiArea() { return area(); }
 
 }  // namespace ui

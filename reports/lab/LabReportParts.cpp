@@ -2,6 +2,8 @@
 
 #include <QPageSize>
 
+#include "platform/settings/SiteSettings.h"
+
 namespace reports::labrpt {
 
 using report::Context;
@@ -45,8 +47,34 @@ QString dateText(const Context& c, const char* column, const QString& pattern) {
 
 }  // namespace
 
+void hospitalHeading(report::Document& d) {
+    report::Band& b = d.pageHeader().setName("HospitalHeading").setHeight(13);
+    b.setSuppressIf([](const Context&) {
+        const settings::Site& s = settings::site();
+        return s.hospitalName.trimmed().isEmpty() && s.hospitalAddress.trimmed().isEmpty() &&
+               s.hospitalPhone.trimmed().isEmpty();
+    });
+    b.addFormula(0, 0, kWidth, 7, [](const Context&) { return QVariant(settings::site().hospitalName.trimmed()); })
+        .setName("HospitalName")
+        .setBold()
+        .setFontSize(15)
+        .setAlign(Qt::AlignHCenter)
+        .setCanGrow();
+    b.addFormula(0, 7.5, kWidth, 5, [](const Context&) {
+         const settings::Site& s = settings::site();
+         QStringList parts;
+         if (!s.hospitalAddress.trimmed().isEmpty()) parts << s.hospitalAddress.trimmed();
+         if (!s.hospitalPhone.trimmed().isEmpty()) parts << "Phone: " + s.hospitalPhone.trimmed();
+         return QVariant(parts.join("    "));
+     })
+        .setName("HospitalAddress")
+        .setAlign(Qt::AlignHCenter)
+        .setCanGrow();
+}
+
 void patientBlock(report::Document& d, const QString& heading) {
-    report::Band& h = d.pageHeader().setName("PageHeaderSection1").setHeight(36);
+    hospitalHeading(d);
+    report::Band& h = d.addBand(report::Area::PageHeader, "PageHeaderSection1").setHeight(36);
     h.addText(0, 0, kWidth, 7, heading).setName("ReportHeading").setBold().setFontSize(14).setAlign(Qt::AlignHCenter);
     h.addLine(0, 8, kWidth, 8, 0.4);
     const double l = 0, r = 110, w1 = 108, w2 = 80;
@@ -80,7 +108,9 @@ void signatures(report::Band& b, double y) {
     line(b, 0, y, 95, 5, "ReportBy", [](const Context& c) { return "Reported By: " + text(c, "ReportBy"); });
     line(b, 95, y, 95, 5, "ApprBy", [](const Context& c) {
         const QString by = text(c, "ApprBy");
-        return by.isEmpty() ? QString("Not approved") : "Approved By: " + by;
+        if (by.isEmpty()) return QString("Not approved");
+        const QString on = dateText(c, "ApprDate", "dd/MM/yyyy hh:mm");
+        return "Approved By: " + by + (on.isEmpty() ? QString() : "  on " + on);
     }).setAlign(Qt::AlignRight);
 }
 

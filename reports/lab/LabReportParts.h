@@ -19,7 +19,8 @@ report::Item& line(report::Band& b, double x, double y, double w, double h, cons
 // The unit with its power as superscript digits ("x10" and 3 give "x10³").
 QString unitText(const QString& unit, const QString& superscript);
 
-// The page header's first band "PageHeaderSection1": the heading, then patient, relative, age and
+// The page header's bands: "HospitalHeading", the hospital's name, address and phone from the site
+// settings (left out when all three are empty), then "PageHeaderSection1": the heading, then patient, relative, age and
 // sex, registration id, laboratory and bill numbers, ward, consultant, sample and report times.
 void patientBlock(report::Document& d, const QString& heading);
 // The reporter, the approver and the time of the report, at y in the band.

@@ -333,8 +333,8 @@ TEST_F(GuardTest, CommandsWithoutAFormOrWithAFormNotBuilt) {
     EXPECT_TRUE(ui::FormRegistry::openForms().isEmpty());
 
     core::runMenuCommand(&window, "mnuOthers");
-    EXPECT_EQ(ui::script::texts(), QStringList({core::formNotAvailableText("Ac_Others")}));
-    EXPECT_TRUE(core::formNotAvailableText("Ac_Others").contains("Ac_Others"));
+    EXPECT_EQ(ui::script::texts(), QStringList({"The form Others is not available in this version of the program."}))
+        << "the command's caption, not the form's internal name";
 }
 
 TEST_F(GuardTest, ExitAsksAndClosesTheWindowOnlyOnYes) {

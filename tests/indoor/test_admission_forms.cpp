@@ -134,7 +134,7 @@ TEST_F(AdmissionForms, EachButtonOpensTheFormOfItsNameOrSaysItIsNotAvailable) {
         EXPECT_EQ(text(f, c.button), c.modal ? "Update Patient Biodata" : "Leave Status");
         ui::script::clear();
         click(f, c.button);
-        EXPECT_EQ(ui::script::texts(), QStringList{core::formNotAvailableText(c.opens)});
+        EXPECT_EQ(ui::script::texts(), QStringList{core::formNotAvailableText(text(f, c.button))});
         EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbInformation);
         EXPECT_EQ(ui::FormRegistry::instance(c.opens), nullptr);
     }

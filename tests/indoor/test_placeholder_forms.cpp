@@ -120,8 +120,8 @@ TEST_F(PlaceholderCommands, EachCommandOpensItsPlaceholderThroughItsGuards) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), form);
         EXPECT_EQ(w->windowTitle(), e->captionText());
-        EXPECT_EQ(ui::drive::text(w, "lblPlaceholder"), core::placeholderText(form));
-        EXPECT_TRUE(core::placeholderText(form).contains(form));
+        EXPECT_EQ(ui::drive::text(w, "lblPlaceholder"), core::placeholderText(core::formCaption(form, w->windowTitle())));
+        EXPECT_FALSE(ui::drive::text(w, "lblPlaceholder").contains(form)) << "staff read the caption, not the form's name";
         EXPECT_EQ(w->isModal(), e->modal());
         EXPECT_EQ(qobject_cast<QMdiSubWindow*>(w->parentWidget()) != nullptr, !e->modal()) << "inside the main window";
 
@@ -167,7 +167,8 @@ TEST_F(PlaceholderCommands, ToolbarButtonsOpenTheirPlaceholders) {
         window.findChild<QToolButton*>(QString("AMButton_%1").arg(button))->click();
         QWidget* w = ui::FormRegistry::instance(form);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(ui::drive::text(w, "lblPlaceholder"), core::placeholderText(form));
+        EXPECT_EQ(ui::drive::text(w, "lblPlaceholder"), core::placeholderText(core::formCaption(form, w->windowTitle())));
+        EXPECT_FALSE(ui::drive::text(w, "lblPlaceholder").contains(form));
         EXPECT_EQ(area->activeSubWindow(), w->parentWidget());
     }
     EXPECT_TRUE(ui::script::texts().isEmpty());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSet>
 
 #include "core/Session.h"
@@ -383,6 +385,51 @@ TEST_F(EditTest, EditOpensResultEntryOnThatReportOfThatTestReadyForUpdate) {
         EXPECT_TRUE(entry->CanUpdate());
         EXPECT_EQ(testdb::count("ErrorLog"), 0);
     }
+}
+
+// In the main window the handed-over form looks as it does when opened from its menu: the sheet in
+// its place, the remarks box its own small height under it, not stretched over the sheet.
+TEST_F(EditTest, TheHandedOverFormHasTheLayoutItHasFromItsMenu) {
+    ui::FormRegistry::closeAll();
+    settle();
+    QMdiArea area;
+    area.resize(1366, 640);
+    area.show();
+    ui::FormRegistry::setMdiArea(&area);
+    struct Reset {
+        ~Reset() {
+            ui::FormRegistry::closeAll();
+            ui::FormRegistry::setMdiArea(nullptr);
+        }
+    } reset;
+    struct Shape {
+        QRect sheet, remarks;
+        bool operator==(const Shape&) const = default;
+    };
+    auto shape = [](QWidget* f) {
+        QWidget* sheet = need<QWidget>(f, "FGrid");
+        QWidget* remarks = need<QWidget>(f, "txtRemarksTest");
+        return Shape{QRect(sheet->mapTo(f, QPoint(0, 0)), sheet->size()), QRect(remarks->mapTo(f, QPoint(0, 0)), remarks->size())};
+    };
+
+    QWidget* fromMenu = ui::FormRegistry::open("frmLabReport");
+    ASSERT_NE(fromMenu, nullptr);
+    settle();
+    const Shape menu = shape(fromMenu);
+    EXPECT_LT(menu.remarks.height(), menu.sheet.height());
+    fromMenu->parentWidget()->close();
+    settle();
+    ASSERT_EQ(ui::FormRegistry::instance("frmLabReport"), nullptr);
+
+    form_ = ui::FormRegistry::open(kForm);
+    settle();
+    ResultEntry* entry = edit(kLabNo, "LIPID PROFILE");
+    ASSERT_NE(entry, nullptr);
+    settle();
+    const Shape handed = shape(entry);
+    EXPECT_EQ(handed.sheet, menu.sheet);
+    EXPECT_EQ(handed.remarks, menu.remarks) << "remarks at " << handed.remarks.y() << " height " << handed.remarks.height();
+    EXPECT_EQ(area.activeSubWindow(), entry->parentWidget());
 }
 
 TEST_F(EditTest, ACorrectionIsSavedWhileUnapprovedAndRefusedAfterApproval) {

@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <set>
 
 #include "core/Session.h"
 #include "lab/LabListStore.h"
+#include "platform/report/LayoutInternal.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "reports/lab/Cr_LabProgress.h"
+#include "reports/lab/Cr_Lab_SampleTaken.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/LabFixture.h"
 #include "tests/support/TestDb.h"
@@ -328,3 +334,105 @@ TEST_F(LabListTest, ProgressListsTheLinesResultedInTheRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each text item of a page painted alone at `dpi` and `zoom`: where its ink falls, in the page's mm.
+QRectF inkOf(const report::Page& page, const report::PlacedItem& item, double dpi, double zoom) {
+    report::Page one;
+    one.number = page.number;
+    one.sizeMm = page.sizeMm;
+    one.items = {item};
+    const double px = dpi / 25.4 * zoom;
+    // Only the strip of the item's row, with room around it.
+    const QRectF strip(0, item.rect.top() - 3, page.sizeMm.width(), item.rect.height() + 6);
+    QImage img(int(strip.width() * px) + 1, int(strip.height() * px) + 1, QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(qRound(dpi / 0.0254));
+    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.translate(0, -strip.top() * px);
+        report::paintPage(p, one, zoom);
+    }
+    int left = img.width(), right = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) > 40) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    }
+    if (right < 0) return {};
+    return QRectF(left / px, item.rect.top(), (right + 1 - left) / px, item.rect.height());
+}
+
+}  // namespace
+
+// The long texts of a first day: a patient with relative, age and sex, a doctor's name in capitals, a
+// word longer than its column, and the sample times. On the laid-out page every line of a cell lies
+// within its column, leaving the gap before the next; painted for the screen (96 dpi at 110 %), for
+// paper and for a PDF, no cell's ink crosses into the next column.
+TEST(ListCells, StayWithinTheirColumnsOnScreenPaperAndPdf) {
+    const QString doctor = "DR. GENERAL PHYSICIAN", word = "HAEMATOLOGYANDBLOODTRANSFUSIONSERVICES";
+    report::RowSet progress;
+    progress.columns = {"Srvice", "LabNo", "P_Name", "P_Sof", "WSD", "P_Age", "P_AgeCal", "P_Sex", "SampleDate",
+                        "T_Date", "ReportBy", "ReportDate", "ApprBy", "ApprDate", "T_RefDr", "sWard"};
+    const QDateTime t(QDate(2026, 12, 28), QTime(10, 15));
+    progress.rows.push_back({word, 1001, "MUHAMMAD ABDUL REHMAN QURESHI", "MUHAMMAD ABDUL GHAFOOR", "S/O", 42, "Years",
+                             "Male", t, t, "labtech", t, "drsalma", t, doctor, "OPD"});
+    progress.rows.push_back({"CBC", 1002, "Amina Bibi", "-", "W/O", 34, "Years", "Female", t, t, "labtech", t,
+                             QVariant(), QVariant(), "Dr Khan", "MEDICAL WARD"});
+    report::RowSet samples;
+    samples.columns = {"LabNo", "BILLNO", "Edate", "P_Name", "P_Sof", "WSD", "Age", "P_Sex", "Testd", "Eby"};
+    samples.rows.push_back({1001, 90001, t, "MUHAMMAD ABDUL REHMAN QURESHI", "MUHAMMAD ABDUL GHAFOOR", "S/O",
+                            "42 Years", "Male", "CBC, LFT, " + word + ", THYROID PROFILE", "phlebotomist"});
+
+    struct Case {
+        std::unique_ptr<report::Document> doc;
+        report::RowSet rows;
+    };
+    Case cases[2];
+    cases[0] = {reports::make_Cr_LabProgress(), progress};
+    cases[1] = {reports::make_Cr_Lab_SampleTaken(), samples};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.doc->name().toStdString());
+        c.doc->setDataSource(c.rows);
+        const QList<report::Page> pages = c.doc->layout();
+        ASSERT_FALSE(pages.isEmpty());
+        const report::Page& page = pages[0];
+        QList<report::PlacedItem> cells;
+        for (const report::PlacedItem& p : page.items)
+            if (p.kind == report::PlacedItem::Text && (p.band == "Line" || p.band == "Sample") && !p.text.isEmpty())
+                cells << p;
+        ASSERT_GE(cells.size(), 7);
+        for (const report::PlacedItem& p : cells) {
+            SCOPED_TRACE(p.name.toStdString() + ": " + p.text.toStdString());
+            const QStringList lines = report::detail::cellLines(p.font, p.text, p.rect.width(), p.wordWrap);
+            QFontMetricsF fm(p.font, [] {
+                static QImage d(1, 1, QImage::Format_ARGB32);
+                d.setDotsPerMeterX(qRound(report::detail::kDpi / 0.0254));
+                d.setDotsPerMeterY(qRound(report::detail::kDpi / 0.0254));
+                return &d;
+            }());
+            for (const QString& l : lines) EXPECT_LE(fm.horizontalAdvance(l) / (report::detail::kDpi / 25.4), p.rect.width() + 0.01) << l.toStdString();
+            // A wrapped cell loses nothing: its lines read as the text.
+            QString joined = lines.join(QString()), whole = p.text;
+            EXPECT_EQ(joined.remove(' ').remove('\n'), whole.remove(' ').remove('\n'));
+            EXPECT_GE(p.rect.height() + 0.01, report::detail::linesHeightMm(p.font, int(lines.size())))
+                << "the row grows to all its lines";
+            for (const report::PlacedItem& q : cells) {
+                if (&q == &p || q.rect.left() <= p.rect.left() || q.rect.top() > p.rect.bottom() || q.rect.bottom() < p.rect.top())
+                    continue;
+                EXPECT_LE(p.rect.right() + 0.5, q.rect.left()) << "a gap before " << q.name.toStdString();
+            }
+            for (const auto& [dpi, zoom] : {std::pair{96.0, 1.1}, std::pair{96.0, 1.0}, std::pair{600.0, 1.0}}) {
+                const QRectF ink = inkOf(page, p, dpi, zoom);
+                EXPECT_LE(ink.right(), p.rect.right() + 0.3) << dpi << " dpi at " << zoom;
+                EXPECT_GE(ink.left(), p.rect.left() - 0.3) << dpi << " dpi at " << zoom;
+            }
+        }
+        EXPECT_TRUE(page.containsText(word)) << "the text itself is kept whole for readers and exports";
+    }
+}

@@ -21,6 +21,7 @@
 #include "lab/LabReportShow.h"
 #include "platform/data/Data.h"
 #include "platform/report/Report.h"
+#include "platform/settings/SiteSettings.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/lab/Cr_Lab_Report.h"
@@ -484,7 +485,7 @@ TEST_F(LabReportWindow, TheOrdinaryReportReadsAsALaboratoryUserExpects) {
                           "Age / Sex: 34 Year / Female", "Referred By: Dr. Salma Aziz", "Ward: MEDICAL WARD",
                           "Sample: 04/05/2017 09:30", "CBC", "Blood Count", "11.2", "L", "g/dl",
                           "Reference Range: 12 - 15", "4 - 11", "10.9 (2017-04-01)", "Remarks: Mild anaemia",
-                          "Reported By: labtech", "Approved By: drsalma"})
+                          "Reported By: labtech", "Approved By: drsalma  on 04/05/2017 12:00"})
         EXPECT_TRUE(p.hasText(QString::fromUtf8(t))) << t << "\n" << p.texts().join(" | ").toStdString();
     EXPECT_TRUE(p.hasText(QString::fromUtf8("x10³"))) << "the unit's power as superscript";
     ASSERT_EQ(p.named("ParticularBold").size(), 1);
@@ -505,6 +506,40 @@ TEST_F(LabReportWindow, TheOrdinaryReportReadsAsALaboratoryUserExpects) {
                           "Ceftriaxone", "S = Sensitive   R = Resistant   I = Intermediate"})
         EXPECT_TRUE(c.hasText(t)) << t << "\n" << c.texts().join(" | ").toStdString();
     EXPECT_TRUE(c.named("ZNStain").isEmpty()) << "a stain not entered has no line";
+}
+
+TEST_F(LabReportWindow, TheHeadingNamesTheHospitalOfTheSiteSettings) {
+    const settings::Site saved = settings::site();
+    struct Restore {
+        settings::Site s;
+        ~Restore() { settings::setSite(s); }
+    } restore{saved};
+    auto heading = [&](const char* department, int report) {
+        LabReport::ShowRpt(0, report, 0, 0, 0, department, -1, 0);
+        return window()->viewer()->pages().value(0);
+    };
+    for (const auto& [department, report] : {std::pair{"", labrptfx::kCbcReport}, std::pair{"Micro", kCultureReport}}) {
+        SCOPED_TRACE(department);
+        settings::Site s = saved;
+        s.hospitalName = s.hospitalAddress = s.hospitalPhone = QString();
+        settings::setSite(s);
+        report::Page p = heading(department, report);
+        EXPECT_TRUE(p.named("HospitalName").isEmpty()) << "no settings: the heading as before";
+        const double before = p.named("ReportHeading").value(0).rect.top();
+
+        s.hospitalName = "Dalmor Medical City Hospital";
+        s.hospitalAddress = "12 Canal Road, Lahore";
+        s.hospitalPhone = "042-111-222";
+        settings::setSite(s);
+        p = heading(department, report);
+        ASSERT_EQ(p.named("HospitalName").size(), 1);
+        EXPECT_EQ(p.named("HospitalName")[0].text, "Dalmor Medical City Hospital");
+        EXPECT_EQ(p.named("HospitalAddress").value(0).text, "12 Canal Road, Lahore    Phone: 042-111-222");
+        ASSERT_EQ(p.named("ReportHeading").size(), 1);
+        EXPECT_LT(p.named("HospitalAddress")[0].rect.bottom(), p.named("ReportHeading")[0].rect.top() + 0.01)
+            << "the hospital above the report's own heading";
+        EXPECT_GT(p.named("ReportHeading")[0].rect.top(), before);
+    }
 }
 
 }  // namespace

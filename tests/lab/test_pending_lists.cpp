@@ -98,8 +98,17 @@ TEST_F(PendingListsTest, TheSampleListShowsHidesAndLoadsThePickedToken) {
     EXPECT_EQ(g->TextMatrix(1, 2), "OPD-41");
     EXPECT_EQ(g->TextMatrix(1, 3), labfx::kPatientName);
     EXPECT_TRUE(g->isColumnHidden(2));
-    EXPECT_EQ(g->geometry().topLeft(), QPoint(8, 48));
-    EXPECT_EQ(g->width(), 913);
+    EXPECT_EQ(g->x(), 8);
+    EXPECT_LE(g->width(), 913);
+    {
+        // The picture button stays free to hide the list again.
+        auto* b = form->findChild<QPushButton*>("Command");
+        QWidget* host = g->parentWidget();
+        const QRect button(b->mapTo(host, QPoint(0, 0)), b->size());
+        EXPECT_FALSE(g->geometry().intersects(button)) << "list top " << g->y() << ", button bottom " << button.bottom();
+        EXPECT_EQ(host->childAt(button.center()), b);
+        EXPECT_LE(g->geometry().right(), host->width());
+    }
 
     click(form, "Command");
     EXPECT_FALSE(shown(form, "GpendingLabNo"));

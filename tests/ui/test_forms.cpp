@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/runtime/Error.h"
 #include "platform/ui/Controls.h"
@@ -384,6 +386,57 @@ TEST_F(Forms, ALoadedHiddenFormIsWrittenIntoAndShownInItsWindowLater) {
     settle();
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(ui::FormRegistry::instance("frmLoadedHidden"), nullptr);
+}
+
+TEST_F(Forms, TheFormThatOpenedAReportIsActiveAgainWhenTheReportCloses) {
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    ui::FormRegistry::setMdiArea(&area);
+    struct Reset {
+        ~Reset() {
+            ui::FormRegistry::closeAll();
+            ui::FormRegistry::setMdiArea(nullptr);
+        }
+    } reset;
+    ui::FormRegistry::add("frmOpenedFirst", [] { return new MasterForm; });
+    ui::FormRegistry::add("frmOpenedSecond", [] { return new MasterForm; });
+    ui::FormRegistry::add("rptFromSecond", [] { return new MasterForm; });
+    ui::FormRegistry::add("dlgFromSecond", [] {
+        auto* d = new QDialog;
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    }, /*modal=*/true);
+    auto subOf = [](const char* name) { return qobject_cast<QMdiSubWindow*>(ui::FormRegistry::instance(name)->parentWidget()); };
+
+    ui::FormRegistry::open("frmOpenedFirst");
+    settle();
+    ui::FormRegistry::open("frmOpenedSecond");
+    settle();
+    QMdiSubWindow* second = subOf("frmOpenedSecond");
+    ASSERT_EQ(area.activeSubWindow(), second);
+
+    // A report window shown from the second form, closed by its exit button and by Esc.
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "exit button");
+        auto* report = static_cast<MasterForm*>(ui::FormRegistry::open("rptFromSecond"));
+        settle();
+        EXPECT_EQ(area.activeSubWindow(), subOf("rptFromSecond"));
+        if (esc) {
+            report->setCloseOnEsc(true);
+            drive::pressEsc(report, "txtCode");
+        } else {
+            drive::click(report, "cmdExit");
+        }
+        settle();
+        EXPECT_EQ(ui::FormRegistry::instance("rptFromSecond"), nullptr);
+        EXPECT_EQ(area.activeSubWindow(), second) << "not the form opened first";
+    }
+
+    // A modal window run from the second form.
+    ui::FormRegistry::open("dlgFromSecond");
+    settle();
+    EXPECT_EQ(area.activeSubWindow(), second);
 }
 
 // ---- second generation ---------------------------------------------------------------------
