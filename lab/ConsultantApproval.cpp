@@ -327,6 +327,8 @@ void ConsultantApproval::HandToResultEntry(const QString& reportId, const QStrin
     entry->setCanUpdate(true);
     entry->raise();
     entry->activateWindow();
+    // The sheet in front, ready for the correction, as when the form is opened from its menu.
+    entry->focusSheet();
 }
 
 lab::LabReportShow& ConsultantApproval::state() {

@@ -224,8 +224,15 @@ bool ResultEntry::eventFilter(QObject* obj, QEvent* ev) {
         // The drop-down of the list takes the focus for a moment; that is no leaving.
         if (!CmbOption->view()->isVisible()) run([this] { CmbOption_LostFocus(); });
     }
-    if (obj == txtRemarksTest && (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut))
-        SizeRemarksBox(ev->type() == QEvent::FocusIn);
+    if (obj == txtRemarksTest && ev->type() == QEvent::FocusOut) SizeRemarksBox(false);
+    if (obj == txtRemarksTest && ev->type() == QEvent::FocusIn) {
+        // Grown for the technician who goes into the box, not for the focus a window hands back to
+        // it when it becomes active again (a hand-over, a closed report): then the sheet stays in view.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(ev)->reason();
+        const bool user = why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
+                          why == Qt::ShortcutFocusReason;
+        SizeRemarksBox(user && isVisible());
+    }
     if (obj == txtLabNo && ev->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(ev);
         const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;

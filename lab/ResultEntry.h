@@ -62,6 +62,8 @@ public:
     // The screening remark: a positive screening test asks for confirmation in the remarks box.
     void ChkElisaRemark();
     void SizeRemarksBox(bool grow);
+    // The focus on the sheet, the remarks box back in its place under it.
+    void focusSheet();
     // The save button: the checks in their order, then the save.
     void cmdSAVE_Click();
     // The sheet stored as the report of the laboratory number and test (a stored one keeps its id

@@ -176,6 +176,11 @@ void ResultEntry::ChkElisaRemark() {
     }
 }
 
+void ResultEntry::focusSheet() {
+    SizeRemarksBox(false);
+    FGrid->setFocus(Qt::OtherFocusReason);
+}
+
 void ResultEntry::SizeRemarksBox(bool grow) {
     auto* outer = qobject_cast<QBoxLayout*>(body()->layout());
     if (!outer) return;

@@ -388,13 +388,16 @@ TEST_F(EditTest, EditOpensResultEntryOnThatReportOfThatTestReadyForUpdate) {
 }
 
 // In the main window the handed-over form looks as it does when opened from its menu: the sheet in
-// its place, the remarks box its own small height under it, not stretched over the sheet.
+// its place, the remarks box its own small height under it, not stretched over the sheet (the
+// technician was writing a remark there before going to the approval).
 TEST_F(EditTest, TheHandedOverFormHasTheLayoutItHasFromItsMenu) {
     ui::FormRegistry::closeAll();
     settle();
     QMdiArea area;
     area.resize(1366, 640);
     area.show();
+    area.activateWindow();
+    QApplication::setActiveWindow(&area);
     ui::FormRegistry::setMdiArea(&area);
     struct Reset {
         ~Reset() {
@@ -416,20 +419,23 @@ TEST_F(EditTest, TheHandedOverFormHasTheLayoutItHasFromItsMenu) {
     ASSERT_NE(fromMenu, nullptr);
     settle();
     const Shape menu = shape(fromMenu);
-    EXPECT_LT(menu.remarks.height(), menu.sheet.height());
-    fromMenu->parentWidget()->close();
+    EXPECT_LT(menu.remarks.height(), menu.sheet.height() / 2);
+    auto* remarks = need<QWidget>(fromMenu, "txtRemarksTest");
+    remarks->setFocus(Qt::MouseFocusReason);
     settle();
-    ASSERT_EQ(ui::FormRegistry::instance("frmLabReport"), nullptr);
+    ASSERT_TRUE(remarks->hasFocus());
+    EXPECT_GT(remarks->height(), menu.remarks.height()) << "grown while the technician writes in it";
 
     form_ = ui::FormRegistry::open(kForm);
     settle();
     ResultEntry* entry = edit(kLabNo, "LIPID PROFILE");
-    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry, fromMenu);
     settle();
+    EXPECT_EQ(area.activeSubWindow(), entry->parentWidget());
     const Shape handed = shape(entry);
     EXPECT_EQ(handed.sheet, menu.sheet);
-    EXPECT_EQ(handed.remarks, menu.remarks) << "remarks at " << handed.remarks.y() << " height " << handed.remarks.height();
-    EXPECT_EQ(area.activeSubWindow(), entry->parentWidget());
+    EXPECT_EQ(handed.remarks, menu.remarks) << "remarks at " << handed.remarks.y() << ", " << handed.remarks.height() << " high";
+    EXPECT_TRUE(need<QWidget>(entry, "FGrid")->hasFocus()) << "the sheet ready for the correction";
 }
 
 TEST_F(EditTest, ACorrectionIsSavedWhileUnapprovedAndRefusedAfterApproval) {

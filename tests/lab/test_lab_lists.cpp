@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -434,5 +435,8 @@ TEST(ListCells, StayWithinTheirColumnsOnScreenPaperAndPdf) {
             }
         }
         EXPECT_TRUE(page.containsText(word)) << "the text itself is kept whole for readers and exports";
+        // TAVK_PDF_DIR set: the PDFs, to be read as text.
+        if (const QString dir = qEnvironmentVariable("TAVK_PDF_DIR"); !dir.isEmpty())
+            report::exportTo(*c.doc, QDir(dir).filePath(c.doc->name() + ".pdf"));
     }
 }

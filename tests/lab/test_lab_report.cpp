@@ -539,6 +539,12 @@ TEST_F(LabReportWindow, TheHeadingNamesTheHospitalOfTheSiteSettings) {
         EXPECT_LT(p.named("HospitalAddress")[0].rect.bottom(), p.named("ReportHeading")[0].rect.top() + 0.01)
             << "the hospital above the report's own heading";
         EXPECT_GT(p.named("ReportHeading")[0].rect.top(), before);
+        const QString dir = qEnvironmentVariable("TAVK_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && QString(department).isEmpty()) {
+            window()->resize(1366, 700);
+            settle();
+            EXPECT_TRUE(window()->grab().toImage().save(QDir(dir).filePath("lab-report-hospital.png")));
+        }
     }
 }
 
