@@ -226,12 +226,10 @@ bool ResultEntry::eventFilter(QObject* obj, QEvent* ev) {
     }
     if (obj == txtRemarksTest && ev->type() == QEvent::FocusOut) SizeRemarksBox(false);
     if (obj == txtRemarksTest && ev->type() == QEvent::FocusIn) {
-        // Grown for the technician who goes into the box, not for the focus a window hands back to
-        // it when it becomes active again (a hand-over, a closed report): then the sheet stays in view.
+        // Grown for the technician who goes into the box, not for the focus the window hands back to
+        // it when it becomes active again or a popup closes: then the sheet stays in view.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(ev)->reason();
-        const bool user = why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
-                          why == Qt::ShortcutFocusReason;
-        SizeRemarksBox(user && isVisible());
+        SizeRemarksBox(why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason && isVisible());
     }
     if (obj == txtLabNo && ev->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(ev);
