@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSet>
 
+#include "core/MainWindow.h"
 #include "core/Session.h"
 #include "lab/ConsultantApproval.h"
 #include "lab/ResultEntry.h"
@@ -326,6 +330,32 @@ TEST_F(ConsultantApprovalTest, EditNeedsASelectedReport) {
         EXPECT_EQ(ui::FormRegistry::instance("frmLabReport"), nullptr) << "nothing handed over";
     }
     EXPECT_EQ(selection(), (QStringList{"12", "CBC", ""})) << "the selection stays";
+}
+
+// In the main window at 1366x768 the preview takes the room the list does not need, and the list's
+// dates show whole. Under Xvfb with TAVK_SCREENSHOT_DIR set, the window is saved there.
+TEST_F(ConsultantApprovalTest, InTheMainWindowAt1366x768ThePreviewHasTheRoom) {
+    ui::FormRegistry::closeAll();
+    settle();
+    MainWindow window;
+    window.resize(1366, 768);
+    window.show();
+    settle();
+    form_ = ui::FormRegistry::open(kForm);
+    ASSERT_NE(form_, nullptr);
+    search();
+    select(kLabNo, "LIPID PROFILE");  // unapproved: previewed
+    settle();
+    ASSERT_GT(viewer()->pageCount(), 0);
+    EXPECT_GE(viewer()->height(), 380) << "a page a consultant can read";
+    auto* list = need<ui::FlexGrid>(form_, "FGrid");
+    EXPECT_GE(list->height(), 110);
+    const QFontMetrics fm(list->font());
+    for (int col : {4, 7}) EXPECT_GE(list->columnWidth(col), fm.horizontalAdvance("28-Sep-26")) << "a date whole";
+    const QString dir = qEnvironmentVariable("TAVK_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) EXPECT_TRUE(window.grab().toImage().save(QDir(dir).filePath("lab-consultant-approval-1366.png")));
+    ui::FormRegistry::closeAll();
+    settle();
 }
 
 // Edit's hand-over: the sample rows carry their bill, the year is open.
