@@ -1,0 +1,64 @@
+-- College admissions: the applications keyed in from the printed forms and their qualifications.
+
+-- One row per saved version of an application. SrNo is the highest plus one (0 first), unique so that
+-- two desks saving at once never share a serial. A correction excludes the old row (IncList 0, with
+-- reason, user and time) and saves a new one; the save never writes IncList, so a new row is included
+-- by the default. The marks columns are copied in from the qualifications by the merit list.
+CREATE TABLE IF NOT EXISTS Clg_Applications (
+  SrNo INT NOT NULL,
+  FrmNo BIGINT,
+  Program VARCHAR(50),
+  Candidate VARCHAR(200),
+  SO VARCHAR(10),
+  NameSo VARCHAR(200),
+  DOB DATE,
+  PrcAge VARCHAR(40),
+  NIC VARCHAR(50),
+  Domicile VARCHAR(100),
+  PTCL VARCHAR(50),
+  Mobile VARCHAR(50),
+  Fax VARCHAR(50),
+  EMail VARCHAR(150),
+  Present VARCHAR(500),
+  Permanent VARCHAR(500),
+  Hobby1 VARCHAR(200),
+  Hobby2 VARCHAR(200),
+  Hobby3 VARCHAR(200),
+  FullName VARCHAR(200),
+  Dae1 DATE,
+  FullNameAp VARCHAR(200),
+  ParentGurdName VARCHAR(200),
+  FrnType VARCHAR(20),
+  `Date` DATE,
+  Eby VARCHAR(50),
+  FSC DOUBLE,
+  MCAT DOUBLE,
+  IncList INT DEFAULT 1,
+  Rson VARCHAR(500),
+  UpdBy VARCHAR(50),
+  UpdDate DATETIME,
+  FSCOLVEL VARCHAR(50),
+  FSCMARKS DOUBLE,
+  MCATMARKS DOUBLE,
+  MatricOlevel DOUBLE,
+  MatricTtlMarks DOUBLE,
+  SATIIOBTN DOUBLE,
+  SATIITotal DOUBLE,
+  UNIQUE KEY ux_clg_applications_srno (SrNo),
+  KEY ix_clg_applications_frmno (FrmNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The qualifications of an application, lines 1..n under its serial (FormID).
+CREATE TABLE IF NOT EXISTS clg_applicationsqual (
+  SrNo INT NOT NULL,
+  FormID INT NOT NULL,
+  Qual VARCHAR(50),
+  RollNo VARCHAR(100),
+  RegNo VARCHAR(100),
+  `Year` INT,
+  Inst VARCHAR(300),
+  Ttl DOUBLE,
+  Obtain DOUBLE,
+  PrAge DOUBLE,
+  UNIQUE KEY ux_clg_applicationsqual (FormID, SrNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

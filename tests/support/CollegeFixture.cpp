@@ -1,0 +1,55 @@
+#include "tests/support/CollegeFixture.h"
+
+#include <QApplication>
+
+#include "core/Globals.h"
+#include "core/Session.h"
+#include "platform/data/Data.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/support/TestDb.h"
+
+namespace collegefx {
+
+data::Connection& side() {
+    static data::Connection* c = nullptr;
+    if (!c) {
+        c = new data::Connection;
+        c->Open(testdb::serverParams(testdb::suiteDatabase()));
+    }
+    return *c;
+}
+
+QStringList collegeTables() { return {"Clg_Applications", "clg_applicationsqual", "loginprofile", "ErrorLog"}; }
+
+void signIn(const QString& user) {
+    core::Session& s = core::session();
+    s.CurUser = user;
+    s.SessionLogID = 21;
+    s.CurLoginTo = "HOSPITAL";
+    s.DefCollegeSect = "College Sect";
+}
+
+void sideExec(const QString& sql, const QVariantList& params) { side().Execute(sql, params); }
+
+void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void CollegeTest::SetUp() {
+    core::resetSession();
+    testdb::openMain();
+    core::session().CurDbName = testdb::suiteDatabase();
+    testdb::truncate(collegeTables());
+    signIn();
+    ui::script::clear();
+}
+
+void CollegeTest::TearDown() {
+    ui::FormRegistry::closeAll();
+    settle();
+    ui::script::clear();
+}
+
+}  // namespace collegefx
