@@ -2,6 +2,7 @@
 // weighted parts of the aggregate.
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 
 #include "college/ApplicationEntry.h"
 #include "college/ApplicationStore.h"
@@ -40,6 +41,8 @@ void ApplicationEntry::GridHead() {
 }
 
 void ApplicationEntry::MaticMarks() {
+    // Refilling the list changes no text the percentage could follow.
+    const QSignalBlocker hold(Text17);
     Text17->clear();
     ui::AddItems(Text17, {"2400", "1100", "1050", "1000", "950", "900", "850", "800"});
     Text17->setCurrentIndex(-1);

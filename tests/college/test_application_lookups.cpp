@@ -14,8 +14,6 @@
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
-void register_college_forms();
-
 using namespace ui::drive;
 using collegefx::sideExec;
 
@@ -52,9 +50,6 @@ class Lookups : public collegefx::CollegeTest {
 protected:
     void SetUp() override {
         CollegeTest::SetUp();
-        static bool registered = false;
-        if (!registered) register_college_forms();
-        registered = true;
         loadApplications();
         f = ui::FormRegistry::open("Clg_FrmEntery");
         ASSERT_TRUE(f);

@@ -13,8 +13,6 @@
 #include "tests/support/CollegeFixture.h"
 #include "tests/support/FormDriver.h"
 
-void register_college_forms();
-
 using namespace ui::drive;
 
 namespace {
@@ -23,9 +21,6 @@ class Qualifications : public collegefx::CollegeTest {
 protected:
     void SetUp() override {
         CollegeTest::SetUp();
-        static bool registered = false;
-        if (!registered) register_college_forms();
-        registered = true;
         f = ui::FormRegistry::open("Clg_FrmEntery");
         ASSERT_TRUE(f);
         f->resize(1366, 700);

@@ -17,8 +17,6 @@
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
-void register_college_forms();
-
 using namespace ui::drive;
 using collegefx::sideExec;
 
@@ -28,9 +26,6 @@ class ApplicationSave : public collegefx::CollegeTest {
 protected:
     void SetUp() override {
         CollegeTest::SetUp();
-        static bool registered = false;
-        if (!registered) register_college_forms();
-        registered = true;
         f = ui::FormRegistry::open("Clg_FrmEntery");
         ASSERT_TRUE(f);
         f->resize(1366, 700);

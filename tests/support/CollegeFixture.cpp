@@ -9,6 +9,9 @@
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 
+void register_college_forms();
+void register_reports_forms();
+
 namespace collegefx {
 
 data::Connection& side() {
@@ -38,6 +41,12 @@ void settle() {
 }
 
 void CollegeTest::SetUp() {
+    static const bool registered = [] {
+        register_college_forms();
+        register_reports_forms();
+        return true;
+    }();
+    (void)registered;
     core::resetSession();
     testdb::openMain();
     core::session().CurDbName = testdb::suiteDatabase();

@@ -1,6 +1,7 @@
 #pragma once
-// The year database every college suite works on: the college's tables emptied and an admission
-// clerk signed in. Injected failures of an insert use outdoorfx::FailingInserts.
+// The year database every college suite works on: the college's tables emptied, an admission clerk
+// signed in, the college's forms and the report documents registered. Injected failures of an
+// insert use outdoorfx::FailingInserts.
 //
 //   class MyTest : public collegefx::CollegeTest {};
 //   TEST_F(MyTest, ...) { collegefx::sideExec("INSERT INTO Clg_Applications ..."); ... }

@@ -1,0 +1,21 @@
+#include "core/ListExport.h"
+
+#include <QDir>
+
+#include "core/Session.h"
+#include "platform/report/Output.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/MsgBox.h"
+
+namespace core {
+
+QString ExportShownList(const report::Document& doc, const QString& fileName) {
+    try {
+        return report::exportXlsx(doc, QDir(session().ExportPath).filePath(fileName));
+    } catch (const rt::RuntimeError& e) {
+        ui::MsgBox(e.description());
+    }
+    return QString();
+}
+
+}  // namespace core
