@@ -1,9 +1,13 @@
 // The college's forms, registered by their form names (one line per form).
 #include "college/ApplicationEntry.h"
+#include "college/FeeChallan.h"
+#include "college/FeeHeads.h"
 #include "college/MeritList.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_college_forms() {
     ui::FormRegistry::add("Clg_FrmEntery", UI_FORM(ApplicationEntry));
     ui::FormRegistry::add("Clg_Merit", UI_FORM(MeritList));
+    ui::FormRegistry::add("frmFeeChalan", UI_FORM(FeeHeads));
+    ui::FormRegistry::add("Clg_ChallanForm", UI_FORM(FeeChallan));
 }

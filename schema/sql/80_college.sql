@@ -62,3 +62,30 @@ CREATE TABLE IF NOT EXISTS clg_applicationsqual (
   PrAge DOUBLE,
   UNIQUE KEY ux_clg_applicationsqual (FormID, SrNo)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Fee challans: one header per challan, CiD the highest plus one (0 first), unique so that two desks
+-- saving at once never share a number; its fee lines 1..n under MainNo.
+CREATE TABLE IF NOT EXISTS Clg_ChlMst (
+  CiD INT NOT NULL,
+  BA VARCHAR(200),
+  sTNm VARCHAR(200),
+  Crs VARCHAR(50),
+  YR VARCHAR(20),
+  RNO VARCHAR(50),
+  Sssn VARCHAR(50),
+  dUEdT DATETIME,
+  Eby VARCHAR(50),
+  edate DATETIME,
+  TtlAmnt DOUBLE,
+  AmntWrd VARCHAR(500),
+  UNIQUE KEY ux_clg_chlmst_cid (CiD)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS Clg_ChlDet (
+  MainNo INT NOT NULL,
+  SrNo INT NOT NULL,
+  Vnu VARCHAR(20),
+  Descr VARCHAR(100),
+  amnt DOUBLE,
+  UNIQUE KEY ux_clg_chldet (MainNo, SrNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -40,6 +40,16 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void loadAccounts() {
+    testdb::truncate({"ac_vouchertypes", "ac_subcodes_party"});
+    sideExec("INSERT INTO ac_vouchertypes (atid, VDESC, Vtp, Dsable) VALUES (0,'MBBS','Program',0),"
+             "(1,'BDS','Program',0),(2,'2017-2018','Seson',0),(3,'2018-2019','Seson',0),(4,'2016-2017','Seson',1),"
+             "(9,'Hospital','vnu',0)");
+    sideExec("INSERT INTO ac_subcodes_party (SrNo, Mainid, CntID, SubID, SubDes, Dsable, Vnu) VALUES "
+             "(1,'16','01','0001','College Bank',0,'College'),(2,'16','01','0001','Hospital Bank',0,'Hospital'),"
+             "(3,'16','01','0002','College Old Bank',1,'College'),(4,'17','01','0001','College Cash',0,'College')");
+}
+
 void CollegeTest::SetUp() {
     static const bool registered = [] {
         register_college_forms();

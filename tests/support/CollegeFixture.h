@@ -34,6 +34,12 @@ data::Connection& side();
 // Lets queued events and deferred deletes of closed forms run.
 void settle();
 
+// The accounts rows the fee forms read, on emptied tables: programmes MBBS and BDS, sessions
+// 2017-2018 and 2018-2019 (and a disabled 2016-2017), bank accounts under head 16 for each venue
+// ("College Bank", "Hospital Bank", a disabled "College Old Bank") and a College account under head 17.
+// Keys 0 to 9 are taken.
+void loadAccounts();
+
 class CollegeTest : public ::testing::Test {
 protected:
     void SetUp() override;
