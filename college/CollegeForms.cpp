@@ -1,5 +1,6 @@
 // The college's forms, registered by their form names (one line per form).
 #include "college/ApplicationEntry.h"
+#include "college/ChallanPrint.h"
 #include "college/FeeChallan.h"
 #include "college/FeeHeads.h"
 #include "college/MeritList.h"
@@ -10,4 +11,5 @@ void register_college_forms() {
     ui::FormRegistry::add("Clg_Merit", UI_FORM(MeritList));
     ui::FormRegistry::add("frmFeeChalan", UI_FORM(FeeHeads));
     ui::FormRegistry::add("Clg_ChallanForm", UI_FORM(FeeChallan));
+    ui::FormRegistry::add("Clg_Rpt_Chalan", UI_FORM(ChallanPrint));
 }

@@ -17,6 +17,7 @@
 #include "core/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/WholeNumber.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -315,10 +316,67 @@ void FeeChallan::SaveEntery() {
 }
 
 void FeeChallan::AMButton2_Click() {
-    if (!ui::FormRegistry::open("Clg_Rpt_Chalan"))
+    QWidget* w = ui::FormRegistry::load("Clg_Rpt_Chalan");
+    auto* print = qobject_cast<ui::FormBase*>(w);
+    if (!print) {
         ui::MsgBox(core::formNotAvailableText("Clg_Rpt_Chalan"), ui::vbOKOnly | ui::vbInformation);
+        return;
+    }
+    print->ShowRpt(txtChalNo->text());
+    ui::FormRegistry::open("Clg_Rpt_Chalan");
 }
 
-void FeeChallan::AMButton3_Click() {}
+// "0" and "-1" count as no challan shown: "<<" then goes to the newest, ">>" to the first.
+void FeeChallan::AMButton3_Click() {
+    const QString shown = txtChalNo->text();
+    double number;
+    if (!shown.isEmpty() && shown != QLatin1String("0") && shown != QLatin1String("-1")) {
+        const std::optional<qint64> n = rt::wholeNumber(shown);
+        number = n ? college::ChallanBefore(*n) : -1;
+    } else {
+        number = college::NewestChallan();
+    }
+    txtChalNo->setText(rt::CStr(number));
+    FndNavigation();
+}
 
-void FeeChallan::AMButton4_Click() {}
+void FeeChallan::AMButton4_Click() {
+    const QString shown = txtChalNo->text();
+    double number;
+    if (!shown.isEmpty() && shown != QLatin1String("0") && shown != QLatin1String("-1")) {
+        const std::optional<qint64> n = rt::wholeNumber(shown);
+        number = n ? college::ChallanAfter(*n) : 0;
+    } else {
+        number = college::FirstChallan();
+    }
+    txtChalNo->setText(rt::CStr(number));
+    FndNavigation();
+}
+
+void FeeChallan::FndNavigation() {
+    ClearSub();
+    cmdSAVE->setEnabled(false);
+    const std::optional<college::StoredChallan> c = college::SavedChallan(txtChalNo->text());
+    if (c) {
+        txtStName->setText(c->name);
+        txtRlNo->setText(c->rollNo);
+        // A value its list no longer offers leaves that list without a choice.
+        ui::SetComboText(CmbBankAc, c->bank);
+        ui::SetComboText(cmbCourse, c->course);
+        ui::SetComboText(cmbYear, c->year);
+        ui::SetComboText(CmbSsson, c->session);
+        if (c->dueDate.isValid()) DTPDueDate->setValue(c->dueDate);
+        txtTtlAmount->setText(c->total);
+    }
+    AddGridRows();
+}
+
+void FeeChallan::AddGridRows() {
+    GridHead();
+    for (const ChallanLine& l : college::SavedChallanLines(txtChalNo->text())) {
+        FGrid->AddItem(QStringList{l.srNo, l.venue, l.desc, l.amount}.join('\t'));
+        lines_.append(l);
+    }
+    LineCount = int(lines_.size());
+    FndTotal();
+}

@@ -44,6 +44,9 @@ public:
     void AMButton2_Click();  // "&Print"
     void AMButton3_Click();  // "<<"
     void AMButton4_Click();  // ">>"
+    // The saved challan of the number in "Challan No": header, lines, total; "&Save" disabled.
+    void FndNavigation();
+    void AddGridRows();
 
     int lineCount() const { return LineCount; }
     int editRowNo() const { return EditRowNo; }

@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
+
+#include "platform/report/Data.h"
 
 namespace college {
 
@@ -35,5 +38,24 @@ struct ChallanLine {
 double NextChallanNo();
 // The header and its lines in one transaction: all or nothing.
 void SaveChallan(const ChallanHeader& h, const QList<ChallanLine>& lines);
+
+// ---- saved challans ----
+// The challan number just below (-1 when none) or just above (0 when none) a number; the newest and
+// the first of all (-1 and 0 for an empty table).
+double ChallanBefore(qint64 number);
+double ChallanAfter(qint64 number);
+double NewestChallan();
+double FirstChallan();
+// The header of a saved challan; none when there is no such number (or the text is no whole number).
+struct StoredChallan {
+    QString bank, name, course, year, rollNo, session;
+    QDateTime dueDate;
+    QString total;
+};
+std::optional<StoredChallan> SavedChallan(const QString& number);
+// Its lines in serial order, numbered 1..n.
+QList<ChallanLine> SavedChallanLines(const QString& number);
+// The print's rows: one per line of the challan, the header's columns on each, in serial order.
+report::RowSet ChallanPrintRows(const QString& number);
 
 }  // namespace college

@@ -1,5 +1,6 @@
 // The report documents the program carries, registered by their names (one line per document).
 #include "platform/report/Registry.h"
+#include "reports/college/Clg_CHALAN.h"
 #include "reports/college/Clg_MeritList.h"
 #include "reports/lab/Cr_Lab_Report.h"
 #include "reports/lab/Cr_Lab_ReportMicro.h"
@@ -45,4 +46,5 @@ void register_reports_forms() {
     report::registerDocument(reports::kPatientLibraryRpt, [] { return reports::make_PatientLibrary(); });
     report::registerDocument(reports::kCr_LabDept, [] { return reports::make_Cr_LabDept(); });
     report::registerDocument(reports::kClg_MeritList, [] { return reports::make_Clg_MeritList(); });
+    report::registerDocument(reports::kClg_CHALAN, [] { return reports::make_Clg_CHALAN(); });
 }
