@@ -3,7 +3,9 @@
 #include "college/ChallanPrint.h"
 #include "college/FeeChallan.h"
 #include "college/FeeHeads.h"
+#include "college/FormSeriesForm.h"
 #include "college/MeritList.h"
+#include "college/ProspectusSale.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_college_forms() {
@@ -12,4 +14,6 @@ void register_college_forms() {
     ui::FormRegistry::add("frmFeeChalan", UI_FORM(FeeHeads));
     ui::FormRegistry::add("Clg_ChallanForm", UI_FORM(FeeChallan));
     ui::FormRegistry::add("Clg_Rpt_Chalan", UI_FORM(ChallanPrint));
+    ui::FormRegistry::add("Clg_FormSeries", UI_FORM(FormSeriesForm));
+    ui::FormRegistry::add("Clg_PrsSale", UI_FORM(ProspectusSale));
 }

@@ -2,6 +2,7 @@
 #include "platform/report/Registry.h"
 #include "reports/college/Clg_CHALAN.h"
 #include "reports/college/Clg_MeritList.h"
+#include "reports/college/Clg_Prospectus.h"
 #include "reports/lab/Cr_Lab_Report.h"
 #include "reports/lab/Cr_Lab_ReportMicro.h"
 #include "reports/outdoor/crVouchers.h"
@@ -47,4 +48,5 @@ void register_reports_forms() {
     report::registerDocument(reports::kCr_LabDept, [] { return reports::make_Cr_LabDept(); });
     report::registerDocument(reports::kClg_MeritList, [] { return reports::make_Clg_MeritList(); });
     report::registerDocument(reports::kClg_CHALAN, [] { return reports::make_Clg_CHALAN(); });
+    report::registerDocument(reports::kClg_Prospectus, [] { return reports::make_Clg_Prospectus(); });
 }

@@ -89,3 +89,42 @@ CREATE TABLE IF NOT EXISTS Clg_ChlDet (
   amnt DOUBLE,
   UNIQUE KEY ux_clg_chldet (MainNo, SrNo)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The printed batches of application forms. SrNo the highest plus one (0 first), unique. Dflt 1 marks
+-- the default series, whose programmes and sessions the sale and the receiving offer; the program never
+-- writes it, so a new series is not a default one.
+CREATE TABLE IF NOT EXISTS clg_frmseries (
+  SrNo INT NOT NULL,
+  Frm BIGINT,
+  FTo BIGINT,
+  Sson VARCHAR(50),
+  Prog VARCHAR(50),
+  Eby VARCHAR(50),
+  Dflt INT DEFAULT 0,
+  UNIQUE KEY ux_clg_frmseries_srno (SrNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Prospectuses sold (SR 'S', the default) and filled application forms received back (SR 'R'). The
+-- receipt number runs per kind and sale point; the key keeps one receipt per number there. Edate is the
+-- time of the insert.
+CREATE TABLE IF NOT EXISTS Clg_ProspSale (
+  SrNo INT NOT NULL,
+  FrmNo BIGINT,
+  Nam VARCHAR(200),
+  Prgram VARCHAR(50),
+  Vnu VARCHAR(100),
+  Amnt DOUBLE,
+  Eby VARCHAR(50),
+  pTP VARCHAR(20),
+  SR CHAR(1) DEFAULT 'S',
+  Phone VARCHAR(50),
+  Source VARCHAR(100),
+  Mode VARCHAR(20),
+  chqn VARCHAR(100),
+  Due DOUBLE,
+  Bal DOUBLE,
+  Edate DATETIME DEFAULT CURRENT_TIMESTAMP,
+  UNIQUE KEY ux_clg_prospsale (SR, Vnu, SrNo),
+  KEY ix_clg_prospsale_edate (Edate),
+  KEY ix_clg_prospsale_frmno (FrmNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
