@@ -10,6 +10,10 @@
 namespace core {
 
 QString ExportShownList(const report::Document& doc, const QString& fileName) {
+    if (!doc.hasDataSource()) {
+        ui::MsgBox("No report to export", ui::vbInformation, "Velkor");
+        return QString();
+    }
     try {
         return report::exportXlsx(doc, QDir(session().ExportPath).filePath(fileName));
     } catch (const rt::RuntimeError& e) {

@@ -9,6 +9,7 @@ class Document;
 
 namespace core {
 
+// A document never shown (no rows handed to it this run) is refused with "No report to export".
 // Writes the document's shown rows as `fileName` (".xlsx") into session().ExportPath. A failure is
 // shown by the report layer's error text alone (OK button, the application's title); returns the
 // path written, empty after a failure.
