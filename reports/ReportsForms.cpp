@@ -1,5 +1,10 @@
 // The report documents the program carries, registered by their names (one line per document).
 #include "platform/report/Registry.h"
+#include "reports/college/Clg_CHALAN.h"
+#include "reports/college/Clg_FrmRecving.h"
+#include "reports/college/Clg_MeritList.h"
+#include "reports/college/Clg_Prospectus.h"
+#include "reports/college/Clg_PrspScroll.h"
 #include "reports/lab/Cr_Lab_Report.h"
 #include "reports/lab/Cr_Lab_ReportMicro.h"
 #include "reports/outdoor/crVouchers.h"
@@ -43,4 +48,9 @@ void register_reports_forms() {
     report::registerDocument(reports::kPatientHistoryRpt, [] { return reports::make_PatientHistory(); });
     report::registerDocument(reports::kPatientLibraryRpt, [] { return reports::make_PatientLibrary(); });
     report::registerDocument(reports::kCr_LabDept, [] { return reports::make_Cr_LabDept(); });
+    report::registerDocument(reports::kClg_MeritList, [] { return reports::make_Clg_MeritList(); });
+    report::registerDocument(reports::kClg_CHALAN, [] { return reports::make_Clg_CHALAN(); });
+    report::registerDocument(reports::kClg_Prospectus, [] { return reports::make_Clg_Prospectus(); });
+    report::registerDocument(reports::kClg_FrmRecving, [] { return reports::make_Clg_FrmRecving(); });
+    report::registerDocument(reports::kClg_PrspScroll, [] { return reports::make_Clg_PrspScroll(); });
 }

@@ -72,6 +72,8 @@ Site load(const QString& path) {
     str("update/url", s.updateUrl);
     str("locations/branch1", s.branch1);
     str("locations/branch2", s.branch2);
+    str("college/branch_desk", s.branchDesk);
+    str("college/hospital_desk", s.hospitalDesk);
     str("counter/full_discount_login1", s.fullDiscountLogin1);
     str("counter/full_discount_login2", s.fullDiscountLogin2);
     str("patient_free/update_login", s.patientFreeUpdateLogin);

@@ -44,6 +44,9 @@ struct Site {
     // [locations]
     QString branch1 = "City Branch";   // the two branch locations a voucher may name besides the site's own
     QString branch2 = "Cantt Branch";
+    // [college]
+    QString branchDesk = "City Desk";        // the college's sale point in a branch town
+    QString hospitalDesk = "Hospital Desk";  // the college's sale point at another hospital
     // [counter]
     QString fullDiscountLogin1;     // two logins besides the maintenance login that see the counter's
     QString fullDiscountLogin2;     // full-discount switch; empty: nobody further
