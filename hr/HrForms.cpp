@@ -1,7 +1,11 @@
 // The human-resources forms, registered by their form names (one line per form).
+#include "hr/EmployeeCategories.h"
 #include "hr/EmployeeRegister.h"
+#include "hr/LeaveAdjustment.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_hr_forms() {
+    ui::FormRegistry::add("HR_EmpCat", UI_FORM(EmployeeCategories));
     ui::FormRegistry::add("HR_Employee", UI_FORM(EmployeeRegister));
+    ui::FormRegistry::add("HR_LeaveAdjust", UI_FORM(LeaveAdjustment));
 }

@@ -37,3 +37,42 @@ CREATE TABLE IF NOT EXISTS HR_Employee (
   PRIMARY KEY (EmpID),
   KEY (EmpCode)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The HR lists: employee categories (the category form writes only AutoID, Catag and Descrp, so a
+-- category gets no desType and never enters a leave list) and the leave form's adjustment types and
+-- leave types (desType 'LeaveAdjType' and 'LeaveTypes', a site's own rows).
+CREATE TABLE IF NOT EXISTS HR_Misc (
+  AutoID INT NOT NULL,
+  Catag VARCHAR(20),
+  Descrp VARCHAR(40),
+  desType VARCHAR(20) DEFAULT NULL,
+  Dsable INT DEFAULT 0,
+  PRIMARY KEY (AutoID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Leave requests: added by HR as 'Forward', decided 'Approve' or 'NOT Approve' by the director of
+-- administration (DARMRK, DADATE). NfDys is DTo minus DFrm in days. EmpCode is the code as typed;
+-- the figures compare it as a number.
+CREATE TABLE IF NOT EXISTS Hr_LeaveAdjust (
+  AutoID INT NOT NULL,
+  EmpCode VARCHAR(20),
+  EmpName VARCHAR(40),
+  EmpDesig VARCHAR(40),
+  EmpAutoID VARCHAR(20),
+  Year VARCHAR(10),
+  AdjType VARCHAR(40),
+  DFrm DATE,
+  DTo DATE,
+  NfDys INT,
+  LvType VARCHAR(40),
+  ApDate DATE,
+  Remarks VARCHAR(150),
+  Status VARCHAR(20),
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  DARMRK VARCHAR(150),
+  DADATE DATETIME,
+  PRIMARY KEY (AutoID),
+  KEY (Status),
+  KEY (EmpCode)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
