@@ -6,6 +6,7 @@
 #include "core/Lookups.h"
 #include "core/ServerTime.h"
 #include "platform/data/Data.h"
+#include "platform/data/Transaction.h"
 
 namespace hr {
 
@@ -70,6 +71,20 @@ double LeaveStore::AvailedDays(const QString& leaveType, double empCode) const {
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+void LeaveStore::Forwarded(const std::function<void(const LeaveRequest&)>& fn) const {
+    data::Recordset rs;
+    rs.Open("select * from hr_leaveadjust where Status='Forward' ", core::MainConn);
+    for (; !rs.eof(); rs.MoveNext()) fn(readRequest(rs));
+}
+
+void LeaveStore::Decide(const std::vector<qint64>& keys, const QString& status, const QString& remark) const {
+    data::Transaction t(core::MainConn);
+    for (qint64 key : keys)
+        core::MainConn.Execute("Update hr_leaveadjust set Status = ?, DARMRK = ?, DADATE = ? where AutoID = ?",
+                               {status, remark, core::FndServerTime(core::FndServerNow()), key});
+    t.commit();
 }
 
 }  // namespace hr

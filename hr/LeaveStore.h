@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,11 @@ public:
     // The days of the employee's approved requests of that type (letter case ignored). A failed read
     // counts 0: the figure is shown only, never saved.
     double AvailedDays(const QString& leaveType, double empCode) const;
+    // The requests waiting for a decision, in the server's order, each handed to fn as it is read.
+    void Forwarded(const std::function<void(const LeaveRequest&)>& fn) const;
+    // One decision for the requests of these keys, all of them or none: the status, the remark and the
+    // server's time of each update, in one transaction of the main connection.
+    void Decide(const std::vector<qint64>& keys, const QString& status, const QString& remark) const;
 };
 
 }  // namespace hr
