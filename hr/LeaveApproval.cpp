@@ -60,7 +60,7 @@ LeaveApproval::LeaveApproval(QWidget* parent) : ui::FirstGenForm(parent, 0) {
 
     makeGrid();
     FGrid->setItemDelegateForColumn(kTickCol, new ui::TickDelegate(FGrid));
-    FGrid->setMinimumSize(760, 380);
+    FGrid->setMinimumSize(850, 380);  // every column in sight
     outer->addWidget(FGrid, 1);
 
     AMButton2 = new ui::AMButton("Approved ", Frame1);
@@ -99,7 +99,7 @@ void LeaveApproval::GridHead() {
     // whole date in the workstation's format are read without being cut.
     FGrid->setHeadings({{"Sr#", 700, H::flexAlignCenterCenter},
                         {"Fwd ID", 700, H::flexAlignLeftCenter},
-                        {"Emp Code", 900, H::flexAlignLeftCenter},
+                        {"Emp Code", 1000, H::flexAlignLeftCenter},
                         {"Emp Name", 2000, H::flexAlignLeftTop},
                         {"From", 1300, H::flexAlignLeftCenter},
                         {"To", 1300, H::flexAlignLeftCenter},
