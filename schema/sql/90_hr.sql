@@ -76,3 +76,69 @@ CREATE TABLE IF NOT EXISTS Hr_LeaveAdjust (
   KEY (Status),
   KEY (EmpCode)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Duty shifts: a name, ten times of day, seven figures as typed and a remark. The screen pairs some
+-- captions with columns of other names (the shift's end time is OST); stored shifts read back by them.
+CREATE TABLE IF NOT EXISTS HR_ShiftTiming (
+  AutoID INT NOT NULL,
+  Shift VARCHAR(20),
+  SST TIME,
+  SETM TIME,
+  AAT TIME,
+  AFT TIME,
+  SLT TIME,
+  OST TIME,
+  BST TIME,
+  BET TIME,
+  HDST TIME,
+  HDET TIME,
+  HlfShftBsOn VARCHAR(20),
+  HDMH VARCHAR(20),
+  HDMinH VARCHAR(20),
+  EOTMH VARCHAR(20),
+  TH VARCHAR(20),
+  BD VARCHAR(20),
+  NGHT VARCHAR(20),
+  Remarks VARCHAR(40),
+  PRIMARY KEY (AutoID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Master rosters: an employee's four weeks, one free text per day (W11 week 1 Monday ... W47 week 4
+-- Sunday), with the code, name, designation and key copied from the employee found.
+CREATE TABLE IF NOT EXISTS HR_MasterRoster (
+  AutoID INT NOT NULL,
+  EmpCode VARCHAR(20),
+  EmpName VARCHAR(40),
+  Desig VARCHAR(40),
+  EmpAutoID VARCHAR(20),
+  W11 VARCHAR(40),
+  W12 VARCHAR(40),
+  W13 VARCHAR(40),
+  W14 VARCHAR(40),
+  W15 VARCHAR(40),
+  W16 VARCHAR(40),
+  W17 VARCHAR(40),
+  W21 VARCHAR(40),
+  W22 VARCHAR(40),
+  W23 VARCHAR(40),
+  W24 VARCHAR(40),
+  W25 VARCHAR(40),
+  W26 VARCHAR(40),
+  W27 VARCHAR(40),
+  W31 VARCHAR(40),
+  W32 VARCHAR(40),
+  W33 VARCHAR(40),
+  W34 VARCHAR(40),
+  W35 VARCHAR(40),
+  W36 VARCHAR(40),
+  W37 VARCHAR(40),
+  W41 VARCHAR(40),
+  W42 VARCHAR(40),
+  W43 VARCHAR(40),
+  W44 VARCHAR(40),
+  W45 VARCHAR(40),
+  W46 VARCHAR(40),
+  W47 VARCHAR(40),
+  PRIMARY KEY (AutoID),
+  KEY (EmpCode)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -27,7 +27,7 @@ data::Connection& side() {
 }  // namespace
 
 QStringList hrTables() {
-    return {"HR_Employee", "HR_Misc", "Hr_LeaveAdjust", "str_clients", "loginprofile", "ErrorLog"};
+    return {"HR_Employee", "HR_Misc", "Hr_LeaveAdjust", "HR_MasterRoster", "HR_ShiftTiming", "str_clients", "loginprofile", "ErrorLog"};
 }
 
 void reset() {
