@@ -1,10 +1,13 @@
 #include "assets/CodeDefinition.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
+#include "assets/CodeImport.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
 
 CodeDefinition::CodeDefinition(QWidget* parent) : ui::SecondGenForm(parent) {
     setObjectName("frmFa_CodeDefination");
@@ -48,12 +51,33 @@ CodeDefinition::CodeDefinition(QWidget* parent) : ui::SecondGenForm(parent) {
         const int col = kind ? 4 + step : step;
         auto* label = new QLabel(QString::number(o.level), body());
         label->setObjectName(QString("Label%1").arg(o.level));
+        // The first label also shows the import's progress: room for it from the start.
+        if (o.level == 1) label->setMinimumWidth(130);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         g->addWidget(label, step, col, Qt::AlignRight);
         g->addWidget(b, step, col + 1);
     }
     cmdImportAssests = new QPushButton("IMPORT", body());
     cmdImportAssests->setObjectName("cmdImportAssests");
     g->addWidget(cmdImportAssests, 6, 5, 1, 2);
+    connect(cmdImportAssests, &QPushButton::clicked, this, guarded([this] { cmdImportAssests_Click(); }));
+}
+
+void CodeDefinition::cmdImportAssests_Click() {
+    if (!cmdImportAssests->isEnabled()) return;
+    // One import at a time: the button waits while the lists are rebuilt.
+    cmdImportAssests->setEnabled(false);
+    auto* label = findChild<QLabel*>("Label1");
+    const auto show = [label](const QString& text) {
+        if (label) label->setText(text);
+        QApplication::processEvents();
+    };
+    const bool ok = assets::ImportCodes([&](const assets::ImportLevel&) { show("0"); },
+                                        [&](const assets::ImportLevel& l, int rows) {
+                                            show(QString(l.progress) + QString::number(rows));
+                                        });
+    cmdImportAssests->setEnabled(true);
+    if (ok) ui::MsgBox(" Import Completed", ui::vbOKOnly, "Velkor");
 }
 
 void CodeDefinition::Form_Load() {

@@ -1,7 +1,8 @@
 #pragma once
 // Window "Fix Assests Code Defination" (registry name frmFa_CodeDefination): the launcher of the ten
 // fixed-asset code lists, each opened modally from its button, the place chain (1 unit to 5 room) and
-// the kind chain (6 category to 8 type) as two staircases, locations and account heads beside them.
+// the kind chain (6 category to 8 type) as two staircases, locations and account heads beside them,
+// and IMPORT, which refills all ten lists from the asset sheet (all or nothing).
 #include "platform/ui/SecondGenForm.h"
 
 class QPushButton;
@@ -13,5 +14,6 @@ public:
     void Form_Load() override;
 
 private:
+    void cmdImportAssests_Click();
     QPushButton* cmdImportAssests;
 };
