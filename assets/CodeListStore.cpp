@@ -36,6 +36,15 @@ const Level& classLevel() {
     return l;
 }
 
+const Level& roomLevel() {
+    static const Level l{"5_room", "RoomName", "RoomCode", true};
+    return l;
+}
+const Level& typeLevel() {
+    static const Level l{"8_assettype", "AssetType", "TypeCode", true};
+    return l;
+}
+
 QString CodeOf(const Level& level, const QString& name, qint64 aid) {
     if (level.byAid) return core::FndValue(level.codeColumn, level.table, " WHERE AID = ?", {aid});
     return core::FndValue(level.codeColumn, level.table, QString(" WHERE ") + level.nameColumn + " = ?", {name});

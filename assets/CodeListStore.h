@@ -25,6 +25,8 @@ const Level& deptLevel();
 const Level& floorLevel();
 const Level& categoryLevel();
 const Level& classLevel();
+const Level& roomLevel();
+const Level& typeLevel();
 
 // A picked parent: its level and the name shown.
 struct Pick {
