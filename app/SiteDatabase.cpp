@@ -108,7 +108,8 @@ int createDatabaseCommand(const QStringList& args, QTextStream& out, QTextStream
             if (isNew) {
                 seedNewDatabase(c);
                 out << db << ": seeded: the venues, the system switches, the administrator Admin (password "
-                    << "\"admin\": change it at the first sign-in), the outdoor masters, and every "
+                    << "\"admin\": change it at the first sign-in), the outdoor masters, the leave types of the "
+                    << "leave form (Casual Leave, Sick, Earned), and every "
                     << "workstation service for this computer (" << sys::computerName() << ").\n";
             } else {
                 out << db << ": not seeded (only a database this command creates is seeded).\n";

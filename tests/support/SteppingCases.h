@@ -99,8 +99,8 @@ public:
     static QString untouchedText() { return QStringLiteral("typed before"); }
 };
 
-inline void checkStepping(SteppingForm& f) {
-    for (const Case& c : cases()) {
+inline void checkStepping(SteppingForm& f, const std::vector<Case>& table) {
+    for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         f.seed(c.keys);
         f.start(c.start);
@@ -115,5 +115,7 @@ inline void checkStepping(SteppingForm& f) {
         EXPECT_EQ(f.shownValue().toStdString(), want.toStdString());
     }
 }
+
+inline void checkStepping(SteppingForm& f) { checkStepping(f, cases()); }
 
 }  // namespace steppingfx

@@ -24,6 +24,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Scheme.h"
 #include "platform/ui/SecondGenForm.h"
+#include "platform/ui/TimeBox.h"
 
 namespace drive = ui::drive;
 
@@ -708,6 +709,24 @@ TEST(DateBox, CheckBoxAllowsAnEmptyValue) {
     drive::press(&d, "dtpDOB", Qt::Key_Up);
     EXPECT_FALSE(d.isEmpty());
     EXPECT_EQ(d.Value().toDateTime().date(), QDate::currentDate());
+}
+
+TEST(TimeBox, ValueKeepsTheDateAndTakesTimeTexts) {
+    ui::TimeBox t;
+    int changes = 0;
+    QObject::connect(&t, &ui::TimeBox::Change, [&] { ++changes; });
+    t.setValue(QDateTime(QDate(2021, 3, 4), QTime(10, 11, 12)));
+    EXPECT_EQ(t.text(), "10:11:12 AM");
+    EXPECT_EQ(changes, 1);
+    t.setValue(QStringLiteral("14:30"));
+    EXPECT_EQ(t.Value().toDateTime(), QDateTime(QDate(2021, 3, 4), QTime(14, 30)));
+    EXPECT_EQ(changes, 2);
+    t.setValue(QTime(14, 30));
+    EXPECT_EQ(changes, 2) << "the same time changes nothing";
+    t.setCustomFormat("HH:mm");
+    EXPECT_EQ(t.text(), "14:30");
+    EXPECT_EQ(errorNumber([&] { t.setValue(QStringLiteral("noon")); }), 380);
+    EXPECT_EQ(t.time(), QTime(14, 30));
 }
 
 TEST(Lists, SelectingByTextAndListIndex) {
