@@ -1,2 +1,9 @@
 // The surgical store's forms, registered by their form names.
-void register_surgical_store_forms() {}
+#include "platform/ui/FormRegistry.h"
+#include "stores/surgical/MedicineMaster.h"
+#include "stores/surgical/StoreParties.h"
+
+void register_surgical_store_forms() {
+    ui::FormRegistry::add("Srg_Medicine", UI_FORM(MedicineMaster));
+    ui::FormRegistry::add("B_Clients", UI_FORM(StoreParties));
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The notices of the surgical store's forms: an OK box under the title "Velkor".
+#include <QString>
+
+#include "platform/ui/MsgBox.h"
+
+namespace surgical {
+
+inline void notice(const QString& text, int icon = ui::vbInformation) {
+    ui::MsgBox(text, ui::vbOKOnly | icon, "Velkor");
+}
+
+}  // namespace surgical
