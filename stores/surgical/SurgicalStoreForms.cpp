@@ -1,9 +1,11 @@
 // The surgical store's forms, registered by their form names.
 #include "platform/ui/FormRegistry.h"
+#include "stores/surgical/DemandEntry.h"
 #include "stores/surgical/MedicineMaster.h"
 #include "stores/surgical/StoreParties.h"
 
 void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_Medicine", UI_FORM(MedicineMaster));
     ui::FormRegistry::add("B_Clients", UI_FORM(StoreParties));
+    ui::FormRegistry::add("Srg_Demand", UI_FORM(DemandEntry));
 }
