@@ -1,6 +1,7 @@
 // The surgical store's forms, registered by their form names.
 #include "platform/ui/FormRegistry.h"
 #include "stores/surgical/DemandEntry.h"
+#include "stores/surgical/GoodsReceipt.h"
 #include "stores/surgical/MedicineMaster.h"
 #include "stores/surgical/StoreParties.h"
 
@@ -8,4 +9,5 @@ void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_Medicine", UI_FORM(MedicineMaster));
     ui::FormRegistry::add("B_Clients", UI_FORM(StoreParties));
     ui::FormRegistry::add("Srg_Demand", UI_FORM(DemandEntry));
+    ui::FormRegistry::add("Srg_GrnForm", UI_FORM(GoodsReceipt));
 }
