@@ -135,3 +135,27 @@ CREATE TABLE IF NOT EXISTS grn_master (
   PstStus VARCHAR(10) DEFAULT 'No',
   PRIMARY KEY (RecptNo)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Vouchers and requisitions (VRTypes 'Voucher' or 'Requisition'), one number series and one serial
+-- space: Trans_ID and PatSrNo unique.
+CREATE TABLE IF NOT EXISTS trancation_master (
+  Trans_ID INT NOT NULL,
+  Trans_Date DATETIME,
+  Trans_Type VARCHAR(10),
+  ClientName VARCHAR(100),
+  BillAmount DOUBLE,
+  Disc DOUBLE,
+  NetAmount DOUBLE,
+  Cash DOUBLE,
+  Credit DOUBLE,
+  Coments VARCHAR(50),
+  EnteryBy VARCHAR(50),
+  PatSrNo VARCHAR(50),
+  Bedno VARCHAR(50),
+  History VARCHAR(50),
+  WardNo VARCHAR(50),
+  VRTypes VARCHAR(20),
+  PRIMARY KEY (Trans_ID),
+  UNIQUE KEY (PatSrNo),
+  KEY (VRTypes, Trans_ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

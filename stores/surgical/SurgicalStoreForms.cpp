@@ -2,6 +2,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "stores/surgical/DemandEntry.h"
 #include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/IssueDocument.h"
 #include "stores/surgical/MedicineMaster.h"
 #include "stores/surgical/StoreParties.h"
 
@@ -10,4 +11,6 @@ void register_surgical_store_forms() {
     ui::FormRegistry::add("B_Clients", UI_FORM(StoreParties));
     ui::FormRegistry::add("Srg_Demand", UI_FORM(DemandEntry));
     ui::FormRegistry::add("Srg_GrnForm", UI_FORM(GoodsReceipt));
+    ui::FormRegistry::add("Srg_Voucher", UI_FORM(IssueDocument, surgical::IssueKind::Voucher));
+    ui::FormRegistry::add("Srg_Requistion", UI_FORM(IssueDocument, surgical::IssueKind::Requisition));
 }
