@@ -159,3 +159,47 @@ CREATE TABLE IF NOT EXISTS trancation_master (
   UNIQUE KEY (PatSrNo),
   KEY (VRTypes, Trans_ID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The former versions of replaced goods received notes, each under an archive number of its own
+-- (the maximum plus one, unique). Written before a note is replaced; read by no form.
+CREATE TABLE IF NOT EXISTS del_grn_dmd_master (
+  AutoDelID BIGINT NOT NULL,
+  RecptNo INT,
+  Rdate DATETIME,
+  IGP_No VARCHAR(50),
+  IGP_Date DATETIME,
+  Refer_No VARCHAR(100),
+  Ch_No VARCHAR(50),
+  Ch_Date DATETIME,
+  Veh_No VARCHAR(50),
+  Bill_No VARCHAR(50),
+  Bill_Date DATETIME,
+  Supplier VARCHAR(100),
+  Descrption VARCHAR(250),
+  Comments VARCHAR(250),
+  Bill_Amount DOUBLE,
+  Discount DOUBLE,
+  Net_Amount DOUBLE,
+  CASH DOUBLE,
+  Credit DOUBLE,
+  Entery_By VARCHAR(50),
+  Entery_Date DATETIME,
+  UNIQUE KEY (AutoDelID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS del_grn_dmnd_detail (
+  DelMainID BIGINT NOT NULL,
+  GRN_MainID INT,
+  SrNo INT NOT NULL,
+  ItemType VARCHAR(100),
+  ItemDesc VARCHAR(200),
+  ItemUnit VARCHAR(50),
+  BatchNo VARCHAR(50),
+  ItemExpiry DATETIME,
+  ItemRate DOUBLE,
+  ItemQty DOUBLE,
+  Amount DOUBLE,
+  ItemCode INT,
+  DemandNo INT,
+  PRIMARY KEY (DelMainID, SrNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -241,6 +241,9 @@ GoodsReceipt::GoodsReceipt(QWidget* parent) : ui::FirstGenForm(parent) {
     connect(CmdDeleteRow, &QAbstractButton::clicked, this, guarded([this] { CmdDeleteRow_Click(); }));
     connect(FgDmndGrid, &ui::FlexGrid::KeyDown, this, [this](int key) { run([&] { FgDmndGrid_Key(key); }); });
     onEnter(txtDmndNo, [this] { LdDemnd(); });
+    onEnter(txtRecepitNo, [this] { FndGRNMain(rt::Val(txtRecepitNo->text())); });
+    connect(LastOne, &QAbstractButton::clicked, this, guarded([this] { Step(true); }));
+    connect(Next1, &QAbstractButton::clicked, this, guarded([this] { Step(false); }));
     onEnter(txtQty, [this] { GridEntery(); });
     onEnter(txtRejQty, [this] { GridEntery(); });
     onEnter(txtRemarks, [this] { GridEntery(); });

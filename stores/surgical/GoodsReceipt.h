@@ -10,6 +10,7 @@
 //   GoodsReceipt.cpp       layout, clearing, totals, printing buttons, the type rename panel
 //   GoodsReceiptSave.cpp   the save of a new note
 //   GoodsReceiptLines.cpp  the lines against a demand: the demand list, entry, correction, removal
+//   GoodsReceiptLoad.cpp   a saved note brought back, stepping, and a power user's replacement
 #include <QAbstractButton>  // FormBase.h holds a QPointer to one
 #include <QString>
 
@@ -22,6 +23,7 @@ class QLineEdit;
 
 namespace surgical {
 class DocumentLines;
+struct GrnHeader;
 }
 
 class GoodsReceipt : public ui::FirstGenForm {
@@ -55,6 +57,10 @@ public:
     void FndQty();
     void FndAmnt();
 
+    // A saved note brought back.
+    void FndGRNMain(double recptNo);
+    void AddDetail(double recptNo);
+
 protected:
     void cmdSAVE_Click() override;
     void cmdClear_Click() override;
@@ -70,7 +76,10 @@ private:
 
     short ChkEntry();
     void SaveNew();
+    // The header as the boxes give it.
+    void SaveDetialHeader(surgical::GrnHeader& h) const;
     void UpdateNote();
+    void Step(bool back);
     void ChkNavigation_Click(bool on);
     void openReceipt(double printDirect);
     void Command1_Click();

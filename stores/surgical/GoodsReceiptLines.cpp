@@ -190,5 +190,3 @@ void GoodsReceipt::CmdDeleteRow_Click() {
     lines_->remove(lines_->editRow());
     lines_->endEdit();
 }
-
-void GoodsReceipt::UpdateNote() { notice("Can not Update", ui::vbCritical); }

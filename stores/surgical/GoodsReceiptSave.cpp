@@ -47,6 +47,11 @@ void GoodsReceipt::SaveNew() {
 
 void GoodsReceipt::SaveDetial() {
     GrnHeader h;
+    SaveDetialHeader(h);
+    SaveNewGrn(h, lines_->all());
+}
+
+void GoodsReceipt::SaveDetialHeader(GrnHeader& h) const {
     h.recptNo = qint64(rt::Val(txtRecepitNo->text()));
     h.rdate = txtRecDate->text();
     h.igpNo = TxtIGPNo->text();
@@ -68,5 +73,4 @@ void GoodsReceipt::SaveDetial() {
     h.tax = rt::Val(txtTax->text());
     h.enteredBy = core::session().CurUser;
     h.enteredAt = workstationTime();
-    SaveNewGrn(h, lines_->all());
 }

@@ -91,3 +91,82 @@ QList<DemandLineBalance> DemandBalances(double dno) {
 }
 
 }  // namespace surgical
+
+namespace surgical {
+
+std::optional<GrnHeader> FindGrn(double recptNo) {
+    data::Recordset rs;
+    rs.Open("select * from grn_master where RecptNo=?", core::MainConn, {recptNo});
+    if (rs.eof()) return std::nullopt;
+    GrnHeader h;
+    h.recptNo = rs.Fields("RecptNo").toLongLong();
+    h.rdate = storedTime(rs.Fields("Rdate"));
+    h.igpNo = storedText(rs.Fields("IGP_No"));
+    h.igpDate = storedTime(rs.Fields("IGP_Date"));
+    h.referNo = storedText(rs.Fields("Refer_No"));
+    h.chNo = storedText(rs.Fields("Ch_No"));
+    h.chDate = storedTime(rs.Fields("Ch_Date"));
+    h.vehNo = storedText(rs.Fields("Veh_No"));
+    h.billNo = storedText(rs.Fields("Bill_No"));
+    h.billDate = storedTime(rs.Fields("Bill_Date"));
+    h.supplier = storedText(rs.Fields("Supplier"));
+    h.description = storedText(rs.Fields("Descrption"));
+    h.comments = storedText(rs.Fields("Comments"));
+    h.billAmount = rs.Fields("Bill_Amount").toDouble();
+    h.tax = rs.Fields("TaxAmnt").toDouble();
+    h.discount = rs.Fields("Discount").toDouble();
+    h.netAmount = rs.Fields("Net_Amount").toDouble();
+    h.cash = rs.Fields("Cash").toDouble();
+    h.credit = rs.Fields("Credit").toDouble();
+    h.postStatus = storedText(rs.Fields("PstStus"));
+    return h;
+}
+
+QList<QStringList> GrnLines(double recptNo) {
+    data::Recordset rs;
+    rs.Open("select SrNo,ItemType,ItemDesc,ItemUnit,BatchNo,ItemExpiry,ItemRate,ItemQty,Amount,ItemCode,DemandNo,"
+            "RejQty,Rmark from grn_detail where GRN_MainID=?",
+            core::MainConn, {recptNo});
+    QList<QStringList> out;
+    for (; !rs.eof(); rs.MoveNext()) {
+        QStringList cells;
+        for (int c = 0; c < GrnCols; ++c) cells << storedText(rs.Fields(c));
+        out << cells;
+    }
+    return out;
+}
+
+qint64 ArchiveGrn(double recptNo, const QString& user, const QString& stamp) {
+    data::Transaction t(core::MainConn);
+    const double m = core::FndMaxValue("AutoDelID", "del_grn_dmd_master", "");
+    const qint64 id = qint64(m) + 1;  // -1 for an empty archive: the first number is 0
+    core::MainConn.Execute(
+        "insert into del_grn_dmd_master (AutoDelID,RecptNo,Rdate,IGP_No,IGP_Date,Refer_No,Ch_No,Ch_Date,Veh_No,"
+        "Bill_No,Bill_Date,Supplier,Descrption,Comments,Bill_Amount,Discount,Net_Amount,CASH,Credit,Entery_By,"
+        "Entery_Date) select ?,RecptNo,Rdate,IGP_No,IGP_Date,Refer_No,Ch_No,Ch_Date,Veh_No,Bill_No,Bill_Date,"
+        "Supplier,Descrption,Comments,Bill_Amount,Discount,Net_Amount,Cash,Credit,?,? from grn_master "
+        "where RecptNo=?",
+        {id, user, stamp, recptNo});
+    core::MainConn.Execute(
+        "insert into del_grn_dmnd_detail (DelMainID,GRN_MainID,SrNo,ItemType,ItemDesc,ItemUnit,BatchNo,ItemExpiry,"
+        "ItemRate,ItemQty,Amount,ItemCode,DemandNo) select ?,?,SrNo,ItemType,ItemDesc,ItemUnit,BatchNo,ItemExpiry,"
+        "ItemRate,ItemQty,Amount,ItemCode,DemandNo from grn_detail where GRN_MainID=?",
+        {id, recptNo, recptNo});
+    t.commit();
+    return id;
+}
+
+void ReplaceGrn(const GrnHeader& h, const QList<QStringList>& lines) {
+    data::Transaction t(core::MainConn);
+    // Each received quantity counted once: the former lines leave the stock before the new ones enter.
+    for (const QStringList& former : GrnLines(double(h.recptNo)))
+        core::MainConn.Execute("update items set Item_CurStock=IFNULL(Item_CurStock,0)-? where Item_Name=?",
+                               {rt::Val(former[GrQty]), former[GrDesc]});
+    core::MainConn.Execute("delete from grn_detail where GRN_MainID=?", {h.recptNo});
+    core::MainConn.Execute("delete from grn_master where RecptNo=?", {h.recptNo});
+    detail::insertGrnHeader(h);
+    detail::insertGrnLines(h.recptNo, lines);
+    t.commit();
+}
+
+}  // namespace surgical

@@ -56,3 +56,17 @@ struct DemandLineBalance {
 QList<DemandLineBalance> DemandBalances(double dno);
 
 }  // namespace surgical
+
+namespace surgical {
+
+// A saved note's header and its lines (cells in GrnCol order, in the server's order).
+std::optional<GrnHeader> FindGrn(double recptNo);
+QList<QStringList> GrnLines(double recptNo);
+// Copies the note's stored header and lines into the archive under the next archive number, all or
+// nothing; returns that number.
+qint64 ArchiveGrn(double recptNo, const QString& user, const QString& stamp);
+// Replaces the stored note by this header and these lines, all or nothing: each former line's
+// accepted quantity is taken off its medicine before the new lines add theirs.
+void ReplaceGrn(const GrnHeader& h, const QList<QStringList>& lines);
+
+}  // namespace surgical
