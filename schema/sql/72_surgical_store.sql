@@ -203,3 +203,10 @@ CREATE TABLE IF NOT EXISTS del_grn_dmnd_detail (
   DemandNo INT,
   PRIMARY KEY (DelMainID, SrNo)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Every note line with its header, and every voucher or requisition line with its header (the two
+-- tables of each pair share no column name).
+CREATE OR REPLACE VIEW v_grndetail AS
+  SELECT h.*, d.* FROM grn_master h INNER JOIN GRN_Detail d ON h.RecptNo = d.GRN_MainID;
+CREATE OR REPLACE VIEW v_transdetail AS
+  SELECT h.*, d.* FROM trancation_master h INNER JOIN trancation_detail d ON h.Trans_ID = d.MainTrans_ID;

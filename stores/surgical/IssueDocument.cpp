@@ -218,9 +218,8 @@ IssueDocument::IssueDocument(IssueKind kind, QWidget* parent) : ui::FirstGenForm
     connect(LastOne, &QAbstractButton::clicked, this, guarded([this] { Step(true); }));
     connect(Next1, &QAbstractButton::clicked, this, guarded([this] { Step(false); }));
     onEnter(txtQty, [this] { lineEnter(); });
-    // Finding a document by its number or serial comes with the loaders.
-    onEnter(txtRecepitNo, [] {});
-    onEnter(txtSrNo, [] {});
+    onEnter(txtRecepitNo, [this] { FndTransMain(rt::Val(txtRecepitNo->text())); });
+    onEnter(txtSrNo, [this] { FndBySr(txtSrNo->text()); });
 
     GridHead();
 }
@@ -543,8 +542,43 @@ void IssueDocument::Step(bool back) {
     FndGRNMain(n);
 }
 
-// Loading a saved document comes with the finding of saved documents.
-void IssueDocument::FndGRNMain(double) {}
+void IssueDocument::showHeader(const IssueHeader& h) {
+    txtRecepitNo->setText(QString::number(h.transId));
+    if (voucher()) printNo_ = double(h.transId);
+    txtRecDate->setText(h.date);
+    ui::SetComboText(CmbTranscation, h.transType);
+    ui::SetComboText(CmbClients, h.client);
+    txtTotalAmount->setText(rt::CStr(h.billAmount));
+    txtBillDisc->setText(rt::CStr(h.disc));
+    txtNetTotal->setText(rt::CStr(h.netAmount));
+    txtCash->setText(rt::CStr(h.cash));
+    txtCredit->setText(rt::CStr(h.credit));
+    txtSrNo->setText(h.serial);
+    txtBedNo->setText(h.bed);
+    txtHistoryNo->setText(h.history);
+    TxtWardNo->setText(h.ward);
+    txtComents->setText(h.comments);
+}
+
+void IssueDocument::FndTransMain(double number) {
+    ClearSub();
+    if (const std::optional<IssueHeader> h = FindIssue(number)) showHeader(*h);
+    AddDetail(number);
+}
+
+void IssueDocument::FndGRNMain(double number) { FndTransMain(number); }
+
+void IssueDocument::FndBySr(const QString& serial) {
+    ClearSub();
+    if (const std::optional<IssueHeader> h = FindIssueBySerial(serial)) showHeader(*h);
+    AddDetail(rt::Val(txtRecepitNo->text()));
+}
+
+void IssueDocument::AddDetail(double number) {
+    // A number box left empty by a load that found nothing loads no lines.
+    if (txtRecepitNo->text().isEmpty() && number == 0) return;
+    lines_->setAll(IssueLines(number));
+}
 
 // The voucher receipt comes with the report of saved vouchers; until then the print says so.
 void IssueDocument::PrintRpt(double) { ui::MsgBox(core::formNotAvailableText("S_TrnasRecipt.rpt")); }

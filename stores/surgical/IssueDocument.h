@@ -18,6 +18,7 @@ class QLineEdit;
 
 namespace surgical {
 class DocumentLines;
+struct IssueHeader;
 
 enum class IssueKind { Voucher, Requisition };
 }  // namespace surgical
@@ -42,8 +43,11 @@ public:
     void FndCredit();
     void SaveDetial();
     void PrintRpt(double number);
-    // The loaders come with the finding of saved documents.
+    // A saved document of either kind brought back: by its number (Enter, stepping) or its serial.
+    void FndTransMain(double number);
     void FndGRNMain(double number);
+    void FndBySr(const QString& serial);
+    void AddDetail(double number);
 
 protected:
     void cmdSAVE_Click() override;
@@ -75,6 +79,7 @@ private:
     QStringList entryLine() const;
     void setHeaderColour(bool navigation);
     void chooseItem(const QString& type, const QString& description);
+    void showHeader(const surgical::IssueHeader& h);
 
     surgical::IssueKind kind_;
     surgical::DocumentLines* lines_;

@@ -45,3 +45,58 @@ void SaveIssue(const IssueHeader& h, const QList<QStringList>& lines) {
 }
 
 }  // namespace surgical
+
+namespace surgical {
+
+namespace {
+
+std::optional<IssueHeader> readIssue(data::Recordset& rs) {
+    if (rs.eof()) return std::nullopt;
+    IssueHeader h;
+    h.transId = rs.Fields("Trans_ID").toLongLong();
+    h.date = storedTime(rs.Fields("Trans_Date"));
+    h.transType = storedText(rs.Fields("Trans_Type"));
+    h.client = storedText(rs.Fields("ClientName"));
+    h.billAmount = rs.Fields("BillAmount").toDouble();
+    h.disc = rs.Fields("Disc").toDouble();
+    h.netAmount = rs.Fields("NetAmount").toDouble();
+    h.cash = rs.Fields("Cash").toDouble();
+    h.credit = rs.Fields("Credit").toDouble();
+    h.serial = storedText(rs.Fields("PatSrNo"));
+    h.bed = storedText(rs.Fields("Bedno"));
+    h.history = storedText(rs.Fields("History"));
+    h.ward = storedText(rs.Fields("WardNo"));
+    h.comments = storedText(rs.Fields("Coments"));
+    h.kind = storedText(rs.Fields("VRTypes"));
+    return h;
+}
+
+}  // namespace
+
+std::optional<IssueHeader> FindIssue(double transId) {
+    data::Recordset rs;
+    rs.Open("select * from trancation_master where Trans_ID=?", core::MainConn, {transId});
+    return readIssue(rs);
+}
+
+std::optional<IssueHeader> FindIssueBySerial(const QString& serial) {
+    data::Recordset rs;
+    rs.Open("select * from trancation_master where PatSrNo=?", core::MainConn, {text(serial)});
+    return readIssue(rs);
+}
+
+QList<QStringList> IssueLines(double transId) {
+    data::Recordset rs;
+    rs.Open("select SrNo,ItemType,Descrption,Item_Unit,Stock,RtType,Rate,Qty,Amount,Pur_Rate,ItemCode "
+            "from trancation_detail where MainTrans_ID=?",
+            core::MainConn, {transId});
+    QList<QStringList> out;
+    for (; !rs.eof(); rs.MoveNext()) {
+        QStringList cells;
+        for (int c = 0; c < IssueCols; ++c) cells << storedText(rs.Fields(c));
+        out << cells;
+    }
+    return out;
+}
+
+}  // namespace surgical

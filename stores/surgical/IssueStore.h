@@ -32,3 +32,16 @@ bool IssueSerialTaken(const QString& serial);
 void SaveIssue(const IssueHeader& h, const QList<QStringList>& lines);
 
 }  // namespace surgical
+
+#include <QVariant>
+#include <optional>
+
+namespace surgical {
+
+// A saved document of either kind by its number or by its serial.
+std::optional<IssueHeader> FindIssue(double transId);
+std::optional<IssueHeader> FindIssueBySerial(const QString& serial);
+// Its lines (cells in IssueCol order, in the server's order).
+QList<QStringList> IssueLines(double transId);
+
+}  // namespace surgical

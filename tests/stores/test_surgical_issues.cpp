@@ -303,7 +303,10 @@ TEST_F(SurgicalIssueTest, SteppingStaysWithinTheFormsOwnKind) {
     click(f, "Next1");
     EXPECT_EQ(text(f, "txtRecepitNo"), "1002");
     click(f, "Next1");
-    EXPECT_EQ(text(f, "txtRecepitNo"), "0");
+    // Past the newest nothing is found and the box is left empty; the next press starts again.
+    EXPECT_EQ(text(f, "txtRecepitNo"), "");
+    click(f, "Next1");
+    EXPECT_EQ(text(f, "txtRecepitNo"), "1000");
     tick(f, "ChkNavigation", false);
     EXPECT_EQ(text(f, "cmdSAVE"), "Save");
     EXPECT_EQ(text(f, "txtRecepitNo"), "1003");
@@ -312,7 +315,65 @@ TEST_F(SurgicalIssueTest, SteppingStaysWithinTheFormsOwnKind) {
     click(f, "LastOne");
     EXPECT_EQ(text(f, "txtRecepitNo"), "1001");
     click(f, "LastOne");
-    EXPECT_EQ(text(f, "txtRecepitNo"), "-1");
+    EXPECT_EQ(text(f, "txtRecepitNo"), "");
+    click(f, "LastOne");
+    EXPECT_EQ(text(f, "txtRecepitNo"), "1001");
+}
+
+TEST_F(SurgicalIssueTest, ADocumentIsFoundByItsNumberOrSerialOnEitherForm) {
+    QWidget* f = open(IssueKind::Voucher);
+    header("In", "SURGICAL WARD");
+    addLine("TABLETS", "PANADOL 500MG", "5", "3", "Serviceable");
+    ui::drive::type(f, "txtBillDisc", "1");
+    ui::drive::type(f, "txtCash", "4");
+    ui::drive::type(f, "txtSrNo", "P-1");
+    ui::drive::type(f, "txtBedNo", "B7");
+    ui::drive::type(f, "txtComents", "note");
+    save();
+    sideExec("UPDATE trancation_master SET NetAmount = 99 WHERE Trans_ID = 1000");
+    sideExec("INSERT INTO trancation_master (Trans_ID, Trans_Type, ClientName, PatSrNo, VRTypes) VALUES "
+             "(1001,'Out','ALI RAZA','R-1','Requisition')");
+    struct Case {
+        const char* what;
+        IssueKind kind;
+        const char* box;
+        const char* value;
+        const char* number;  // "" for none found
+        int lines;
+    } const cases[] = {
+        {"voucher by number", IssueKind::Voucher, "txtRecepitNo", "1000", "1000", 1},
+        {"voucher by serial", IssueKind::Voucher, "txtSrNo", "P-1", "1000", 1},
+        {"voucher on the requisition form", IssueKind::Requisition, "txtRecepitNo", "1000", "1000", 1},
+        {"requisition without lines", IssueKind::Voucher, "txtSrNo", "R-1", "1001", 0},
+        {"no such number", IssueKind::Voucher, "txtRecepitNo", "4711", "", 0},
+        {"no such serial", IssueKind::Requisition, "txtSrNo", "X-9", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f = open(c.kind);
+        if (QString(c.box) == "txtRecepitNo") tick(f, "ChkNavigation", true);
+        ui::drive::type(f, c.box, c.value);
+        pressEnter(f, c.box);
+        EXPECT_EQ(text(f, "txtRecepitNo"), c.number);
+        EXPECT_EQ(state("LineCount"), c.lines);
+        if (QString(c.number) == "1000") {
+            EXPECT_EQ(text(f, "CmbTranscation"), "In");
+            EXPECT_EQ(text(f, "CmbClients"), "SURGICAL WARD");
+            EXPECT_EQ(text(f, "txtNetTotal"), "14");  // recomputed while the boxes fill
+            EXPECT_EQ(text(f, "txtCredit"), "10");
+            EXPECT_EQ(text(f, "txtSrNo"), "P-1");
+            EXPECT_EQ(text(f, "txtBedNo"), "B7");
+            EXPECT_EQ(text(f, "txtComents"), "note");
+            EXPECT_EQ(cell(f, "FGrid", 1, 2), "PANADOL 500MG");
+            if (c.kind == IssueKind::Voucher) EXPECT_EQ(state("PrintNo"), 1000);
+            // Saving a loaded document is refused by its own serial.
+            ui::script::clear();
+            click(f, "cmdSAVE");
+            EXPECT_EQ(ui::script::texts(), QStringList({"Sr no is already exit"}));
+        }
+        if (QString(c.value) == "X-9") EXPECT_EQ(text(f, "txtSrNo"), "X-9");
+        form.reset();
+    }
 }
 
 TEST_F(SurgicalIssueTest, AFailingLineLeavesNothingAndANumberTakenMeanwhileMovesOn) {
