@@ -210,3 +210,13 @@ CREATE OR REPLACE VIEW v_grndetail AS
   SELECT h.*, d.* FROM grn_master h INNER JOIN GRN_Detail d ON h.RecptNo = d.GRN_MainID;
 CREATE OR REPLACE VIEW v_transdetail AS
   SELECT h.*, d.* FROM trancation_master h INNER JOIN trancation_detail d ON h.Trans_ID = d.MainTrans_ID;
+
+-- Medicines by name (Item) and item code (Cata) as kept outside the program; the item finder renames
+-- a medicine here too.
+CREATE TABLE IF NOT EXISTS Stock_Detail (
+  SrID INT NOT NULL AUTO_INCREMENT,
+  Item VARCHAR(200),
+  Cata VARCHAR(50),
+  PRIMARY KEY (SrID),
+  KEY (Cata)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

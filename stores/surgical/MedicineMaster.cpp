@@ -202,7 +202,7 @@ int MedicineMaster::ChkEntry() {
 }
 
 void MedicineMaster::refuseNameInUse(const QString& name) {
-    surgical::notice("A medicine named " + name + " exists already; choose another name");
+    surgical::refuseMedicineName(name);
 }
 
 void MedicineMaster::cmdSAVE_Click() {

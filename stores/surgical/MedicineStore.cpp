@@ -86,3 +86,44 @@ bool RenameMedicine(const QString& oldName, const QString& newName) {
 }
 
 }  // namespace surgical
+
+#include "stores/surgical/SurgicalValues.h"
+
+namespace surgical {
+
+QList<FoundMedicine> FindMedicines(const QString& condition, const QVariantList& params) {
+    data::Recordset rs;
+    rs.Open("select * from items where Item_Code is not null" + condition, core::MainConn, params);
+    QList<FoundMedicine> out;
+    for (; !rs.eof(); rs.MoveNext()) {
+        FoundMedicine m;
+        m.type = storedText(rs.Fields("Item_Type"));
+        m.code = storedText(rs.Fields("Item_Code"));
+        m.name = storedText(rs.Fields("Item_Name"));
+        m.unit = storedText(rs.Fields("Item_Unit"));
+        const QVariant cur = rs.Fields("Item_CurStock"), op = rs.Fields("Item_OpStock");
+        if (!cur.isNull() && !op.isNull()) m.stock = storedText(cur.toDouble() + op.toDouble());
+        m.minStock = storedText(rs.Fields("MinStock"));
+        m.opStock = storedText(op);
+        m.price = storedText(rs.Fields("Pur_Price"));
+        out << m;
+    }
+    return out;
+}
+
+bool CorrectMedicine(qint64 code, const QString& name, double minStock, double opStock, double price,
+                     const QString& unit) {
+    data::ServerLock lock(core::MainConn, kNameLock);
+    data::Recordset rs;
+    rs.Open("select count(*) from items where Item_Name=? and Item_Code<>?", core::MainConn, {name, code});
+    if (rs.Fields(0).toLongLong() > 0) return false;
+    data::Transaction t(core::MainConn);
+    core::MainConn.Execute("update items set Item_Name=? where Item_Code=?", {name, code});
+    core::MainConn.Execute("update Stock_Detail set Item=? where Cata=?", {name, QString::number(code)});
+    core::MainConn.Execute("update items set MinStock=?, Item_OpStock=?, Pur_Price=?, Item_Unit=? where Item_Code=?",
+                           {minStock, opStock, price, text(unit), code});
+    t.commit();
+    return true;
+}
+
+}  // namespace surgical

@@ -43,3 +43,21 @@ void UpdateMedicineFigures(const QString& name, const QVariant& purchasePrice, c
 bool RenameMedicine(const QString& oldName, const QString& newName);
 
 }  // namespace surgical
+
+#include <QList>
+
+namespace surgical {
+
+// A medicine as the item finder lists it.
+struct FoundMedicine {
+    QString type, code, name, unit, stock, minStock, opStock, price;
+};
+// The medicines under a condition (" where ..." with its bound values, or empty for all).
+QList<FoundMedicine> FindMedicines(const QString& condition, const QVariantList& params);
+// The finder's correction of the medicine of that code: name, minimum and opening stock, price and
+// unit, and the name in Stock_Detail, all or nothing. False (nothing written) when another medicine
+// carries the new name.
+bool CorrectMedicine(qint64 code, const QString& name, double minStock, double opStock, double price,
+                     const QString& unit);
+
+}  // namespace surgical

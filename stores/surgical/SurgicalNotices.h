@@ -10,4 +10,9 @@ inline void notice(const QString& text, int icon = ui::vbInformation) {
     ui::MsgBox(text, ui::vbOKOnly | icon, "Velkor");
 }
 
+// A second medicine of a name in use is refused: every stock and price update goes by name.
+inline void refuseMedicineName(const QString& name) {
+    notice("A medicine named " + name + " exists already; choose another name");
+}
+
 }  // namespace surgical

@@ -3,6 +3,7 @@
 #include "stores/surgical/DemandEntry.h"
 #include "stores/surgical/GoodsReceipt.h"
 #include "stores/surgical/IssueDocument.h"
+#include "stores/surgical/MedicineFinder.h"
 #include "stores/surgical/MedicineMaster.h"
 #include "stores/surgical/StoreParties.h"
 
@@ -13,4 +14,5 @@ void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_GrnForm", UI_FORM(GoodsReceipt));
     ui::FormRegistry::add("Srg_Voucher", UI_FORM(IssueDocument, surgical::IssueKind::Voucher));
     ui::FormRegistry::add("Srg_Requistion", UI_FORM(IssueDocument, surgical::IssueKind::Requisition));
+    ui::FormRegistry::add("Srg_FindItem", UI_FORM(MedicineFinder));
 }
