@@ -194,7 +194,7 @@ std::vector<MenuEntry> makeTable() {
         top("DA", "Administration"),
         form(1, "mnuVoucherCancelDa", "Voucher Cancel DA", "Frm_DA_VC_Cancel", OpenHow::Show, 0),
         top("mSurgicalStore", "Surgical Store").hide(),
-        none(1, "mnuClient", "Clients"),
+        form(1, "mnuClient", "Clients", "B_Clients", OpenHow::Show, 0),
         form(1, "mnuMedicineType", "Medicine Type", "B_Srg_MedTypes", OpenHow::Show, 0),
         form(1, "mnuMedUnit", "Medicine Unit", "Srg_MedUnit", OpenHow::Show, 0),
         form(1, "mnuMedicine", "Medicine", "Srg_Medicine", OpenHow::Show, 0),

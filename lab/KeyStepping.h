@@ -3,7 +3,8 @@
 // the previous or next stored key of the table, passing disabled rows too. -1 stands before the
 // lowest key: "&<<" from the lowest shows -1, and from -1 goes round to the highest; ">&>" from the
 // highest finds none and shows 0. A box that holds no number goes to the highest (or lowest) key
-// without loading it. A failed read is raised, so no step lands on a guessed key.
+// without loading it, or, for the forms that show it (NoNumber::Load), loading it. A failed read is
+// raised, so no step lands on a guessed key.
 #include <QString>
 
 namespace lab {
@@ -20,6 +21,10 @@ struct KeyStep {
     bool load = false;  // whether the form then loads that key
 };
 
-KeyStep StepKey(const KeyColumn& column, const QString& shown, StepDirection direction);
+// What a step from a box that holds no number does with the key it finds.
+enum class NoNumber { KeyOnly, Load };
+
+KeyStep StepKey(const KeyColumn& column, const QString& shown, StepDirection direction,
+                NoNumber noNumber = NoNumber::KeyOnly);
 
 }  // namespace lab

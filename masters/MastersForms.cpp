@@ -15,6 +15,8 @@ void register_masters_forms() {
     ui::FormRegistry::add("B_Dept", UI_FORM(OneTableMaster, masters::oneTableMaster("B_Dept")));
     ui::FormRegistry::add("B_Specialization", UI_FORM(OneTableMaster, masters::oneTableMaster("B_Specialization")));
     ui::FormRegistry::add("B_ServiceTypes", UI_FORM(OneTableMaster, masters::oneTableMaster("B_ServiceTypes")));
+    ui::FormRegistry::add("B_Srg_MedTypes", UI_FORM(OneTableMaster, masters::oneTableMaster("B_Srg_MedTypes")));
+    ui::FormRegistry::add("Srg_MedUnit", UI_FORM(OneTableMaster, masters::oneTableMaster("Srg_MedUnit")));
     ui::FormRegistry::add("B_Doctor", UI_FORM(DoctorDefinition));
     ui::FormRegistry::add("frmLocations", UI_FORM(Locations));
     ui::FormRegistry::add("B_Corporates", UI_FORM(CorporateClients));

@@ -50,6 +50,15 @@ const std::vector<MasterDef>& oneTableMasters() {
          {"St_Id", "txtSrvCode", " Service Type ID", false, 0},
          {{"St_Name", "txtSrvName", "Service Type Name", true, 100}},
          MasterList::ComboBox, "cmbService", "Please enter Disease", "Saved - Service - "},
+        // The surgical store's lists: no disabled rows, stamped by Enterydate and LoginName.
+        {"B_Srg_MedTypes", "Medicine Types", "b_medicinetype", "b_medicinetype",
+         {"CodeID", "txtCode", "Code", false, 0},
+         {{"Item_Types", "txtName", "Type", true, 100}},
+         MasterList::ListBox, "LstSpecial", "Please Enter all Information", "", "Enterydate", "LoginName", ""},
+        {"Srg_MedUnit", "Packing Units", "b_unit", "b_unit",
+         {"Unit_ID", "txtCode", "Code", false, 0},
+         {{"Unit_Name", "txtName", "Type", true, 100}},
+         MasterList::ListBox, "LstSpecial", "Please Enter all Information", "", "Enterydate", "LoginName", ""},
     };
     return defs;
 }
@@ -108,7 +117,7 @@ void OneTableMaster::Clear() {
     keyBox_->clear();
     for (QLineEdit* b : boxes_) b->clear();
     if (def_.listKind != MasterList::None)
-        core::FillCombo(this, def_.listName, def_.listTable, def_.fields.front().column, 0, " where Dsable= 0", false);
+        core::FillCombo(this, def_.listName, def_.listTable, def_.fields.front().column, 0, def_.listCondition, false);
     GenerateID();
 }
 
@@ -143,7 +152,7 @@ void OneTableMaster::cmdSAVE_Click() {
     const QString stamp = core::session().CurDateTime.isEmpty()
                               ? QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss")
                               : core::session().CurDateTime;
-    columns << "Edate" << "Eby";
+    columns << def_.stampDate << def_.stampBy;
     values << stamp << core::session().CurUser;
     const QString name = boxes_.front()->text();
 

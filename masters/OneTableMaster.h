@@ -1,6 +1,7 @@
 #pragma once
 // Windows of the one-table masters (registry names B_MarketingOfficer, B_MarketingAreas,
-// B_Disease, B_Dept, B_Specialization, B_ServiceTypes), each with the caption of its definition.
+// B_Disease, B_Dept, B_Specialization, B_ServiceTypes, and the surgical store's B_Srg_MedTypes and
+// Srg_MedUnit), each with the caption of its definition.
 // The short master lists (marketing officers, areas, diseases, departments, specialisations, service
 // types): one form class driven by a definition per list. A form only adds rows: it shows the next
 // key, takes the typed values, asks, inserts one row stamped with the time and the login, and clears.
@@ -35,6 +36,10 @@ struct MasterDef {
     const char* listName;
     const char* refusal;    // shown when a tested box is empty
     const char* activity;   // activity line before the first typed value; empty for none
+    // The stamp columns of a new row (time, login) and the rows the list shows.
+    const char* stampDate = "Edate";
+    const char* stampBy = "Eby";
+    const char* listCondition = " where Dsable= 0";
 };
 
 const std::vector<MasterDef>& oneTableMasters();

@@ -1,2 +1,18 @@
 // The surgical store's forms, registered by their form names.
-void register_surgical_store_forms() {}
+#include "platform/ui/FormRegistry.h"
+#include "stores/surgical/DemandEntry.h"
+#include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/IssueDocument.h"
+#include "stores/surgical/MedicineFinder.h"
+#include "stores/surgical/MedicineMaster.h"
+#include "stores/surgical/StoreParties.h"
+
+void register_surgical_store_forms() {
+    ui::FormRegistry::add("Srg_Medicine", UI_FORM(MedicineMaster));
+    ui::FormRegistry::add("B_Clients", UI_FORM(StoreParties));
+    ui::FormRegistry::add("Srg_Demand", UI_FORM(DemandEntry));
+    ui::FormRegistry::add("Srg_GrnForm", UI_FORM(GoodsReceipt));
+    ui::FormRegistry::add("Srg_Voucher", UI_FORM(IssueDocument, surgical::IssueKind::Voucher));
+    ui::FormRegistry::add("Srg_Requistion", UI_FORM(IssueDocument, surgical::IssueKind::Requisition));
+    ui::FormRegistry::add("Srg_FindItem", UI_FORM(MedicineFinder));
+}

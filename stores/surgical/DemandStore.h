@@ -1,0 +1,39 @@
+#pragma once
+// The statements of the departments' medicine demands (demandmaster, demanddetail). All run on
+// core::MainConn with bound values; failures are raised as rt::RuntimeError for the form's handler.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace surgical {
+
+struct DemandHeader {
+    qint64 dno = 0;
+    QString from;  // the department
+    double billAmount = 0, discount = 0, netAmount = 0, cash = 0, credit = 0;
+    QString comments;
+    QString enteredBy;
+    QString date;  // "yyyy-mm-dd hh:mm:ss"
+    QVariant serial;
+};
+
+// The grid's columns of a demand line, as demanddetail stores them.
+enum DemandCol {
+    DmSr = 0, DmType, DmDesc, DmUnit, DmRate, DmBalance, DmAmount, DmCode, DmStock, DmRequired, DemandCols
+};
+
+// The next demand number: the largest Dno plus one, 1 for the first.
+qint64 NextDemandNo();
+// The number of the demand that carries the serial, if any.
+std::optional<qint64> DemandOfSerial(double serial);
+std::optional<DemandHeader> FindDemand(double dno);
+// The demand's lines in the grid's column order, as stored (no ordering).
+QList<QStringList> DemandLines(double dno);
+// The header and its lines (cells in DemandCol order, numbered 1 to n), all or nothing.
+void SaveDemand(const DemandHeader& h, const QList<QStringList>& lines);
+// Sets the date of the demand of that number; false when no demand has it.
+bool UpdateDemandDate(double dno, const QString& date);
+
+}  // namespace surgical

@@ -1,0 +1,192 @@
+// Srg_GrnForm: the lines against a demand (the demand list, entry, correction and removal).
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "core/ItemFrame.h"
+#include "core/Lists.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/surgical/DocumentLines.h"
+#include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/GrnStore.h"
+#include "stores/surgical/SurgicalNotices.h"
+
+using namespace surgical;
+
+void GoodsReceipt::CmbItemType_Change() {
+    core::ClearItemInfo(this);
+    core::FillCombo(this, "CmbDescption", "items", "Item_Name", 1000, " where Item_Type=?", false,
+                    {ui::ComboText(CmbItemType)});
+}
+
+void GoodsReceipt::CmbDescption_Change() { core::FndItemByName(this, ui::ComboText(CmbDescption)); }
+
+void GoodsReceipt::chooseItem(const QString& type, const QString& description) {
+    // The item fields are read again even when the lists already show these entries.
+    {
+        const QSignalBlocker hold(CmbItemType);
+        ui::SetComboText(CmbItemType, type);
+    }
+    CmbItemType_Change();
+    {
+        const QSignalBlocker hold(CmbDescption);
+        ui::SetComboText(CmbDescption, description);
+    }
+    CmbDescption_Change();
+}
+
+void GoodsReceipt::FndQty() {
+    txtQty->setText("0");
+    txtQty->setText(rt::CStr(rt::Val(txtRcvdQty->text()) - rt::Val(txtRejQty->text())));
+}
+
+void GoodsReceipt::txtAmount_Calc() {
+    txtAmount->setText(rt::CStr(core::CalcAmount(rt::Val(txtRate->text()), rt::Val(txtQty->text()))));
+}
+
+void GoodsReceipt::LdDemnd() {
+    DmndGrdHead();
+    const QString typed = txtDmndNo->text();
+    if (typed.isEmpty() || !rt::IsNumeric(typed) || rt::Val(typed) == 0) {
+        notice("Invalid Demand No");
+        return;
+    }
+    const QList<DemandLineBalance> balances = DemandBalances(rt::Val(typed));
+    FgDmndGrid->setRedraw(false);
+    int n = 0;
+    for (const DemandLineBalance& b : balances) {
+        FgDmndGrid->AddItem(QStringList({QString::number(++n), b.type, b.code, b.description, rt::CStr(b.demanded),
+                                         "-", "-", rt::CStr(b.received), rt::CStr(b.demanded - b.received)})
+                                .join('\t'));
+    }
+    FgDmndGrid->setRedraw(true);
+    FgDmndGrid->show();
+    FgDmndGrid->setFocus();
+}
+
+void GoodsReceipt::FgDmndGrid_Key(int key) {
+    pickedDemand_ = -1;
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+    const int r = FgDmndGrid->Row();
+    // A list of its heading only picks nothing.
+    if (r < 1 || r >= FgDmndGrid->Rows()) return;
+    chooseItem(FgDmndGrid->TextMatrix(r, 1), FgDmndGrid->TextMatrix(r, 3));
+    txtitmcode->setText(FgDmndGrid->TextMatrix(r, 2));
+    txtRcvdQty->setText(FgDmndGrid->TextMatrix(r, 8));
+    FndQty();  // also when the received box held this figure already
+    txtRemarks->setText(FgDmndGrid->TextMatrix(r, 6));
+    txtBalQty->setText(FgDmndGrid->TextMatrix(r, 8));
+    pickedDemand_ = rt::Val(txtDmndNo->text());
+    txtbatchno->setFocus();
+    FgDmndGrid->hide();
+}
+
+int GoodsReceipt::ChkDupItem(const QString& description) const { return lines_->find(GrDesc, description) > 0 ? 1 : 0; }
+
+short GoodsReceipt::ChkPurcQty(const QString& itemCode, const QString& demandNo) {
+    double sum = 0;
+    for (int r = 1; r <= lines_->count(); ++r)
+        if (lines_->cell(r, GrDemand) == demandNo && lines_->cell(r, GrCode) == itemCode)
+            sum += rt::Val(lines_->cell(r, GrQty));
+    sum += rt::Val(txtQty->text());
+    if (rt::Val(txtBalQty->text()) >= sum) return 0;
+    notice(" Purchase Qty OverFlow", ui::vbCritical);
+    return 1;
+}
+
+QStringList GoodsReceipt::entryLine() const {
+    QStringList l(GrnCols);
+    l[GrType] = ui::ComboText(CmbItemType);
+    l[GrDesc] = ui::ComboText(CmbDescption);
+    l[GrUnit] = txtUnit->text();
+    l[GrBatch] = txtbatchno->text();
+    l[GrExpiry] = txtexpirydate->text();
+    l[GrRate] = txtRate->text();
+    l[GrQty] = txtQty->text();
+    l[GrAmount] = txtAmount->text();
+    l[GrCode] = txtitmcode->text();
+    l[GrDemand] = rt::CStr(pickedDemand_);
+    l[GrRej] = txtRejQty->text();
+    l[GrRemarks] = txtRemarks->text();
+    return l;
+}
+
+void GoodsReceipt::GridEntery() {
+    FndAmnt();
+    const QString qty = txtQty->text(), rate = txtRate->text(), demand = txtDmndNo->text();
+    if (txtUnit->text().isEmpty() || qty.isEmpty() || rate.isEmpty() || !rt::IsNumeric(qty) ||
+        !rt::IsNumeric(rate) || !rt::IsNumeric(demand) || rt::Val(qty) == 0 || rt::Val(demand) == 0) {
+        notice("Invalid Entery", ui::vbCritical);
+        return;
+    }
+    // Only a warning: the same medicine may come against another demand line.
+    if (ChkDupItem(ui::ComboText(CmbDescption))) notice("Duplicate Entery Found", ui::vbCritical);
+    if (pickedDemand_ == -1) {
+        notice("Please select a demand No ");
+        return;
+    }
+    if (ChkPurcQty(txtitmcode->text(), demand) == 1) return;
+    txtBalQty->clear();
+    if (!lines_->editing()) Add2Grid();
+    else AddEditedRow();
+    CmbItemType->setFocus();
+    pickedDemand_ = -1;
+}
+
+void GoodsReceipt::Add2Grid() {
+    lines_->append(entryLine());
+    txtTotalAmount->setText(rt::CStr(rt::Val(txtTotalAmount->text()) + rt::Val(txtAmount->text())));
+    lines_->endEdit();
+    txtDmndNo->setFocus();
+}
+
+void GoodsReceipt::AddEditedRow() {
+    lines_->replace(lines_->editRow(), entryLine());
+    txtTotalAmount->setText(rt::CStr(rt::Val(txtTotalAmount->text()) + rt::Val(txtAmount->text())));
+    lines_->endEdit();
+    txtDmndNo->setFocus();
+}
+
+void GoodsReceipt::EditSelRow() {
+    const int r = FGrid->Row();
+    if (!lines_->editing() && r >= 1 && r <= lines_->count()) {
+        const QStringList l = lines_->at(r);
+        chooseItem(l[GrType], l[GrDesc]);
+        txtUnit->setText(l[GrUnit]);
+        txtbatchno->setText(l[GrBatch]);
+        txtexpirydate->setText(l[GrExpiry]);
+        txtRate->setText(l[GrRate]);
+        txtQty->setText(l[GrQty]);
+        txtAmount->setText(l[GrAmount]);
+        txtitmcode->setText(l[GrCode]);
+        txtDmndNo->setText(l[GrDemand]);
+        txtRejQty->setText(l[GrRej]);
+        txtRemarks->setText(l[GrRemarks]);
+        txtTotalAmount->setText(rt::CStr(rt::Val(txtTotalAmount->text()) - rt::Val(l[GrAmount])));
+        lines_->beginEdit(r);
+    }
+    FndAmnt();
+}
+
+void GoodsReceipt::FndAmnt() {
+    double total = 0;
+    txtTotalAmount->setText("0");
+    for (int r = 1; r <= lines_->count(); ++r) {
+        if (lines_->cell(r, GrAmount).isEmpty()) lines_->setCell(r, GrAmount, "0");
+        total += rt::Val(lines_->cell(r, GrAmount));
+        txtTotalAmount->setText(rt::CStr(total));
+    }
+}
+
+void GoodsReceipt::CmdDeleteRow_Click() {
+    if (!lines_->editing()) {
+        notice("Select Row Firstly");
+        return;
+    }
+    lines_->remove(lines_->editRow());
+    lines_->endEdit();
+}

@@ -1,0 +1,76 @@
+// Srg_GrnForm: the save of a note.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core/Messages.h"
+#include "core/Session.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/surgical/DocumentLines.h"
+#include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/GrnStore.h"
+#include "stores/surgical/MedicineStore.h"
+#include "stores/surgical/SurgicalNotices.h"
+
+using namespace surgical;
+
+short GoodsReceipt::ChkEntry() {
+    const bool refused = ui::ComboText(cmbSupplier).isEmpty() || txtBillDisc->text().isEmpty() ||
+                         txtCash->text().isEmpty() || !rt::IsNumeric(txtBillDisc->text()) ||
+                         !rt::IsNumeric(txtCash->text()) || lines_->editing() || lines_->isEmpty();
+    if (!refused) return 0;
+    notice("Please Enter all required information");
+    return 1;
+}
+
+void GoodsReceipt::cmdSAVE_Click() {
+    if (ChkEntry() == 1) return;
+    if (TxtIGPNo->text().isEmpty() || IGPdate->text().isEmpty()) {
+        notice("Invalid IGP Or Date");
+        return;
+    }
+    if (isUpdateMode()) return UpdateNote();
+    SaveNew();
+}
+
+void GoodsReceipt::SaveNew() {
+    GenerateID();
+    if (!core::MsgSave()) return;
+    SaveDetial();
+    const double saved = rt::Val(txtRecepitNo->text());
+    core::MsgSaved();
+    loadedNo_ = saved;
+    Clear();
+    PrintRpt(saved);
+}
+
+void GoodsReceipt::SaveDetial() {
+    GrnHeader h;
+    SaveDetialHeader(h);
+    SaveNewGrn(h, lines_->all());
+}
+
+void GoodsReceipt::SaveDetialHeader(GrnHeader& h) const {
+    h.recptNo = qint64(rt::Val(txtRecepitNo->text()));
+    h.rdate = txtRecDate->text();
+    h.igpNo = TxtIGPNo->text();
+    h.igpDate = IGPdate->text();
+    h.referNo = txtReference->text();
+    h.chNo = txtDilChallan->text();
+    h.chDate = DilDate->text();
+    h.vehNo = txtVehno->text();
+    h.billNo = txtBillNo->text();
+    h.billDate = BillDate->text();
+    h.supplier = ui::ComboText(cmbSupplier);
+    h.description = txtDescription->text();
+    h.comments = txtComments->text();
+    h.billAmount = rt::Val(txtTotalAmount->text());
+    h.discount = rt::Val(txtBillDisc->text());
+    h.netAmount = rt::Val(txtNetTotal->text());
+    h.cash = rt::Val(txtCash->text());
+    h.credit = rt::Val(txtCredit->text());
+    h.tax = rt::Val(txtTax->text());
+    h.enteredBy = core::session().CurUser;
+    h.enteredAt = workstationTime();
+}
