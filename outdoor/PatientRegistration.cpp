@@ -384,9 +384,8 @@ QString PatientRegistration::GenerateVcID() {
     VcSrNo = 0;
     p.run([&] {
         p.at(10);
-        const double max = outdoor::MaxVoucherSerial();
+        VcSrNo = double(outdoor::NextVoucherSerial());
         p.at(20);
-        VcSrNo = max > -1 ? double(qint64(max) + 1) : 1000;
         token = "TKN-" + QString::number(qint64(VcSrNo));
     });
     return token;
@@ -396,15 +395,17 @@ void PatientRegistration::SaveVoucher() {
     core::Proc p("SaveVoucher", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
+        // The serial is taken under the counters' serial lock, inside the transaction that writes it.
+        data::ServerLock serialLock(core::MainConn, outdoor::VoucherSerialLock());
+        // A header without its line would be a voucher that bills nothing: the header, the line and
+        // the activity line that records them, all or none.
+        data::Transaction voucher(core::MainConn);
         const QString token = GenerateVcID();
         if (token.isEmpty()) return;
         const qint64 serial = qint64(VcSrNo);
         const double fee = rt::CDbl(txtServiceRate->text());
         const QString service = cmbService->currentText();
         p.at(20);
-        // A header without its line would be a voucher that bills nothing: the header, the line and
-        // the activity line that records them, all or none.
-        data::Transaction voucher(core::MainConn);
         const outdoor::FeeVoucher fv{serial, token, txtPatienID->text(), ui::ComboText(cmbRefDoctor), service,
                                      core::session().CurUser, ui::ComboText(cmbMarketingOff), fee};
         outdoor::InsertFeeVoucherHeader(fv);

@@ -73,6 +73,18 @@ TEST(ConnectionString, ReadsTheOdbcKeysWithBlanksBeforeTheEquals) {
     EXPECT_EQ(p.password, "se");  // a semicolon ends the value, as in the driver
 }
 
+TEST(ConnectionString, AValueInBracesIsTakenWholeAndQuotingGivesEveryPasswordBack) {
+    for (const QString pw : {"plain", "se;cret", "a=b", " lead", "trail ", "br{ace}}s}", "q\"u'o te", ";", "}", ""}) {
+        const auto p = data::parseConnectionString("Uid=" + data::quoteConnectionValue("u;1") +
+                                                   ";PWD=" + data::quoteConnectionValue(pw) + ";Port=3307");
+        EXPECT_EQ(p.password, pw) << pw.toStdString();
+        EXPECT_EQ(p.user, "u;1");
+        EXPECT_EQ(p.port, 3307);
+    }
+    EXPECT_EQ(data::quoteConnectionValue("kublanex7142"), "kublanex7142");
+    EXPECT_EQ(data::quoteConnectionValue("a;b}"), "{a;b}}}");
+}
+
 TEST_F(DataTest, BoundValuesArriveAsTyped) {
     const QStringList names{"O'Brien", "back\\slash", "comma, and ; semicolon", "x' or '1'='1", "Ümit ڈاکٹر"};
     for (const QString& n : names) conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, ?)", {n, 1});
