@@ -3,10 +3,12 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QStatusBar>
 
 #include "core/DbConnect.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
+#include "core/MainWindow.h"
 #include "core/ServerTime.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
@@ -27,10 +29,17 @@ void setLoginFormLauncher(std::function<void()> launcher) { loginLauncher() = st
 
 void Main() {
     // A connection waiting for its server to come back holds the program up: show that it is busy.
+    // So does a statement whose answer is long in coming (a stopped server): the window is held up
+    // until the answer or the read time-out, and says why.
     data::setWaitHook([](bool waiting) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
         if (waiting) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         else QGuiApplication::restoreOverrideCursor();
+        if (MainWindow* w = MainWindow::instance()) {
+            if (waiting) w->statusBar()->showMessage("Waiting for the database server...");
+            else w->statusBar()->clearMessage();
+            w->statusBar()->repaint();  // the window's own loop is held up by the statement
+        }
     });
     const settings::Site& s = settings::site();
     session().YearOpen = 0;

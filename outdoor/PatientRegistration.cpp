@@ -10,6 +10,7 @@
 #include "core/ActivityLog.h"
 #include "core/DateChecks.h"
 #include "core/ErrorHandler.h"
+#include "core/FormHelpers.h"
 #include "core/Globals.h"
 #include "core/Lists.h"
 #include "core/MainWindow.h"
@@ -182,6 +183,9 @@ void PatientRegistration::Form_Load() {
     p.run([&] {
         p.at(10);
         setCaption("Patient's Registration");
+        core::LimitToColumns(this, "Patient_Information",
+                             {{"txtPName", "P_Name"}, {"txtSO", "P_Sof"}, {"txtNID", "P_NID"}, {"txtAdress", "P_Adress"},
+                              {"txtPhone", "P_Phone"}, {"txtComents", "P_Coments"}});
         txtDate->setText(core::session().CurDateTime);
         p.at(20);
         Clear();

@@ -1,6 +1,7 @@
 #include "platform/data/Data.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -12,7 +13,11 @@
 #include <QUuid>
 #include <dlfcn.h>
 #include <optional>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <poll.h>
+#include <thread>
 
 namespace data {
 
@@ -96,6 +101,76 @@ bool hasDates(const QSqlRecord& rec) {
 bool isPlainRead(const QString& sql) {
     static const QRegularExpression read("^[\\s(]*(SELECT|WITH)\\b", QRegularExpression::CaseInsensitiveOption);
     return read.match(sql).hasMatch();
+}
+
+// A statement of the program's own thread (the one of the windows) that waits long for its answer
+// shows that it waits: the driver's call runs on this helper thread while the caller waits for it,
+// and after kSlowMs the caller tells the wait hook (a busy cursor, a status line), then waits on.
+// Other threads, and a program without a hook, make the call themselves.
+class SlowCallWatch {
+public:
+    static constexpr int kSlowMs = 2000;
+
+    ~SlowCallWatch() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            quit_ = true;
+        }
+        work_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    bool run(const std::function<bool()>& call) {
+        std::unique_lock<std::mutex> lock(m_);
+        if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
+        call_ = &call;
+        done_ = false;
+        work_.notify_all();
+        if (!finished_.wait_for(lock, std::chrono::milliseconds(kSlowMs), [this] { return done_; })) {
+            lock.unlock();
+            if (waitHook()) waitHook()(true);
+            lock.lock();
+            finished_.wait(lock, [this] { return done_; });
+            lock.unlock();
+            if (waitHook()) waitHook()(false);
+            return result_;
+        }
+        return result_;
+    }
+
+private:
+    void loop() {
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            work_.wait(lock, [this] { return quit_ || call_; });
+            if (quit_) return;
+            const std::function<bool()>* call = call_;
+            call_ = nullptr;
+            lock.unlock();
+            const bool ok = (*call)();
+            lock.lock();
+            result_ = ok;
+            done_ = true;
+            finished_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable work_;
+    std::condition_variable finished_;
+    const std::function<bool()>* call_ = nullptr;
+    bool done_ = false;
+    bool result_ = false;
+    bool quit_ = false;
+    std::thread thread_;
+};
+
+// The driver's call of one statement, watched when it runs on the windows' thread.
+bool watched(const std::function<bool()>& call) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!waitHook() || !app || QThread::currentThread() != app->thread()) return call();
+    static SlowCallWatch watch;
+    return watch.run(call);
 }
 
 }  // namespace
@@ -385,10 +460,10 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
     g_statements.fetchAndAddRelaxed(1);
     bool ok;
     if (params.isEmpty()) {
-        ok = q.exec(sql);
+        ok = watched([&] { return q.exec(sql); });
     } else {
         for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
-        ok = q.exec();
+        ok = watched([&] { return q.exec(); });
     }
     if (!ok) {
         const QSqlError e = q.lastError();

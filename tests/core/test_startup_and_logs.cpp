@@ -254,6 +254,35 @@ TEST_F(CoreTest, LostConnectionShowsOneBoxAndTheRowGoesToTheLocalLog) {
     EXPECT_TRUE(logged[0].contains("\tB_Service\tFillGird\t0\tOperation is not allowed")) << logged[0].toStdString();
 }
 
+// One action of the user meets the lost server in many procedures: it is shown once, each
+// procedure's row going to the local log; the next action shows it again, and other failures show.
+TEST_F(CoreTest, AnOutageIsShownOncePerActionHoweverManyProceduresMeetIt) {
+    const qint64 before = QFileInfo(LocalErrorLogPath()).size();
+    MainConn.Close();
+    auto action = [] {
+        Proc outer("CmdSave_Click", "Form1", OwnerKind::Form);
+        outer.run([] {
+            Proc a("FndCredit", "Form1", OwnerKind::Form);
+            a.run([] { MainConn.Execute("select 1"); });
+            Proc b("FndDrCom", "Form1", OwnerKind::Form);
+            b.runShort([] { MainConn.Execute("select 1"); });
+            Proc c("ChkVcEntry", "Form1", OwnerKind::Form);
+            c.runNumbered([] { MainConn.Execute("select 1"); });
+            Proc d("IsBilledOk", "Form1", OwnerKind::Form);
+            d.run([] { throw rt::RuntimeError(13, "Type mismatch"); });
+            MainConn.Execute("select 1");
+        });
+    };
+    action();
+    const QStringList once{"Operation is not allowed when the object is closed. in procedure FndCredit of Form Form1",
+                           "Type mismatch in procedure IsBilledOk of Form Form1"};
+    EXPECT_EQ(ui::script::texts(), once);
+    EXPECT_EQ(localLogSince(before).size(), 4) << localLogSince(before).join('\n').toStdString();
+    ui::script::clear();
+    action();
+    EXPECT_EQ(ui::script::texts(), once);
+}
+
 TEST_F(CoreTest, ActivityLinesCarryTheSixDigitSessionAndTheTextAsTyped) {
     session().CurUser = "o'neil";
     struct Case { double session; const char* id; } cases[] = {{417, "TESTPC-000417"}, {1234567, "TESTPC-1234567"}, {0, "TESTPC-000000"}};
