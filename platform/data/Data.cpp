@@ -643,8 +643,8 @@ void Connection::checkWidths(const QString& sql, const QVariantList& params) {
         const TextWidth w = widths.value(b.at[i].toLower());
         qint64 length = 0;
         if (fits(w, v.toString(), &length)) continue;
-        throw DbError(1406, "Data too long for column '" + b.at[i] + "': it holds " + QString::number(w.limit) +
-                                (w.bytes ? " bytes" : " characters") + ", the text has " + QString::number(length) +
+        throw DbError(1406, "Data too long for column " + b.at[i] + ": it holds " + QString::number(w.limit) +
+                                (w.bytes ? " bytes" : " characters") + " and the text has " + QString::number(length) +
                                 ". Nothing was saved.");
     }
 }

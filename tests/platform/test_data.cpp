@@ -646,7 +646,7 @@ TEST_F(DataTest, ATextLongerThanItsColumnIsRefusedBeforeWritingAndNamesTheColumn
         } catch (const DbError& e) {
             ASSERT_NE(c.column, nullptr) << e.description().toStdString();
             EXPECT_EQ(e.number(), 1406);
-            EXPECT_TRUE(e.description().startsWith(QString("Data too long for column '") + c.column + "'"))
+            EXPECT_TRUE(e.description().startsWith(QString("Data too long for column ") + c.column + ":"))
                 << e.description().toStdString();
             EXPECT_EQ(testdb::count("dt_wide"), before) << "nothing written";
         }
