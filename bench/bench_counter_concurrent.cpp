@@ -5,10 +5,12 @@
 //
 //   bench_counter_concurrent [processes] [saves each]   (default 8 and 200)
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QThread>
@@ -92,6 +94,7 @@ int counter(const QString& socket, const QString& password, const QString& base,
                                     .RightVcCash = true};
     core::session().CurDbName = db;
     core::session().WorkFolder = base + "/work";
+    core::session().CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
     app::registerAllForms();
     MainWindow::Show();
     auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
@@ -101,7 +104,8 @@ int counter(const QString& socket, const QString& password, const QString& base,
     } noPrint;
     outdoor::setVoucherPrintSink(&noPrint);
     fillVoucher(f);
-    while (!QFile::exists(base + "/go")) QThread::msleep(5);
+    const QString go = QFileInfo(base).path() + "/go";  // one for all counters, in the server's folder
+    while (!QFile::exists(go)) QThread::msleep(5);
     for (int i = 0; i < saves; ++i) {
         fillVoucher(f);
         ui::script::clear();
