@@ -35,9 +35,15 @@ void Main() {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
         if (waiting) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         else QGuiApplication::restoreOverrideCursor();
+        // The status bar's date panel says so meanwhile (its clock is held up too).
+        static QString shown;
         if (MainWindow* w = MainWindow::instance()) {
-            if (waiting) w->statusBar()->showMessage("Waiting for the database server...");
-            else w->statusBar()->clearMessage();
+            if (waiting) {
+                shown = w->panelText(2);
+                w->setPanel(2, "Waiting for the database server...");
+            } else {
+                w->setPanel(2, shown);
+            }
             w->statusBar()->repaint();  // the window's own loop is held up by the statement
         }
     });
