@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QStatusBar>
 
 #include "core/DbConnect.h"
@@ -38,13 +39,15 @@ void Main() {
         // The status bar's date panel says so meanwhile (its clock is held up too).
         static QString shown;
         if (MainWindow* w = MainWindow::instance()) {
-            if (waiting) {
-                shown = w->panelText(2);
-                w->setPanel(2, "Waiting for the database server...");
-            } else {
-                w->setPanel(2, shown);
+            if (auto* panel = w->statusBar()->findChild<QLabel*>("Stbar_Panel2")) {
+                if (waiting) {
+                    shown = panel->text();
+                    panel->setText("Waiting for the database server...");
+                } else {
+                    panel->setText(shown);
+                }
+                w->statusBar()->repaint();  // the window's own loop is held up by the statement
             }
-            w->statusBar()->repaint();  // the window's own loop is held up by the statement
         }
     });
     const settings::Site& s = settings::site();
