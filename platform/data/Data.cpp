@@ -333,7 +333,7 @@ QSqlQuery& Connection::preparedFor(const QString& sql) {
     auto* q = new QSqlQuery(QSqlDatabase::database(name_, false));
     q->setForwardOnly(true);
     g_prepares.fetchAndAddRelaxed(1);
-    if (!q->prepare(sql)) {
+    if (!watched([&] { return q->prepare(sql); })) {
         const QSqlError e = q->lastError();
         delete q;
         fail(e, false);  // a statement that did not prepare was not carried out
