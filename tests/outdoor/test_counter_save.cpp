@@ -474,6 +474,24 @@ TEST_F(CounterSave, ALargeVoucherUnderTheFullDiscountSaves) {
     EXPECT_EQ(testdb::count("voucherdetail", "MnVcDisc = 20000"), 2);
 }
 
+// The saved voucher carries its total in words: a total the words cannot say is refused before the
+// prompt, once, and nothing is written.
+TEST_F(CounterSave, ATotalBeyondTheAmountInWordsIsRefusedBeforeTheSave) {
+    VoucherCounter* f = open();
+    voucher(f, {{"RADIOLOGY", "MRI BRAIN", 600000000, 1, 0, 0, 600000000, 0},
+                {"RADIOLOGY", "CT CHEST", 500000000, 1, 0, 0, 500000000, 0}},
+            "0");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    const QStringList said = ui::script::texts();
+    ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+    EXPECT_TRUE(said[0].startsWith("The voucher total ")) << said[0].toStdString();
+    EXPECT_TRUE(said[0].endsWith(" is beyond the amount in words (0.00 to 999999999.99 only). The voucher is not saved"))
+        << said[0].toStdString();
+    EXPECT_EQ(headers(), 0);
+    EXPECT_EQ(testdb::count("voucherdetail"), 0);
+}
+
 TEST_F(CounterSave, AFailedLineInsertLeavesNeitherHeaderNorLinesAndTheFormKeepsTheVoucher) {
     VoucherCounter* f = open();
     voucher(f, kThree, "1370");
