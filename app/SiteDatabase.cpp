@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/EmbeddedDefault.h"
+#include "core/DbConnect.h"
 #include "platform/data/Data.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
@@ -81,6 +82,16 @@ int createDatabaseCommand(const QStringList& args, QTextStream& out, QTextStream
         c.Open(p);
     } catch (const rt::RuntimeError& e) {
         err << "Cannot connect to " << where << " as " << s.user << ": " << e.description() << "\n";
+        return 1;
+    }
+    try {
+        const QString refusal = core::TableNameCaseRefusal(c);
+        if (!refusal.isEmpty()) {
+            err << "Refused: " << refusal << "\n";
+            return 1;
+        }
+    } catch (const rt::RuntimeError& e) {
+        err << "Cannot read the settings of " << where << ": " << e.description() << "\n";
         return 1;
     }
     out << "Connected to " << where << " as " << s.user << ".\n";

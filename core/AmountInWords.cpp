@@ -22,6 +22,12 @@ QString twoDigits(int g) {
 }
 }  // namespace
 
+bool InWordsRange(double amount) {
+    if (!std::isfinite(amount)) return false;
+    const double whole = std::floor(rt::Round(amount, 2));
+    return whole >= 0 && whole <= 999999999.0;
+}
+
 QString NumToWords(double amount) {
     try {
         if (!std::isfinite(amount)) rt::raise(rt::err::Overflow);

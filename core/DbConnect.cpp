@@ -12,18 +12,42 @@ namespace {
 
 IdleClock* g_idleClock = nullptr;
 
-// The text of one connection; a site on a Unix socket names it after the ODBC-style keys.
-QString connectionString(const QString& database, const QString& server) {
+// One connection's settings, handed over as they are: a password may hold any character.
+data::ConnectionParams connectionParams(const QString& database, const QString& server) {
     const settings::Site& s = settings::site();
-    QString text = "Driver={MySQL ODBC 3.51 Driver};Database=" + database + ";Server=" + server +
-                   ";Port=" + QString::number(s.port) + ";Option=19;Stmt=;Uid=" + s.user + ";Pwd =" + s.password;
-    if (!s.socket.isEmpty()) text += ";Socket=" + s.socket;
-    return text;
+    data::ConnectionParams p;
+    p.database = database;
+    p.host = server;
+    p.port = s.port;
+    p.socket = s.socket;
+    p.user = s.user;
+    p.password = s.password;
+    p.readTimeoutSeconds = s.readTimeout;
+    return p;
 }
 
 }  // namespace
 
-QString MainConnectionString(const QString& database) { return connectionString(database, session().DbServer); }
+data::ConnectionParams MainConnectionParams(const QString& database) {
+    return connectionParams(database, session().DbServer);
+}
+
+QString TableNameCaseRefusal(data::Connection& conn) {
+    const QVariant v = conn.Query("SELECT @@lower_case_table_names").Fields(0);
+    if (v.isNull() || v.toInt() != 0) return QString();
+    return "The database server compares table names letter for letter (lower_case_table_names=0). The "
+           "hospital's databases and statements spell their table names in mixed letter case and need a "
+           "server that ignores it: set lower_case_table_names=1 under [mysqld] in the server's "
+           "configuration, restart the server, then try again. Nothing was opened or created.";
+}
+
+void OpenMainConnection(const QString& database) {
+    MainConn.Open(MainConnectionParams(database));
+    const QString refusal = TableNameCaseRefusal(MainConn);
+    if (refusal.isEmpty()) return;
+    MainConn.Close();
+    throw data::DbError(-1, refusal);
+}
 
 void DbConct(const QString& databaseName) {
     Proc p("DbConct", "BasicMod");
@@ -44,13 +68,13 @@ void DbConct(const QString& databaseName) {
         p.at(60);
         if (session().DbServer == "Localhost") ui::MsgBox("Local Conection", ui::vbOKOnly);
         p.at(70);
-        MainConn.Open(MainConnectionString(databaseName));
+        OpenMainConnection(databaseName);
         p.at(80);
         KillOldProcess();
         p.at(90);
         if (session().DbServer != "Localhost") {
             if (OldConn0708.isOpen()) OldConn0708.Close();
-            OldConn0708.Open(connectionString(s.archiveDatabase, s.server));
+            OldConn0708.Open(connectionParams(s.archiveDatabase, s.server));
         }
     });
 }
@@ -72,6 +96,9 @@ QVariant KillOldProcess() {
     return QVariant();
 }
 
-QString FndRptLogon() { return "UID=" + settings::site().user + ";PWD=" + settings::site().password; }
+QString FndRptLogon() {
+    return "UID=" + data::quoteConnectionValue(settings::site().user) +
+           ";PWD=" + data::quoteConnectionValue(settings::site().password);
+}
 
 }  // namespace core

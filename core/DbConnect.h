@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/data/Data.h"
+
 namespace core {
 
 void DbConct(const QString& databaseName);
@@ -10,8 +12,14 @@ void DbConct(const QString& databaseName);
 QVariant KillOldProcess();
 // The logon text of the report engine.
 QString FndRptLogon();
-// The main connection text for a database (the password is never shown or logged).
-QString MainConnectionString(const QString& database);
+// The main connection's settings for a database (the password is never shown or logged).
+data::ConnectionParams MainConnectionParams(const QString& database);
+// Opens the main connection on a database; refused (and left closed) on a server whose table names
+// are compared with letter case.
+void OpenMainConnection(const QString& database);
+// Why the program cannot work on this connection's server, or empty: the site's statements spell
+// their table names in any letter case, so the server must compare them without it.
+QString TableNameCaseRefusal(data::Connection& conn);
 
 // Where the idle time of a server connection comes from when not from the process list itself: a
 // test sets one, since it cannot wait minutes for a connection to go idle.

@@ -35,6 +35,7 @@ public:
 
     template <class F> bool run(F&& body, bool rollback = true) {
         const bool callers = inCallersTransaction();
+        const Depth depth;
         try {
             body();
             return true;
@@ -48,6 +49,7 @@ public:
         return false;
     }
     template <class F> bool runShort(F&& body) {
+        const Depth depth;
         try {
             body();
             return true;
@@ -59,6 +61,7 @@ public:
         return false;
     }
     template <class F> bool runNumbered(F&& body) {
+        const Depth depth;
         try {
             body();
             return true;
@@ -82,7 +85,20 @@ public:
     void shortMessage(const rt::RuntimeError& e);
     void numbered(const rt::RuntimeError& e);
 
+    // Whether the failure is the server's being out of reach (a lost or closed connection): within
+    // one outermost procedure (one action of the user) that is shown once, however many of the
+    // procedures it calls meet it; their rows go to the error log as ever.
+    static bool isLinkFailure(const rt::RuntimeError& e);
+
 private:
+    // The procedures running on this thread, the outermost first; the mark of a link failure shown
+    // lasts until the outermost one ends.
+    struct Depth {
+        Depth();
+        ~Depth();
+    };
+    // True when this link failure was already shown in the current action (and is now only logged).
+    static bool shownOnce(const rt::RuntimeError& e);
     // A transaction of the main connection is open (or lost and not yet rolled back) on entry.
     static bool inCallersTransaction();
     // Whether a failure inside the caller's transaction is the caller's to handle.

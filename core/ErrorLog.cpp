@@ -1,5 +1,11 @@
 #include "core/ErrorLog.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include "core/Globals.h"
 #include "core/ServerTime.h"
 #include "platform/runtime/Error.h"
@@ -21,8 +27,27 @@ void SaveErrorLog(QString& description, const QString& procedureName, const QStr
             {comp, user, when, description, QString::number(qlonglong(session().SessionLogID)), QString(""), procedureName,
              lineNo, formName});
     } catch (const rt::RuntimeError& e) {
-        ui::FormBase::showError(e);
+        // The failure itself is shown by the caller, once; the row that could not be written goes to
+        // this workstation's own log, so nothing of it is lost.
+        WriteLocalErrorLog(description, procedureName, lineNo, formName, e.description());
     }
+}
+
+QString LocalErrorLogPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tavk/error.log";
+}
+
+void WriteLocalErrorLog(const QString& description, const QString& procedureName, const QString& lineNo,
+                        const QString& formName, const QString& why) {
+    const QString path = LocalErrorLogPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+    QString line = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss") + "\t" + FndComputerName() + "\t" +
+                   session().CurUser + "\t" + formName + "\t" + procedureName + "\t" + lineNo + "\t" + description +
+                   "\t(not in ErrorLog: " + why + ")";
+    line.replace('\n', ' ').replace('\r', ' ');
+    f.write(line.toUtf8() + "\n");
 }
 
 void logAndShow(const rt::RuntimeError& e, const QString& procedure, int line, const QString& rowObject,

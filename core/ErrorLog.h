@@ -9,9 +9,14 @@ class RuntimeError;
 namespace core {
 
 // One ErrorLog row; the description is cleaned for it (the caller's text too). A failure to write
-// the row is shown, never raised.
+// the row is never shown nor raised (the caller shows the failure once): the row goes to the local
+// error log instead.
 void SaveErrorLog(QString& description, const QString& procedureName, const QString& lineNo,
                   const QString& formName);
+// This workstation's own error log, which takes the rows the server could not.
+QString LocalErrorLogPath();
+void WriteLocalErrorLog(const QString& description, const QString& procedureName, const QString& lineNo,
+                        const QString& formName, const QString& why);
 // An error row naming rowObject, then message with the description in place of %1: the handler of
 // procedures whose row names another object than their message does.
 void logAndShow(const rt::RuntimeError& e, const QString& procedure, int line, const QString& rowObject,

@@ -166,4 +166,21 @@ void WaitLoop() {
     (void)sink;
 }
 
+void LimitToColumns(QWidget* form, const QString& table, const QList<std::pair<QString, QString>>& boxColumns) {
+    for (const auto& [box, column] : boxColumns) {
+        auto* edit = form->findChild<QLineEdit*>(box);
+        if (!edit) continue;
+        data::TextWidth w;
+        try {
+            w = MainConn.textWidth(table, column);
+        } catch (const std::exception&) {
+            return;
+        }
+        // A TEXT column counts bytes: four per character is the most any character takes.
+        const qint64 chars = w.bytes ? w.limit / 4 : w.limit;
+        if (w.limit < 0 || chars >= 32767) continue;
+        if (edit->maxLength() > chars) edit->setMaxLength(int(chars));
+    }
+}
+
 }  // namespace core

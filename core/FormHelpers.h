@@ -2,13 +2,20 @@
 // Small helpers of the forms: the period test, digits, backgrounds, date boxes, the version, text
 // selection, the accounts finder hand-over, the discount switch and split, placement, scrolling and
 // the pause between printed copies.
+#include <QList>
 #include <QString>
+#include <utility>
 #include <QVariant>
 #include <QVariantList>
 
 class QWidget;
 
 namespace core {
+
+// Each named text box of the form takes no more than its column of the table holds (the widths read
+// from the server once per table, as every save is held to them). A box whose column has no limit,
+// or a width that cannot be read, is left as it is: the save still refuses an over-long text.
+void LimitToColumns(QWidget* form, const QString& table, const QList<std::pair<QString, QString>>& boxColumns);
 
 // 1 when the date lies in PeriodFrom..PeriodTo, else 0 (no message; the caller shows its own).
 short ChkDateInPeriod(const QVariant& d);

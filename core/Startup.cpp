@@ -3,10 +3,13 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QStatusBar>
 
 #include "core/DbConnect.h"
 #include "core/ErrorHandler.h"
 #include "core/Globals.h"
+#include "core/MainWindow.h"
 #include "core/ServerTime.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
@@ -27,10 +30,25 @@ void setLoginFormLauncher(std::function<void()> launcher) { loginLauncher() = st
 
 void Main() {
     // A connection waiting for its server to come back holds the program up: show that it is busy.
+    // So does a statement whose answer is long in coming (a stopped server): the window is held up
+    // until the answer or the read time-out, and says why.
     data::setWaitHook([](bool waiting) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
         if (waiting) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         else QGuiApplication::restoreOverrideCursor();
+        // The status bar's date panel says so meanwhile (its clock is held up too).
+        static QString shown;
+        if (MainWindow* w = MainWindow::instance()) {
+            if (auto* panel = w->statusBar()->findChild<QLabel*>("Stbar_Panel2")) {
+                if (waiting) {
+                    shown = panel->text();
+                    panel->setText("Waiting for the database server...");
+                } else {
+                    panel->setText(shown);
+                }
+                w->statusBar()->repaint();  // the window's own loop is held up by the statement
+            }
+        }
     });
     const settings::Site& s = settings::site();
     session().YearOpen = 0;

@@ -119,7 +119,7 @@ void Antibiotics::FillGird(const AntibioticFilter& filter) {
         int n = 0;
         for (const Antibiotic& a : rows)
             FGrid->AddItem(
-                QStringList{QString::number(++n), a.organism, a.name, QString(), QString::number(a.srNo)}.join('\t'));
+                QStringList{QString::number(++n), a.organism, a.name, QString(), QString::number(a.srNo)});
         FGrid->setRedraw(true);
     } catch (const std::exception& e) {
         FGrid->setRedraw(true);

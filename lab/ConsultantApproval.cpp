@@ -178,8 +178,7 @@ bool ConsultantApproval::eventFilter(QObject* obj, QEvent* ev) {
 void ConsultantApproval::addRow(int number, const lab::ReportedTest& t) {
     lines_.push_back({number, t});
     FGrid->AddItem(QStringList{QString::number(number), t.labNo, t.service, t.reportBy, t.reportDate, t.microTest,
-                               t.apprBy, t.apprDate}
-                       .join('\t'));
+                               t.apprBy, t.apprDate});
 }
 
 void ConsultantApproval::FillGird() {

@@ -240,7 +240,7 @@ void LabReportMicro::LoadAntiBio(int grid) {
     lines_[grid].clear();
     // Every antibiotic in use, once per organism it is defined under: the grids are not filtered.
     for (const lab::Antibiotic& a : lab::AntibioticsInUse({})) {
-        g->AddItem(QString::number(g->Rows()) + '\t' + a.name + '\t');
+        g->AddItem(QStringList{QString::number(g->Rows()), a.name, QString()});
         lines_[grid].push_back({a.name, QString()});
     }
 }

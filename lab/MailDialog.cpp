@@ -219,7 +219,7 @@ void MailDialog::cmdSend_Click() {
     const QString message = txtMsg->toPlainText().trimmed();
     const QString server = txtServer->text().trimmed();
     const QString user = txtUsername->text().trimmed();
-    const QString password = txtPassword->text().trimmed();
+    const QString password = txtPassword->text();  // its blanks are part of it
     const QString attachment = txtAttach->text().trimmed();
     const bool ssl = chkSSL->isChecked();
     const QString sender = fromName + "<" + fromEmail + ">";

@@ -140,7 +140,7 @@ void Organisms::FillGird() {
         FGrid->setRedraw(false);
         int n = 0;
         for (const Organism& o : rows)
-            FGrid->AddItem(QStringList{QString::number(++n), o.name, QString(), o.eby, QString::number(o.id)}.join('\t'));
+            FGrid->AddItem(QStringList{QString::number(++n), o.name, QString(), o.eby, QString::number(o.id)});
         FGrid->ColorRows(gridRowColor1(), gridRowColor2());
         FGrid->setMergeCells(ui::FlexGrid::flexMergeRestrictColumns);
         FGrid->setMergeCol(1, true);

@@ -75,8 +75,7 @@ void PendingList::Command_Click() {
         int sr = 1;
         for (const PendingLine& l : found) {
             GpendingLabNo->AddItem(
-                QStringList{QString::number(sr), samples ? l.token : l.labNo, l.patientId, l.name, l.dated, l.service}
-                    .join('\t'));
+                QStringList{QString::number(sr), samples ? l.token : l.labNo, l.patientId, l.name, l.dated, l.service});
             ++sr;
         }
         line = 60;

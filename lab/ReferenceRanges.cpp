@@ -197,8 +197,7 @@ void ReferenceRanges::FillGird(const QString& condition) {
             p.at(20);
             RangeStore::List(lblRefRangesOF->text(), lblTestName->text(), [this](const ReferenceRange& r) {
                 FGrid->AddItem(QStringList{QString::number(lines_.size() + 1), r.parId, r.par, r.sex, r.ageFrom,
-                                           r.ageTo, r.ageIn, r.low, r.high, r.autoId.toString()}
-                                   .join('\t'));
+                                           r.ageTo, r.ageIn, r.low, r.high, r.autoId.toString()});
                 lines_.push_back(r);
             });
             p.at(30);

@@ -150,8 +150,7 @@ void ReportPrinting::FndBill(double billNo) {
                 bill_.push_back(s);
                 FgridBill->AddItem(QStringList{QString::number(++n), s.srvType, s.service, s.reportBy,
                                                dateText(s.reportDate), s.approvedBy, dateText(s.approvedDate),
-                                               s.printedBy, dateText(s.printedDate), plainNumber(s.microTest)}
-                                       .join('\t'));
+                                               s.printedBy, dateText(s.printedDate), plainNumber(s.microTest)});
                 txtBillNo->setText(plainNumber(s.billNo));
                 txtPatientInfo->setText(s.patientName);
                 txtPatientID->setText(s.patientId.toString());

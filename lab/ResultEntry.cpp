@@ -334,8 +334,7 @@ void ResultEntry::FndBill(double billNo) {
                 FgridBill->AddItem(QStringList{QString::number(++n), t.srvType, t.service, t.reportBy,
                                                dateText(t.reportDate), t.approvedBy, dateText(t.approvedDate),
                                                t.printedBy, dateText(t.printedDate), plainNumber(t.microTest),
-                                               plainNumber(t.labNo)}
-                                       .join('\t'));
+                                               plainNumber(t.labNo)});
                 txtPatientInfo->setText(t.patientName);
                 txtPatientID->setText(t.patientId.toString());
             });

@@ -113,7 +113,7 @@ void ResultEntry::FndNavMain(double reportId, const QString& test) {
                                             // the parameter's mark, so the hundred-percent rule
                                             // also guards an update
                                             cellText(l.hPerCalc)};
-                    FGrid->AddItem(cells.join('\t'));
+                    FGrid->AddItem(cells);
                     const int row = FGrid->Rows() - 1;
                     txtRemarksTest->setPlainText(cellText(l.remarks).trimmed());
                     if (!l.value1.isNull()) {

@@ -116,7 +116,7 @@ void ResultEntry::FndTestDetail(double billNo, const QString& indoorOut, const Q
                                         numberText(l.hPerCalc)};
                 if (!l.reportBy.trimmed().isEmpty()) showUpdateMode();
                 sheet_.push_back(l);
-                FGrid->AddItem(cells.join('\t'));
+                FGrid->AddItem(cells);
                 ++n;
             });
             p.at(30);

@@ -244,8 +244,7 @@ void SampleTaking::FndPatDetail(int outdoor, qint64 token) {
                 const bool sampled = l.sampleDone == 1;
                 FGrid->AddItem(QStringList{QString::number(lines_.size() + 1), l.test, l.required, QString(),
                                            QString::number(l.sampleDone), sampled ? "1" : "0",
-                                           QString::number(l.voucherLine)}
-                                   .join('\t'));
+                                           QString::number(l.voucherLine)});
                 lines_.push_back(l);
                 const int row = FGrid->Rows() - 1;
                 FGrid->setCellChecked(row, ColDone, true);
@@ -357,8 +356,7 @@ void SampleTaking::FndNavMain(double labNo) {
             if (r.hasWard) ui::SetComboText(CmbWards, r.ward);
             const QString done = r.done;
             FGrid->AddItem(QStringList{QString::number(FGrid->Rows()), r.test, r.required, QString(), done, QString(),
-                                       QString()}
-                               .join('\t'));
+                                       QString()});
             lab::TokenLine l;
             l.test = r.test;
             l.required = r.required;

@@ -92,7 +92,7 @@ void TestParameters::LoadGrid(const ParameterFilter& filter) {
             ParameterStore::List(filter, [this](const ParameterRow& r) {
                 QStringList c = cellsOf(r);
                 c[0] = QString::number(lines_.size() + 1);
-                FGrid->AddItem(c.join('\t'));
+                FGrid->AddItem(c);
                 lines_.push_back(c);
             });
         },

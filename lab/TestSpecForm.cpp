@@ -169,7 +169,7 @@ void TestSpecForm::LoadGrid() {
         if (def_.table.hasCategory) cells[3] = v.category;
         if (def_.emergencyCol >= 0) cells[def_.emergencyCol] = v.emergencySlip == 1 ? "Yes" : "";
         cells[4] = v.dsable == 1 ? "Yes" : "";
-        FGrid->AddItem(cells.join('\t'));
+        FGrid->AddItem(cells);
         lines_.push_back(v);
     }
     FGrid->setRedraw(true);

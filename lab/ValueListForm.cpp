@@ -151,7 +151,7 @@ void ValueListForm::LoadGrid(const ValueFilter& filter) {
         cells[def_.textCol] = v.text;
         if (def_.comboCol >= 0) cells[def_.comboCol] = v.comboId.toString();
         else cells[4] = QString::number(v.dsable);
-        FGrid->AddItem(cells.join('\t'));
+        FGrid->AddItem(cells);
         lines_.push_back(v);
     }
     if (def_.comboCol >= 0) {

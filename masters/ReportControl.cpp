@@ -22,8 +22,8 @@ constexpr int kBadFormula = 20515;
 data::ConnectionParams logonParams(const QString& connect) {
     data::ConnectionParams p = core::MainConn.params();
     bool user = false, password = false;
-    for (const QString& part : connect.split(';', Qt::SkipEmptyParts)) {
-        const QString key = part.section('=', 0, 0).trimmed().toLower();
+    for (const auto& part : data::connectionStringParts(connect)) {
+        const QString& key = part.first;
         user = user || key == "uid" || key == "user";
         password = password || key == "pwd" || key == "password";
     }

@@ -10,6 +10,7 @@
 #include "core/ActivityLog.h"
 #include "core/DateChecks.h"
 #include "core/ErrorHandler.h"
+#include "core/FormHelpers.h"
 #include "core/Globals.h"
 #include "core/Lists.h"
 #include "core/MainWindow.h"
@@ -182,6 +183,9 @@ void PatientRegistration::Form_Load() {
     p.run([&] {
         p.at(10);
         setCaption("Patient's Registration");
+        core::LimitToColumns(this, "Patient_Information",
+                             {{"txtPName", "P_Name"}, {"txtSO", "P_Sof"}, {"txtNID", "P_NID"}, {"txtAdress", "P_Adress"},
+                              {"txtPhone", "P_Phone"}, {"txtComents", "P_Coments"}});
         txtDate->setText(core::session().CurDateTime);
         p.at(20);
         Clear();
@@ -384,9 +388,8 @@ QString PatientRegistration::GenerateVcID() {
     VcSrNo = 0;
     p.run([&] {
         p.at(10);
-        const double max = outdoor::MaxVoucherSerial();
+        VcSrNo = double(outdoor::NextVoucherSerial());
         p.at(20);
-        VcSrNo = max > -1 ? double(qint64(max) + 1) : 1000;
         token = "TKN-" + QString::number(qint64(VcSrNo));
     });
     return token;
@@ -396,15 +399,17 @@ void PatientRegistration::SaveVoucher() {
     core::Proc p("SaveVoucher", kForm, core::OwnerKind::Form);
     const bool ok = p.run([&] {
         p.at(10);
+        // The serial is taken under the counters' serial lock, inside the transaction that writes it.
+        data::ServerLock serialLock(core::MainConn, outdoor::VoucherSerialLock());
+        // A header without its line would be a voucher that bills nothing: the header, the line and
+        // the activity line that records them, all or none.
+        data::Transaction voucher(core::MainConn);
         const QString token = GenerateVcID();
         if (token.isEmpty()) return;
         const qint64 serial = qint64(VcSrNo);
         const double fee = rt::CDbl(txtServiceRate->text());
         const QString service = cmbService->currentText();
         p.at(20);
-        // A header without its line would be a voucher that bills nothing: the header, the line and
-        // the activity line that records them, all or none.
-        data::Transaction voucher(core::MainConn);
         const outdoor::FeeVoucher fv{serial, token, txtPatienID->text(), ui::ComboText(cmbRefDoctor), service,
                                      core::session().CurUser, ui::ComboText(cmbMarketingOff), fee};
         outdoor::InsertFeeVoucherHeader(fv);

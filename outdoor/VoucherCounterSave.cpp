@@ -67,6 +67,7 @@ double lineShare(double discount, int lines) {
 }  // namespace
 
 void VoucherCounter::GenerateID() {
+    // A proposal: the serial saved is taken again under the serial lock inside the save.
     const double max = outdoor::MaxVoucherSerial();
     setBox(txtTser, max > -1 ? QString::number(qint64(max) + 1) : QStringLiteral("1000"));
     setBox(txtTokenNo, "TKN-" + txtTser->text());
@@ -218,6 +219,13 @@ void VoucherCounter::CmdSave_Click() {
             ui::MsgBox("You Can not receive amount greater than total", ui::vbInformation, "Velkor");
             return;
         }
+        // The saved voucher carries its total in words: a total the words cannot say is not saved.
+        if (!core::InWordsRange(rt::Val(txtGrandTotal->text()))) {
+            ui::MsgBox("The voucher total " + txtGrandTotal->text() +
+                           " is beyond the amount in words (0.00 to 999999999.99 only). The voucher is not saved",
+                       ui::vbCritical, "Velkor");
+            return;
+        }
         p.at(130);
         if (txtGrPrDis->text().isEmpty()) txtGrPrDis->setText("0");
         if (txtVCDisc->text().isEmpty()) txtVCDisc->setText("0");
@@ -237,8 +245,7 @@ void VoucherCounter::CmdSave_Click() {
         if (core::MsgSave() != 1) return;
 
         p.at(180);
-        // The serial written is the one read now, just before the insert; the unique serial refuses a
-        // second counter that read the same one.
+        // The serial shown stays a proposal until the save takes it under the serial lock.
         GenerateID();
         p.at(190);
         if (statusBarLogin() != core::session().CurUser.toUpper()) {
@@ -253,10 +260,9 @@ void VoucherCounter::CmdSave_Click() {
         const QString billedNo = !billed                                ? QStringLiteral("")
                                  : rt::Val(txtBilledVcNo->text()) > 0 ? plainDigits(rt::Val(txtBilledVcNo->text()))
                                                                         : txtBilledVcNo->text().trimmed();
-        const QString token = txtTokenNo->text();
         outdoor::VoucherHeader header;
         header.serial = qint64(rt::CDbl(txtTser->text()));
-        header.token = token;
+        header.token = txtTokenNo->text();
         header.patientId = txtPatientID->text();
         header.marketingOfficer = listText(cmbMarketingOff);
         header.doctor = doctor;
@@ -283,11 +289,23 @@ void VoucherCounter::CmdSave_Click() {
         if (!DetailLines(lines) || lines.isEmpty()) return;
 
         p.at(210);
-        data::Transaction voucher(core::MainConn);
-        outdoor::InsertVoucherHeader(header);
-        p.at(220);
-        outdoor::InsertVoucherLines(header.serial, lines);
-        voucher.commit();
+        {
+            // The serial is the largest plus one, read under the lock every counter (and the patient
+            // registration's fee voucher) takes it under, inside the transaction that writes it: no
+            // second counter reads the same largest before this commit. The unique key is the last guard.
+            data::ServerLock serialLock(core::MainConn, outdoor::VoucherSerialLock());
+            data::Transaction voucher(core::MainConn);
+            header.serial = outdoor::NextVoucherSerial();
+            header.token = "TKN-" + QString::number(header.serial);
+            outdoor::InsertVoucherHeader(header);
+            p.at(220);
+            outdoor::InsertVoucherLines(header.serial, lines);
+            voucher.commit();
+        }
+        // The saved serial is the one shown and printed.
+        setBox(txtTser, QString::number(header.serial));
+        setBox(txtTokenNo, header.token);
+        const QString token = header.token;
 
         // The voucher is written; what follows runs outside the transaction, so the history
         // events' and the activity line's own handlers cannot undo it.

@@ -103,7 +103,7 @@ void VoucherCounter::FndTokenItems() {
         const QList<outdoor::ServiceOfLine> lines = outdoor::ServicesOfVoucher(serial);
         p.at(40);
         for (const outdoor::ServiceOfLine& l : lines) {
-            AServiceGrid->AddItem(QString::number(AServiceGrid->Rows()) + "\t" + l.srvType + "\t" + l.service);
+            AServiceGrid->AddItem(QStringList{QString::number(AServiceGrid->Rows()), l.srvType, l.service});
             tokenLines_ << l;
         }
         p.at(50);

@@ -106,6 +106,13 @@ void SetDiscountForAll(const QString& value) {
 
 double MaxVoucherSerial() { return core::FndMaxValue("T_SrNo", "vouchermaster", ""); }
 
+QString VoucherSerialLock() { return MainConn.DefaultDatabase() + ".vouchermaster.T_SrNo"; }
+
+qint64 NextVoucherSerial() {
+    const double max = core::FndMaxValue(MainConn, "T_SrNo", "vouchermaster", QString());
+    return max > -1 ? qint64(max) + 1 : 1000;
+}
+
 std::optional<QString> BilledBy(const QString& billedNo) {
     data::Recordset rs;
     rs.Open("Select * from vouchermaster Where T_TokenIDRFND = ?", MainConn, {billedNo});

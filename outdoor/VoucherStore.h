@@ -51,6 +51,11 @@ void SetDiscountForAll(const QString& value);
 
 // The largest voucher serial, -1 when there is none or it cannot be read.
 double MaxVoucherSerial();
+// The server lock every counter takes its next serial under ("<db>.vouchermaster.T_SrNo"): held from
+// before the save's transaction until after its commit, so two counters never read the same largest.
+QString VoucherSerialLock();
+// The next serial (the largest plus one, 1000 for the first); a failed read is raised.
+qint64 NextVoucherSerial();
 // The login of a voucher that carries that billed number already, or none.
 std::optional<QString> BilledBy(const QString& billedNo);
 void InsertVoucherHeader(const VoucherHeader& h);

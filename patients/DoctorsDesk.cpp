@@ -275,8 +275,7 @@ void DoctorsDesk::PatStatus() {
         int n = 0;
         for (const patients::AwaitingVoucher& v : rows) {
             ++n;
-            FGrid->AddItem(QString::number(n) + "\t" + v.patientId + "\t" + v.patientName + "\t" + v.token + "\t" +
-                           v.amount.toString());
+            FGrid->AddItem(QStringList{QString::number(n), v.patientId, v.patientName, v.token, v.amount.toString()});
             LblAwtPat->setText(QString::number(n));
             QCoreApplication::processEvents();
             if (!self) return;

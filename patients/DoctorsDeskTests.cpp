@@ -98,8 +98,7 @@ void DoctorsDesk::Add2Selection(double id, const QString& name, double charges, 
     l.amount = charges;
     l.type = type;
     tests_ << l;
-    FgSelTest->AddItem("\t" + plain(id) + "\t" + name + "\t1\t" + plain(charges) + "\t0\t" + plain(charges) + "\t" +
-                       type);
+    FgSelTest->AddItem(QStringList{QString(), plain(id), name, "1", plain(charges), "0", plain(charges), type});
     SetSr();
 }
 
@@ -180,7 +179,7 @@ void DoctorsDesk::SelMed(const QString& description) {
         l.type = i.type;
         l.rate = number(i.rate);
         medicines_ << l;
-        MGrid->AddItem("\t" + l.code + "\t" + l.description + "\t" + schedule + "\t" + l.type + "\t" + plain(l.rate));
+        MGrid->AddItem(QStringList{QString(), l.code, l.description, schedule, l.type, plain(l.rate)});
     }
     SetSrMed();
 }

@@ -113,9 +113,9 @@ void PatientHistoryPrint::FndItemDetail(patients::PatientField field, const QStr
     int n = 0;
     for (const patients::ListedPatient& p : rows) {
         ++n;
-        FGrid->AddItem(QString::number(n) + "\t" + shown(p.P_RegID) + "\t" + shown(p.P_Name) + " " + shown(p.WSD) +
-                       " " + shown(p.P_Sof) + "\t" + shown(p.P_NID) + "\t" + shown(p.P_Phone) + "\t" +
-                       shown(p.P_Age) + " " + shown(p.P_AgeCal) + " / " + shown(p.P_Sex));
+        FGrid->AddItem(QStringList{QString::number(n), shown(p.P_RegID),
+                                   shown(p.P_Name) + " " + shown(p.WSD) + " " + shown(p.P_Sof), shown(p.P_NID),
+                                   shown(p.P_Phone), shown(p.P_Age) + " " + shown(p.P_AgeCal) + " / " + shown(p.P_Sex)});
         listed_ << p;
         // The grid paints and "Stop" is heard between two rows.
         QCoreApplication::processEvents();

@@ -192,10 +192,9 @@ void PatientSearch::FndPatients(const QString& name, const QString& phone, doubl
         throw;
     }
     for (const patients::FoundPatient& p : rows) {
-        FGrid->AddItem(QString::number(FGrid->Rows()) + "\t" + shown(p.P_ID) + "\t" + shown(p.P_Name) + "\t" +
-                       shown(p.P_Sof) + "\t" + shown(p.P_Age) + " " + shown(p.P_AgeCal) + "\t" + shown(p.P_Sex) +
-                       "\t" + shown(p.P_Phone) + "\t" + shown(p.P_Adress) + "\t" + shown(p.T_SrNo) + "\t" +
-                       shown(p.LabNo));
+        FGrid->AddItem(QStringList{QString::number(FGrid->Rows()), shown(p.P_ID), shown(p.P_Name), shown(p.P_Sof),
+                                   shown(p.P_Age) + " " + shown(p.P_AgeCal), shown(p.P_Sex), shown(p.P_Phone),
+                                   shown(p.P_Adress), shown(p.T_SrNo), shown(p.LabNo)});
         found_ << p;
     }
     done();

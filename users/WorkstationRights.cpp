@@ -139,7 +139,7 @@ void WorkstationRights::FillGird() {
     try {
         int n = 0;
         for (const QString& service : users::WorkstationStore::Services(filter))
-            FGrid->AddItem(QString::number(++n) + "\t" + service + "\t" + kUnticked);
+            FGrid->AddItem(QStringList{QString::number(++n), service, kUnticked});
         if (!txtComputerID->text().isEmpty()) FindRights();
     } catch (const rt::RuntimeError& e) {
         showError(e);

@@ -1,6 +1,7 @@
 #include "platform/data/Data.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -12,7 +13,11 @@
 #include <QUuid>
 #include <dlfcn.h>
 #include <optional>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <poll.h>
+#include <thread>
 
 namespace data {
 
@@ -98,6 +103,76 @@ bool isPlainRead(const QString& sql) {
     return read.match(sql).hasMatch();
 }
 
+// A statement of the program's own thread (the one of the windows) that waits long for its answer
+// shows that it waits: the driver's call runs on this helper thread while the caller waits for it,
+// and after kSlowMs the caller tells the wait hook (a busy cursor, a status line), then waits on.
+// Other threads, and a program without a hook, make the call themselves.
+class SlowCallWatch {
+public:
+    static constexpr int kSlowMs = 2000;
+
+    ~SlowCallWatch() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            quit_ = true;
+        }
+        work_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    bool run(const std::function<bool()>& call) {
+        std::unique_lock<std::mutex> lock(m_);
+        if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
+        call_ = &call;
+        done_ = false;
+        work_.notify_all();
+        if (!finished_.wait_for(lock, std::chrono::milliseconds(kSlowMs), [this] { return done_; })) {
+            lock.unlock();
+            if (waitHook()) waitHook()(true);
+            lock.lock();
+            finished_.wait(lock, [this] { return done_; });
+            lock.unlock();
+            if (waitHook()) waitHook()(false);
+            return result_;
+        }
+        return result_;
+    }
+
+private:
+    void loop() {
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            work_.wait(lock, [this] { return quit_ || call_; });
+            if (quit_) return;
+            const std::function<bool()>* call = call_;
+            call_ = nullptr;
+            lock.unlock();
+            const bool ok = (*call)();
+            lock.lock();
+            result_ = ok;
+            done_ = true;
+            finished_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable work_;
+    std::condition_variable finished_;
+    const std::function<bool()>* call_ = nullptr;
+    bool done_ = false;
+    bool result_ = false;
+    bool quit_ = false;
+    std::thread thread_;
+};
+
+// The driver's call of one statement, watched when it runs on the windows' thread.
+bool watched(const std::function<bool()>& call) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!waitHook() || !app || QThread::currentThread() != app->thread()) return call();
+    static SlowCallWatch watch;
+    return watch.run(call);
+}
+
 }  // namespace
 
 void setWaitHook(std::function<void(bool waiting)> hook) { waitHook() = std::move(hook); }
@@ -124,14 +199,58 @@ QString LikeContains(const QString& typed) {
     return "%" + escaped + "%";
 }
 
+QList<std::pair<QString, QString>> connectionStringParts(const QString& text) {
+    QList<std::pair<QString, QString>> parts;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        const qsizetype eq = text.indexOf('=', i);
+        const qsizetype semi = text.indexOf(';', i);
+        if (eq < 0 || (semi >= 0 && semi < eq)) {  // a part without a value
+            if (semi < 0) break;
+            i = semi + 1;
+            continue;
+        }
+        const QString key = text.mid(i, eq - i).trimmed().toLower();
+        qsizetype j = eq + 1;
+        QString value;
+        if (j < n && text[j] == '{') {
+            for (++j; j < n; ++j) {
+                if (text[j] == '}') {
+                    if (j + 1 < n && text[j + 1] == '}') {
+                        value += '}';
+                        ++j;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                value += text[j];
+            }
+            const qsizetype end = text.indexOf(';', j);
+            i = end < 0 ? n : end + 1;
+        } else {
+            const qsizetype end = text.indexOf(';', j);
+            value = text.mid(j, end < 0 ? -1 : end - j);
+            i = end < 0 ? n : end + 1;
+        }
+        parts.append({key, value});
+    }
+    return parts;
+}
+
+QString quoteConnectionValue(const QString& value) {
+    static const QRegularExpression plain("^[^;{}=\\s]([^;{}=]*[^;{}=\\s])?$");
+    if (value.isEmpty() || plain.match(value).hasMatch()) return value;
+    QString v = value;
+    v.replace("}", "}}");
+    return "{" + v + "}";
+}
+
 ConnectionParams parseConnectionString(const QString& text) {
     ConnectionParams p;
     p.password.clear();
-    for (const QString& part : text.split(';', Qt::SkipEmptyParts)) {
-        const int eq = part.indexOf('=');
-        if (eq < 0) continue;
-        const QString key = part.left(eq).trimmed().toLower();
-        const QString value = part.mid(eq + 1);
+    for (const auto& [key, value] : connectionStringParts(text)) {
         if (key == "database") p.database = value;
         else if (key == "server") p.host = value;
         else if (key == "port") p.port = value.toInt();
@@ -172,6 +291,10 @@ void Connection::openDriver(int connectTimeoutSeconds) {
     db.setUserName(params_.user);
     db.setPassword(params_.password);
     QString options = "MYSQL_OPT_CONNECT_TIMEOUT=" + QString::number(connectTimeoutSeconds) + ";CLIENT_FOUND_ROWS=1";
+    // A server that stops answering (stopped, a dead network) fails the statement in time.
+    if (params_.readTimeoutSeconds > 0)
+        options += ";MYSQL_OPT_READ_TIMEOUT=" + QString::number(params_.readTimeoutSeconds) +
+                   ";MYSQL_OPT_WRITE_TIMEOUT=" + QString::number(params_.readTimeoutSeconds);
     if (!params_.socket.isEmpty()) {
         options += ";UNIX_SOCKET=" + params_.socket;
         db.setHostName("localhost");
@@ -210,7 +333,7 @@ QSqlQuery& Connection::preparedFor(const QString& sql) {
     auto* q = new QSqlQuery(QSqlDatabase::database(name_, false));
     q->setForwardOnly(true);
     g_prepares.fetchAndAddRelaxed(1);
-    if (!q->prepare(sql)) {
+    if (!watched([&] { return q->prepare(sql); })) {
         const QSqlError e = q->lastError();
         delete q;
         fail(e, false);  // a statement that did not prepare was not carried out
@@ -237,6 +360,8 @@ void Connection::closeDriver() {
 
 void Connection::Close() {
     closeDriver();
+    locks_.clear();
+    lockLost_ = false;
     open_ = false;
     inTrans_ = false;
     lostInTrans_ = false;
@@ -321,7 +446,10 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
         // A change of the schema may change what a prepared statement returns: prepare afresh after it.
         static const QRegularExpression ddl("^\\s*(CREATE|ALTER|DROP|TRUNCATE|RENAME|USE)\\b",
                                             QRegularExpression::CaseInsensitiveOption);
-        if (!prepared_.isEmpty() && ddl.match(sql).hasMatch()) dropPrepared();
+        if (ddl.match(sql).hasMatch()) {
+            if (!prepared_.isEmpty()) dropPrepared();
+            widths_.clear();
+        }
         plain.emplace(db);
         plain->setForwardOnly(true);
         query = &*plain;
@@ -332,10 +460,10 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
     g_statements.fetchAndAddRelaxed(1);
     bool ok;
     if (params.isEmpty()) {
-        ok = q.exec(sql);
+        ok = watched([&] { return q.exec(sql); });
     } else {
         for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
-        ok = q.exec();
+        ok = watched([&] { return q.exec(); });
     }
     if (!ok) {
         const QSqlError e = q.lastError();
@@ -394,9 +522,24 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
     return r;
 }
 
+void Connection::heldLock(const QString& name) { locks_ << name; }
+
+bool Connection::droppedLock(const QString& name) {
+    const bool kept = !lockLost_ && linked_;
+    locks_.removeOne(name);
+    if (locks_.isEmpty()) lockLost_ = false;
+    return kept;
+}
+
+QString Connection::lockLostText() const {
+    return "Lost connection to the database server while holding the lock " + locks_.join(", ") +
+           ", which the server let go with the session. Nothing more was carried out; save again";
+}
+
 Connection::Result Connection::run(const QString& sql, const QVariantList& params, bool wantRows) {
     if (!open_) throw DbError(ErrClosed, kClosedText);
     if (lostInTrans_) throw DbError(2013, kLostTransaction + ".");
+    if (lockLost_) throw DbError(2013, lockLostText() + ".");
     bool again = false;
     for (;;) {
         if (linked_ && !sessionAlive()) closeDriver();  // ended while idle: nothing of this was sent
@@ -404,6 +547,11 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
             if (inTrans_) {
                 lostInTrans_ = true;
                 throw DbError(2013, kLostTransaction + ".");
+            }
+            // A new session would not hold the lock: going on there would work unguarded.
+            if (!locks_.isEmpty()) {
+                lockLost_ = true;
+                throw DbError(2013, lockLostText() + ".");
             }
             relink();
         }
@@ -426,6 +574,10 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
                                                    "you enter it again.");
                 throw DbError(lost.number, kLostTransaction + " (" + lost.text + ").");
             }
+            if (!locks_.isEmpty()) {
+                lockLost_ = true;
+                throw DbError(lost.number, lockLostText() + " (" + lost.text + ").");
+            }
             if (!lost.mayHaveRun) {
                 if (!again) {
                     again = true;
@@ -447,7 +599,58 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
     }
 }
 
+const QHash<QString, TextWidth>& Connection::widthsOf(const QString& database, const QString& table) {
+    const QString key = database.toLower() + "." + table.toLower();
+    auto it = widths_.find(key);
+    if (it != widths_.end()) return *it;
+    QHash<QString, TextWidth> columns;
+    const Result r = run("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH "
+                         "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?",
+                         {database, table}, true);
+    for (const QVariantList& row : r.rows) {
+        if (row[2].isNull()) continue;  // not a text column
+        const bool text = row[1].toString().toLower().endsWith("text");
+        columns.insert(row[0].toString().toLower(), TextWidth{(text ? row[3] : row[2]).toLongLong(), text});
+    }
+    return *widths_.insert(key, columns);
+}
+
+TextWidth Connection::textWidth(const QString& table, const QString& column) {
+    const qsizetype dot = table.indexOf('.');
+    const QString db = dot >= 0 ? table.left(dot) : sessionDb_;
+    if (db.isEmpty()) return {};
+    return widthsOf(db, dot >= 0 ? table.mid(dot + 1) : table).value(column.toLower());
+}
+
+void Connection::checkWidths(const QString& sql, const QVariantList& params) {
+    auto plan = boundColumns_.find(sql);
+    if (plan == boundColumns_.end()) {
+        if (boundColumns_.size() >= 1024) boundColumns_.clear();
+        plan = boundColumns_.insert(sql, boundColumns(sql));
+    }
+    const BoundColumns& b = *plan;
+    if (b.table.isEmpty()) return;
+    bool anyText = false;
+    for (size_t i = 0; i < b.at.size() && i < size_t(params.size()); ++i)
+        anyText = anyText || (!b.at[i].isEmpty() && params[qsizetype(i)].typeId() == QMetaType::QString);
+    if (!anyText) return;
+    const QString db = b.database.isEmpty() ? sessionDb_ : b.database;
+    if (db.isEmpty()) return;
+    const QHash<QString, TextWidth> widths = widthsOf(db, b.table);
+    for (size_t i = 0; i < b.at.size() && i < size_t(params.size()); ++i) {
+        const QVariant& v = params[qsizetype(i)];
+        if (b.at[i].isEmpty() || v.typeId() != QMetaType::QString) continue;
+        const TextWidth w = widths.value(b.at[i].toLower());
+        qint64 length = 0;
+        if (fits(w, v.toString(), &length)) continue;
+        throw DbError(1406, "Data too long for column " + b.at[i] + ": it holds " + QString::number(w.limit) +
+                                (w.bytes ? " bytes" : " characters") + " and the text has " + QString::number(length) +
+                                ". Nothing was saved.");
+    }
+}
+
 int Connection::Execute(const QString& sql, const QVariantList& params) {
+    if (!params.isEmpty() && open_) checkWidths(sql, params);
     return run(sql, params, false).affected;
 }
 

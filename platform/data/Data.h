@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/data/TextWidths.h"
 #include "platform/runtime/Error.h"
 
 namespace data {
@@ -34,11 +35,18 @@ struct ConnectionParams {
     QString database;
     QString user = "root";
     QString password;
+    // Seconds to wait for an answer before the statement fails as a lost connection; 0: no limit.
+    int readTimeoutSeconds = 0;
 };
 
 // Reads an ODBC-style connection text ("Driver=...;Database=x;Server=y;Port=3306;Uid=root;Pwd =z").
-// Keys are compared without case and blanks around them; "Socket" names a Unix socket.
+// Keys are compared without case and blanks around them; "Socket" names a Unix socket. A value in
+// braces ("Pwd={a;b}}c}") is taken whole, "}}" standing for "}".
 ConnectionParams parseConnectionString(const QString& text);
+// The key=value parts of such a text, keys lower-cased and trimmed, values as written (braces undone).
+QList<std::pair<QString, QString>> connectionStringParts(const QString& text);
+// A value as it goes into such a text: in braces when it holds ; { } = or blanks at either end.
+QString quoteConnectionValue(const QString& value);
 
 // ---- statement text ----
 // "?,?,?": n placeholders, for an IN list or one row of VALUES.
@@ -89,11 +97,23 @@ public:
     // The server ended the open transaction (its session went); only a rollback clears this.
     bool transactionLost() const { return lostInTrans_; }
 
+    // Server locks (GET_LOCK) belong to the session: while one is held the connection never connects
+    // again by itself. A lost session fails every statement (the lost-connection message, nothing
+    // run) until the holder lets its locks go. ServerLock keeps this account.
+    void heldLock(const QString& name);
+    // Ends the account of a lock; true when the session that took it is still the one up.
+    bool droppedLock(const QString& name);
+    bool lockLost() const { return lockLost_; }
+
     qint64 serverThreadId();  // CONNECTION_ID() of the current session
     const ConnectionParams& params() const { return params_; }
     QString DefaultDatabase() const { return params_.database; }
     // Quotes an internal (never typed) text as a literal, for the statements that cannot take "?".
     QString quoteLiteral(const QString& text) const;
+    // The room for text of a column of the session's database ("table" or "db.table"), read once per
+    // table. Every INSERT/UPDATE with bound values is held to it: a text that would not fit is refused
+    // (1406, naming the column) before the statement is sent, since the server would cut it unseen.
+    TextWidth textWidth(const QString& table, const QString& column);
 
 private:
     struct Result;
@@ -103,9 +123,12 @@ private:
     void closeDriver();
     void relink();
     bool sessionAlive() const;
+    QString lockLostText() const;
 
     QSqlQuery& preparedFor(const QString& sql);
     void dropPrepared();
+    const QHash<QString, TextWidth>& widthsOf(const QString& database, const QString& table);
+    void checkWidths(const QString& sql, const QVariantList& params);
     Result readBound(const QString& sql, const QVariantList& params);
 
     QString name_;
@@ -122,7 +145,11 @@ private:
     QString sessionDb_;         // the session's database (after a USE), which a reconnect returns to
     bool inTrans_ = false;
     bool lostInTrans_ = false;  // the server dropped us inside a transaction; refuse until rolled back
+    QStringList locks_;         // server locks the session holds
+    bool lockLost_ = false;     // the session went while holding them; refuse until they are let go
     QVariant lastInsertId_;
+    QHash<QString, QHash<QString, TextWidth>> widths_;  // "db.table" -> column -> room, all lower case
+    QHash<QString, BoundColumns> boundColumns_;         // per statement text
 };
 
 // A forward-readable result held in memory, so statements can run while it is being walked. It may

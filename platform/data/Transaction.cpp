@@ -49,13 +49,15 @@ ServerLock::ServerLock(Connection& conn, const QString& name, int waitSeconds) :
     Recordset rs = conn_.Query("SELECT GET_LOCK(?, ?)", {name_, waitSeconds});
     if (rs.eof() || rs.Fields(0).isNull() || rs.Fields(0).toInt() != 1)
         throw DbError(-1, "The lock " + name_ + " could not be taken: another workstation holds it.");
+    conn_.heldLock(name_);
 }
 
 ServerLock::~ServerLock() {
+    // The session that held it is gone, and the lock with it: nothing to let go.
+    if (!conn_.droppedLock(name_)) return;
     try {
         conn_.Query("SELECT RELEASE_LOCK(?)", {name_});
     } catch (...) {
-        // The session that held it is gone, and the lock with it.
     }
 }
 

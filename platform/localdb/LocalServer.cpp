@@ -97,7 +97,7 @@ void Server::writeConfig() const {
         << "tmpdir=" << o_.dataDir << "/tmp\n"
         << (o_.port > 0 ? "port=" + QString::number(o_.port) + "\nbind-address=127.0.0.1\n"
                         : QString("skip-networking\n"))
-        << "lower_case_table_names=1\n"
+        << "lower_case_table_names=" << o_.lowerCaseTableNames << "\n"
         << "character-set-server=utf8mb4\n"
         << "collation-server=utf8mb4_general_ci\n"
         << "skip-log-bin\n"

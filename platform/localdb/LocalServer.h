@@ -15,6 +15,7 @@ struct Options {
     QString serverBinary;   // empty: mariadbd from PATH or /usr/sbin
     QString installBinary;  // empty: mariadb-install-db from PATH or /usr/bin
     int startTimeoutMs = 60000;
+    int lowerCaseTableNames = 1;  // 0: table names compared with letter case, as a Linux server's default
 };
 
 class Server {

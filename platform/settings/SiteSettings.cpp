@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
 #include <QStandardPaths>
 
 namespace settings {
@@ -41,15 +42,21 @@ Site load(const QString& path) {
     if (!QFileInfo::exists(path)) return s;
     QSettings ini(path, QSettings::IniFormat);
     auto str = [&](const char* key, QString& field) { field = ini.value(key, field).toString(); };
+    // A password may hold a comma, which the INI reader would take for a list.
+    auto whole = [&](const char* key, QString& field) {
+        const QVariant v = ini.value(key, field);
+        field = v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString();
+    };
     auto place = [&](const char* key, QString& field) {
         str(key, field);
         field = expandHome(field);
     };
     str("database/server", s.server);
     s.port = ini.value("database/port", s.port).toInt();
+    s.readTimeout = std::max(0, ini.value("database/read_timeout", s.readTimeout).toInt());
     place("database/socket", s.socket);
     str("database/user", s.user);
-    str("database/password", s.password);
+    whole("database/password", s.password);
     if (ini.contains("database/hosts")) {
         const QVariant v = ini.value("database/hosts");
         s.dbHosts = v.typeId() == QMetaType::QStringList ? v.toStringList()
@@ -67,7 +74,7 @@ Site load(const QString& path) {
     str("print/printer", s.printerName);
     place("embedded/data_dir", s.localDataDir);
     str("maintenance/user", s.maintenanceUser);
-    str("maintenance/password", s.maintenancePassword);
+    whole("maintenance/password", s.maintenancePassword);
     str("workstation/date_format", s.dateFormat);
     str("update/url", s.updateUrl);
     str("locations/branch1", s.branch1);
@@ -77,11 +84,6 @@ Site load(const QString& path) {
     str("counter/full_discount_login1", s.fullDiscountLogin1);
     str("counter/full_discount_login2", s.fullDiscountLogin2);
     str("patient_free/update_login", s.patientFreeUpdateLogin);
-    // A password may hold a comma, which the INI reader would take for a list.
-    auto whole = [&](const char* key, QString& field) {
-        const QVariant v = ini.value(key, field);
-        field = v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString();
-    };
     whole("mail/user", s.mailUser);
     whole("mail/password", s.mailPassword);
     str("mail/domain1", s.mailDomain1);

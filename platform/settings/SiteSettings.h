@@ -18,6 +18,9 @@ struct Site {
     QString server;                 // empty: start the embedded private server
     int port = 3306;
     QString socket;                 // a Unix socket instead of server/port when set
+    // Seconds a statement waits for a server that does not answer before it fails as a lost
+    // connection; long enough for the largest report of a year. 0: no limit.
+    int readTimeout = 600;
     QString user = "root";
     QString password = "kublanex7142";  // the built-in server password, now a setting
     QStringList dbHosts;            // computer names of the machines the server runs on

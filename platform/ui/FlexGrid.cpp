@@ -205,11 +205,12 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
 QString FlexGrid::Text() const { return TextMatrix(Row(), Col()); }
 void FlexGrid::setText(const QString& text) { setTextMatrix(Row(), Col(), text); }
 
-void FlexGrid::AddItem(const QString& tabSeparated, int index) {
+void FlexGrid::AddItem(const QString& tabSeparated, int index) { AddItem(tabSeparated.split(QLatin1Char('\t')), index); }
+
+void FlexGrid::AddItem(const QStringList& parts, int index) {
     if (index == -1) index = Rows();
     if (index < fixedRows_ || index > Rows()) fail(kInvalidRow);
     insertRow(index - fixedRows_);
-    const QStringList parts = tabSeparated.split(QLatin1Char('\t'));
     filling_ = true;
     for (int c = 0; c < parts.size() && c < Cols(); ++c) setTextMatrix(index, c, parts[c]);
     filling_ = false;

@@ -80,6 +80,8 @@ public:
     void setText(const QString& text);
     // Adds a row at the end, or before row `index`, with the tab-separated texts in its columns from 0.
     void AddItem(const QString& tabSeparated, int index = -1);
+    // The same with one text per column, each kept whole: stored text may hold a tab of its own.
+    void AddItem(const QStringList& cells, int index = -1);
     void RemoveItem(int row);
     // Empties every cell, the heading row included, and drops cell colours; rows and columns stay.
     void Clear();

@@ -14,6 +14,7 @@
 
 #include "app/AreaForms.h"
 #include "app/SiteDatabase.h"
+#include "core/DbConnect.h"
 #include "core/Globals.h"
 #include "core/MainWindow.h"
 #include "core/Startup.h"
@@ -176,6 +177,109 @@ TEST_F(SiteServer, ADatabaseMissingTablesIsCompleted) {
     EXPECT_TRUE(said.contains("hos1617: not seeded")) << said.toStdString();
     EXPECT_EQ(c.Query("SELECT COUNT(*) FROM hos1617.loginprofile").Fields(0).toInt(), 0);
     EXPECT_EQ(c.Query("SELECT GROUP_CONCAT(LoginName) FROM hos1617.login").Fields(0).toString(), "kept");
+}
+
+// A password of the characters a connection text or an INI file would take apart signs in to the
+// program, the archive and the report logon as typed.
+TEST_F(SiteServer, APasswordWithSemicolonsEqualsBlanksAndQuotesSignsIn) {
+    const QString odd = "p;w= d\"q'x }{,=; ";
+    data::Connection root;
+    root.Open(overTcp());
+    root.Execute("CREATE USER IF NOT EXISTS 'odd'@'%' IDENTIFIED BY " + root.quoteLiteral(odd));
+    root.Execute("GRANT ALL PRIVILEGES ON *.* TO 'odd'@'%'");
+    for (const char* db : {"HOS1011", "hos1616", "fastav0708"}) root.Execute(QString("CREATE DATABASE IF NOT EXISTS ") + db);
+    root.Execute("CREATE TABLE IF NOT EXISTS hos1616.errorlog (Descr TEXT)");
+
+    // As the administrator writes it: in double quotes, a quote within escaped.
+    QFile ini(dir_->filePath("odd.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QString("[database]\nserver=127.0.0.1\nport=%1\nuser=odd\npassword=\"p;w= d\\\"q'x }{,=; \"\n"
+                      "[maintenance]\npassword=\"a,b\"\n")
+                  .arg(port_).toUtf8());
+    ini.close();
+    const settings::Site s = settings::load(dir_->filePath("odd.ini"));
+    ASSERT_EQ(s.password, odd);
+    EXPECT_EQ(s.maintenancePassword, "a,b");
+    settings::setSite(s);
+    core::resetSession();
+    core::DbConct("hos1616");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
+    ASSERT_TRUE(core::MainConn.isOpen());
+    EXPECT_TRUE(core::MainConn.Query("SELECT CURRENT_USER()").Fields(0).toString().startsWith("odd@"));
+    EXPECT_TRUE(core::OldConn0708.isOpen());
+
+    // The report logon's text gives the same password back, and it signs in.
+    const data::ConnectionParams logon = data::parseConnectionString(core::FndRptLogon());
+    EXPECT_EQ(logon.user, "odd");
+    ASSERT_EQ(logon.password, odd);
+    data::ConnectionParams p = overTcp();
+    p.user = logon.user;
+    p.password = logon.password;
+    data::Connection c;
+    EXPECT_NO_THROW(c.Open(p));
+}
+
+// A server left at the Linux default compares table names with letter case: the databases of a site
+// need one that does not, so the command and the sign-in refuse it and make or open nothing.
+TEST(CaseSensitiveServer, TheCommandAndTheSignInRefuseItAndSayWhatToSet) {
+    QTemporaryDir dir(QDir("/dev/shm").exists() ? "/dev/shm/tavk-case-XXXXXX" : QString());
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const int port = probe.serverPort();
+    probe.close();
+    localdb::Options o;
+    o.dataDir = dir.filePath("server");
+    o.password = kPassword;
+    o.fast = true;
+    o.port = port;
+    o.lowerCaseTableNames = 0;
+    localdb::Server server(o);
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    struct Stop {
+        localdb::Server& s;
+        ~Stop() { s.stop(); }
+    } stop{server};
+    data::ConnectionParams p;
+    p.host = "127.0.0.1";
+    p.port = port;
+    p.password = kPassword;
+    data::Connection c;
+    c.Open(p);
+    ASSERT_EQ(c.Query("SELECT @@lower_case_table_names").Fields(0).toInt(), 0);
+    auto databases = [&] {
+        return c.Query("SELECT GROUP_CONCAT(SCHEMA_NAME ORDER BY 1) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME "
+                       "NOT IN ('mysql','information_schema','performance_schema','sys','test')")
+            .Fields(0).toString();
+    };
+    const settings::Site saved = settings::site();
+    settings::Site s = saved;
+    s.server = "127.0.0.1";
+    s.port = port;
+    s.socket.clear();
+    s.password = kPassword;
+    settings::setSite(s);
+
+    QString out, err;
+    QTextStream os(&out), es(&err);
+    EXPECT_EQ(app::createDatabaseCommand({"hos1718", "--seed"}, os, es), 1);
+    es.flush();
+    EXPECT_TRUE(err.contains("lower_case_table_names=1 under [mysqld]")) << err.toStdString();
+    EXPECT_EQ(databases(), "");
+
+    // The sign-in's connect: one message that says what to set, and no connection left open.
+    c.Execute("CREATE DATABASE hos1718");
+    ui::script::clear();
+    core::resetSession();
+    core::DbConct("hos1718");
+    const QStringList said = ui::script::texts();
+    ASSERT_EQ(said.size(), 1) << said.join("|").toStdString();
+    EXPECT_TRUE(said[0].contains("lower_case_table_names=1 under [mysqld]")) << said[0].toStdString();
+    EXPECT_FALSE(core::MainConn.isOpen());
+    EXPECT_FALSE(core::OldConn0708.isOpen());
+    EXPECT_EQ(databases(), "hos1718");
+    settings::setSite(saved);
+    ui::script::clear();
 }
 
 TEST(SiteDatabaseCommand, RefusesWhatIsNotAPlainDatabaseNameBeforeConnecting) {

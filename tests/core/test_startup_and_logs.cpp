@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <functional>
@@ -232,14 +234,53 @@ TEST_F(CoreTest, NumberedHandlerWritesARowAndShowsTheLineReached) {
     EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='CmdPrint_Click' and LNo='30' and FormName='frmLabReport'"), 1);
 }
 
-TEST_F(CoreTest, LostConnectionShowsTheLoggersBoxThenTheCallers) {
+// The lines of the local error log written since `from` (its size before).
+static QStringList localLogSince(qint64 from) {
+    QFile f(LocalErrorLogPath());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    f.seek(from);
+    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+TEST_F(CoreTest, LostConnectionShowsOneBoxAndTheRowGoesToTheLocalLog) {
+    const qint64 before = QFileInfo(LocalErrorLogPath()).size();
     MainConn.Close();
     Proc p("FillGird", "B_Service", OwnerKind::Form);
     p.run([] { MainConn.Execute("select 1"); });
-    const QStringList texts = ui::script::texts();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], "Operation is not allowed when the object is closed.");
-    EXPECT_EQ(texts[1], "Operation is not allowed when the object is closed. in procedure FillGird of Form B_Service");
+    EXPECT_EQ(ui::script::texts(),
+              QStringList{"Operation is not allowed when the object is closed. in procedure FillGird of Form B_Service"});
+    const QStringList logged = localLogSince(before);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains("\tB_Service\tFillGird\t0\tOperation is not allowed")) << logged[0].toStdString();
+}
+
+// One action of the user meets the lost server in many procedures: it is shown once, each
+// procedure's row going to the local log; the next action shows it again, and other failures show.
+TEST_F(CoreTest, AnOutageIsShownOncePerActionHoweverManyProceduresMeetIt) {
+    const qint64 before = QFileInfo(LocalErrorLogPath()).size();
+    MainConn.Close();
+    auto action = [] {
+        Proc outer("CmdSave_Click", "Form1", OwnerKind::Form);
+        outer.run([] {
+            Proc a("FndCredit", "Form1", OwnerKind::Form);
+            a.run([] { MainConn.Execute("select 1"); });
+            Proc b("FndDrCom", "Form1", OwnerKind::Form);
+            b.runShort([] { MainConn.Execute("select 1"); });
+            Proc c("ChkVcEntry", "Form1", OwnerKind::Form);
+            c.runNumbered([] { MainConn.Execute("select 1"); });
+            Proc d("IsBilledOk", "Form1", OwnerKind::Form);
+            d.run([] { throw rt::RuntimeError(13, "Type mismatch"); });
+            MainConn.Execute("select 1");
+        });
+    };
+    action();
+    const QStringList once{"Operation is not allowed when the object is closed. in procedure FndCredit of Form Form1",
+                           "Type mismatch in procedure IsBilledOk of Form Form1"};
+    EXPECT_EQ(ui::script::texts(), once);
+    EXPECT_EQ(localLogSince(before).size(), 4) << localLogSince(before).join('\n').toStdString();
+    ui::script::clear();
+    action();
+    EXPECT_EQ(ui::script::texts(), once);
 }
 
 TEST_F(CoreTest, ActivityLinesCarryTheSixDigitSessionAndTheTextAsTyped) {
@@ -350,7 +391,8 @@ TEST_F(CoreTest, ConnectOnADatabaseHostGoesLocalWithoutTheArchive) {
     EXPECT_EQ(session().WorkFolder, s.workFolder);
     EXPECT_TRUE(MainConn.isOpen());
     EXPECT_FALSE(OldConn0708.isOpen());
-    EXPECT_TRUE(MainConnectionString("x").contains(";Port=3306;Option=19;Stmt=;Uid=root;Pwd =kublanex7142"));
+    EXPECT_EQ(MainConnectionParams("x").password, "kublanex7142");
+    EXPECT_EQ(MainConnectionParams("x").host, "Localhost");
     EXPECT_EQ(FndRptLogon(), "UID=root;PWD=kublanex7142");
 }
 
@@ -365,20 +407,24 @@ TEST_F(CoreTest, ConnectOnAWorkstationOpensTheArchive) {
     EXPECT_THROW(OldConn0809.Execute("select 1"), data::DbError);  // never opened
 }
 
-TEST_F(CoreTest, FailedConnectShowsTwoBoxesAndStartUpGoesOn) {
+TEST_F(CoreTest, FailedConnectShowsOneBoxAndStartUpGoesOn) {
     settings::Site s = settings::site();
     s.password = "wrong";
     s.startDatabase = testdb::suiteDatabase();
     settings::setSite(s);
     bool loginShown = false;
     setLoginFormLauncher([&] { loginShown = true; });
+    const qint64 before = QFileInfo(LocalErrorLogPath()).size();
     Main();
     const QStringList texts = ui::script::texts();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], "Operation is not allowed when the object is closed.");
-    EXPECT_TRUE(texts[1].endsWith(" in procedure DbConct of Module BasicMod")) << texts[1].toStdString();
-    EXPECT_TRUE(texts[1].contains("Access denied")) << texts[1].toStdString();
-    EXPECT_FALSE(texts[1].contains("wrong"));
+    ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].endsWith(" in procedure DbConct of Module BasicMod")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("Access denied")) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains("wrong"));
+    const QStringList logged = localLogSince(before);
+    ASSERT_FALSE(logged.isEmpty());
+    EXPECT_TRUE(logged[0].contains("DbConct")) << logged[0].toStdString();
+    EXPECT_FALSE(logged.join('\n').contains("wrong"));
     EXPECT_TRUE(loginShown);
     EXPECT_EQ(session().LastClosedMonth, 0);
 }

@@ -529,6 +529,34 @@ TEST_F(SaveClickTest, TheConfirmationTheYearTheOpenTransactionAndTheHandOver) {
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }
 
+// A tab pasted into a result is part of that result: saved, reopened and saved again, it stays in
+// its cell and no other column takes any of it.
+TEST_F(SaveClickTest, ATabInAResultStaysInItsCellThroughSaveReopenAndUpdate) {
+    // Each parameter with its result and range, whatever order the sheet lists them in.
+    auto sheet = [&] {
+        QStringList rows;
+        for (int r = 1; r < g_->Rows(); ++r)
+            rows << g_->TextMatrix(r, SheetParticulars) + "|" + g_->TextMatrix(r, SheetResults) + "|" +
+                        g_->TextMatrix(r, SheetRef);
+        rows.sort();
+        return rows;
+    };
+    const QString parameter = g_->TextMatrix(3, SheetParticulars);
+    const QString range = g_->TextMatrix(3, SheetRef);
+    g_->setTextMatrix(3, SheetResults, "5\tx");
+    const QStringList entered = sheet();
+    ASSERT_TRUE(entered.contains(parameter + "|5\tx|" + range));
+    save();
+    EXPECT_EQ(said(), (QStringList{kAsk, kSaved}));
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "reopened" : "updated and reopened");
+        load();
+        EXPECT_EQ(sheet(), entered);
+        if (pass == 0) save();
+    }
+    EXPECT_EQ(testdb::count("lab_reportdetail", "Results = ?", {"5\tx"}), 1);
+}
+
 TEST_F(SaveClickTest, AnApprovedReportIsRefusedUnderEitherCaption) {
     sideExec("UPDATE voucherdetail SET ApprBy = 'drqadir' WHERE LabNo = ? AND Srvice = 'CBC'", {labNo_});
     for (bool reported : {false, true}) {

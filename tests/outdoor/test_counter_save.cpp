@@ -474,6 +474,24 @@ TEST_F(CounterSave, ALargeVoucherUnderTheFullDiscountSaves) {
     EXPECT_EQ(testdb::count("voucherdetail", "MnVcDisc = 20000"), 2);
 }
 
+// The saved voucher carries its total in words: a total the words cannot say is refused before the
+// prompt, once, and nothing is written.
+TEST_F(CounterSave, ATotalBeyondTheAmountInWordsIsRefusedBeforeTheSave) {
+    VoucherCounter* f = open();
+    voucher(f, {{"RADIOLOGY", "MRI BRAIN", 600000000, 1, 0, 0, 600000000, 0},
+                {"RADIOLOGY", "CT CHEST", 500000000, 1, 0, 0, 500000000, 0}},
+            "0");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    const QStringList said = ui::script::texts();
+    ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+    EXPECT_TRUE(said[0].startsWith("The voucher total ")) << said[0].toStdString();
+    EXPECT_TRUE(said[0].endsWith(" is beyond the amount in words (0.00 to 999999999.99 only). The voucher is not saved"))
+        << said[0].toStdString();
+    EXPECT_EQ(headers(), 0);
+    EXPECT_EQ(testdb::count("voucherdetail"), 0);
+}
+
 TEST_F(CounterSave, AFailedLineInsertLeavesNeitherHeaderNorLinesAndTheFormKeepsTheVoucher) {
     VoucherCounter* f = open();
     voucher(f, kThree, "1370");
@@ -655,12 +673,55 @@ TEST_F(CounterSave, TheSerialFollowsEveryKindOfOutdoorVoucher) {
     }
 }
 
-TEST_F(CounterSave, TwoCountersSavingOneSerialAtOnceLeaveOneHeaderWithItsOwnLines) {
+TEST_F(CounterSave, TwoCountersSavingAtOnceTakeTheirSerialsInTurnAndTheSavedOneIsShownAndPrinted) {
+    VoucherCounter* f = open();
+    voucher(f, kThree, "1370");
+    ASSERT_EQ(need<ui::TextBox>(f, "txtTser")->text(), "1000") << "the proposal";
+
+    // Another counter holds the serial lock and has written serial 1000, not yet committed: this
+    // save waits for the lock, then takes the next serial.
+    const QString lock = testdb::suiteDatabase() + ".vouchermaster.T_SrNo";
+    std::promise<void> written;
+    const qint64 saver = core::MainConn.serverThreadId();
+    bool saverWaited = false;
+    std::thread other([&] {
+        data::Connection c;
+        c.Open(testdb::serverParams(testdb::suiteDatabase()));
+        c.Query("SELECT GET_LOCK(?, 10)", {lock});
+        c.BeginTrans();
+        c.Execute("insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Eby,TtlAmount) values "
+                  "(1000,'TKN-1000','OPD-1000','counter2',90)");
+        written.set_value();
+        data::Connection watch;
+        watch.Open(testdb::serverParams());
+        saverWaited = testdb::waitFor([&] {
+            return watch.Query("select count(*) from information_schema.PROCESSLIST where ID=? "
+                               "and INFO like 'SELECT GET_LOCK%'", {saver}).Fields(0).toInt() == 1;
+        });
+        c.CommitTrans();
+        c.Query("SELECT RELEASE_LOCK(?)", {lock});
+    });
+    written.get_future().wait();
+    click(f, "cmdSAVE");
+    other.join();
+    EXPECT_TRUE(saverWaited) << "the save did not wait for the serial lock";
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+    EXPECT_EQ(testdb::count("vouchermaster", "T_SrNo=1001 and T_TokenID='TKN-1001' and T_Eby='recep'"), 1);
+    EXPECT_EQ(testdb::count("voucherdetail", "Vocher_Mianid=1001"), 3);
+    EXPECT_EQ(core::session().PrintVcSrNo, 1001);
+    ASSERT_EQ(report::printLog().size(), 2);
+    EXPECT_EQ(report::printLog().last().pages.first().named("fldT_TokenID").first().text, "TKN-1001");
+    // The lock went with the save.
+    EXPECT_EQ(testdb::scalar("SELECT IS_FREE_LOCK(?)", {lock}).toInt(), 1);
+}
+
+TEST_F(CounterSave, AWorkstationThatTakesNoLockIsStillStoppedByTheUniqueSerial) {
     VoucherCounter* f = open();
     voucher(f, kThree, "1370");
 
-    // Another counter has written serial 1000 and not yet committed when this one saves: this
-    // save reads the same serial, waits for the other, and is refused by the unique serial.
+    // A program that takes no serial lock has written serial 1000 and not yet committed when this
+    // one saves: this save reads the same serial, waits for the other, and is refused by the unique
+    // serial.
     std::promise<void> written;
     const qint64 saver = core::MainConn.serverThreadId();
     bool saverWaited = false;

@@ -239,6 +239,27 @@ TEST_F(Registration, TheRowHoldsTheSixteenColumnsAndTheServerTimeAndTheActivityL
     EXPECT_EQ(text(f, "txtPatienID"), "OPD-1001");
 }
 
+// A name longer than its column is cut nowhere: the box takes no more than the column holds, and a
+// longer text that reaches the save all the same is refused before anything is written.
+TEST_F(Registration, ANameLongerThanItsColumnIsNeitherTypedNorSavedCut) {
+    PatientRegistration* f = open();
+    fillPatient(f);
+    type(f, "txtPName", QString(10000, 'n'));
+    EXPECT_EQ(text(f, "txtPName").size(), 100);
+    EXPECT_EQ(need<QLineEdit>(f, "txtAdress")->maxLength(), 250);
+    auto* name = need<QLineEdit>(f, "txtPName");
+    name->setMaxLength(32767);
+    name->setText(QString(101, 'n'));
+    click(f, "cmdSAVE");
+    const QStringList said = ui::script::texts();
+    ASSERT_EQ(said.size(), 2) << said.join(" | ").toStdString();
+    EXPECT_TRUE(said[1].startsWith("Data too long for column P_Name: it holds 100 characters and the text has 101."))
+        << said[1].toStdString();
+    EXPECT_EQ(patients(), 0);
+    EXPECT_EQ(activity(), "");
+    EXPECT_EQ(text(f, "txtPName").size(), 101) << "the form keeps what was typed";
+}
+
 TEST_F(Registration, AnUnchosenAreaTakesItsFirstEntryAtSave) {
     PatientRegistration* f = open();
     fillPatient(f);

@@ -73,6 +73,18 @@ TEST(ConnectionString, ReadsTheOdbcKeysWithBlanksBeforeTheEquals) {
     EXPECT_EQ(p.password, "se");  // a semicolon ends the value, as in the driver
 }
 
+TEST(ConnectionString, AValueInBracesIsTakenWholeAndQuotingGivesEveryPasswordBack) {
+    for (const QString pw : {"plain", "se;cret", "a=b", " lead", "trail ", "br{ace}}s}", "q\"u'o te", ";", "}", ""}) {
+        const auto p = data::parseConnectionString("Uid=" + data::quoteConnectionValue("u;1") +
+                                                   ";PWD=" + data::quoteConnectionValue(pw) + ";Port=3307");
+        EXPECT_EQ(p.password, pw) << pw.toStdString();
+        EXPECT_EQ(p.user, "u;1");
+        EXPECT_EQ(p.port, 3307);
+    }
+    EXPECT_EQ(data::quoteConnectionValue("kublanex7142"), "kublanex7142");
+    EXPECT_EQ(data::quoteConnectionValue("a;b}"), "{a;b}}}");
+}
+
 TEST_F(DataTest, BoundValuesArriveAsTyped) {
     const QStringList names{"O'Brien", "back\\slash", "comma, and ; semicolon", "x' or '1'='1", "Ümit ڈاکٹر"};
     for (const QString& n : names) conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, ?)", {n, 1});
@@ -561,4 +573,166 @@ TEST_F(DataTest, ValuesComputedFromBoundValuesComeBackWhole) {
     conn.Execute("CREATE TABLE dt_gone (ID INT)");
     EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_gone WHERE ID = ?", {1}).Fields(0).toInt(), 0);
     conn.Execute("DROP TABLE dt_gone");
+}
+
+// Which bound value goes into which column, read from the statement: only a lone "?" is matched.
+TEST(TextWidths, BoundValuesAreMatchedToTheirColumns) {
+    struct Case {
+        const char* sql;
+        const char* table;
+        QStringList at;
+    };
+    const Case cases[] = {
+        {"insert into T (a, `b`, c) values (?, ?, ?)", "T", {"a", "b", "c"}},
+        {"INSERT INTO db1.T (a,b) VALUES (?,'x?'),(?,?)", "T", {"a", "a", "b"}},
+        {"insert into T (a,b,c) values (?, CONCAT(?, ?), NOW())", "T", {"a", "", ""}},
+        {"insert into T (a,b) values ( ?,? ) on duplicate key update b = ?", "T", {"a", "b"}},
+        {"REPLACE INTO T (a) VALUE (?)", "T", {"a"}},
+        {"insert into T (a) select x from U where y = ?", "", {}},
+        {"update T set a = ?, b = IFNULL(?, 0), T.c=? where d = ? and e = ?", "T", {"a", "", "c"}},
+        {"UPDATE T X SET X.a = ? WHERE (b = ?)", "T", {"a"}},
+        {"update T set a = 'it''s ?', b = ? where c = ?", "T", {"b"}},
+        {"update T inner join U on T.k = U.k set T.a = ?", "", {}},
+        {"select ? from T", "", {}},
+    };
+    for (const Case& c : cases) {
+        const data::BoundColumns b = data::boundColumns(c.sql);
+        EXPECT_EQ(b.table, c.table) << c.sql;
+        EXPECT_EQ(QStringList(b.at.begin(), b.at.end()), c.at) << c.sql;
+    }
+    EXPECT_EQ(data::boundColumns("insert into db1.T (a) values (?)").database, "db1");
+}
+
+// A text longer than its column is refused before anything is sent, naming the column, whichever
+// way it comes (a lone insert, one row of many, an update, a recordset's new row); blanks at the end
+// that the server would cut without a word, and texts that fit, go through.
+TEST_F(DataTest, ATextLongerThanItsColumnIsRefusedBeforeWritingAndNamesTheColumn) {
+    conn.Execute("DROP TABLE IF EXISTS dt_wide");
+    conn.Execute("CREATE TABLE dt_wide (ID INT AUTO_INCREMENT PRIMARY KEY, Code CHAR(3), Name VARCHAR(5), "
+                 "Body TEXT, Qty INT)");
+    const QString body(70000, 'b');
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        const char* column;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"name of 6", [&] { conn.Execute("INSERT INTO dt_wide (Name, Qty) VALUES (?, ?)", {"abcdef", 1}); }, "Name"},
+        {"second row", [&] { conn.Execute("INSERT INTO dt_wide (Name) VALUES (?), (?)", {"ab", "abcdef"}); }, "Name"},
+        {"update", [&] { conn.Execute("UPDATE dt_wide SET Code = ? WHERE ID = ?", {"ABCD", 1}); }, "Code"},
+        {"text of 70000 bytes", [&] { conn.Execute("INSERT INTO dt_wide (Body) VALUES (?)", {body}); }, "Body"},
+        {"recordset", [&] {
+             Recordset rs;
+             rs.OpenTable("dt_wide", conn);
+             rs.AddNew();
+             rs.setField("Name", "toolong");
+             rs.Update();
+         }, "Name"},
+        {"six letters of two bytes each", [&] { conn.Execute("INSERT INTO dt_wide (Name) VALUES (?)", {"ڈاکٹرز"}); }, "Name"},
+        {"fits", [&] { conn.Execute("INSERT INTO dt_wide (Name, Code) VALUES (?, ?)", {"abcde", "ABC"}); }, nullptr},
+        {"blanks at the end", [&] { conn.Execute("INSERT INTO dt_wide (Name) VALUES (?)", {"abcde   "}); }, nullptr},
+        {"a number's text", [&] { conn.Execute("INSERT INTO dt_wide (Qty) VALUES (?)", {"1234567"}); }, nullptr},
+        {"five letters", [&] { conn.Execute("INSERT INTO dt_wide (Name) VALUES (?)", {"ڈاکٹر"}); }, nullptr},
+    };
+    int accepted = 0;
+    const qint64 id = conn.serverThreadId();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = testdb::count("dt_wide");
+        try {
+            c.write();
+            EXPECT_EQ(c.column, nullptr) << "accepted";
+            ++accepted;
+        } catch (const DbError& e) {
+            ASSERT_NE(c.column, nullptr) << e.description().toStdString();
+            EXPECT_EQ(e.number(), 1406);
+            EXPECT_TRUE(e.description().startsWith(QString("Data too long for column ") + c.column + ":"))
+                << e.description().toStdString();
+            EXPECT_EQ(testdb::count("dt_wide"), before) << "nothing written";
+        }
+    }
+    EXPECT_EQ(testdb::count("dt_wide"), accepted);
+    EXPECT_EQ(conn.serverThreadId(), id) << "a refusal leaves the session as it was";
+    EXPECT_EQ(testdb::scalar("SELECT Name FROM dt_wide WHERE Name LIKE 'abcde%'").toString(), "abcde");
+
+    // A column made wider is seen: the widths are read again after a change of the schema.
+    conn.Execute("ALTER TABLE dt_wide MODIFY Name VARCHAR(10)");
+    EXPECT_NO_THROW(conn.Execute("INSERT INTO dt_wide (Name) VALUES (?)", {"abcdef"}));
+    EXPECT_EQ(conn.textWidth("dt_wide", "name").limit, 10);
+    EXPECT_EQ(conn.textWidth("dt_wide", "Qty").limit, -1);
+    conn.Execute("DROP TABLE dt_wide");
+}
+
+// A server lock lives and dies with its session: a session lost between GET_LOCK and the
+// transaction it guards fails the save with the lost-connection message, writes nothing and
+// connects again only once the lock is let go.
+TEST_F(DataTest, ASessionLostWhileHoldingALockNeverGoesOnWithoutIt) {
+    const QString name = testdb::suiteDatabase() + ".dt_items.Test";
+    Connection other;
+    other.Open(testdb::serverParams(testdb::suiteDatabase()));
+    {
+        data::ServerLock lock(conn, name);
+        ASSERT_EQ(other.Query("SELECT GET_LOCK(?, 0)", {name}).Fields(0).toInt(), 0) << "held";
+        killSession(conn);
+        // The killed session took the lock with it: another workstation may take it now.
+        EXPECT_EQ(other.Query("SELECT GET_LOCK(?, 0)", {name}).Fields(0).toInt(), 1);
+        other.Query("SELECT RELEASE_LOCK(?)", {name});
+        try {
+            Transaction t(conn);
+            conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('unguarded', 1)");
+            t.commit();
+            ADD_FAILURE() << "the save went on without its lock";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.number(), 2013);
+            EXPECT_TRUE(e.description().startsWith("Lost connection to the database server while holding the lock " +
+                                                   name))
+                << e.description().toStdString();
+        }
+        EXPECT_TRUE(conn.lockLost());
+        EXPECT_EQ(errorOf([&] { conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('later', 1)"); }), 2013);
+    }
+    EXPECT_EQ(testdb::count("dt_items"), 0);
+    // Let go: the next statement connects again.
+    EXPECT_FALSE(conn.lockLost());
+    conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('after', 1)");
+    EXPECT_EQ(committedNames(), QStringList{"after"});
+}
+
+// A server that does not answer within the read time-out fails the statement as a lost connection.
+TEST(ReadTimeout, AStatementLongerThanTheTimeOutFailsAsALostConnection) {
+    data::ConnectionParams p = testdb::serverParams(testdb::suiteDatabase());
+    p.readTimeoutSeconds = 1;
+    Connection c;
+    c.Open(p);
+    QElapsedTimer t;
+    t.start();
+    try {
+        c.Query("SELECT SLEEP(20)");
+        ADD_FAILURE() << "no time-out";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), 2013) << e.description().toStdString();
+        EXPECT_TRUE(e.description().startsWith("Lost connection to the database server while the statement ran"))
+            << e.description().toStdString();
+    }
+    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_EQ(c.Query("SELECT 1").Fields(0).toInt(), 1) << "the next statement connects again";
+}
+
+// A statement whose answer is long in coming says so after about two seconds, and again when the
+// answer is in; a quick one says nothing.
+TEST_F(DataTest, AStatementThatWaitsLongTellsTheWaitHook) {
+    QStringList told;
+    QElapsedTimer t;
+    data::setWaitHook([&](bool waiting) { told << QString("%1 at %2").arg(waiting).arg(t.elapsed() / 500 * 500); });
+    struct Reset {
+        ~Reset() { data::setWaitHook(nullptr); }
+    } reset;
+    t.start();
+    EXPECT_EQ(conn.Query("SELECT 7").Fields(0).toInt(), 7);
+    EXPECT_TRUE(told.isEmpty()) << told.join(", ").toStdString();
+    t.start();
+    EXPECT_EQ(conn.Query("SELECT SLEEP(2.6), 8").Fields(1).toInt(), 8);
+    EXPECT_EQ(told, (QStringList{"1 at 2000", "0 at 2500"}));
+    conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, ?)", {"after", 1});
+    EXPECT_EQ(committedNames(), QStringList{"after"});
 }
