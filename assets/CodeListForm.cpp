@@ -246,7 +246,7 @@ void CodeListForm::FillGrid(const QString& nameLike) {
                        const QString col = c.column;
                        cells << (col == "#" ? QString::number(n) : col.isEmpty() ? QString() : field(col));
                    }
-                   FGrid->AddItem(cells.join('\t'));
+                   FGrid->AddItem(cells);
                });
     FGrid->setRedraw(true);
 }

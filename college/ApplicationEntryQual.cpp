@@ -109,7 +109,7 @@ short ApplicationEntry::ChkDupQual(const QString& qual) {
 void ApplicationEntry::Add2Grid() {
     QualificationLine l = entryLine();
     l.srNo = QString::number(QualRowCount + 1);
-    FGrid->AddItem(cells(l).join('\t'));
+    FGrid->AddItem(cells(l));
     lines_.append(l);
     ++QualRowCount;
     RowEdited = 0;
@@ -197,7 +197,7 @@ void ApplicationEntry::LdQual() {
         return;
     }
     for (const QualificationLine& l : stored) {
-        FGrid->AddItem(cells(l).join('\t'));
+        FGrid->AddItem(cells(l));
         lines_.append(l);
     }
     QualRowCount = FGrid->Rows() - 1;

@@ -210,7 +210,7 @@ void ApplicationEntry::AMButton2_Click() {
 
 void ApplicationEntry::AMButton4_Click() {
     if (!ui::FormRegistry::open("Clg_Merit"))
-        ui::MsgBox(core::formNotAvailableText("Clg_Merit"), ui::vbOKOnly | ui::vbInformation);
+        core::tellFormNotAvailable("Clg_Merit");
 }
 
 void ApplicationEntry::AMButton5_Click() {

@@ -224,7 +224,7 @@ void FeeChallan::Add2Grid() {
     ChallanLine l = entryLine();
     ++LineCount;
     l.srNo = QString::number(LineCount);
-    FGrid->AddItem(QStringList{l.srNo, l.venue, l.desc, l.amount}.join('\t'));
+    FGrid->AddItem(QStringList{l.srNo, l.venue, l.desc, l.amount});
     lines_.append(l);
 }
 
@@ -319,7 +319,7 @@ void FeeChallan::AMButton2_Click() {
     QWidget* w = ui::FormRegistry::load("Clg_Rpt_Chalan");
     auto* print = qobject_cast<ui::FormBase*>(w);
     if (!print) {
-        ui::MsgBox(core::formNotAvailableText("Clg_Rpt_Chalan"), ui::vbOKOnly | ui::vbInformation);
+        core::tellFormNotAvailable("Clg_Rpt_Chalan");
         return;
     }
     print->ShowRpt(txtChalNo->text());
@@ -374,7 +374,7 @@ void FeeChallan::FndNavigation() {
 void FeeChallan::AddGridRows() {
     GridHead();
     for (const ChallanLine& l : college::SavedChallanLines(txtChalNo->text())) {
-        FGrid->AddItem(QStringList{l.srNo, l.venue, l.desc, l.amount}.join('\t'));
+        FGrid->AddItem(QStringList{l.srNo, l.venue, l.desc, l.amount});
         lines_.append(l);
     }
     LineCount = int(lines_.size());

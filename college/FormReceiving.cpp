@@ -264,5 +264,5 @@ void FormReceiving::AMButton1_Click() {
 
 void FormReceiving::Scrool_Click() {
     if (!ui::FormRegistry::open("Clg_PrsScroll"))
-        ui::MsgBox(core::formNotAvailableText("Clg_PrsScroll"), ui::vbOKOnly | ui::vbInformation);
+        core::tellFormNotAvailable("Clg_PrsScroll");
 }

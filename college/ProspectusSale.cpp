@@ -221,7 +221,7 @@ void ProspectusSale::AMButton1_Click() {
 void ProspectusSale::AMButton2_Click() {
     QWidget* w = ui::FormRegistry::load("Clg_PrsScroll");
     if (!w) {
-        ui::MsgBox(core::formNotAvailableText("Clg_PrsScroll"), ui::vbOKOnly | ui::vbInformation);
+        core::tellFormNotAvailable("Clg_PrsScroll");
         return;
     }
     if (!w->isVisible()) {

@@ -61,7 +61,7 @@ void EmployeeCategories::LdGrid() {
     FGrid->setRedraw(false);
     int n = 0;
     for (const hr::HrListRow& r : rows)
-        FGrid->AddItem(QString::number(++n) + '\t' + r.category + '\t' + r.description);
+        FGrid->AddItem(QStringList{QString::number(++n), r.category, r.description});
     FGrid->setRedraw(true);
 }
 

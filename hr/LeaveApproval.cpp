@@ -119,8 +119,7 @@ void LeaveApproval::LdVcforApproval() {
         store_.Forwarded([&](const hr::LeaveRequest& r) {
             FGrid->AddItem(QStringList{QString::number(++n), QString::number(r.id), r.empCode, r.empName,
                                        r.from.toString(fmt), r.to.toString(fmt), QString::number(r.days),
-                                       r.leaveType, r.remarks, ui::TickDelegate::Unticked()}
-                               .join('\t'));
+                                       r.leaveType, r.remarks, ui::TickDelegate::Unticked()});
         });
     });
     FGrid->setRedraw(true);
