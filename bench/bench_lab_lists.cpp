@@ -6,6 +6,10 @@
 // the rows, the time of both, their ratio and the peak memory.
 //
 //   bench_lab_lists [runs]   (default 3; starts a private MariaDB server of its own)
+//
+// With BENCH_PDF=<folder> it writes instead each list of one week (and the count and income of the
+// whole year) as PDF and as a spreadsheet into the folder, and stops: the output of two builds
+// compared as text shows whether a change to the report layer changed what a report prints.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -134,6 +138,38 @@ int main(int argc, char** argv) {
     lab::CountChoice count;
     count.from = QDate(2017, 1, 1);
     count.to = QDate(2017, 12, 31);
+
+    if (const QByteArray dir = qgetenv("BENCH_PDF"); !dir.isEmpty()) {
+        const QString out = QString::fromLocal8Bit(dir);
+        lab::ResultListChoice week = results;
+        week.to = week.from.addDays(6);
+        outdoor::IncomeChoice income;
+        income.from = count.from;
+        income.to = count.to;
+        income.doctorWise = true;
+        outdoor::ServiceDetailChoice detail;
+        detail.from = count.from;
+        detail.to = detail.from.addDays(6);
+        const std::pair<const char*, std::function<void(report::Document&)>> lists[] = {
+            {"results", [&](report::Document& d) { d.setDataSource(lab::ResultListRows(week)); }},
+            {"count", [&](report::Document& d) { d.setDataSource(lab::CountRows(count)); }},
+            {"income", [&](report::Document& d) { d.setDataSource(outdoor::IncomeRows(income)); }},
+            {"detail", [&](report::Document& d) { d.setDataSource(outdoor::ServiceDetailRows(detail)); }},
+        };
+        std::unique_ptr<report::Document> docs[] = {reports::make_Cr_Lab_ResultsDetail(), reports::make_Cr_Lab_Count(),
+                                                    reports::make_VoucherIncome(), reports::make_VouchersSelRpt()};
+        for (size_t i = 0; i < std::size(lists); ++i) {
+            report::Document& d = *docs[i];
+            lists[i].second(d);
+            d.setTitle(QStringLiteral("From 01/01/2017 To 31/12/2017"));
+            const QString base = out + "/" + lists[i].first;
+            const int pages = report::exportPdf(d, base + ".pdf");
+            report::exportXlsx(d, base + ".xlsx");
+            std::printf("%-8s %7d rows %6d pages\n", lists[i].first, d.data().size(), pages);
+        }
+        core::MainConn.Close();
+        return 0;
+    }
 
     struct Job {
         const char* name;
