@@ -246,7 +246,12 @@ void RowSet::Column::push(const QVariant& v, int rows, int hint) {
     else if (kind != Any && !fits(v)) becomeAny(rows);
     switch (kind) {
     case Empty: break;
-    case Text: ids.push_back(intern(*static_cast<const QString*>(v.constData()))); break;
+    case Text: {
+        // A list's lines of one voucher or one patient repeat the text of the line before.
+        const QString& t = *static_cast<const QString*>(v.constData());
+        ids.push_back(!ids.empty() && ids.back() && texts[ids.back()] == t ? ids.back() : intern(t));
+        break;
+    }
     case Integer: numbers.push_back(integerBits(v)); nulls.push_back(false); break;
     case Real: {
         const double d = *static_cast<const double*>(v.constData());
@@ -293,8 +298,13 @@ QVariant RowSet::Column::value(int row) const {
     }
     case Date: return QVariant(QDate::fromJulianDay(n));
     case DateTime:
-        return QVariant(QDateTime(QDate::fromJulianDay(n >> kMsBits),
-                                  QTime::fromMSecsSinceStartOfDay(int(n & ((qint64(1) << kMsBits) - 1)))));
+        // Making a local time looks up the zone: the lines of one voucher share theirs.
+        if (!lastTime.isValid() || lastTimeKey != n) {
+            lastTime = QDateTime(QDate::fromJulianDay(n >> kMsBits),
+                                 QTime::fromMSecsSinceStartOfDay(int(n & ((qint64(1) << kMsBits) - 1))));
+            lastTimeKey = n;
+        }
+        return QVariant(lastTime);
     default: return {};
     }
 }

@@ -3,6 +3,7 @@
 // record selection as a predicate or as structured conditions with bound values, so that typed text
 // is compared as a value and never becomes part of a formula.
 #include <QString>
+#include <QDateTime>
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
@@ -55,6 +56,8 @@ private:
         std::vector<qint64> numbers;   // Integer, Real (bits), Date (Julian day), DateTime (day, ms)
         std::vector<bool> nulls;       // Integer, Real, Date, DateTime
         std::vector<QVariant> any;     // Any
+        mutable QDateTime lastTime;    // DateTime: the value read last
+        mutable qint64 lastTimeKey = 0;
 
         void push(const QVariant& v, int rows, int hint);
         QVariant value(int row) const;

@@ -100,8 +100,6 @@ struct Measured {
     QHash<QString, double> heights;
 };
 
-class Run;
-
 struct CItem {
     const Item* item = nullptr;
     QFont font;
@@ -109,7 +107,7 @@ struct CItem {
     int acc = -1;
     bool grows = false;
     std::shared_ptr<QFontMetricsF> metrics;
-    std::shared_ptr<struct Measured> measured;
+    std::shared_ptr<Measured> measured;
     std::shared_ptr<Run> sub;
     std::vector<int> linkColumns;  // in the main data, for a sub-report's links
 };

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimeZone>
 
 #include "platform/report/Progress.h"
 #include "platform/ui/MsgBox.h"
@@ -15,10 +14,11 @@ using namespace report;
 
 namespace {
 
-// Every cell reads back as it went in: the same type, the same value, null where it was null.
+// Every cell of the first rows reads back as it went in: the same type, the same value, null where
+// it was null.
 void expectSame(const RowSet& set, const std::vector<QVariantList>& rows) {
-    ASSERT_EQ(set.size(), int(rows.size()));
-    for (int r = 0; r < set.size(); ++r)
+    ASSERT_GE(set.size(), int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < rows[size_t(r)].size(); ++c) {
             const QVariant& want = rows[size_t(r)][c];
             const QVariant got = set.value(r, c);
@@ -31,7 +31,7 @@ void expectSame(const RowSet& set, const std::vector<QVariantList>& rows) {
 
 TEST(Rows, CellsReadBackAsTheyWentIn) {
     const QDateTime local(QDate(2017, 3, 26), QTime(1, 30, 15, 250));
-    const QDateTime utc(QDate(2017, 3, 26), QTime(2, 30), QTimeZone::UTC);
+    const QDateTime utc(QDate(2017, 3, 26), QTime(2, 30), Qt::UTC);
     const QVariant nullText(QMetaType::fromType<QString>()), nullInt(QMetaType::fromType<int>());
     const QVariant nullTime(QMetaType::fromType<QDateTime>());
     // Columns: text, int, bigint, unsigned bigint, double, bool, date, local time, a column whose
@@ -47,6 +47,7 @@ TEST(Rows, CellsReadBackAsTheyWentIn) {
          QByteArray("x")},
     };
     RowSet set(QStringList{"Name", "N", "Big", "UBig", "D", "B", "Day", "At", "Mixed", "Utc", "Bytes"}, rows);
+    EXPECT_EQ(set.size(), 4);
     expectSame(set, rows);
     EXPECT_EQ(set.row(3), rows[3]);
 
