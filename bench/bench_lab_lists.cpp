@@ -3,7 +3,10 @@
 // (detail layout), the service count, the voucher income (doctor-wise) and the voucher reports'
 // service detail, through their stores into their report documents, against the same statements
 // run bare on the server through a plain driver connection (forward only, every value read). Prints
-// the rows, the time of both, their ratio and the peak memory.
+// for each list the rows, the time of both and their ratio, the peak of each (the peak starts again
+// before each), what the document holds after the runs and after it is closed; then the service
+// detail on screen (its rows read and the viewer showing page 1) against the bare statement's first
+// 1,000 rows, and the whole run's peak.
 //
 //   bench_lab_lists [runs]   (default 3; starts a private MariaDB server of its own)
 //

@@ -52,7 +52,7 @@ private:
         int nullType = -1;     // the QMetaType of its nulls, 0 for invalid ones, -1 before the first
         std::vector<quint32> ids;      // Text: index into texts, 0 for null
         std::vector<QString> texts;    // Text: the distinct texts; texts[0] unused
-        std::vector<quint32> probe;    // Text: open hash of the distinct texts (index+1, 0 empty)
+        std::vector<quint32> probe;    // Text: open hash of the distinct texts (their index, 0 empty)
         std::vector<qint64> numbers;   // Integer, Real (bits), Date (Julian day), DateTime (day, ms)
         std::vector<bool> nulls;       // Integer, Real, Date, DateTime
         std::vector<QVariant> any;     // Any
