@@ -3,9 +3,16 @@
 // (detail layout), the service count, the voucher income (doctor-wise) and the voucher reports'
 // service detail, through their stores into their report documents, against the same statements
 // run bare on the server through a plain driver connection (forward only, every value read). Prints
-// the rows, the time of both, their ratio and the peak memory.
+// for each list the rows, the time of both and their ratio, the peak of each (the peak starts again
+// before each), what the document holds after the runs and after it is closed; then the service
+// detail on screen (its rows read and the viewer showing page 1) against the bare statement's first
+// 1,000 rows, and the whole run's peak.
 //
 //   bench_lab_lists [runs]   (default 3; starts a private MariaDB server of its own)
+//
+// With BENCH_PDF=<folder> it writes instead each list of one week (and the count and income of the
+// whole year) as PDF and as a spreadsheet into the folder, and stops: the output of two builds
+// compared as text shows whether a change to the report layer changed what a report prints.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -16,7 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <sys/resource.h>
+#include <cstring>
+#include <malloc.h>
 
 #include "bench/BenchSupport.h"
 #include "core/Globals.h"
@@ -33,11 +41,32 @@
 
 namespace {
 
-long peakKb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
+long statusKb(const char* key) {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    const size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, n) == 0) kb = std::atol(line + n);
+    std::fclose(f);
+    return kb;
 }
+
+// The peak since the last resetPeak (the whole run's when the kernel cannot reset it).
+long peakKb() { return statusKb("VmHWM:"); }
+long nowKb() { return statusKb("VmRSS:"); }
+long g_runPeak = 0;
+// The peak starts again from what is resident now, after the heap gave back what it could.
+void resetPeak() {
+    g_runPeak = std::max(g_runPeak, peakKb());
+    malloc_trim(0);
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+long runPeakKb() { return std::max(g_runPeak, peakKb()); }
 
 void seed(data::Connection& c) {
     c.Execute("INSERT INTO b_service (S_ID, S_Name, SrvType, TestGroup, Dsable) SELECT seq, CONCAT('Test ', seq), "
@@ -135,6 +164,38 @@ int main(int argc, char** argv) {
     count.from = QDate(2017, 1, 1);
     count.to = QDate(2017, 12, 31);
 
+    if (const QByteArray dir = qgetenv("BENCH_PDF"); !dir.isEmpty()) {
+        const QString out = QString::fromLocal8Bit(dir);
+        lab::ResultListChoice week = results;
+        week.to = week.from.addDays(6);
+        outdoor::IncomeChoice income;
+        income.from = count.from;
+        income.to = count.to;
+        income.doctorWise = true;
+        outdoor::ServiceDetailChoice detail;
+        detail.from = count.from;
+        detail.to = detail.from.addDays(6);
+        const std::pair<const char*, std::function<void(report::Document&)>> lists[] = {
+            {"results", [&](report::Document& d) { d.setDataSource(lab::ResultListRows(week)); }},
+            {"count", [&](report::Document& d) { d.setDataSource(lab::CountRows(count)); }},
+            {"income", [&](report::Document& d) { d.setDataSource(outdoor::IncomeRows(income)); }},
+            {"detail", [&](report::Document& d) { d.setDataSource(outdoor::ServiceDetailRows(detail)); }},
+        };
+        std::unique_ptr<report::Document> docs[] = {reports::make_Cr_Lab_ResultsDetail(), reports::make_Cr_Lab_Count(),
+                                                    reports::make_VoucherIncome(), reports::make_VouchersSelRpt()};
+        for (size_t i = 0; i < std::size(lists); ++i) {
+            report::Document& d = *docs[i];
+            lists[i].second(d);
+            d.setTitle(QStringLiteral("From 01/01/2017 To 31/12/2017"));
+            const QString base = out + "/" + lists[i].first;
+            const int pages = report::exportPdf(d, base + ".pdf");
+            report::exportXlsx(d, base + ".xlsx");
+            std::printf("%-8s %7d rows %6d pages\n", lists[i].first, d.data().size(), pages);
+        }
+        core::MainConn.Close();
+        return 0;
+    }
+
     struct Job {
         const char* name;
         std::function<Timing()> app;
@@ -203,12 +264,22 @@ int main(int argc, char** argv) {
              return bare({st.first, st.second});
          }},
     };
+    // Each list's document is closed after its runs, as its form would be.
+    report::Document* docs[] = {resultsDoc.get(), countDoc.get(), incomeDoc.get(), detailDoc.get()};
+    std::printf("%-22s %8s  %14s %10s %6s  %s\n", "list", "rows", "report layer", "bare", "ratio",
+                "peak MB: report layer, bare; held after the runs, after closing");
     for (int k : {1, 2, 3, 0}) {  // the slowest statement last
         const Job& j = jobs[k];
         qint64 appBest = -1, bareBest = -1;
+        long appPeak = 0, barePeak = 0;
         int rows = 0;
         for (int i = 0; i < runs; ++i) {
-            const Timing a = j.app(), b = j.bare();
+            resetPeak();
+            const Timing a = j.app();
+            appPeak = std::max(appPeak, peakKb());
+            resetPeak();
+            const Timing b = j.bare();
+            barePeak = std::max(barePeak, peakKb());
             if (a.rows != b.rows) {
                 std::fprintf(stderr, "%s: %d rows against %d bare\n", j.name, a.rows, b.rows);
                 return 1;
@@ -217,10 +288,54 @@ int main(int argc, char** argv) {
             appBest = appBest < 0 ? a.ns : std::min(appBest, a.ns);
             bareBest = bareBest < 0 ? b.ns : std::min(bareBest, b.ns);
         }
-        std::printf("%-24s %8d rows  report layer %8.1f ms  bare %8.1f ms  ratio %.2f  peak so far %ld MB\n", j.name,
-                    rows, appBest / 1e6, bareBest / 1e6, double(appBest) / double(bareBest), peakKb() / 1024);
+        malloc_trim(0);
+        const long held = nowKb();
+        docs[k]->setDataSource(report::RowSet());
+        malloc_trim(0);
+        std::printf("%-22s %8d  %11.1f ms %7.1f ms %6.2f  %ld, %ld; %ld, %ld\n", j.name, rows, appBest / 1e6,
+                    bareBest / 1e6, double(appBest) / double(bareBest), appPeak / 1024, barePeak / 1024, held / 1024,
+                    nowKb() / 1024);
     }
-    std::printf("peak memory %ld MB\n", peakKb() / 1024);
+
+    // The service detail on screen: its rows read and the viewer showing page 1, against the bare
+    // statement's first 1,000 rows.
+    {
+        qint64 firstBare = -1, firstPage = -1;
+        int pages = 0;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            const auto st = outdoor::ServiceDetailStatement(detail);
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.prepare(st.first);
+            for (const QVariant& v : st.second) q.addBindValue(v);
+            if (!q.exec()) return 1;
+            const int cols = q.record().count();
+            qint64 sink = 0;
+            for (int n = 0; n < 1000 && q.next(); ++n)
+                for (int c = 0; c < cols; ++c) sink += q.value(c).isNull() ? 0 : 1;
+            const qint64 b = clock.nsecsElapsed();
+            q.finish();
+            firstBare = firstBare < 0 ? b : std::min(firstBare, b);
+
+            resetPeak();
+            report::ReportViewer viewer;
+            viewer.resize(1200, 700);
+            clock.restart();
+            report::showList(&viewer, *detailDoc, outdoor::ServiceDetailRows(detail), "Service detail");
+            const qint64 a = clock.nsecsElapsed();
+            if (viewer.currentPage() != 1) return 1;
+            pages = viewer.pageCount();
+            firstPage = firstPage < 0 ? a : std::min(firstPage, a);
+        }
+        std::printf("service detail on screen: page 1 of %d in %.1f ms; bare first 1,000 rows %.1f ms; ratio %.2f; "
+                    "peak %ld MB\n",
+                    pages, firstPage / 1e6, firstBare / 1e6, double(firstPage) / double(firstBare), peakKb() / 1024);
+        detailDoc->setDataSource(report::RowSet());
+        malloc_trim(0);
+    }
+    std::printf("whole run: peak memory %ld MB, now %ld MB\n", runPeakKb() / 1024, nowKb() / 1024);
     core::MainConn.Close();
     return 0;
 }

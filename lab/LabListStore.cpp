@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Lists.h"
 #include "platform/data/Data.h"
+#include "platform/report/Read.h"
 
 namespace lab {
 
@@ -11,9 +12,7 @@ namespace {
 const QString kEol = QStringLiteral("\r\n");
 
 report::RowSet run(const QString& sql, const QVariantList& params) {
-    data::Recordset rs;
-    rs.Open(sql, core::MainConn, params);
-    return report::RowSet{rs.columns(), rs.rows()};
+    return report::readRows(core::MainConn, sql, params);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/Lookups.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
+#include "platform/report/Read.h"
 
 namespace lab {
 
@@ -115,8 +116,7 @@ LabReportQuery BuildLabReportQuery(const LabReportRequest& r, double organCount,
 }
 
 report::RowSet LabReportRows(const LabReportQuery& q) {
-    data::Recordset rs = core::MainConn.Query(q.sql, q.params);
-    return report::RowSet{rs.columns(), rs.rows()};
+    return report::readRows(core::MainConn, q.sql, q.params);
 }
 
 }  // namespace lab

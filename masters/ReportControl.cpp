@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Session.h"
 #include "platform/data/Data.h"
+#include "platform/report/Read.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/FormBase.h"
@@ -112,15 +113,13 @@ void ReportControl::setAction(int action) {
     if (!own.isEmpty()) {
         QVariantList params;
         const QString sql = SelectWhere(own, Selection, doc->parameter(reports::kOwnDataOrder).toString(), params);
-        data::Recordset rs;
         if (Connect.isEmpty()) {
-            rs = core::MainConn.Query(sql, params);
+            doc->setDataSource(report::readRows(core::MainConn, sql, params));
         } else {
             data::Connection conn;
             conn.Open(logonParams(Connect));
-            rs = conn.Query(sql, params);
+            doc->setDataSource(report::readRows(conn, sql, params));
         }
-        doc->setDataSource(report::RowSet{rs.columns(), rs.rows()});
     }
     // A condition on a field the report does not read fails here, before the preview changes.
     for (const report::Condition& c : Selection)

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "platform/data/Data.h"
+#include "platform/report/Read.h"
 
 namespace outdoor {
 
@@ -44,9 +45,7 @@ std::pair<QString, QVariantList> IncomeStatement(const IncomeChoice& c) {
 
 report::RowSet IncomeRows(const IncomeChoice& choice) {
     const auto [sql, params] = IncomeStatement(choice);
-    data::Recordset rs;
-    rs.Open(sql, core::MainConn, params);
-    return report::RowSet{rs.columns(), rs.rows()};
+    return report::readRows(core::MainConn, sql, params);
 }
 
 }  // namespace outdoor

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "platform/data/Data.h"
+#include "platform/report/Read.h"
 
 namespace outdoor {
 
@@ -71,9 +72,7 @@ std::pair<QString, QVariantList> ServiceDetailStatement(const ServiceDetailChoic
 
 report::RowSet ServiceDetailRows(const ServiceDetailChoice& choice) {
     const auto [sql, params] = ServiceDetailStatement(choice);
-    data::Recordset rs;
-    rs.Open(sql, core::MainConn, params);
-    return report::RowSet{rs.columns(), rs.rows()};
+    return report::readRows(core::MainConn, sql, params);
 }
 
 }  // namespace outdoor

@@ -71,7 +71,7 @@ void VoucherPreview::SelVc() {
             report::RowSet rows = outdoor::VoucherSlipRows(boundSerial(serial));
             p.at(30);
             report::Document& doc = reports::crVouchers();
-            const bool empty = rows.rows.empty();
+            const bool empty = rows.empty();
             doc.setDataSource(std::move(rows));
             doc.discardSavedData();
             p.at(40);

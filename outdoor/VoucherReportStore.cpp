@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Lists.h"
 #include "platform/data/Data.h"
+#include "platform/report/Read.h"
 
 namespace outdoor {
 
@@ -55,9 +56,7 @@ report::RowSet ScrollRows(const ScrollChoice& c) {
         params << c.tokenType;
     }
     sql += " order by vouchermaster.T_SrNo";
-    data::Recordset rs;
-    rs.Open(sql, core::MainConn, params);
-    return report::RowSet{rs.columns(), rs.rows()};
+    return report::readRows(core::MainConn, sql, params);
 }
 
 void FillScrollLogins(QWidget* form, const QString& list) {

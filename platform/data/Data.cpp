@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 #include <poll.h>
 #include <thread>
 
@@ -494,19 +495,30 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
             return readBound(sql, params);
         }
         for (int i = 0; i < rec.count(); ++i) r.columns << rec.fieldName(i);
-        while (q.next()) {
-            QVariantList row;
-            row.reserve(rec.count());
-            for (int i = 0; i < rec.count(); ++i) {
-                QVariant v = q.value(i);
-                // A server time is the wall-clock time it shows, whichever zone the driver assumes.
-                if (v.metaType().id() == QMetaType::QDateTime && !v.isNull()) {
-                    const QDateTime t = v.toDateTime();
-                    if (t.timeSpec() != Qt::LocalTime) v = QDateTime(t.date(), t.time());
+        {
+            // A statement run while the rows are handed over (a timer's) keeps its own rows.
+            struct Lend {
+                RowSink*& slot;
+                RowSink* sink;
+                ~Lend() { slot = sink; }
+            } lend{sink_, std::exchange(sink_, nullptr)};
+            RowSink* const sink = lend.sink;
+            if (sink) sink->begin(r.columns, q.size());
+            while (q.next()) {
+                QVariantList row;
+                row.reserve(rec.count());
+                for (int i = 0; i < rec.count(); ++i) {
+                    QVariant v = q.value(i);
+                    // A server time is the wall-clock time it shows, whichever zone the driver assumes.
+                    if (v.metaType().id() == QMetaType::QDateTime && !v.isNull()) {
+                        const QDateTime t = v.toDateTime();
+                        if (t.timeSpec() != Qt::LocalTime) v = QDateTime(t.date(), t.time());
+                    }
+                    row << v;
                 }
-                row << v;
+                if (sink) sink->row(row);
+                else r.rows.push_back(std::move(row));
             }
-            r.rows.push_back(std::move(row));
         }
         if (q.lastError().isValid()) {
             const QSqlError e = q.lastError();
@@ -652,6 +664,15 @@ void Connection::checkWidths(const QString& sql, const QVariantList& params) {
 int Connection::Execute(const QString& sql, const QVariantList& params) {
     if (!params.isEmpty() && open_) checkWidths(sql, params);
     return run(sql, params, false).affected;
+}
+
+void Connection::Query(const QString& sql, const QVariantList& params, RowSink& sink) {
+    struct Reset {
+        RowSink*& sink;
+        ~Reset() { sink = nullptr; }
+    } reset{sink_};
+    sink_ = &sink;
+    run(sql, params, true);
 }
 
 Recordset Connection::Query(const QString& sql, const QVariantList& params) {

@@ -59,6 +59,17 @@ QString LikeContains(const QString& typed);
 
 class Recordset;
 
+// Takes a query's rows one at a time as they are read, for a caller that keeps them in a form of
+// its own in place of a Recordset's list of values per row.
+class RowSink {
+public:
+    virtual ~RowSink() = default;
+    // Before the first row; again, from nothing, when the read has to start over. rows: the number
+    // the result holds, -1 when not known.
+    virtual void begin(const QStringList& columns, int rows) = 0;
+    virtual void row(QVariantList& values) = 0;  // may take the values
+};
+
 // Told while a connection waits for the server to come back (true, then false), so the program can
 // show that it is busy; the data layer itself knows no widgets.
 void setWaitHook(std::function<void(bool waiting)> hook);
@@ -85,6 +96,8 @@ public:
     int Execute(const QString& sql, const QVariantList& params = {});
     // Runs one query and reads its whole result.
     Recordset Query(const QString& sql, const QVariantList& params = {});
+    // Runs one query and hands its rows to the sink as they are read.
+    void Query(const QString& sql, const QVariantList& params, RowSink& sink);
     QVariant lastInsertId() const { return lastInsertId_; }
 
     void BeginTrans();
@@ -150,6 +163,7 @@ private:
     QVariant lastInsertId_;
     QHash<QString, QHash<QString, TextWidth>> widths_;  // "db.table" -> column -> room, all lower case
     QHash<QString, BoundColumns> boundColumns_;         // per statement text
+    RowSink* sink_ = nullptr;   // the rows of the query being run go there, not into its Result
 };
 
 // A forward-readable result held in memory, so statements can run while it is being walked. It may

@@ -60,6 +60,13 @@ QStringList cellLines(const QFont& font, const QString& text, double widthMm, bo
     return out;
 }
 
+double widestAsciiMm(const QFont& font) {
+    const QFontMetricsF fm(font, device());
+    double widest = 0;
+    for (char16_t c = 0x20; c < 0x7f; ++c) widest = std::max(widest, fm.horizontalAdvance(QChar(c)));
+    return widest / kPxPerMm;
+}
+
 double lineStepMm(const QFont& font) {
     const QFontMetricsF fm(font, device());
     return (fm.height() + std::max(0.0, fm.leading())) / kPxPerMm;

@@ -220,8 +220,15 @@ QString Document::text(const QString& name) const {
 void Document::setParameter(const QString& name, const QVariant& value) { params_[name.toLower()] = value; }
 QVariant Document::parameter(const QString& name) const { return params_.value(name.toLower()); }
 
-void Document::setDataSource(RowSet rows) { rows_ = std::make_shared<const RowSet>(std::move(rows)); }
-void Document::setDataSource(std::shared_ptr<const RowSet> rows) { rows_ = std::move(rows); }
+void Document::setDataSource(RowSet rows) {
+    rows_ = std::make_shared<const RowSet>(std::move(rows));
+    ++dataVersion_;
+}
+
+void Document::setDataSource(std::shared_ptr<const RowSet> rows) {
+    rows_ = std::move(rows);
+    ++dataVersion_;
+}
 
 const RowSet& Document::data() const {
     static const RowSet empty;

@@ -43,6 +43,7 @@ constexpr int OutputFailed = 20520;    // a file, printer or folder could not be
 
 class Document;
 class Context;
+class Progress;
 
 using Formula = std::function<QVariant(const Context&)>;
 using SuppressCondition = std::function<bool(const Context&)>;  // a suppression condition
@@ -254,15 +255,19 @@ public:
     const RowSet& data() const;
     bool hasDataSource() const { return bool(rows_); }
     void discardSavedData() {}  // nothing is ever saved with a document; kept for callers' symmetry
-    void setRecordSelection(RowPredicate p) { selection_ = std::move(p); }
-    void setRecordSelection(const QList<Condition>& all) { selection_ = allOf(all); }
-    void clearRecordSelection() { selection_ = nullptr; }
+    void setRecordSelection(RowPredicate p) { selection_ = std::move(p); ++dataVersion_; }
+    void setRecordSelection(const QList<Condition>& all) { selection_ = allOf(all); ++dataVersion_; }
+    void clearRecordSelection() { selection_ = nullptr; ++dataVersion_; }
+    // Changes with every new data source or record selection: a pager lays out afresh after it.
+    quint64 dataVersion() const { return dataVersion_; }
     const RowPredicate& recordSelection() const { return selection_; }
 
     // Layout. Deterministic: the same document and rows give the same pages on any device.
     QList<Page> layout() const;
     // Streams the pages one at a time; only the current page is held. Returns the page count.
     int layout(const std::function<void(const Page&)>& sink) const;
+    // The same, telling the progress of it; throws Cancelled when the user stops it.
+    int layout(const std::function<void(const Page&)>& sink, Progress* progress) const;
 
     struct TotalDef {
         QString name;
@@ -288,6 +293,25 @@ private:
     QHash<QString, QVariant> params_;  // keys lower-cased
     std::shared_ptr<const RowSet> rows_;
     RowPredicate selection_;
+    quint64 dataVersion_ = 0;
+};
+
+// A document's pages laid out as they are asked for. The page count comes first, from a pass that
+// measures and keeps no page; a page is laid out when asked for, going on from the last one laid out,
+// or from the start for a page before it. The first page and the last few laid out are kept. The
+// document and its rows must stay as they are while the pager lives.
+class Pager {
+public:
+    explicit Pager(const Document& doc, Progress* progress = nullptr);  // throws Cancelled
+    ~Pager();
+    Pager(const Pager&) = delete;
+    Pager& operator=(const Pager&) = delete;
+    int pageCount() const;
+    const Page* page(int number);  // null off the document; valid until the next call
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
 };
 
 // Text of a value as a report shows it: the formatter, else the format pattern, else the default

@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QSet>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "platform/report/Document.h"
 #include "platform/report/LayoutInternal.h"
+#include "platform/report/Progress.h"
 
 namespace report {
 namespace {
@@ -78,12 +80,21 @@ struct Acc {
 
 class Run;
 
+// What a growing item's texts measured: a list repeats its names and services on every page, and a
+// short plain text that fits on one line needs no measuring at all.
+struct Measured {
+    double widest = 0;   // mm: the widest printable ASCII character
+    double oneLine = 0;  // mm: the height of one line of such text
+    QHash<QString, double> heights;
+};
+
 struct CItem {
     const Item* item = nullptr;
     QFont font;
     int column = -1;
     int acc = -1;
     bool grows = false;
+    std::shared_ptr<Measured> measured;
     std::shared_ptr<Run> sub;
     std::vector<int> linkColumns;  // in the main data, for a sub-report's links
 };
@@ -128,6 +139,13 @@ public:
     Run(const Document& doc, const Run* parent, bool dry) : doc_(doc), parent_(parent), dry_(dry) { compile(); }
 
     int paginate(int pageCount, const std::function<void(const Page&)>* sink) {
+        prepare(pageCount, sink);
+        while (step()) {}
+        return pageNo_;
+    }
+
+    // Readies a paged run to be stepped: step() until it returns false, the sink told of each page.
+    void prepare(int pageCount, const std::function<void(const Page&)>* sink) {
         paged_ = true;
         pageCount_ = pageCount;
         sink_ = sink;
@@ -139,14 +157,17 @@ public:
         pfHeight_ = 0;
         for (const CBand& cb : pf_)
             if (!cb.band->suppressed) pfHeight_ += cb.band->height;
-        execute(mainSequence());
-        return pageNo_;
+        main_ = mainSequence();
+        start(main_);
     }
+    int pagesDone() const { return pageNo_; }
+    int recordsDone() const { return record_; }
 
     std::vector<Block> collect(const QString& key, bool linked) {
         std::vector<Block> out;
         collect_ = &out;
-        execute(subSequence(key, linked));
+        const Sequence seq = subSequence(key, linked);
+        execute(seq);
         collect_ = nullptr;
         return out;
     }
@@ -165,7 +186,8 @@ public:
             walkColumns_.push_back({bi, ii});
         }
         walkRecord_ = &record;
-        execute(mainSequence());
+        main_ = mainSequence();
+        execute(main_);
     }
 
     void setLinks(const QList<QPair<QString, QString>>& links) {
@@ -227,7 +249,8 @@ private:
         gf_.resize(groups.size());
         for (size_t k = 0; k < groups.size(); ++k) {
             const Group& g = groups[k];
-            if (!g.key) column(g.field);  // a misspelt key column fails here, not on the first row
+            // A misspelt key column fails here, not on the first row.
+            groupColumns_.push_back(g.key ? -1 : column(g.field));
             compileBands(g.headers, gh_[k], TotalScope::ofGroup(int(k)), true);
             compileBands(g.footers, gf_[k], TotalScope::ofGroup(int(k)), false);
             if (g.order != GroupOrder::AsData) sorted_ = true;
@@ -276,10 +299,21 @@ private:
                 const bool textual = it.kind == Item::Text || it.kind == Item::Field || it.kind == Item::Formula ||
                                      it.kind == Item::Summary;
                 ci.grows = (textual && it.canGrow) || it.kind == Item::SubReport;
+                if (textual && it.canGrow) {
+                    ci.measured = std::make_shared<Measured>();
+                    ci.measured->widest = detail::widestAsciiMm(f);
+                    ci.measured->oneLine = detail::linesHeightMm(f, 1);
+                }
                 cb.items.push_back(std::move(ci));
             }
             out.push_back(std::move(cb));
         }
+    }
+
+    // A group's key, its column found once.
+    QVariant keyOf(size_t level, const Row& r) const {
+        const Group& g = doc_.groups()[level];
+        return g.key ? g.key(r) : r.value(groupColumns_[level]);
     }
 
     void sortOrder(std::vector<int>& order) const {
@@ -287,9 +321,10 @@ private:
         const auto& groups = doc_.groups();
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             const Row ra(data_, a), rb(data_, b);
-            for (const Group& g : groups) {
+            for (size_t k = 0; k < groups.size(); ++k) {
+                const Group& g = groups[k];
                 if (g.order == GroupOrder::AsData) continue;
-                const int c = compareValues(g.keyOf(ra), g.keyOf(rb));
+                const int c = compareValues(keyOf(k, ra), keyOf(k, rb));
                 if (c != 0) return g.order == GroupOrder::Ascending ? c < 0 : c > 0;
             }
             return false;
@@ -340,20 +375,49 @@ private:
     void lookAhead(const Sequence& seq, int pos, int level, const std::vector<int>& accs) {
         if (accs.empty()) return;
         for (int a : accs) accs_[size_t(a)].reset();
-        const auto& groups = doc_.groups();
         for (int p = pos; p >= 0; p = seq.next(p + 1)) {
             const Row r(data_, seq.rowAt(p));
             bool same = true;
             for (int k = 0; k <= level && same; ++k)
-                same = compareValues(groups[size_t(k)].keyOf(r), keys_[size_t(k)]) == 0;
+                same = compareValues(keyOf(size_t(k), r), keys_[size_t(k)]) == 0;
             if (!same) break;
             for (int a : accs) accs_[size_t(a)].add(r);
         }
     }
 
     void execute(const Sequence& seq) {
-        const auto& groups = doc_.groups();
-        const size_t G = groups.size();
+        start(seq);
+        while (step()) {}
+    }
+
+    // The run goes a record at a time, so that a caller may stop it after any page and go on later.
+    void start(const Sequence& seq) {
+        seq_ = &seq;
+        phase_ = Phase::Begin;
+    }
+
+public:
+    bool step() {
+        switch (phase_) {
+        case Phase::Begin: begin(); phase_ = Phase::Records; return true;
+        case Phase::Records:
+            if (pos_ < 0) {
+                finish();
+                phase_ = Phase::Done;
+                return false;
+            }
+            record(pos_);
+            pos_ = seq_->next(pos_ + 1);
+            return true;
+        case Phase::Done: return false;
+        }
+        return false;
+    }
+
+private:
+    void begin() {
+        const Sequence& seq = *seq_;
+        const size_t G = doc_.groups().size();
         for (Acc& a : accs_) a.reset();
         keys_.assign(G, QVariant());
         groupNo_.assign(G, 0);
@@ -378,50 +442,57 @@ private:
             flushPending();
             placePageHeaders();
         }
+        prev_ = Row();
+        pos_ = first;
+    }
 
-        Row prev;
-        for (int pos = first; pos >= 0; pos = seq.next(pos + 1)) {
-            const int raw = seq.rowAt(pos);
-            const Row r(data_, raw);
-            int level = -1;
-            if (!prev.isValid()) {
-                if (G > 0) level = 0;
-            } else {
-                for (size_t k = 0; k < G; ++k)
-                    if (compareValues(groups[k].keyOf(r), keys_[k]) != 0) {
-                        level = int(k);
-                        break;
-                    }
-                if (level >= 0) {
-                    row_ = prev;
-                    closeGroups(level);
-                    for (size_t k = size_t(level); k < G; ++k)
-                        if (groups[k].newPageAfter) breakPending_ = true;
+    void record(int pos) {
+        const Sequence& seq = *seq_;
+        const auto& groups = doc_.groups();
+        const size_t G = groups.size();
+        const int raw = seq.rowAt(pos);
+        const Row r(data_, raw);
+        int level = -1;
+        if (!prev_.isValid()) {
+            if (G > 0) level = 0;
+        } else {
+            for (size_t k = 0; k < G; ++k)
+                if (compareValues(keyOf(k, r), keys_[k]) != 0) {
+                    level = int(k);
+                    break;
                 }
-            }
-            row_ = r;
             if (level >= 0) {
-                for (Acc& a : accs_)
-                    if (!a.lookAhead && a.scope.kind == TotalScope::Group && a.scope.group >= level) a.reset();
-                for (size_t k = size_t(level); k < G; ++k) {
-                    keys_[k] = groups[k].keyOf(r);
-                    ++groupNo_[k];
-                }
-                for (size_t k = size_t(level); k < G; ++k) {
-                    for (const CBand& cb : gh_[k]) lookAhead(seq, pos, int(k), cb.lookAhead);
-                    groupOpen_[k] = true;
-                    emitBands(gh_[k], int(k), true, -1);
-                }
+                row_ = prev_;
+                closeGroups(level);
+                for (size_t k = size_t(level); k < G; ++k)
+                    if (groups[k].newPageAfter) breakPending_ = true;
             }
-            ++record_;
-            for (Acc& a : accs_)
-                if (!a.lookAhead && !(paged_ && a.scope.kind == TotalScope::Page)) a.add(r);
-            if (walk_) walkRecord();
-            emitBands(det_, -1, false, raw);
-            prev = r;
         }
-        if (prev.isValid()) {
-            row_ = prev;
+        row_ = r;
+        if (level >= 0) {
+            for (Acc& a : accs_)
+                if (!a.lookAhead && a.scope.kind == TotalScope::Group && a.scope.group >= level) a.reset();
+            for (size_t k = size_t(level); k < G; ++k) {
+                keys_[k] = keyOf(k, r);
+                ++groupNo_[k];
+            }
+            for (size_t k = size_t(level); k < G; ++k) {
+                for (const CBand& cb : gh_[k]) lookAhead(seq, pos, int(k), cb.lookAhead);
+                groupOpen_[k] = true;
+                emitBands(gh_[k], int(k), true, -1);
+            }
+        }
+        ++record_;
+        for (Acc& a : accs_)
+            if (!a.lookAhead && !(paged_ && a.scope.kind == TotalScope::Page)) a.add(r);
+        if (walk_) walkRecord();
+        emitBands(det_, -1, false, raw);
+        prev_ = r;
+    }
+
+    void finish() {
+        if (prev_.isValid()) {
+            row_ = prev_;
             closeGroups(0);
         }
         emitBands(rf_, -1, false, -1);
@@ -477,10 +548,28 @@ private:
         return it.formatter ? it.formatter(v) : formatValue(v, it.format, doc_.dateFormat());
     }
 
-    double measure(const CItem& ci, const QString& text) const {
-        // The lines the page will draw, so the height is theirs on every output.
+    // The lines the page will draw, so the height is theirs on every output.
+    static double measureNow(const CItem& ci, const QString& text) {
         const Item& it = *ci.item;
         return detail::linesHeightMm(ci.font, int(detail::cellLines(ci.font, text, it.rect.width(), it.wordWrap).size()));
+    }
+
+    double measure(const CItem& ci, const QString& text) const {
+        Measured& m = *ci.measured;
+        // Printable ASCII from one font lies on one line of the same height whatever its letters,
+        // when even its widest letters would fit the width (with room to spare for kerning).
+        bool plain = true;
+        for (QChar c : text)
+            if (c.unicode() < 0x20 || c.unicode() >= 0x7f) {
+                plain = false;
+                break;
+            }
+        if (plain && (text.size() * m.widest + 0.05) * 1.05 <= ci.item->rect.width()) return m.oneLine;
+        if (const auto it = m.heights.constFind(text); it != m.heights.constEnd()) return *it;
+        const double h = measureNow(ci, text);
+        if (m.heights.size() >= 8192) m.heights.clear();
+        m.heights.insert(text, h);
+        return h;
     }
 
     std::optional<Block> build(const CBand& cb) {
@@ -798,6 +887,14 @@ private:
     bool indexed_ = false;
     QHash<QString, std::vector<int>> index_;
 
+    // where the run is
+    enum class Phase { Begin, Records, Done };
+    Phase phase_ = Phase::Done;
+    Sequence main_;
+    const Sequence* seq_ = nullptr;
+    int pos_ = -1;
+    Row prev_;
+
     // record state
     std::vector<QVariant> keys_;
     std::vector<int> groupNo_;
@@ -824,24 +921,104 @@ private:
     int skipFrom_ = 0;
     int lastPageRow_ = -1;
     std::vector<Block> pending_;
+    std::vector<int> groupColumns_;
 };
 
 }  // namespace
 
-int Document::layout(const std::function<void(const Page&)>& sink) const {
-    int count = 0;
-    {
-        Run dry(*this, nullptr, true);
-        count = dry.paginate(0, nullptr);
-    }
+namespace {
+
+// The page count of "page N of M": a run that measures heights only and keeps no page.
+int countPages(const Document& doc, Progress* progress) {
+    Run dry(doc, nullptr, true);
+    dry.prepare(0, nullptr);
+    const int rows = doc.data().size();
+    for (int n = 1; dry.step(); ++n)
+        if (progress && (n & 1023) == 0)
+            progress->step(QStringLiteral("Counting the pages: %1 of %2 rows").arg(dry.recordsDone()).arg(rows),
+                           dry.recordsDone(), rows);
+    return dry.pagesDone();
+}
+
+}  // namespace
+
+int Document::layout(const std::function<void(const Page&)>& sink) const { return layout(sink, nullptr); }
+
+int Document::layout(const std::function<void(const Page&)>& sink, Progress* progress) const {
+    const int count = countPages(*this, progress);
+    std::function<void(const Page&)> each = sink;
+    if (progress)
+        each = [&](const Page& p) {
+            progress->step(QStringLiteral("Page %1 of %2").arg(p.number).arg(count), p.number, count);
+            sink(p);
+        };
     Run run(*this, nullptr, false);
-    return run.paginate(count, &sink);
+    return run.paginate(count, &each);
 }
 
 QList<Page> Document::layout() const {
     QList<Page> pages;
     layout([&](const Page& p) { pages.append(p); });
     return pages;
+}
+
+struct Pager::Impl {
+    const Document& doc;
+    int count = 0;
+    std::unique_ptr<Run> run;
+    std::function<void(const Page&)> sink;
+    std::map<int, Page> kept;  // the pages laid out last, and the first
+    int last = 0;              // the last page the live run has given
+    quint64 version = 0;       // of the document's data the pages were laid out from
+
+    explicit Impl(const Document& d) : doc(d) {
+        sink = [this](const Page& p) {
+            last = p.number;
+            kept[p.number] = p;
+            // The page farthest from this one goes, never the first.
+            while (kept.size() > kKeep) {
+                auto far = std::next(kept.begin());
+                for (auto it = far; it != kept.end(); ++it)
+                    if (std::abs(it->first - p.number) > std::abs(far->first - p.number)) far = it;
+                kept.erase(far);
+            }
+        };
+    }
+    static constexpr size_t kKeep = 8;
+};
+
+Pager::Pager(const Document& doc, Progress* progress) : d_(std::make_unique<Impl>(doc)) {
+    d_->count = countPages(doc, progress);
+    d_->version = doc.dataVersion();
+}
+
+Pager::~Pager() = default;
+
+int Pager::pageCount() const { return d_->count; }
+
+const Page* Pager::page(int number) {
+    if (number < 1 || number > d_->count) return nullptr;
+    Impl& d = *d_;
+    if (d.version != d.doc.dataVersion()) {
+        // New rows: the run and the pages of the old ones go.
+        d.run.reset();
+        d.kept.clear();
+        d.count = countPages(d.doc, nullptr);
+        d.version = d.doc.dataVersion();
+        d.last = 0;
+        if (number > d.count) return nullptr;
+    }
+    if (const auto it = d.kept.find(number); it != d.kept.end()) return &it->second;
+    if (!d.run || number <= d.last) {
+        // A page passed already is laid out again from the start: the run keeps no state per page.
+        d.run.reset();
+        d.run = std::make_unique<Run>(d.doc, nullptr, false);
+        d.run->prepare(d.count, &d.sink);
+        d.last = 0;
+    }
+    while (d.last < number && d.run->step()) {}
+    const auto it = d.kept.find(number);
+    return it == d.kept.end() ? nullptr : &it->second;
 }
 
 namespace detail {

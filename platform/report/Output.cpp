@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 
 #include "platform/report/LayoutInternal.h"
+#include "platform/report/Progress.h"
 
 namespace report {
 
@@ -41,20 +42,28 @@ QString safeName(const QString& name) {
     return s.isEmpty() ? QStringLiteral("report") : s;
 }
 
-// Lays the document out straight onto the device, page by page.
+// A print to a folder keeps its first pages for the tests to read; a year's list is not held.
+constexpr int kKeepPages = 200;
+
+// Lays the document out straight onto the device, page by page, telling the progress. A cancel
+// ends the painting and the job (a printer's is aborted, so no page of it prints).
 int paintDocument(const Document& doc, QPagedPaintDevice& device, const QString& what, QList<Page>* keep = nullptr) {
     QPainter painter;
     if (!painter.begin(&device)) throw outputFailed(QStringLiteral("Cannot write %1.").arg(what));
     bool first = true;
     int pages = 0;
     try {
-        pages = doc.layout([&](const Page& page) {
-            if (!first) device.newPage();
-            first = false;
-            paintPage(painter, page);
-            if (keep) keep->append(page);
-        });
+        Progress progress(QStringLiteral("Printing %1").arg(doc.title().isEmpty() ? doc.name() : doc.title()));
+        pages = doc.layout(
+            [&](const Page& page) {
+                if (!first) device.newPage();
+                first = false;
+                paintPage(painter, page);
+                if (keep && keep->size() < kKeepPages) keep->append(page);
+            },
+            &progress);
     } catch (...) {
+        if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
         painter.end();
         throw;
     }
@@ -64,13 +73,16 @@ int paintDocument(const Document& doc, QPagedPaintDevice& device, const QString&
 
 int writePdf(const Document& doc, const QString& path, QList<Page>* keep = nullptr) {
     int pages = 0;
-    {
+    try {
         QPdfWriter writer(path);
         writer.setResolution(int(detail::kDpi));
         writer.setPageLayout(pageLayoutOf(doc));
         writer.setTitle(doc.title().isEmpty() ? doc.name() : doc.title());
         writer.setCreator(QStringLiteral("Tavk"));
         pages = paintDocument(doc, writer, path, keep);
+    } catch (const Cancelled&) {
+        QFile::remove(path);  // no half of a document is left behind
+        throw;
     }
     // The writer reports nothing when the disk fills; check what landed.
     if (QFileInfo(path).size() <= 0) throw outputFailed(QStringLiteral("Cannot write %1.").arg(path));

@@ -3,6 +3,8 @@
 // at start: the system's printer, or a spool folder where each printed copy becomes one PDF file
 // named "<yyyyMMdd-HHmmss-zzz>-<sequence>-<document>.pdf", unique and in print order when sorted.
 // Failures throw rt::RuntimeError (err::OutputFailed); nothing is reported as printed that was not.
+// A print or export over a second shows its progress; a cancel throws Cancelled and leaves no file
+// and no printer job behind.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,7 +31,7 @@ struct PrintJob {
     QString title;
     int copies = 0;
     QStringList files;    // Folder: the PDFs written, one per copy
-    QList<Page> pages;    // Folder: the laid-out pages of one copy
+    QList<Page> pages;    // Folder: the laid-out pages of one copy (the first 200)
 };
 
 // Prints without a dialog. copies < 1 prints nothing.

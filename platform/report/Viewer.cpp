@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/report/Output.h"
+#include "platform/report/Progress.h"
 #include "platform/ui/MsgBox.h"
 
 namespace report {
@@ -23,9 +24,10 @@ public:
     explicit PageView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     void setPage(const Page* page, double scale) {
-        page_ = page;
+        has_ = page != nullptr;
+        page_ = has_ ? *page : Page();
         scale_ = scale;
-        const QSizeF mm = page ? page->sizeMm : QSizeF(210, 297);
+        const QSizeF mm = has_ ? page_.sizeMm : QSizeF(210, 297);
         setFixedSize(int(mm.width() * pxPerMm() * scale) + 2 * kDesk, int(mm.height() * pxPerMm() * scale) + 2 * kDesk);
         update();
     }
@@ -35,18 +37,19 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(128, 128, 128));
-        if (!page_) return;
+        if (!has_) return;
         const QRectF paper(kDesk, kDesk, width() - 2 * kDesk, height() - 2 * kDesk);
         p.fillRect(paper.translated(3, 3), QColor(60, 60, 60));
         p.fillRect(paper, Qt::white);
         p.translate(kDesk, kDesk);
         p.setClipRect(QRectF(0, 0, paper.width(), paper.height()));
-        paintPage(p, *page_, scale_);
+        paintPage(p, page_, scale_);
     }
 
 private:
     static constexpr int kDesk = 12;
-    const Page* page_ = nullptr;
+    Page page_;  // its own copy: the pager keeps a page only while it is among the last laid out
+    bool has_ = false;
     double scale_ = 1;
 };
 
@@ -112,25 +115,46 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
 
 ReportViewer::~ReportViewer() = default;
 
+namespace {
+template <class F>
+bool shownErrors(F f) {
+    try {
+        f();
+        return true;
+    } catch (const Cancelled&) {
+        return false;  // the user stopped it: nothing to tell
+    } catch (const rt::RuntimeError& e) {
+        ui::MsgBox(e.description(), ui::vbCritical);
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromLocal8Bit(e.what()), ui::vbCritical);
+    }
+    return false;
+}
+}  // namespace
+
 void ReportViewer::setReportSource(const Document* doc) {
     doc_ = doc;
-    pages_.clear();
+    pager_.reset();
     current_ = 0;
+    view_->setPage(nullptr, 1);
     updateControls();
 }
 
 void ReportViewer::viewReport() {
-    pages_.clear();
+    if (busy_) return;  // asked again (by a timer) while the progress window lets events through
+    busy_ = true;
+    struct Done {
+        bool& busy;
+        ~Done() { busy = false; }
+    } done{busy_};
+    pager_.reset();
     current_ = 0;
-    if (doc_) {
-        try {
-            pages_ = doc_->layout();
-        } catch (const rt::RuntimeError& e) {
-            ui::MsgBox(e.description(), ui::vbCritical);
-        } catch (const std::exception& e) {
-            ui::MsgBox(QString::fromLocal8Bit(e.what()), ui::vbCritical);
-        }
-    }
+    view_->setPage(nullptr, 1);
+    if (doc_)
+        shownErrors([&] {
+            Progress progress(tr("Laying out the report"));
+            pager_ = std::make_unique<Pager>(*doc_, &progress);
+        });
     showPage(1);
 }
 
@@ -140,12 +164,26 @@ void ReportViewer::refresh() {
     if (keep > 1) showPage(keep);
 }
 
-void ReportViewer::showPage(int number) {
-    if (pages_.isEmpty()) {
-        current_ = 0;
-    } else {
-        current_ = std::clamp(number, 1, int(pages_.size()));
+int ReportViewer::pageCount() const { return pager_ ? pager_->pageCount() : 0; }
+
+const Page* ReportViewer::page(int number) {
+    const Page* p = nullptr;
+    if (pager_) {
+        if (!shownErrors([&] { p = pager_->page(number); })) pager_.reset();
     }
+    return p;
+}
+
+QList<Page> ReportViewer::pages() {
+    QList<Page> out;
+    for (int n = 1; n <= pageCount(); ++n)
+        if (const Page* p = page(n)) out.append(*p);
+    if (current_ > 0) applyZoom();  // the page shown was among those laid out again
+    return out;
+}
+
+void ReportViewer::showPage(int number) {
+    current_ = pageCount() == 0 ? 0 : std::clamp(number, 1, pageCount());
     applyZoom();
     updateControls();
     scroll_->verticalScrollBar()->setValue(0);
@@ -164,7 +202,8 @@ void ReportViewer::setZoom(int percentOrMode) {
 }
 
 void ReportViewer::applyZoom() {
-    const Page* page = current_ > 0 ? &pages_[current_ - 1] : nullptr;
+    const Page* page = current_ > 0 ? this->page(current_) : nullptr;
+    if (!page) current_ = 0;
     double scale = zoom_ / 100.0;
     if (zoom_ < 0) {
         const QSizeF mm = page ? page->sizeMm : QSizeF(210, 297);

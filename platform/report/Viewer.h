@@ -3,11 +3,14 @@
 // 110 percent among others, page width and whole page), and print and export buttons that the
 // caller shows or hides (rights decide them). Controls carry object names for form drivers:
 // "firstPage", "previousPage", "nextPage", "lastPage", "pageLabel", "zoomBox", "printButton",
-// "exportButton". It keeps the laid-out pages of the document it shows; errors of layout, print
-// and export are shown through the message box service, never thrown out of a button.
+// "exportButton". It counts the pages of the document it shows and lays out a page when it is shown
+// (see Pager), keeping only a few; a job over a second shows its progress and may be cancelled.
+// Errors of layout, print and export are shown through the message box service, never thrown out
+// of a button.
 #include <QDialog>
 #include <QList>
 #include <QWidget>
+#include <memory>
 
 #include "platform/report/Document.h"
 
@@ -41,10 +44,12 @@ public:
     bool printButtonVisible() const;
     bool exportButtonVisible() const;
 
-    int pageCount() const { return pages_.size(); }
+    int pageCount() const;
     int currentPage() const { return current_; }  // 1-based, 0 when nothing is shown
     void showPage(int number);
-    const QList<Page>& pages() const { return pages_; }
+    const Page* page(int number);  // laid out on demand; null off the document
+    // Every page, laid out on the call: for tests and short documents.
+    QList<Page> pages();
 
 public slots:
     void firstPage() { showPage(1); }
@@ -66,9 +71,10 @@ private:
     void applyZoom();
 
     const Document* doc_ = nullptr;
-    QList<Page> pages_;
+    std::unique_ptr<Pager> pager_;
     int current_ = 0;
     int zoom_ = 100;
+    bool busy_ = false;
     QToolButton* first_;
     QToolButton* prev_;
     QToolButton* next_;

@@ -9,6 +9,7 @@
 
 #include "platform/report/LayoutInternal.h"
 #include "platform/report/Output.h"
+#include "platform/report/Progress.h"
 
 namespace report {
 
@@ -92,7 +93,11 @@ QString exportXlsx(const Document& doc, const QString& requested) {
     lxw_row_t row = 1;
     bool tooMany = false;
     try {
+        Progress progress(QStringLiteral("Exporting %1").arg(doc.title().isEmpty() ? doc.name() : doc.title()));
+        const int total = doc.data().size();
         detail::walkDetails(doc, columns, [&](const std::vector<QVariant>& values) {
+            if ((row & 1023) == 0)
+                progress.step(QStringLiteral("%1 of %2 rows written").arg(row).arg(total), int(row), total);
             if (row >= kMaxRows) {
                 tooMany = true;
                 return;

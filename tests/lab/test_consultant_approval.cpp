@@ -177,7 +177,7 @@ TEST_F(ConsultantApprovalTest, ADoubleClickPreviewsAnUnapprovedTestAndRefusesAnA
     const report::Document& doc = ConsultantApproval::state().ordinary();
     const int results = doc.data().indexOf("Results");
     ASSERT_EQ(doc.data().size(), 1) << "the unapproved line is shown";
-    EXPECT_EQ(doc.data().rows[0].at(results).toString(), "180");
+    EXPECT_EQ(doc.data().value(0, results).toString(), "180");
     EXPECT_EQ(viewer()->zoom(), 110);
     EXPECT_TRUE(ui::script::texts().isEmpty());
 

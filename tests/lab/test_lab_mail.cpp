@@ -77,7 +77,7 @@ std::unique_ptr<report::Document> document(const QString& name, const QString& h
     doc->detail().setNewPageAfter(pages > 1);
     report::RowSet rows;
     rows.columns = {"Particular"};
-    for (int i = 0; i < pages; ++i) rows.rows.push_back({QString("Line %1").arg(i + 1)});
+    for (int i = 0; i < pages; ++i) rows.append({QString("Line %1").arg(i + 1)});
     doc->setDataSource(rows);
     return doc;
 }

@@ -55,7 +55,7 @@ const report::Document* shownDocument() {
 QStringList column(const report::Document& d, const char* name) {
     QStringList out;
     const int c = d.data().indexOf(name);
-    for (const QVariantList& r : d.data().rows) out << r.at(c).toString();
+    for (int r = 0; r < d.data().size(); ++r) out << d.data().value(r, c).toString();
     return out;
 }
 
@@ -283,7 +283,7 @@ TEST_F(LabReportWindow, TheShowDepartmentFlagSwapsTheCultureDocumentsStrips) {
         EXPECT_EQ(d->suppressed("PageHeaderSection2"), !c.deptStrip);
         EXPECT_EQ(d->suppressed("InfectionControl"), !c.infectionStrip);
         ASSERT_GE(window()->viewer()->pageCount(), 1);
-        const report::Page& p = window()->viewer()->pages()[0];
+        const report::Page p = window()->viewer()->pages()[0];
         EXPECT_EQ(p.hasText("DEPARTMENT OF PATHOLOGY - MICROBIOLOGY SECTION"), c.deptStrip);
         EXPECT_EQ(p.hasText("INFECTION CONTROL   Ward: MEDICAL WARD"), c.infectionStrip);
     }
@@ -480,7 +480,7 @@ TEST_F(LabReportWindow, TheConsultantsPreviewIsTheSameShowWithoutTheWindowsExtra
 TEST_F(LabReportWindow, TheOrdinaryReportReadsAsALaboratoryUserExpects) {
     LabReport::ShowRpt(0, labrptfx::kCbcReport, 0, 0, 0, "", -1, 0);
     ASSERT_EQ(window()->viewer()->pageCount(), 1);
-    const report::Page& p = window()->viewer()->pages()[0];
+    const report::Page p = window()->viewer()->pages()[0];
     for (const char* t : {"LABORATORY REPORT", "Patient: Amina Bibi  W/O Karim Bux", "Lab No: 11", "Bill No: 9001",
                           "Age / Sex: 34 Year / Female", "Referred By: Dr. Salma Aziz", "Ward: MEDICAL WARD",
                           "Sample: 04/05/2017 09:30", "CBC", "Blood Count", "11.2", "L", "g/dl",
@@ -499,7 +499,7 @@ TEST_F(LabReportWindow, TheOrdinaryReportReadsAsALaboratoryUserExpects) {
     EXPECT_LT(p.named("ParticularBold")[0].rect.top(), p.named("Particular")[0].rect.top()) << "in priority order";
 
     viewCulture();
-    const report::Page& c = window()->viewer()->pages()[0];
+    const report::Page c = window()->viewer()->pages()[0];
     for (const char* t : {"MICROBIOLOGY REPORT", "Specimen: Urine", "Collected From: Mid stream",
                           "Gram Stain: Gram negative rods", "Culture: Growth of organisms after 48 hours",
                           "Organisms Isolated  A: E. coli   B: Klebsiella", "A E. coli", "B Klebsiella", "Amikacin",

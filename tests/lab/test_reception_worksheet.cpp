@@ -68,7 +68,7 @@ QStringList lines(const report::Page& page) {
 QStringList column(const report::Document& d, const char* name) {
     QStringList out;
     const int c = d.data().indexOf(name);
-    for (const QVariantList& r : d.data().rows) out << r.at(c).toString();
+    for (int r = 0; r < d.data().size(); ++r) out << d.data().value(r, c).toString();
     return out;
 }
 

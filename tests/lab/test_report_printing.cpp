@@ -194,7 +194,7 @@ TEST_F(ReportDesk, ViewLabNoPreviewsTheApprovedTestsAndLogsTheView) {
     ASSERT_NE(d, nullptr);
     QSet<QString> tests;
     const int c = d->data().indexOf("Test");
-    for (const QVariantList& r : d->data().rows) tests << r.at(c).toString();
+    for (int r = 0; r < d->data().size(); ++r) tests << d->data().value(r, c).toString();
     EXPECT_EQ(tests, (QSet<QString>{"CBC", "URINE CULTURE"}));
     EXPECT_EQ(spooled(), 0);
     EXPECT_EQ(stamped(), QStringList{});

@@ -473,7 +473,7 @@ protected:
         const report::Document& doc = LabReport::state().ordinary();
         const int col = doc.data().indexOf("Particular");
         QStringList out;
-        for (const auto& row : doc.data().rows) out << row.at(col).toString();
+        for (int r = 0; r < doc.data().size(); ++r) out << doc.data().value(r, col).toString();
         out.sort();
         return out;
     }

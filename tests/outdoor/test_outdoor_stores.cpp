@@ -133,8 +133,8 @@ TEST_F(OutdoorStores, ARegistrationAndItsFeeVoucherReachTheSlip) {
               "150|150|Perchi|Tavk|Tavk");
     const report::RowSet rows = outdoor::VoucherSlipRows(qint64(1000));
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.rows[0][rows.indexOf("Srvice")].toString(), outdoorfx::kFeeService);
-    EXPECT_EQ(rows.rows[0][rows.indexOf("SrvType")].toString(), "EXAMINATION FEE");
+    EXPECT_EQ(rows.value(0, rows.indexOf("Srvice")).toString(), outdoorfx::kFeeService);
+    EXPECT_EQ(rows.value(0, rows.indexOf("SrvType")).toString(), "EXAMINATION FEE");
     EXPECT_EQ(outdoor::VoucherSlipRows(qint64(1001)).size(), 0);
 }
 

@@ -99,7 +99,7 @@ protected:
         const report::Document* d = doc();
         if (!d) return out;
         const int col = d->data().indexOf("T_SrNo");
-        for (const QVariantList& r : d->data().rows) out << r.at(col).toInt();
+        for (int r = 0; r < d->data().size(); ++r) out << d->data().value(r, col).toInt();
         return out;
     }
     static QString day(int offset) { return kToday.addDays(offset).toString(rt::workstationDateFormat()); }
@@ -152,7 +152,7 @@ TEST_F(VoucherScrollTest, OpensOnTodaysPostedVouchersOfTheSignedInLogin) {
     EXPECT_TRUE(texts.contains(title));
     EXPECT_EQ(lines, (QStringList{"TKN-1000", "TKN-1001", "TKN-1002"}));
     EXPECT_TRUE(texts.contains("Ali Raza"));
-    const report::Page& last = viewer->pages().last();
+    const report::Page last = viewer->pages().last();
     ASSERT_FALSE(last.named("TotalCash").isEmpty());
     EXPECT_EQ(last.named("TotalCash")[0].text, "400.00");
     EXPECT_EQ(last.named("TotalCredit")[0].text, "700.00");

@@ -129,7 +129,7 @@ TEST(Paging, HeaderAndFooterRepeatOnEveryPage) {
     pf.addSummary(150, 2, 30, 5, SummaryOp::Count);
     RowSet data;
     data.columns = {"Name"};
-    for (int i = 1; i <= 130; ++i) data.rows.push_back({QString("Patient %1").arg(i, 3, 10, QChar('0'))});
+    for (int i = 1; i <= 130; ++i) data.append({QString("Patient %1").arg(i, 3, 10, QChar('0'))});
     doc.setDataSource(data);
 
     const QList<Page> pages = doc.layout();
@@ -169,8 +169,8 @@ TEST(Paging, GroupHeaderKeepsWithItsRowsAndRepeats) {
     RowSet data;
     data.columns = {"Ward", "Name"};
     // 49 rows of A leave 9 mm on page 1: room for B's header but not for its first row.
-    for (int i = 0; i < 49; ++i) data.rows.push_back({"Ward A", QString("A%1").arg(i)});
-    for (int i = 0; i < 60; ++i) data.rows.push_back({"Ward B", QString("B%1").arg(i)});
+    for (int i = 0; i < 49; ++i) data.append({"Ward A", QString("A%1").arg(i)});
+    for (int i = 0; i < 60; ++i) data.append({"Ward B", QString("B%1").arg(i)});
     doc.setDataSource(data);
 
     const QList<Page> pages = doc.layout();
@@ -264,7 +264,7 @@ TEST(Subreport, LongTableSplitsBetweenPagesUnderThePageHeader) {
     sub->detail().setName("subRow").addField(0, 0, 40, 5, "N");
     RowSet many;
     many.columns = {"N"};
-    for (int i = 0; i < 80; ++i) many.rows.push_back({i});
+    for (int i = 0; i < 80; ++i) many.append({i});
     sub->setDataSource(many);
 
     Document doc("long");

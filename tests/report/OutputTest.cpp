@@ -27,7 +27,7 @@ std::unique_ptr<Document> serviceList(int rows) {
     RowSet data;
     data.columns = {"S_ID", "S_Name", "S_charges", "Edate"};
     for (int i = 1; i <= rows; ++i)
-        data.rows.push_back({i, QString("Service %1 & <Co>").arg(i), i * 10.5, QDate(2024, 1, 1).addDays(i)});
+        data.append({i, QString("Service %1 & <Co>").arg(i), i * 10.5, QDate(2024, 1, 1).addDays(i)});
     doc->setDataSource(data);
     return doc;
 }

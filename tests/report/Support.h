@@ -11,7 +11,7 @@ namespace rtest {
 inline report::RowSet rows(const QStringList& columns, std::initializer_list<QVariantList> data) {
     report::RowSet r;
     r.columns = columns;
-    for (const QVariantList& row : data) r.rows.push_back(row);
+    for (const QVariantList& row : data) r.append(row);
     return r;
 }
 

@@ -23,7 +23,7 @@ std::unique_ptr<Document> longList() {
     doc->pageFooter().addPageNumber(0, 0, 60, 5);
     RowSet data;
     data.columns = {"Dr_Name", "Dr_Dept"};
-    for (int i = 1; i <= 120; ++i) data.rows.push_back({QString("Dr Name %1").arg(i), i % 2 ? "Medicine" : "Surgery"});
+    for (int i = 1; i <= 120; ++i) data.append({QString("Dr Name %1").arg(i), i % 2 ? "Medicine" : "Surgery"});
     doc->setDataSource(data);
     return doc;
 }
