@@ -1,2 +1,11 @@
-// The general store's forms, registered by their form names.
-void register_general_store_forms() {}
+// The general store's forms, registered by their form names (one line per form).
+#include "platform/ui/FormRegistry.h"
+#include "stores/general/StoreItemTypes.h"
+#include "stores/general/StoreParties.h"
+#include "stores/general/StoreUnits.h"
+
+void register_general_store_forms() {
+    ui::FormRegistry::add("Frm_STR_Clients", UI_FORM(StoreParties));
+    ui::FormRegistry::add("Frm_STR_ItmTYpe", UI_FORM(StoreItemTypes));
+    ui::FormRegistry::add("Frm_STR_Unit", UI_FORM(StoreUnits));
+}
