@@ -126,36 +126,58 @@ CREATE TABLE IF NOT EXISTS str_transcations_detail (
 CREATE OR REPLACE VIEW v_str_transcations AS
   SELECT h.*, d.* FROM STR_Transcations h INNER JOIN str_transcations_detail d ON h.TMN = d.MnTrans;
 
--- Main items of the general store. SrNO is numbered as the maximum plus one, hence unique.
+-- Main items of the general store, shared by every store: Code is the type's prefix, "-" and a serial
+-- within the type. SrNO is numbered as the maximum plus one, hence unique. The asset columns stay NULL
+-- until the item is classified.
 CREATE TABLE IF NOT EXISTS str_mianitems (
   SrNO INT NOT NULL,
   Code VARCHAR(50),
-  STRType VARCHAR(100),
-  typ VARCHAR(50),
+  Description VARCHAR(250),
+  Typ VARCHAR(100),
+  PkUnit VARCHAR(50),
+  PrPk DOUBLE,
+  PurPrice DOUBLE,
+  SalePrice DOUBLE,
+  MinStock DOUBLE,
+  CurStock DOUBLE,
+  Eby VARCHAR(50),
+  STRtype VARCHAR(100),
+  Dsable INT DEFAULT 0,
   AssestCatagory VARCHAR(200),
   AssestClass VARCHAR(200),
   AssestType VARCHAR(200),
   AssestCatagoryCODE VARCHAR(200),
   AssestClassCODE VARCHAR(200),
   AssestTypeCODE VARCHAR(200),
-  dsable INT DEFAULT 0,
   PRIMARY KEY (SrNO),
-  KEY (Code, STRType)
+  KEY (Code, STRtype),
+  KEY (Typ),
+  KEY (Description)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Items as held by each store; PrcStk is recounted from the store's lines. srno is numbered as the
--- maximum plus one over all stores, hence unique.
+-- Items as held by each store; PrcStk is the balance of the store's lines (the opening stock opStk
+-- apart). srno is numbered as the maximum plus one over all stores, hence unique; a store holds one
+-- row per description.
 CREATE TABLE IF NOT EXISTS str_subitems (
   srno INT NOT NULL,
+  MnSrNo INT,
   ItmCod VARCHAR(50),
   ItmDES VARCHAR(250),
-  StRType VARCHAR(100),
+  opStk DOUBLE,
+  MinStk DOUBLE,
   PrcStk DOUBLE DEFAULT 0,
-  PurchaseRate DOUBLE DEFAULT 0,
+  StRType VARCHAR(100),
+  Eby VARCHAR(50),
   ItmType VARCHAR(100),
+  PurchaseRate DOUBLE DEFAULT 0,
   SaleRate DOUBLE DEFAULT 0,
+  PrPk DOUBLE,
+  Unt VARCHAR(50),
+  OpRate DOUBLE,
+  AvgPrice DOUBLE,
   Dsable INT NOT NULL DEFAULT 0,
   PRIMARY KEY (srno),
+  UNIQUE KEY store_item (StRType, ItmDES),
   KEY (ItmCod, StRType),
   KEY (ItmDES)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

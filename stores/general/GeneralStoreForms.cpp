@@ -1,6 +1,8 @@
 // The general store's forms, registered by their form names (one line per form).
 #include "platform/ui/FormRegistry.h"
+#include "stores/general/MainItems.h"
 #include "stores/general/StoreItemTypes.h"
+#include "stores/general/StoreItems.h"
 #include "stores/general/StoreParties.h"
 #include "stores/general/StoreUnits.h"
 
@@ -8,4 +10,6 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_Clients", UI_FORM(StoreParties));
     ui::FormRegistry::add("Frm_STR_ItmTYpe", UI_FORM(StoreItemTypes));
     ui::FormRegistry::add("Frm_STR_Unit", UI_FORM(StoreUnits));
+    ui::FormRegistry::add("Frm_Str_MainItem", UI_FORM(MainItems));
+    ui::FormRegistry::add("Frm_STR_SubStrItems", UI_FORM(StoreItems), /*modal=*/true);
 }
