@@ -203,3 +203,52 @@ CREATE TABLE IF NOT EXISTS str_itmunits (
   Dsable INT NOT NULL DEFAULT 0,
   PRIMARY KEY (SrNo)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Purchase demands of the stores: DmNo over every store, DmSr the store's own serial, both numbered as
+-- the maximum plus one and unique, so two saves cannot share one.
+CREATE TABLE IF NOT EXISTS Str_DmndMstr (
+  DmNo INT NOT NULL,
+  DmSr INT,
+  Dat DATETIME,
+  MnID DOUBLE,
+  Frm VARCHAR(100),
+  PurBy VARCHAR(100),
+  Cmnts VARCHAR(500),
+  LogName VARCHAR(50),
+  StrType VARCHAR(100),
+  PRIMARY KEY (DmNo),
+  UNIQUE KEY store_serial (StrType, DmSr)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The lines of a demand; PrByGRN, the quantity received against a line, is the pending-demand
+-- report's to write.
+CREATE TABLE IF NOT EXISTS str_dmnddetail (
+  MnDNo INT NOT NULL,
+  Srn INT NOT NULL,
+  Code VARCHAR(50),
+  ItmType VARCHAR(100),
+  ItmD VARCHAR(250),
+  Unt VARCHAR(50),
+  PrPk DOUBLE,
+  SlPrice DOUBLE,
+  PrPrice DOUBLE,
+  ReDte DATETIME,
+  Inhand DOUBLE,
+  DQty DOUBLE,
+  Bal DOUBLE,
+  Rmks VARCHAR(250),
+  PrFrm VARCHAR(100),
+  PrBy VARCHAR(100),
+  PrFr VARCHAR(100),
+  BlDte VARCHAR(50),
+  BlRt DOUBLE,
+  BlQty DOUBLE,
+  sUBitmSrNo INT,
+  PrByGRN DOUBLE DEFAULT 0,
+  PRIMARY KEY (MnDNo, Srn),
+  KEY (Code)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Every demand line with its header (the two tables share no column name).
+CREATE OR REPLACE VIEW v_str_demand AS
+  SELECT m.*, d.* FROM Str_DmndMstr m INNER JOIN str_dmnddetail d ON m.DmNo = d.MnDNo;

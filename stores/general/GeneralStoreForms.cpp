@@ -1,6 +1,7 @@
 // The general store's forms, registered by their form names (one line per form).
 #include "platform/ui/FormRegistry.h"
 #include "stores/general/MainItems.h"
+#include "stores/general/PurchaseDemand.h"
 #include "stores/general/StoreItemTypes.h"
 #include "stores/general/StoreItems.h"
 #include "stores/general/StoreParties.h"
@@ -12,4 +13,5 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_Unit", UI_FORM(StoreUnits));
     ui::FormRegistry::add("Frm_Str_MainItem", UI_FORM(MainItems));
     ui::FormRegistry::add("Frm_STR_SubStrItems", UI_FORM(StoreItems), /*modal=*/true);
+    ui::FormRegistry::add("Frm_STR_Demand", UI_FORM(PurchaseDemand));
 }

@@ -1,0 +1,49 @@
+#include "stores/common/StoreFormKit.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "core/ServerTime.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/FormBase.h"
+
+namespace stores {
+
+namespace {
+class LeaveWatch : public QObject {
+public:
+    LeaveWatch(ui::FormBase* form, QWidget* w, std::function<void()> fn) : QObject(w), form_(form), fn_(std::move(fn)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() == QEvent::FocusOut) form_->run(fn_);
+        return false;
+    }
+
+private:
+    ui::FormBase* form_;
+    std::function<void()> fn_;
+};
+}  // namespace
+
+void onLeave(ui::FormBase* form, QWidget* w, std::function<void()> fn) { new LeaveWatch(form, w, std::move(fn)); }
+
+void serverDateOnLeave(ui::FormBase* form, QLineEdit* box) {
+    onLeave(form, box, [box] {
+        const QString t = core::FndServerTime(box->text());
+        if (t != box->text()) box->setText(t);
+    });
+}
+
+QVariant boundNumber(const QString& text) {
+    if (text.trimmed().isEmpty() || !rt::IsNumeric(text)) return QVariant();
+    return rt::CDbl(text);
+}
+
+bool isPlainNumber(const QString& text) {
+    static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    return plain.match(text).hasMatch();
+}
+
+}  // namespace stores

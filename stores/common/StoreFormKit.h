@@ -1,0 +1,28 @@
+#pragma once
+// Small pieces the store document forms share: a handler when a control loses the focus, the date
+// boxes rewritten through the server's clock, and numbers read from the texts of boxes and cells.
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+class FormBase;
+}
+
+namespace stores {
+
+// fn runs (under the form's guard) each time w loses the focus.
+void onLeave(ui::FormBase* form, QWidget* w, std::function<void()> fn);
+// The date box is rewritten through FndServerTime when it is left: a date becomes
+// "yyyy-mm-dd hh:mm:ss", an empty box the server's time, any other text stays.
+void serverDateOnLeave(ui::FormBase* form, QLineEdit* box);
+// The number a cell or box holds, bound as such; NULL for an empty text, and for one that is no
+// number.
+QVariant boundNumber(const QString& text);
+// A plain decimal number ("12", "-3.5"), which a number column takes exactly.
+bool isPlainNumber(const QString& text);
+
+}  // namespace stores
