@@ -1,5 +1,6 @@
 #include "stores/common/StoreFormKit.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -40,6 +41,33 @@ QVariant boundNumber(const QString& text) {
     if (text.trimmed().isEmpty() || !rt::IsNumeric(text)) return QVariant();
     return rt::CDbl(text);
 }
+
+QLineEdit* textBox(QWidget* parent, const char* name, bool locked, int minWidth) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(name);
+    b->setReadOnly(locked);
+    if (locked) b->setFocusPolicy(Qt::NoFocus);
+    if (minWidth) b->setMinimumWidth(minWidth);
+    return b;
+}
+
+QComboBox* pickList(QWidget* parent, const char* name, int minWidth) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setMinimumWidth(minWidth);
+    return c;
+}
+
+void paintViewOnly(QWidget* form) {
+    form->setAutoFillBackground(true);
+    QPalette p = form->palette();
+    p.setColor(QPalette::Window, QColor(255, 0, 0));
+    form->setPalette(p);
+}
+
+QString plainNumber(double d) { return QString::number(d, 'g', 15); }
+
+QString cellText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 bool isPlainNumber(const QString& text) {
     static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <functional>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -22,6 +23,16 @@ void serverDateOnLeave(ui::FormBase* form, QLineEdit* box);
 // The number a cell or box holds, bound as such; NULL for an empty text, and for one that is no
 // number.
 QVariant boundNumber(const QString& text);
+// A text box of the form by its name; a locked one is read only and takes no focus.
+QLineEdit* textBox(QWidget* parent, const char* name, bool locked = false, int minWidth = 0);
+// A pick list of the form by its name.
+QComboBox* pickList(QWidget* parent, const char* name, int minWidth = 220);
+// The form's background red: the login may only view.
+void paintViewOnly(QWidget* form);
+// A computed number as plain decimal text, unrounded.
+QString plainNumber(double d);
+// A column's value as text, empty for NULL.
+QString cellText(const QVariant& v);
 // A plain decimal number ("12", "-3.5"), which a number column takes exactly.
 bool isPlainNumber(const QString& text);
 

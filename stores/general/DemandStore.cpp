@@ -30,7 +30,6 @@ double NextDemand(const QString& store, const std::optional<double>& above) {
 }
 
 namespace {
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 QString stamp(const QVariant& v) {
     return v.isNull() ? QString() : v.toDateTime().toString("yyyy-MM-dd hh:mm:ss");
 }
@@ -44,9 +43,9 @@ std::optional<DemandHeader> FindDemand(double number, const QString& store) {
     h.serial = rs.Fields("DmSr").toLongLong();
     h.date = stamp(rs.Fields("Dat"));
     h.manualId = rs.Fields("MnID");
-    h.from = text(rs.Fields("Frm"));
-    h.purchaser = text(rs.Fields("PurBy"));
-    h.comments = text(rs.Fields("Cmnts"));
+    h.from = stores::cellText(rs.Fields("Frm"));
+    h.purchaser = stores::cellText(rs.Fields("PurBy"));
+    h.comments = stores::cellText(rs.Fields("Cmnts"));
     return h;
 }
 
@@ -60,7 +59,7 @@ QList<DemandLine> DemandLines(double number, const QString& store) {
     QList<DemandLine> lines;
     for (; !rs.eof(); rs.MoveNext()) {
         DemandLine l;
-        for (const char* c : cols) l << (QLatin1String(c) == QLatin1String("ReDte") ? stamp(rs.Fields(c)) : text(rs.Fields(c)));
+        for (const char* c : cols) l << (QLatin1String(c) == QLatin1String("ReDte") ? stamp(rs.Fields(c)) : stores::cellText(rs.Fields(c)));
         lines << l;
     }
     return lines;
@@ -70,7 +69,7 @@ QStringList StoreItemDescriptions(const QString& type, const QString& store) {
     data::Recordset rs = MainConn.Query("Select ItmDES FROM str_subitems where ItmType = ? and StRType = ? order by srno",
                                         {type, store});
     QStringList out;
-    for (; !rs.eof(); rs.MoveNext()) out << text(rs.Fields(0));
+    for (; !rs.eof(); rs.MoveNext()) out << stores::cellText(rs.Fields(0));
     return out;
 }
 
@@ -84,10 +83,10 @@ std::optional<StoreItemRow> FindStoreItem(const QString& store, const QString& c
                              {store, code});
     if (rs.eof()) return std::nullopt;
     StoreItemRow r;
-    r.code = text(rs.Fields("ItmCod"));
-    r.type = text(rs.Fields("ItmType"));
-    r.description = text(rs.Fields("ItmDES"));
-    r.unit = text(rs.Fields("Unt"));
+    r.code = stores::cellText(rs.Fields("ItmCod"));
+    r.type = stores::cellText(rs.Fields("ItmType"));
+    r.description = stores::cellText(rs.Fields("ItmDES"));
+    r.unit = stores::cellText(rs.Fields("Unt"));
     r.saleRate = rs.Fields("SaleRate");
     r.perPack = rs.Fields("PrPk");
     r.purchaseRate = rs.Fields("PurchaseRate");

@@ -1,3 +1,4 @@
+#include "stores/common/StoreFormKit.h"
 #include "stores/general/MainItems.h"
 
 #include <QComboBox>
@@ -41,22 +42,7 @@ const AssetRow kAssetRows[8] = {
     {"Type", "cmbAssestType", "txtTypeCodeAssest", {7}, -1},
 };
 
-QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    if (readOnly) {
-        b->setReadOnly(true);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
-    return b;
-}
 
-QComboBox* list(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setMinimumWidth(220);
-    return c;
-}
 
 QVariant number(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(rt::CDbl(text)); }
 
@@ -75,20 +61,20 @@ MainItems::MainItems(QWidget* parent) : ui::FirstGenForm(parent, SaveButton) {
         if (tail) fields->addWidget(tail, row, 2);
         ++row;
     };
-    txtSrNo = box(body(), "txtSrNo", true);
-    txtCode = box(body(), "txtCode", true);
-    txtDesc = box(body(), "txtDesc");
+    txtSrNo = stores::textBox(body(), "txtSrNo", true);
+    txtCode = stores::textBox(body(), "txtCode", true);
+    txtDesc = stores::textBox(body(), "txtDesc");
     txtDesc->setMaxLength(50);
     txtDesc->setMinimumWidth(280);
-    CmbType = list(body(), "CmbType");
-    txtTypeCode = box(body(), "txtTypeCode", true);
+    CmbType = stores::pickList(body(), "CmbType");
+    txtTypeCode = stores::textBox(body(), "txtTypeCode", true);
     txtTypeCode->setVisible(false);
-    cmbUnit = list(body(), "cmbUnit");
-    txtPrPack = box(body(), "txtPrPack");
-    txtPurPrice = box(body(), "txtPurPrice");
-    txtSalePrice = box(body(), "txtSalePrice");
-    txtMinStock = box(body(), "txtMinStock");
-    TxtCurStock = box(body(), "TxtCurStock", true);
+    cmbUnit = stores::pickList(body(), "cmbUnit");
+    txtPrPack = stores::textBox(body(), "txtPrPack");
+    txtPurPrice = stores::textBox(body(), "txtPurPrice");
+    txtSalePrice = stores::textBox(body(), "txtSalePrice");
+    txtMinStock = stores::textBox(body(), "txtMinStock");
+    TxtCurStock = stores::textBox(body(), "TxtCurStock", true);
     add("SrNo", txtSrNo);
     add("Code", txtCode);
     add("Description", txtDesc);
@@ -108,8 +94,8 @@ MainItems::MainItems(QWidget* parent) : ui::FirstGenForm(parent, SaveButton) {
         const AssetRow& r = kAssetRows[i];
         const int col = i < 5 ? 0 : 3;
         const int line = i < 5 ? i : i - 5;
-        assetList_[i] = list(panel, r.list);
-        assetCode_[i] = box(panel, r.codeBox, true);
+        assetList_[i] = stores::pickList(panel, r.list);
+        assetCode_[i] = stores::textBox(panel, r.codeBox, true);
         assetCode_[i]->setMaximumWidth(90);
         pg->addWidget(new QLabel(r.caption, panel), line, col);
         pg->addWidget(assetList_[i], line, col + 1);

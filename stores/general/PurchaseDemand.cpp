@@ -21,18 +21,6 @@
 #include "stores/general/DemandStore.h"
 
 namespace {
-QLineEdit* box(QWidget* parent, const char* name, bool locked = false) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    b->setReadOnly(locked);
-    return b;
-}
-QComboBox* list(QWidget* parent, const char* name, int width = 220) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setMinimumWidth(width);
-    return c;
-}
 // Picks the entry of that text (letter case ignored), none when the list has no such entry.
 void showEntry(QComboBox* c, const QString& text) { c->setCurrentIndex(c->findText(text, Qt::MatchFixedString)); }
 }  // namespace
@@ -78,14 +66,14 @@ PurchaseDemand::PurchaseDemand(QWidget* parent) : ui::FirstGenForm(parent, SaveB
 void PurchaseDemand::buildHeader(QWidget* parent) {
     auto* g = new QGridLayout;
     static_cast<QVBoxLayout*>(parent->layout())->addLayout(g);
-    txtDmndNo = box(parent, "txtDmndNo");
-    txtDemandSr = box(parent, "txtDemandSr", true);
+    txtDmndNo = stores::textBox(parent, "txtDmndNo");
+    txtDemandSr = stores::textBox(parent, "txtDemandSr", true);
     txtDemandSr->setFocusPolicy(Qt::NoFocus);
-    txtDate = box(parent, "txtDate");
-    txtManualID = box(parent, "txtManualID");
-    CmbDmandFrom = list(parent, "CmbDmandFrom");
-    CmbPurBy = list(parent, "CmbPurBy");
-    txtCommnets = box(parent, "txtCommnets");
+    txtDate = stores::textBox(parent, "txtDate");
+    txtManualID = stores::textBox(parent, "txtManualID");
+    CmbDmandFrom = stores::pickList(parent, "CmbDmandFrom");
+    CmbPurBy = stores::pickList(parent, "CmbPurBy");
+    txtCommnets = stores::textBox(parent, "txtCommnets");
     txtCommnets->setMinimumWidth(320);
     auto label = [&](const char* t, int r, int c) { g->addWidget(new QLabel(t, parent), r, c); };
     label("Demand No", 0, 0);
@@ -115,12 +103,7 @@ void PurchaseDemand::Form_Load() {
     CmbItemType->setCurrentIndex(-1);
     core::FillCombo(this, "CmbPurBy", "str_clients", "CName", 0, " where Dsable = 0 and ClntType = 'Purchaser'");
     Clear();
-    if (core::session().RightViewOnly) {
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QColor(255, 0, 0));
-        setPalette(p);
-    }
+    if (core::session().RightViewOnly) stores::paintViewOnly(this);
 }
 
 void PurchaseDemand::Clear() {

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "stores/common/StoreFormKit.h"
 #include "core/Session.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -39,13 +40,6 @@ const std::vector<FlexGrid::Heading>& demandColumns() {
     return h;
 }
 
-QLineEdit* box(QWidget* parent, const char* name, bool locked = false) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    b->setReadOnly(locked);
-    if (locked) b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 QLabel* valueLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel("0", parent);
@@ -54,9 +48,7 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
     return l;
 }
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 // The plain decimal text of a computed number.
-QString plain(double d) { return QString::number(d, 'g', 15); }
 // The picker's date as date text, in the workstation's format.
 QString requiredDate(const ui::DateBox* d) {
     return d->isEmpty() ? QString() : d->dateTimeValue().date().toString(rt::workstationDateFormat());
@@ -72,7 +64,7 @@ void PurchaseDemand::buildLines(QWidget* parent) {
     auto* v = static_cast<QVBoxLayout*>(parent->layout());
     auto* entry = new QGridLayout;
     v->addLayout(entry);
-    txtitmcode = box(parent, "txtitmcode");
+    txtitmcode = stores::textBox(parent, "txtitmcode");
     CmbItemType = new QComboBox(parent);
     CmbItemType->setObjectName("CmbItemType");
     CmbItemType->setMinimumWidth(180);
@@ -89,17 +81,17 @@ void PurchaseDemand::buildLines(QWidget* parent) {
     entry->addWidget(cmbItems, 0, 5);
     entry->addWidget(Check1, 0, 6);
 
-    txtFndCode = box(parent, "txtFndCode", true);
-    txtItmType = box(parent, "txtItmType", true);
-    txtItemDes = box(parent, "txtItemDes", true);
-    txtuntPrice = box(parent, "txtuntPrice", true);
-    txtItmUnit = box(parent, "txtItmUnit", true);
-    txtPrPack = box(parent, "txtPrPack", true);
-    txtPurcPrice = box(parent, "txtPurcPrice", true);
-    txtStkinhand = box(parent, "txtStkinhand", true);
-    txtDemndQty = box(parent, "txtDemndQty");
-    TxtBalncePur = box(parent, "TxtBalncePur", true);
-    txtRemark = box(parent, "txtRemark");
+    txtFndCode = stores::textBox(parent, "txtFndCode", true);
+    txtItmType = stores::textBox(parent, "txtItmType", true);
+    txtItemDes = stores::textBox(parent, "txtItemDes", true);
+    txtuntPrice = stores::textBox(parent, "txtuntPrice", true);
+    txtItmUnit = stores::textBox(parent, "txtItmUnit", true);
+    txtPrPack = stores::textBox(parent, "txtPrPack", true);
+    txtPurcPrice = stores::textBox(parent, "txtPurcPrice", true);
+    txtStkinhand = stores::textBox(parent, "txtStkinhand", true);
+    txtDemndQty = stores::textBox(parent, "txtDemndQty");
+    TxtBalncePur = stores::textBox(parent, "TxtBalncePur", true);
+    txtRemark = stores::textBox(parent, "txtRemark");
     DtpRqDat = new ui::DateBox(parent);
     DtpRqDat->setObjectName("DtpRqDat");
     struct F {
@@ -219,12 +211,12 @@ void PurchaseDemand::FndItems() {
         txtFndCode->setText(item->code);
         txtItmType->setText(item->type);
         txtItemDes->setText(item->description);
-        txtuntPrice->setText(text(item->saleRate));
+        txtuntPrice->setText(stores::cellText(item->saleRate));
         txtItmUnit->setText(item->unit);
-        txtPrPack->setText(text(item->perPack));
-        txtPurcPrice->setText(text(item->purchaseRate));
+        txtPrPack->setText(stores::cellText(item->perPack));
+        txtPurcPrice->setText(stores::cellText(item->purchaseRate));
         // A stock column without a value is an error of the row, as the sum of it was.
-        txtStkinhand->setText(plain(rt::CDbl(item->opStock) + rt::CDbl(item->presentStock)));
+        txtStkinhand->setText(stores::plainNumber(rt::CDbl(item->opStock) + rt::CDbl(item->presentStock)));
     }
     txtDemndQty->setFocus();
 }
@@ -233,7 +225,7 @@ void PurchaseDemand::FndBalnce() {
     const double s = rt::Val(txtStkinhand->text());
     const double q = rt::Val(txtDemndQty->text());
     const double balance = s > 0 ? s - q : (s < 0 ? q - s : q);
-    TxtBalncePur->setText(plain(balance));
+    TxtBalncePur->setText(stores::plainNumber(balance));
 }
 
 short PurchaseDemand::FndInGrid(const QString& code) const { return lines_->find(1, code) > 0 ? 1 : 0; }

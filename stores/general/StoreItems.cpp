@@ -1,3 +1,4 @@
+#include "stores/common/StoreFormKit.h"
 #include "stores/general/StoreItems.h"
 
 #include <QComboBox>
@@ -18,22 +19,8 @@
 
 namespace {
 
-QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    b->setReadOnly(readOnly);
-    if (readOnly) b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
-QComboBox* list(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setMinimumWidth(260);
-    return c;
-}
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 QVariant number(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(rt::CDbl(t)); }
 
 }  // namespace
@@ -49,20 +36,20 @@ StoreItems::StoreItems(QWidget* parent) : ui::FirstGenForm(parent, SaveButton) {
         if (beside) grid->addWidget(beside, row, 2);
         ++row;
     };
-    txtScode = box(body(), "txtScode");
-    ComboItems = list(body(), "ComboItems");
-    Text2 = box(body(), "Text2", true);
-    txtSrNo = box(body(), "txtSrNo", true);
+    txtScode = stores::textBox(body(), "txtScode");
+    ComboItems = stores::pickList(body(), "ComboItems");
+    Text2 = stores::textBox(body(), "Text2", true);
+    txtSrNo = stores::textBox(body(), "txtSrNo", true);
     txtSrNo->setMaximumWidth(90);
-    txtItMdES = box(body(), "txtItMdES", true);
-    CmbSTORES = list(body(), "CmbSTORES");
-    txtOpStock = box(body(), "txtOpStock");
-    txtMinStock = box(body(), "txtMinStock");
-    txtItmType = box(body(), "txtItmType", true);
-    txtPrRate = box(body(), "txtPrRate", true);
-    txtSalRate = box(body(), "txtSalRate", true);
-    txtPrPack = box(body(), "txtPrPack", true);
-    txtUnit = box(body(), "txtUnit", true);
+    txtItMdES = stores::textBox(body(), "txtItMdES", true);
+    CmbSTORES = stores::pickList(body(), "CmbSTORES");
+    txtOpStock = stores::textBox(body(), "txtOpStock");
+    txtMinStock = stores::textBox(body(), "txtMinStock");
+    txtItmType = stores::textBox(body(), "txtItmType", true);
+    txtPrRate = stores::textBox(body(), "txtPrRate", true);
+    txtSalRate = stores::textBox(body(), "txtSalRate", true);
+    txtPrPack = stores::textBox(body(), "txtPrPack", true);
+    txtUnit = stores::textBox(body(), "txtUnit", true);
     add("Item Code", txtScode);
     add("Item Description", ComboItems);
     add("Item Code", Text2, txtSrNo);
@@ -80,11 +67,11 @@ StoreItems::StoreItems(QWidget* parent) : ui::FirstGenForm(parent, SaveButton) {
     auto* updates = new QGroupBox(body());
     updates->setObjectName("fraUpdates");
     auto* ug = new QGridLayout(updates);
-    txtSaleRateUpd = box(updates, "txtSaleRateUpd");
-    cmbUnit = list(updates, "cmbUnit");
-    txtPurcashe = box(updates, "txtPurcashe");
-    txtOpRate = box(updates, "txtOpRate");
-    txtMinStk = box(updates, "txtMinStk");
+    txtSaleRateUpd = stores::textBox(updates, "txtSaleRateUpd");
+    cmbUnit = stores::pickList(updates, "cmbUnit");
+    txtPurcashe = stores::textBox(updates, "txtPurcashe");
+    txtOpRate = stores::textBox(updates, "txtOpRate");
+    txtMinStk = stores::textBox(updates, "txtMinStk");
     struct U {
         const char* caption;
         QWidget* value;
@@ -169,11 +156,11 @@ void StoreItems::FndCode() {
     txtSrNo->setText(QString::number(m->srNo));
     txtItMdES->setText(m->description);
     txtItmType->setText(m->type);
-    txtPrRate->setText(text(m->purPrice));
-    txtPurcashe->setText(text(m->purPrice));
-    txtSalRate->setText(text(m->salePrice));
-    txtSaleRateUpd->setText(text(m->salePrice));
-    txtPrPack->setText(text(m->perPack));
+    txtPrRate->setText(stores::cellText(m->purPrice));
+    txtPurcashe->setText(stores::cellText(m->purPrice));
+    txtSalRate->setText(stores::cellText(m->salePrice));
+    txtSaleRateUpd->setText(stores::cellText(m->salePrice));
+    txtPrPack->setText(stores::cellText(m->perPack));
     txtUnit->setText(m->unit);
     txtMinStk->setText(QString::number(m->minStock.toDouble()));
     CmbSTORES->setFocus();

@@ -14,17 +14,12 @@
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[\"" << l.join("\", \"").toStdString() << "\"]"; }
-QT_END_NAMESPACE
-
 using namespace ui::drive;
+using storefx::row;
 using storefx::sideExec;
 
 namespace {
 
-QString row(const QString& sql, const QVariantList& params = {}) { return testdb::scalar(sql, params).toString(); }
 
 class Demand : public storefx::StoreTest {
 protected:

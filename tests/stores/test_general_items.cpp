@@ -13,17 +13,12 @@
 #include "tests/support/GeneralStoreFixture.h"
 #include "tests/support/TestDb.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[\"" << l.join("\", \"").toStdString() << "\"]"; }
-QT_END_NAMESPACE
-
 using namespace ui::drive;
+using storefx::row;
 using storefx::sideExec;
 
 namespace {
 
-QString row(const QString& sql, const QVariantList& params = {}) { return testdb::scalar(sql, params).toString(); }
 
 class MainItemsTest : public storefx::StoreTest {
 protected:

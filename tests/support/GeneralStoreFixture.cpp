@@ -110,6 +110,8 @@ void signIn(const QString& store, const QString& user) {
     s.CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
 }
 
+QString row(const QString& sql, const QVariantList& params) { return testdb::scalar(sql, params).toString(); }
+
 QStringList activity() {
     QStringList lines;
     data::Connection c;

@@ -13,7 +13,15 @@
 #include <QVariant>
 #include <functional>
 
+#include <ostream>
+
 class QWidget;
+
+// Readable failures: texts as texts.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[\"" << l.join("\", \"").toStdString() << "\"]"; }
+QT_END_NAMESPACE
 
 namespace storefx {
 
@@ -40,6 +48,8 @@ void signIn(const QString& store = kStore, const QString& user = kUser);
 
 // A statement on a connection of its own (another workstation).
 void sideExec(const QString& sql, const QVariantList& params = {});
+// The first column of the first row of a query, as text ("" for none).
+QString row(const QString& sql, const QVariantList& params = {});
 // The activity lines written, oldest first.
 QStringList activity();
 
