@@ -1,5 +1,6 @@
 // The general store's forms, registered by their form names (one line per form).
 #include "platform/ui/FormRegistry.h"
+#include "stores/general/GoodsReceipt.h"
 #include "stores/general/MainItems.h"
 #include "stores/general/PurchaseDemand.h"
 #include "stores/general/StoreItemTypes.h"
@@ -14,4 +15,5 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_Str_MainItem", UI_FORM(MainItems));
     ui::FormRegistry::add("Frm_STR_SubStrItems", UI_FORM(StoreItems), /*modal=*/true);
     ui::FormRegistry::add("Frm_STR_Demand", UI_FORM(PurchaseDemand));
+    ui::FormRegistry::add("Frm_STR_GRN", UI_FORM(GoodsReceipt));
 }
