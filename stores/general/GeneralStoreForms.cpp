@@ -1,6 +1,7 @@
 // The general store's forms, registered by their form names (one line per form).
 #include "platform/ui/FormRegistry.h"
 #include "stores/general/GoodsReceipt.h"
+#include "stores/general/GrnPrint.h"
 #include "stores/general/MainItems.h"
 #include "stores/general/PurchaseDemand.h"
 #include "stores/general/StoreItemTypes.h"
@@ -16,4 +17,5 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_SubStrItems", UI_FORM(StoreItems), /*modal=*/true);
     ui::FormRegistry::add("Frm_STR_Demand", UI_FORM(PurchaseDemand));
     ui::FormRegistry::add("Frm_STR_GRN", UI_FORM(GoodsReceipt));
+    ui::FormRegistry::add("RPT_STR_GRN", UI_FORM(GrnPrint));
 }

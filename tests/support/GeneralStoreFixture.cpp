@@ -116,7 +116,8 @@ QStringList activity() {
     QStringList lines;
     data::Connection c;
     c.Open(testdb::serverParams(testdb::suiteDatabase()));
-    data::Recordset rs = c.Query("SELECT Operations FROM loginprofile ORDER BY LgDate, LogID, Operations");
+    // The rows as written: the table has no key of its own, so its rows stand in the order of their inserts.
+    data::Recordset rs = c.Query("SELECT Operations FROM loginprofile");
     for (; !rs.eof(); rs.MoveNext()) lines << rs.Fields(0).toString();
     return lines;
 }
