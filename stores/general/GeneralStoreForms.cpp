@@ -3,6 +3,7 @@
 #include "stores/general/GoodsReceipt.h"
 #include "stores/general/GrnPrint.h"
 #include "stores/general/MainItems.h"
+#include "stores/general/StockRecountForm.h"
 #include "stores/general/PurchaseDemand.h"
 #include "stores/general/StoreItemTypes.h"
 #include "stores/general/StoreItems.h"
@@ -18,4 +19,5 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_Demand", UI_FORM(PurchaseDemand));
     ui::FormRegistry::add("Frm_STR_GRN", UI_FORM(GoodsReceipt));
     ui::FormRegistry::add("RPT_STR_GRN", UI_FORM(GrnPrint));
+    ui::FormRegistry::add("Frm_STR_UpdStock", UI_FORM(StockRecountForm));
 }
