@@ -1,5 +1,6 @@
 // The general store's forms, registered by their form names (one line per form).
 #include "platform/ui/FormRegistry.h"
+#include "stores/general/AssetClassification.h"
 #include "stores/general/GoodsReceipt.h"
 #include "stores/general/GrnPrint.h"
 #include "stores/general/MainItems.h"
@@ -20,4 +21,5 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_GRN", UI_FORM(GoodsReceipt));
     ui::FormRegistry::add("RPT_STR_GRN", UI_FORM(GrnPrint));
     ui::FormRegistry::add("Frm_STR_UpdStock", UI_FORM(StockRecountForm));
+    ui::FormRegistry::add("Frm_Str_MainItemUpdate", UI_FORM(AssetClassification), /*modal=*/true);
 }

@@ -7,6 +7,7 @@
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Error.h"
+#include "stores/common/StoreFormKit.h"
 
 namespace stores {
 
@@ -81,6 +82,35 @@ void InsertStoreItem(qlonglong srno, const StoreItem& s, const QString& by) {
                      {srno, s.mainSrNo, s.code, s.description, s.opStock, s.minStock, s.store, by, s.type,
                       s.purchaseRate, s.saleRate, s.perPack, s.unit});
     t.commit();
+}
+
+QList<FixedAssetItem> FixedAssetItems(const QString& store) {
+    data::Recordset rs = MainConn.Query(
+        "SELECT i.SrNO, i.Code, i.Description, i.AssestCatagory, i.AssestClass, i.AssestType From str_mianitems i "
+        "WHERE (i.Typ = 'FIX ITEMS' or i.Typ = 'FIX ITEM' or i.Typ = 'FIXED ITEM') AND i.STRType = UCASE(?) "
+        "order by i.SrNO",
+        {store});
+    QList<FixedAssetItem> out;
+    for (; !rs.eof(); rs.MoveNext()) {
+        FixedAssetItem f;
+        f.srNo = rs.Fields("SrNO").toLongLong();
+        f.code = cellText(rs.Fields("Code"));
+        f.description = cellText(rs.Fields("Description"));
+        f.category = cellText(rs.Fields("AssestCatagory"));
+        f.cls = cellText(rs.Fields("AssestClass"));
+        f.type = cellText(rs.Fields("AssestType"));
+        out << f;
+    }
+    return out;
+}
+
+int ClassifyMainItem(qlonglong srNo, const AssetClassification& c) {
+    data::Transaction t(MainConn);
+    const int n = MainConn.Execute("UPDATE str_mianitems SET AssestCatagory = ?, AssestClass = ?, AssestType = ?, "
+                                   "AssestCatagoryCode = ?, AssestClassCode = ?, AssestTypeCode = ? Where SrNO = ?",
+                                   {c.category, c.cls, c.type, c.categoryCode, c.classCode, c.typeCode, srNo});
+    t.commit();
+    return n;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // raised for the form's handler.
 #include <QString>
 #include <QVariant>
+#include <QList>
 #include <optional>
 
 namespace stores {
@@ -46,6 +47,19 @@ bool StoreHolds(const QString& store, const QString& description);
 qlonglong NextStoreItemID();
 // Adds the store item under that srno with no present stock, entered by `by`.
 void InsertStoreItem(qlonglong srno, const StoreItem& s, const QString& by);
+
+// ---- asset classification of the fixed-asset main items ----
+struct FixedAssetItem {
+    qlonglong srNo = 0;
+    QString code, description, category, cls, type;
+};
+// The store's main items of the types 'FIX ITEMS', 'FIX ITEM' and 'FIXED ITEM' (disabled ones too).
+QList<FixedAssetItem> FixedAssetItems(const QString& store);
+struct AssetClassification {
+    QString category, cls, type, categoryCode, classCode, typeCode;
+};
+// Writes the six asset columns of the main item; the rows it found.
+int ClassifyMainItem(qlonglong srNo, const AssetClassification& c);
 
 // The updates of one item (by its code), each in one transaction; the rows their statements found.
 int UpdateSaleRate(const QString& code, double rate);      // every store's row and the main item
