@@ -5,6 +5,7 @@
 #include "stores/general/GrnPrint.h"
 #include "stores/general/MainItems.h"
 #include "stores/general/StockRecountForm.h"
+#include "stores/general/StoreItemFinder.h"
 #include "stores/general/PurchaseDemand.h"
 #include "stores/general/StoreItemTypes.h"
 #include "stores/general/StoreItems.h"
@@ -21,5 +22,6 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_GRN", UI_FORM(GoodsReceipt));
     ui::FormRegistry::add("RPT_STR_GRN", UI_FORM(GrnPrint));
     ui::FormRegistry::add("Frm_STR_UpdStock", UI_FORM(StockRecountForm));
+    ui::FormRegistry::add("Frm_STR_FndItem", UI_FORM(StoreItemFinder));
     ui::FormRegistry::add("Frm_Str_MainItemUpdate", UI_FORM(AssetClassification), /*modal=*/true);
 }

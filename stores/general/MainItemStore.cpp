@@ -84,6 +84,35 @@ void InsertStoreItem(qlonglong srno, const StoreItem& s, const QString& by) {
     t.commit();
 }
 
+namespace {
+QList<FoundItem> found(data::Recordset rs) {
+    QList<FoundItem> out;
+    for (; !rs.eof(); rs.MoveNext()) {
+        FoundItem f;
+        f.code = cellText(rs.Fields("ItmCod"));
+        f.type = cellText(rs.Fields("ItmType"));
+        f.description = cellText(rs.Fields("ItmDES"));
+        f.unit = cellText(rs.Fields("Unt"));
+        f.perPack = cellText(rs.Fields("PrPk"));
+        f.purchaseRate = cellText(rs.Fields("PurchaseRate"));
+        f.saleRate = cellText(rs.Fields("SaleRate"));
+        f.stock = plainNumber(rs.Fields("opStk").toDouble() + rs.Fields("PrcStk").toDouble());
+        f.store = cellText(rs.Fields("StRType"));
+        out << f;
+    }
+    return out;
+}
+}  // namespace
+
+QList<FoundItem> StoreItemsByCode(const QString& code, const QString& store) {
+    return found(MainConn.Query("select * from str_subitems where ItmCod = ? and StRType = ? order by srno", {code, store}));
+}
+
+QList<FoundItem> StoreItemsByDescription(const QString& text, const QString& store) {
+    return found(MainConn.Query("select * from str_subitems where ItmDES like ? and StRType = ? order by srno",
+                                {"%" + text + "%", store}));
+}
+
 QList<FixedAssetItem> FixedAssetItems(const QString& store) {
     data::Recordset rs = MainConn.Query(
         "SELECT i.SrNO, i.Code, i.Description, i.AssestCatagory, i.AssestClass, i.AssestType From str_mianitems i "

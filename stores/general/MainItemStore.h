@@ -48,6 +48,16 @@ qlonglong NextStoreItemID();
 // Adds the store item under that srno with no present stock, entered by `by`.
 void InsertStoreItem(qlonglong srno, const StoreItem& s, const QString& by);
 
+// ---- the store item finder ----
+struct FoundItem {
+    QString code, type, description, unit, perPack, purchaseRate, saleRate, stock, store;
+};
+// The store's items of exactly that code.
+QList<FoundItem> StoreItemsByCode(const QString& code, const QString& store);
+// The store's items whose description holds the text; the database's pattern characters in it act as
+// patterns.
+QList<FoundItem> StoreItemsByDescription(const QString& text, const QString& store);
+
 // ---- asset classification of the fixed-asset main items ----
 struct FixedAssetItem {
     qlonglong srNo = 0;
