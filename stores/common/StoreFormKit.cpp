@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 #include "core/ServerTime.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
 
 namespace stores {
@@ -56,6 +58,13 @@ QComboBox* pickList(QWidget* parent, const char* name, int minWidth) {
     c->setObjectName(name);
     c->setMinimumWidth(minWidth);
     return c;
+}
+
+QPushButton* rowButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
+    auto* b = new ui::AMButton(caption, parent);
+    b->setObjectName(name);
+    row->addWidget(b);
+    return b;
 }
 
 void paintViewOnly(QWidget* form) {

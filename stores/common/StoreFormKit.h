@@ -6,7 +6,9 @@
 #include <functional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace ui {
@@ -27,6 +29,8 @@ QVariant boundNumber(const QString& text);
 QLineEdit* textBox(QWidget* parent, const char* name, bool locked = false, int minWidth = 0);
 // A pick list of the form by its name.
 QComboBox* pickList(QWidget* parent, const char* name, int minWidth = 220);
+// A button of the form by its name, added to a row of buttons.
+QPushButton* rowButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption);
 // The form's background red: the login may only view.
 void paintViewOnly(QWidget* form);
 // A computed number as plain decimal text, unrounded.

@@ -24,12 +24,7 @@ GoodsReceipt::GoodsReceipt(QWidget* parent) : ui::FirstGenForm(parent, SaveButto
     setObjectName("Frm_STR_GRN");
     buildFields(body());
     setSaveButton(cmdSAVE, "Save");
-    auto add = [this](const char* name, const char* caption) {
-        auto* b = new ui::AMButton(caption, Frame1);
-        b->setObjectName(name);
-        buttonRow()->addWidget(b);
-        return b;
-    };
+    auto add = [this](const char* name, const char* caption) { return stores::rowButton(Frame1, buttonRow(), name, caption); };
     connect(add("AMButton1", "&Clear"), &QPushButton::clicked, this, guarded([this] { Clear(); }));
     connect(add("AMButton4", "Print Preview"), &QPushButton::clicked, this, guarded([this] { Print(false); }));
     connect(add("AMButton5", "Print"), &QPushButton::clicked, this, guarded([this] { Print(true); }));

@@ -39,12 +39,7 @@ PurchaseDemand::PurchaseDemand(QWidget* parent) : ui::FirstGenForm(parent, SaveB
     buildLines(body());
     setSaveButton(cmdSAVE, "Save");
 
-    auto add = [this](const char* name, const char* caption) {
-        auto* b = new ui::AMButton(caption, Frame1);
-        b->setObjectName(name);
-        buttonRow()->addWidget(b);
-        return b;
-    };
+    auto add = [this](const char* name, const char* caption) { return stores::rowButton(Frame1, buttonRow(), name, caption); };
     auto* AMButton1 = add("AMButton1", "&Clear");
     auto* AMButton2 = add("AMButton2", "<<");
     auto* AMButton3 = add("AMButton3", ">>");

@@ -55,6 +55,8 @@ TEST_F(StoreScreens, EveryWindowOpensFromItsMenuMaximisedAndFits) {
         {"mnuItemsSTR", "Frm_Str_MainItem", "store-main-items.png"},
         {"MNUDemandSTR", "Frm_STR_Demand", "store-demand.png"},
         {"mnuGRNSTR", "Frm_STR_GRN", "store-grn.png"},
+        {"mnuSTRUPDSTOCK", "Frm_STR_UpdStock", "store-recount.png"},
+        {"mnustrFindItem", "Frm_STR_FndItem", "store-finder.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
