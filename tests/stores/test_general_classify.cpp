@@ -31,17 +31,14 @@ protected:
                  "(10,'FIX-0003','Desk','FIX ITEM',?,0),(11,'FIX-0004','Fan','FIXED ITEMS',?,0),"
                  "(12,'FIX-0005','Old Table','FIX ITEMS',?,1),(13,'FIX-0006','Cupboard','FIX ITEMS',?,0)",
                  {storefx::kStore, storefx::kStore, storefx::kStore, storefx::kOtherStore});
-        form_ = new AssetClassification;
-        form_->show();
-        form_->Load();
-        QApplication::processEvents();
+        form_ = storefx::shownForm<AssetClassification>();
     }
     void TearDown() override {
-        delete form_;
+        form_.reset();
         StoreTest::TearDown();
     }
-    QWidget* f() { return form_; }
-    AssetClassification* form_ = nullptr;
+    QWidget* f() { return form_.get(); }
+    std::unique_ptr<AssetClassification> form_;
 };
 
 TEST_F(Classify, ListsTheStoresFixedAssetsAndStoresAChosenClassification) {

@@ -241,16 +241,13 @@ protected:
                  "(1,'STN-0002','Blue Pen','STATIONERY','BOX',10,100,120,NULL,0,'a',?,0),"
                  "(2,'STN-0003','Old Ink','STATIONERY','NOS',1,5,6,0,0,'a',?,1)",
                  {storefx::kStore, storefx::kStore, storefx::kStore});
-        form_ = new StoreItems;
-        form_->show();
-        form_->Load();
-        QApplication::processEvents();
+        form_ = storefx::shownForm<StoreItems>();
     }
     void TearDown() override {
-        delete form_;
+        form_.reset();
         StoreTest::TearDown();
     }
-    QWidget* f() { return form_; }
+    QWidget* f() { return form_.get(); }
     void define(const QString& desc, const QString& store, const QString& op, const QString& min) {
         pick(f(), "ComboItems", desc);
         pressEnter(f(), "ComboItems");
@@ -260,7 +257,7 @@ protected:
         ui::script::answer(ui::vbYes);
         click(f(), "cmdSAVE");
     }
-    StoreItems* form_ = nullptr;
+    std::unique_ptr<StoreItems> form_;
 };
 
 TEST_F(StoreItemsTest, LooksItemsUpByDescriptionOrCodeAndDefinesThemPerStore) {

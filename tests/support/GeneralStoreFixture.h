@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
+
+#include <QCoreApplication>
 
 #include <ostream>
 
@@ -56,6 +59,16 @@ QStringList activity();
 // The registered form of that name, opened as the menu opens it, and loaded.
 QWidget* open(const QString& form);
 void closeAll();
+// A form made here rather than through the registry (a dialog the registry would run modally), shown
+// and loaded.
+template <class Form>
+std::unique_ptr<Form> shownForm() {
+    auto f = std::make_unique<Form>();
+    f->show();
+    f->Load();
+    QCoreApplication::processEvents();
+    return f;
+}
 
 // Another workstation runs `insert` in a transaction of its own and commits only once this
 // connection's statement starting with `awaited` is waiting on the rows it holds; `action` runs here
