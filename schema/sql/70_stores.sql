@@ -76,26 +76,73 @@ CREATE TABLE IF NOT EXISTS str_clients (
   KEY (CName)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Store transaction headers: the department and the party by their names. TMN, the document key,
--- is numbered as the maximum plus one; unique so two saves cannot share one.
+-- Store documents of every kind (Ttype GRN, SIN, SRN, VC, In, Out), one header row each; the
+-- department and the party by their names. TMN, the document key over all stores, and TSR, the serial
+-- within type and store, are numbered as the maximum plus one; the unique keys refuse a number that
+-- another workstation took meanwhile. All three stay nullable so a bare header can be written.
 CREATE TABLE IF NOT EXISTS STR_Transcations (
   TMN INT,
+  TSR INT,
+  Ttype VARCHAR(10),
   Strtyp VARCHAR(100),
-  ForDept VARCHAR(100),
+  TDT DATETIME,
+  IGPNO VARCHAR(100),
+  IGPDT DATETIME,
+  RefNo VARCHAR(100),
+  ChallNo VARCHAR(100),
+  ChalDt DATETIME,
+  BlNo VARCHAR(100),
+  BlDt DATETIME,
+  VehNo VARCHAR(50),
   Supplier VARCHAR(100),
+  Descr VARCHAR(500),
+  PurBy VARCHAR(100),
+  ForDept VARCHAR(100),
+  TtlAmnt DOUBLE,
+  Tax DOUBLE,
+  Disc DOUBLE,
+  NtAmnt DOUBLE,
+  Eby VARCHAR(50),
+  Frg DOUBLE,
+  Lbr DOUBLE,
+  vSrnO VARCHAR(50),
+  BEDNo VARCHAR(50),
+  WadNo VARCHAR(100),
+  HistryNo VARCHAR(50),
   VcType VARCHAR(200),
+  TransCat VARCHAR(200),
+  Edate DATETIME DEFAULT CURRENT_TIMESTAMP,
   UNIQUE KEY (TMN),
+  UNIQUE KEY doc_serial (Ttype, Strtyp, TSR),
   KEY (Strtyp),
   KEY (ForDept),
   KEY (Supplier)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Store document lines; IOT: I into stock, O out of stock, N not counted.
+-- Store document lines; IOT: I into stock, O out of stock, N not counted. (MnTrans, SrNo) is no key:
+-- a correction inserts the new lines on trial while the old ones are still there.
 CREATE TABLE IF NOT EXISTS str_transcations_detail (
   MnTrans INT,
+  SrNo INT,
+  DmndNo INT,
   Code VARCHAR(50),
+  ItmTyp VARCHAR(100),
+  itemDesc VARCHAR(250),
+  Unt VARCHAR(50),
+  PrPck DOUBLE,
+  SLPRIC DOUBLE,
+  PurPrice DOUBLE,
+  ItmDesTw VARCHAR(250),
+  RcQty DOUBLE,
+  RejQty DOUBLE,
   AcpQty DOUBLE,
+  RATE DOUBLE,
+  Amnt DOUBLE,
+  ItmSrNo VARCHAR(100),
+  Rmrk VARCHAR(250),
   IOT VARCHAR(1),
+  sUBitmSrNo INT,
+  Status VARCHAR(20),
   Unit VARCHAR(200),
   UnitCode VARCHAR(200),
   Site VARCHAR(200),
@@ -106,51 +153,148 @@ CREATE TABLE IF NOT EXISTS str_transcations_detail (
   FloorCode VARCHAR(200),
   Room VARCHAR(200),
   RoomCode VARCHAR(200),
+  OldDmndNo INT,
+  pRVSrNo INT,
+  AvgPrice DOUBLE,
+  Stk DOUBLE,
+  StkVal DOUBLE,
+  IssuVal DOUBLE(10,2),
+  StkMinsAvgRate DOUBLE,
+  StkMinus DOUBLE,
+  StkMinusValues DOUBLE,
   KEY (MnTrans),
-  KEY (Code, IOT)
+  KEY (Code, IOT),
+  KEY (DmndNo),
+  KEY (sUBitmSrNo)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Every store document line with its header (the two tables share no column name).
 CREATE OR REPLACE VIEW v_str_transcations AS
   SELECT h.*, d.* FROM STR_Transcations h INNER JOIN str_transcations_detail d ON h.TMN = d.MnTrans;
 
--- Main items of the general store. SrNO is numbered as the maximum plus one, hence unique.
+-- Main items of the general store, shared by every store: Code is the type's prefix, "-" and a serial
+-- within the type. SrNO is numbered as the maximum plus one, hence unique. The asset columns stay NULL
+-- until the item is classified.
 CREATE TABLE IF NOT EXISTS str_mianitems (
   SrNO INT NOT NULL,
   Code VARCHAR(50),
-  STRType VARCHAR(100),
-  typ VARCHAR(50),
+  Description VARCHAR(250),
+  Typ VARCHAR(100),
+  PkUnit VARCHAR(50),
+  PrPk DOUBLE,
+  PurPrice DOUBLE,
+  SalePrice DOUBLE,
+  MinStock DOUBLE,
+  CurStock DOUBLE,
+  Eby VARCHAR(50),
+  STRtype VARCHAR(100),
+  Dsable INT DEFAULT 0,
   AssestCatagory VARCHAR(200),
   AssestClass VARCHAR(200),
   AssestType VARCHAR(200),
   AssestCatagoryCODE VARCHAR(200),
   AssestClassCODE VARCHAR(200),
   AssestTypeCODE VARCHAR(200),
-  dsable INT DEFAULT 0,
   PRIMARY KEY (SrNO),
-  KEY (Code, STRType)
+  KEY (Code, STRtype),
+  KEY (Typ),
+  KEY (Description)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Items as held by each store; PrcStk is recounted from the store's lines. srno is numbered as the
--- maximum plus one over all stores, hence unique.
+-- Items as held by each store; PrcStk is the balance of the store's lines (the opening stock opStk
+-- apart). srno is numbered as the maximum plus one over all stores, hence unique; a store holds one
+-- row per description.
 CREATE TABLE IF NOT EXISTS str_subitems (
   srno INT NOT NULL,
+  MnSrNo INT,
   ItmCod VARCHAR(50),
   ItmDES VARCHAR(250),
-  StRType VARCHAR(100),
+  opStk DOUBLE,
+  MinStk DOUBLE,
   PrcStk DOUBLE DEFAULT 0,
-  PurchaseRate DOUBLE DEFAULT 0,
+  StRType VARCHAR(100),
+  Eby VARCHAR(50),
   ItmType VARCHAR(100),
+  PurchaseRate DOUBLE DEFAULT 0,
   SaleRate DOUBLE DEFAULT 0,
+  PrPk DOUBLE,
+  Unt VARCHAR(50),
+  OpRate DOUBLE,
+  AvgPrice DOUBLE,
   Dsable INT NOT NULL DEFAULT 0,
   PRIMARY KEY (srno),
+  UNIQUE KEY store_item (StRType, ItmDES),
   KEY (ItmCod, StRType),
   KEY (ItmDES)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Item types of the stores, by name (Hname, as str_subitems.ItmType names it) and store.
-CREATE TABLE IF NOT EXISTS str_itemtypes (
+-- Item types (heads) of each store, by name (Hname, as str_subitems.ItmType names it); Hcode is the
+-- code prefix of the main items of the type. SrNo is numbered over every store as the maximum plus one.
+CREATE TABLE IF NOT EXISTS STR_itemtypes (
+  SrNo INT NOT NULL,
   Hname VARCHAR(100),
+  Hcode VARCHAR(20),
   STRType VARCHAR(100),
+  EntryBy VARCHAR(50),
+  HeadFor VARCHAR(50),
+  Dsable INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (SrNo),
   KEY (Hname)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Unit names, shared by every store; SrNo numbered as the maximum plus one.
+CREATE TABLE IF NOT EXISTS str_itmunits (
+  SrNo INT NOT NULL,
+  ItmUnit VARCHAR(50),
+  Dsable INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (SrNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Purchase demands of the stores: DmNo over every store, DmSr the store's own serial, both numbered as
+-- the maximum plus one and unique, so two saves cannot share one.
+CREATE TABLE IF NOT EXISTS Str_DmndMstr (
+  DmNo INT NOT NULL,
+  DmSr INT,
+  Dat DATETIME,
+  MnID DOUBLE,
+  Frm VARCHAR(100),
+  PurBy VARCHAR(100),
+  Cmnts VARCHAR(500),
+  LogName VARCHAR(50),
+  StrType VARCHAR(100),
+  PRIMARY KEY (DmNo),
+  UNIQUE KEY store_serial (StrType, DmSr)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The lines of a demand; PrByGRN, the quantity received against a line, is the pending-demand
+-- report's to write.
+CREATE TABLE IF NOT EXISTS str_dmnddetail (
+  MnDNo INT NOT NULL,
+  Srn INT NOT NULL,
+  Code VARCHAR(50),
+  ItmType VARCHAR(100),
+  ItmD VARCHAR(250),
+  Unt VARCHAR(50),
+  PrPk DOUBLE,
+  SlPrice DOUBLE,
+  PrPrice DOUBLE,
+  ReDte DATETIME,
+  Inhand DOUBLE,
+  DQty DOUBLE,
+  Bal DOUBLE,
+  Rmks VARCHAR(250),
+  PrFrm VARCHAR(100),
+  PrBy VARCHAR(100),
+  PrFr VARCHAR(100),
+  BlDte VARCHAR(50),
+  BlRt DOUBLE,
+  BlQty DOUBLE,
+  sUBitmSrNo INT,
+  PrByGRN DOUBLE DEFAULT 0,
+  PRIMARY KEY (MnDNo, Srn),
+  KEY (Code)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Every demand line with its header (the two tables share no column name).
+CREATE OR REPLACE VIEW v_str_demand AS
+  SELECT m.*, d.* FROM Str_DmndMstr m INNER JOIN str_dmnddetail d ON m.DmNo = d.MnDNo;

@@ -116,7 +116,7 @@ double stockOf(int srno) { return testdb::scalar("select PrcStk from str_subitem
 
 TEST_F(Store, RecountTakesInLessOutOfThisStoreOnly) {
     storeItem(1, "A-0001", "Pen", "Main Store");
-    storeItem(2, "A-0001", "Pen", "MAIN STORE");   // same item twice in the store: both recounted
+    storeItem(2, "A-0001", "Pen (old)", "MAIN STORE");   // same code twice in the store: both recounted
     storeItem(3, "A-0001", "Pen", "Other Store");
     storeItem(4, "B-0002", "Ink", "Main Store");
     storeItem(5, "C-0003", "Clip", "Main Store");

@@ -61,8 +61,8 @@ void loadMasters() {
              "(1,'OPD Ward','Dept','Hospital',0),(2,'Medical Ward','Dept','Hospital',0),"
              "(3,'Supplier Co','Supplier','Hospital',0)");
     // Items of the two surgical stores (one description in both) and of a general store.
-    sideExec("INSERT INTO str_itemtypes (Hname, STRType) VALUES ('TABLETS','Hospital - Surgical Store'),"
-             "('SYRUPS','COLLEGE - SURGICAL STORE'),('PAPER','General Store')");
+    sideExec("INSERT INTO str_itemtypes (SrNo, Hname, STRType) VALUES (1,'TABLETS','Hospital - Surgical Store'),"
+             "(2,'SYRUPS','COLLEGE - SURGICAL STORE'),(3,'PAPER','General Store')");
     sideExec("INSERT INTO str_subitems (srno, ItmCod, ItmDES, StRType, ItmType, SaleRate) VALUES "
              "(1,'TAB-0001','Panadol 500mg','Hospital - Surgical Store','TABLETS',5),"
              "(2,'TAB-0002','Brufen 400mg','COLLEGE - SURGICAL STORE','TABLETS',8),"

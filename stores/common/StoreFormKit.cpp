@@ -1,0 +1,86 @@
+#include "stores/common/StoreFormKit.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "core/ServerTime.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FormBase.h"
+
+namespace stores {
+
+namespace {
+class LeaveWatch : public QObject {
+public:
+    LeaveWatch(ui::FormBase* form, QWidget* w, std::function<void()> fn) : QObject(w), form_(form), fn_(std::move(fn)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() == QEvent::FocusOut) form_->run(fn_);
+        return false;
+    }
+
+private:
+    ui::FormBase* form_;
+    std::function<void()> fn_;
+};
+}  // namespace
+
+void onLeave(ui::FormBase* form, QWidget* w, std::function<void()> fn) { new LeaveWatch(form, w, std::move(fn)); }
+
+void serverDateOnLeave(ui::FormBase* form, QLineEdit* box) {
+    onLeave(form, box, [box] {
+        const QString t = core::FndServerTime(box->text());
+        if (t != box->text()) box->setText(t);
+    });
+}
+
+QVariant boundNumber(const QString& text) {
+    if (text.trimmed().isEmpty() || !rt::IsNumeric(text)) return QVariant();
+    return rt::CDbl(text);
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name, bool locked, int minWidth) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(name);
+    b->setReadOnly(locked);
+    if (locked) b->setFocusPolicy(Qt::NoFocus);
+    if (minWidth) b->setMinimumWidth(minWidth);
+    return b;
+}
+
+QComboBox* pickList(QWidget* parent, const char* name, int minWidth) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setMinimumWidth(minWidth);
+    return c;
+}
+
+QPushButton* rowButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
+    auto* b = new ui::AMButton(caption, parent);
+    b->setObjectName(name);
+    row->addWidget(b);
+    return b;
+}
+
+void paintViewOnly(QWidget* form) {
+    form->setAutoFillBackground(true);
+    QPalette p = form->palette();
+    p.setColor(QPalette::Window, QColor(255, 0, 0));
+    form->setPalette(p);
+}
+
+QString plainNumber(double d) { return QString::number(d, 'g', 15); }
+
+QString cellText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+bool isPlainNumber(const QString& text) {
+    static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    return plain.match(text).hasMatch();
+}
+
+}  // namespace stores

@@ -1,0 +1,43 @@
+#pragma once
+// Small pieces the store document forms share: a handler when a control loses the focus, the date
+// boxes rewritten through the server's clock, and numbers read from the texts of boxes and cells.
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace ui {
+class FormBase;
+}
+
+namespace stores {
+
+// fn runs (under the form's guard) each time w loses the focus.
+void onLeave(ui::FormBase* form, QWidget* w, std::function<void()> fn);
+// The date box is rewritten through FndServerTime when it is left: a date becomes
+// "yyyy-mm-dd hh:mm:ss", an empty box the server's time, any other text stays.
+void serverDateOnLeave(ui::FormBase* form, QLineEdit* box);
+// The number a cell or box holds, bound as such; NULL for an empty text, and for one that is no
+// number.
+QVariant boundNumber(const QString& text);
+// A text box of the form by its name; a locked one is read only and takes no focus.
+QLineEdit* textBox(QWidget* parent, const char* name, bool locked = false, int minWidth = 0);
+// A pick list of the form by its name.
+QComboBox* pickList(QWidget* parent, const char* name, int minWidth = 220);
+// A button of the form by its name, added to a row of buttons.
+QPushButton* rowButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption);
+// The form's background red: the login may only view.
+void paintViewOnly(QWidget* form);
+// A computed number as plain decimal text, unrounded.
+QString plainNumber(double d);
+// A column's value as text, empty for NULL.
+QString cellText(const QVariant& v);
+// A plain decimal number ("12", "-3.5"), which a number column takes exactly.
+bool isPlainNumber(const QString& text);
+
+}  // namespace stores

@@ -1,0 +1,53 @@
+#pragma once
+// The statements of the purchase demands (Str_DmndMstr and its lines str_dmnddetail). DmNo is numbered
+// over every store and DmSr within the store, each the largest plus one; the unique keys refuse a
+// number another workstation took meanwhile. A demand is found only in its own store. All run on
+// core::MainConn with bound values; failures are raised for the form's handler.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace stores {
+
+struct DemandHeader {
+    qlonglong number = 0;  // DmNo
+    qlonglong serial = 0;  // DmSr
+    QString date;          // Dat, "yyyy-mm-dd hh:mm:ss"
+    QVariant manualId;     // MnID
+    QString from;          // Frm
+    QString purchaser;     // PurBy
+    QString comments;      // Cmnts
+};
+
+// A line as the grid holds it: the texts of columns 1 to 18 (code ... bill quantity).
+using DemandLine = QStringList;
+inline constexpr int kDemandLineCells = 18;
+
+qlonglong NextDemandNo();
+qlonglong NextDemandSerial(const QString& store);
+// The store's demand below / above that number (or its last / first with none): -1 / 0 when there is none.
+double PreviousDemand(const QString& store, const std::optional<double>& below);
+double NextDemand(const QString& store, const std::optional<double>& above);
+std::optional<DemandHeader> FindDemand(double number, const QString& store);
+// The lines of the store's demand in their order.
+QList<DemandLine> DemandLines(double number, const QString& store);
+
+// The store item of the line found by its code in the login store, as the demand lists it.
+struct StoreItemRow {
+    QString code, type, description, unit;
+    QVariant saleRate, perPack, purchaseRate, opStock, presentStock;
+};
+QStringList StoreItemDescriptions(const QString& type, const QString& store);
+// By code when one is given, else by type and description; the first row.
+std::optional<StoreItemRow> FindStoreItem(const QString& store, const QString& code, const QString& type,
+                                          const QString& description);
+
+// Saves the demand in one transaction: the replaced demand's lines and header deleted first (when
+// replacing >= 0), the header inserted, then every line in one insert (with the login store's item
+// srno of its code). lines: the grid's lines, numbered 1, 2, ... in this order.
+void SaveDemand(const DemandHeader& h, const QList<DemandLine>& lines, qlonglong replacing, const QString& by,
+                const QString& store);
+
+}  // namespace stores

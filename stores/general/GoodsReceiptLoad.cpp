@@ -1,0 +1,76 @@
+// Saved goods received notes of the login store brought back into the form: by number, by serial, and
+// step by step.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core/Session.h"
+#include "platform/runtime/Numbers.h"
+#include "stores/common/StoreFormKit.h"
+#include "stores/common/StoreLines.h"
+#include "stores/general/GoodsReceipt.h"
+#include "stores/general/GrnStore.h"
+
+namespace {
+void showEntry(QComboBox* c, const QString& text) { c->setCurrentIndex(c->findText(text, Qt::MatchFixedString)); }
+}  // namespace
+
+void GoodsReceipt::FndNavMain(double number) {
+    showUpdateMode();
+    ClearSub();
+    GridHead();
+    loaded_.reset();
+    // 0 is no note.
+    if (number == 0) {
+        txtRecepitNo->clear();
+        return;
+    }
+    const auto h = stores::FindGrn(number, core::session().CurLoginTo);
+    if (h) {
+        txtGRNSerail->setText(QString::number(h->tsr));
+        txtRecDate->setText(h->date);
+        TxtIGPNo->setText(h->gatePassNo);
+        txtDilChallan->setText(h->challanNo);
+        txtVehno->setText(h->vehicleNo);
+        txtBillNo->setText(h->billNo);
+        txtDescription->setText(h->description);
+        txtReference->setText(h->reference);
+        IGPdate->setText(h->gatePassDate);
+        BillDate->setText(h->billDate);
+        txtTotalAmount->setText(stores::plainNumber(h->total));
+        txtTax->setText(stores::plainNumber(h->tax));
+        txtFreight->setText(stores::plainNumber(h->freight));
+        txtLabour->setText(stores::cellText(h->labour));
+        txtDiscount->setText(stores::plainNumber(h->discount));
+        txtNetAmount->setText(stores::plainNumber(h->net));
+        DilDate->setText(h->challanDate);
+        showEntry(cmbSupplier, h->supplier);
+        showEntry(CmbPurBy, h->purchaser);
+        showEntry(CmbDept, h->department);
+    }
+    core::session().PrintTransNo = number;
+    core::session().PrintDirect = 0;
+    if (h) AddGridRows(number);
+    unLckNo();
+    if (h) loaded_ = h->tmn;
+}
+
+void GoodsReceipt::AddGridRows(double number) {
+    lines_->setAll(stores::GrnLines(number));
+    FndNetAmnt();
+}
+
+void GoodsReceipt::FndMainID() {
+    const auto tmn = stores::GrnOfSerial(rt::Val(txtGRNSerail->text()), core::session().CurLoginTo);
+    if (tmn) txtRecepitNo->setText(QString::number(*tmn));
+    FndNavMain(rt::Val(txtRecepitNo->text()));
+}
+
+void GoodsReceipt::Step(bool previous) {
+    const QString& store = core::session().CurLoginTo;
+    const QString shown = txtRecepitNo->text();
+    std::optional<double> from;
+    if (!shown.isEmpty() && shown != "-1") from = rt::Val(shown);
+    const double number = previous ? stores::PreviousGrn(store, from) : stores::NextGrn(store, from);
+    txtRecepitNo->setText(QString::number(qlonglong(number)));
+    FndNavMain(number);
+}

@@ -1,0 +1,71 @@
+// The purchase demand's save: its checks in order, then the whole demand in one transaction.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core/ActivityLog.h"
+#include "core/Messages.h"
+#include "core/ServerTime.h"
+#include "core/Session.h"
+#include "core/StoreStock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/common/StoreFormKit.h"
+#include "stores/common/StoreLines.h"
+#include "stores/general/DemandStore.h"
+#include "stores/general/PurchaseDemand.h"
+
+void PurchaseDemand::cmdSAVE_Click() {
+    auto refuse = [](const char* msg, QWidget* focus = nullptr) {
+        ui::MsgBox(msg, ui::vbInformation, "Velkor");
+        if (focus) focus->setFocus();
+    };
+    if (core::session().RightViewOnly) {
+        ui::MsgBox("You have view only rights", ui::vbCritical, "Norvex");
+        return;
+    }
+    if (txtManualID->text().isEmpty()) txtManualID->setText("0");
+    if (txtCommnets->text().isEmpty()) txtCommnets->setText("-");
+    // A manual id the number column could not take exactly (a thousands separator) is refused here.
+    if (!rt::IsNumeric(txtManualID->text()) || !stores::isPlainNumber(txtManualID->text()))
+        return refuse("Enter valid manual ID", txtManualID);
+    if (CmbDmandFrom->currentText().isEmpty() || CmbDmandFrom->currentIndex() < 0)
+        return refuse("Select Demand From", CmbDmandFrom);
+    if (lines_->editing()) return refuse("Add / Remove edited row");
+    if (lines_->count() <= 0) return refuse("Nothing to Save");
+    if (CmbPurBy->currentIndex() < 0) return refuse("Select Purchased By");
+    if (!rt::IsDate(txtDate->text())) return refuse("Invalid date entered", txtDate);
+    if (!core::ChkStoreMonth(txtDate->text())) ui::MsgBox("Temp Allowd", ui::vbOKOnly);
+    SaveTranscation();
+}
+
+void PurchaseDemand::SaveTranscation() {
+    if (!core::MsgSave()) return;
+    const QString& store = core::session().CurLoginTo;
+    // "Save", or an update with no demand loaded, stores a new demand under the numbers free now; an
+    // update replaces the demand that was loaded, under its own numbers.
+    const bool replacing = isUpdateMode() && loaded_.has_value();
+    const qlonglong replaced = replacing ? *loaded_ : -1;
+    if (!replacing) GenID();
+
+    stores::DemandHeader h;
+    h.number = replacing ? replaced : txtDmndNo->text().toLongLong();
+    h.serial = txtDemandSr->text().toLongLong();
+    h.date = core::FndServerTime(txtDate->text());
+    h.manualId = rt::CDbl(txtManualID->text());
+    h.from = CmbDmandFrom->currentText();
+    h.purchaser = CmbPurBy->currentText();
+    h.comments = txtCommnets->text();
+    QList<stores::DemandLine> lines;
+    for (int r = 1; r <= lines_->count(); ++r) {
+        QStringList cells = lines_->at(r).mid(1);
+        if (cells.value(16).isEmpty()) cells[16] = "0";  // an empty bill rate is written 0
+        lines << cells;
+    }
+    stores::SaveDemand(h, lines, replaced, core::session().CurUser, store);
+
+    core::cEvent("Demand No - " + QString::number(h.number) + " / " + QString::number(h.serial) + " Dt: " +
+                 txtDate->text() + " - " + store);
+    ui::MsgBox("Record is saved", ui::vbInformation, "Velkor");
+    Clear();
+}
