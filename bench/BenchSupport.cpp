@@ -1,5 +1,6 @@
 #include "bench/BenchSupport.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -124,10 +125,13 @@ Capture captureSaves(data::Connection& admin, const data::ConnectionParams& para
     core::MainConn.Open(params);
     const qint64 thread = core::MainConn.serverThreadId();
     for (int i = 0; i < saves.count; ++i) {
+        settle();
         saves.fill();
+        runDeferred();
         ui::script::clear();
         core::MainConn.Execute(begins);
         saves.save();
+        runDeferred();
         core::MainConn.Execute(ends);
     }
     admin.Execute("SET GLOBAL general_log=0");
@@ -160,17 +164,24 @@ Capture captureSaves(data::Connection& admin, const data::ConnectionParams& para
 void prepareUntimed(const data::ConnectionParams& params, const Saves& saves) {
     core::MainConn.Close();
     core::MainConn.Open(params);
+    settle();
     saves.fill();
+    runDeferred();
     ui::script::clear();
     saves.save();
+    runDeferred();
 }
+
+void settle() { QApplication::processEvents(); }
+
+void runDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
 namespace {
 
 bool prepareNamed(QSqlQuery& bare, const Capture& capture) {
     for (const QString& s : capture.namedPrepares)
         if (!bare.exec(s)) {
-            std::fprintf(stderr, "bare prepare failed: %s\n  %s\n", qPrintable(s.left(300)),
+            std::fprintf(stderr, "FAILED: bare prepare: %s\n  %s\n", qPrintable(s.left(300)),
                          qPrintable(bare.lastError().text()));
             return false;
         }
@@ -186,12 +197,17 @@ bool timeInTurns(const Saves& saves, const Capture& capture, QSqlQuery& bare, Ti
         const qint64 formBefore = m.formNs;
         const qint64 bareBefore = m.bareNs;
         for (int i = from; i < to; ++i) {
+            settle();
+            const qint64 fillCpu = threadCpuNs();
             saves.fill();
+            runDeferred();
+            m.fillCpuNs += threadCpuNs() - fillCpu;
             ui::script::clear();
             const qint64 before = data::statementCount();
             const qint64 cpu = threadCpuNs();
             t.start();
             saves.save();
+            runDeferred();
             m.formNs += t.nsecsElapsed();
             m.formCpuNs += threadCpuNs() - cpu;
             m.sent += data::statementCount() - before;
@@ -199,10 +215,11 @@ bool timeInTurns(const Saves& saves, const Capture& capture, QSqlQuery& bare, Ti
         const qint64 cpu = threadCpuNs();
         t.start();
         for (int i = from; i < to; ++i) {
-            for (const QString& s : capture.perSave[i]) {
-                if (!bare.exec(s)) {
-                    std::fprintf(stderr, "bare statement failed: %s\n  %s\n", qPrintable(s.left(300)),
-                                 qPrintable(bare.lastError().text()));
+            const QStringList& statements = capture.perSave[i];
+            for (int k = 0; k < statements.size(); ++k) {
+                if (!bare.exec(statements[k])) {
+                    std::fprintf(stderr, "FAILED: bare statement %d of save %d: %s\n  %s\n", k + 1, i + 1,
+                                 qPrintable(statements[k].left(300)), qPrintable(bare.lastError().text()));
                     return false;
                 }
                 while (bare.next()) {
@@ -243,6 +260,7 @@ void printTimes(int saves, const Times& m, const Capture& capture) {
                 m.medianRatio);
     std::printf("  client CPU:       %.3f ms per save through the form, %.3f bare\n", m.formCpuNs / 1e6 / saves,
                 m.bareCpuNs / 1e6 / saves);
+    std::printf("  fill client CPU:  %.3f ms per fill of the form before its save\n", m.fillCpuNs / 1e6 / saves);
     std::printf("  statements:       %.1f per save (%.1f counted by the program), %.1f of them prepared first\n",
                 double(capture.statements()) / saves, double(m.sent) / saves, double(capture.prepares) / saves);
 }

@@ -60,7 +60,6 @@ void seed(data::Connection& c, const QString& db, int tokens) {
 // The sheet of the laboratory number's CBC with a result on every row (outside the timing).
 void fillSheet(ResultEntry* f, int labNo) {
     using namespace ui::drive;
-    QApplication::processEvents();
     f->Clear();
     type(f, "txtLabNo", QString::number(labNo));
     pressEnter(f, "txtLabNo");
