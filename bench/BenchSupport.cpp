@@ -124,18 +124,25 @@ Capture captureSaves(data::Connection& admin, const data::ConnectionParams& para
     core::MainConn.Close();
     core::MainConn.Open(params);
     const qint64 thread = core::MainConn.serverThreadId();
+    const auto resets = [] {
+        return core::MainConn.Query("SHOW SESSION STATUS LIKE 'Com_stmt_reset'").Fields(1).toLongLong();
+    };
+    qint64 resetCount = 0;
     for (int i = 0; i < saves.count; ++i) {
         settle();
         saves.fill();
         runDeferred();
         ui::script::clear();
+        const qint64 resetsBefore = resets();
         core::MainConn.Execute(begins);
         saves.save();
         runDeferred();
         core::MainConn.Execute(ends);
+        resetCount += resets() - resetsBefore;
     }
     admin.Execute("SET GLOBAL general_log=0");
     Capture c;
+    c.resets = resetCount;
     data::Recordset rs =
         admin.Query("SELECT command_type, argument FROM mysql.general_log WHERE thread_id=?", {thread});
     bool inSave = false;
@@ -263,6 +270,8 @@ void printTimes(int saves, const Times& m, const Capture& capture) {
     std::printf("  fill client CPU:  %.3f ms per fill of the form before its save\n", m.fillCpuNs / 1e6 / saves);
     std::printf("  statements:       %.1f per save (%.1f counted by the program), %.1f of them prepared first\n",
                 double(capture.statements()) / saves, double(m.sent) / saves, double(capture.prepares) / saves);
+    std::printf("                    and %.1f statement resets per save, round trips the log does not show\n",
+                double(capture.resets) / std::max<qsizetype>(1, capture.perSave.size()));
 }
 
 }  // namespace bench

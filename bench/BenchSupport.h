@@ -80,6 +80,9 @@ struct Capture {
     // saves: a bare connection that replays their EXECUTEs prepares them first.
     QStringList namedPrepares;
     int prepares = 0;  // protocol prepares within the saves
+    // Round trips of the saves that the log does not show: the driver resets a prepared statement on
+    // the server before every execution of it (COM_STMT_RESET). The bare replay has none.
+    qint64 resets = 0;
     qint64 statements() const;
 };
 

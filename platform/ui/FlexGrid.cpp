@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <cmath>
 
@@ -502,7 +503,10 @@ void FlexGrid::queueLayout() const {
 }
 
 void FlexGrid::layOut() const {
-    if (!rowsPending_ && !mergeDirty_) return;
+    // Whatever the view reads while the heights change gets them as they are being set.
+    if (layingOut_ || (!rowsPending_ && !mergeDirty_)) return;
+    layingOut_ = true;
+    const auto done = qScopeGuard([this] { layingOut_ = false; });
     ++stats_.passes;
     if (rowsPending_) const_cast<FlexGrid*>(this)->fitRows();
     if (mergeDirty_) applyMerges();

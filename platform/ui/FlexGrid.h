@@ -207,6 +207,7 @@ private:
     bool rowsPending_ = false;
     bool fitAll_ = false;
     mutable bool layoutQueued_ = false;
+    mutable bool layingOut_ = false;
     QHash<int, QHash<QString, int>> measured_;  // inner width -> text -> wrapped height
     mutable LayoutStats stats_;
 
