@@ -1,5 +1,6 @@
 #include "bench/BenchSupport.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -123,15 +124,25 @@ Capture captureSaves(data::Connection& admin, const data::ConnectionParams& para
     core::MainConn.Close();
     core::MainConn.Open(params);
     const qint64 thread = core::MainConn.serverThreadId();
+    const auto resets = [] {
+        return core::MainConn.Query("SHOW SESSION STATUS LIKE 'Com_stmt_reset'").Fields(1).toLongLong();
+    };
+    qint64 resetCount = 0;
     for (int i = 0; i < saves.count; ++i) {
+        settle();
         saves.fill();
+        runDeferred();
         ui::script::clear();
+        const qint64 resetsBefore = resets();
         core::MainConn.Execute(begins);
         saves.save();
+        runDeferred();
         core::MainConn.Execute(ends);
+        resetCount += resets() - resetsBefore;
     }
     admin.Execute("SET GLOBAL general_log=0");
     Capture c;
+    c.resets = resetCount;
     data::Recordset rs =
         admin.Query("SELECT command_type, argument FROM mysql.general_log WHERE thread_id=?", {thread});
     bool inSave = false;
@@ -160,17 +171,24 @@ Capture captureSaves(data::Connection& admin, const data::ConnectionParams& para
 void prepareUntimed(const data::ConnectionParams& params, const Saves& saves) {
     core::MainConn.Close();
     core::MainConn.Open(params);
+    settle();
     saves.fill();
+    runDeferred();
     ui::script::clear();
     saves.save();
+    runDeferred();
 }
+
+void settle() { QApplication::processEvents(); }
+
+void runDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
 namespace {
 
 bool prepareNamed(QSqlQuery& bare, const Capture& capture) {
     for (const QString& s : capture.namedPrepares)
         if (!bare.exec(s)) {
-            std::fprintf(stderr, "bare prepare failed: %s\n  %s\n", qPrintable(s.left(300)),
+            std::fprintf(stderr, "FAILED: bare prepare: %s\n  %s\n", qPrintable(s.left(300)),
                          qPrintable(bare.lastError().text()));
             return false;
         }
@@ -186,12 +204,17 @@ bool timeInTurns(const Saves& saves, const Capture& capture, QSqlQuery& bare, Ti
         const qint64 formBefore = m.formNs;
         const qint64 bareBefore = m.bareNs;
         for (int i = from; i < to; ++i) {
+            settle();
+            const qint64 fillCpu = threadCpuNs();
             saves.fill();
+            runDeferred();
+            m.fillCpuNs += threadCpuNs() - fillCpu;
             ui::script::clear();
             const qint64 before = data::statementCount();
             const qint64 cpu = threadCpuNs();
             t.start();
             saves.save();
+            runDeferred();
             m.formNs += t.nsecsElapsed();
             m.formCpuNs += threadCpuNs() - cpu;
             m.sent += data::statementCount() - before;
@@ -199,10 +222,11 @@ bool timeInTurns(const Saves& saves, const Capture& capture, QSqlQuery& bare, Ti
         const qint64 cpu = threadCpuNs();
         t.start();
         for (int i = from; i < to; ++i) {
-            for (const QString& s : capture.perSave[i]) {
-                if (!bare.exec(s)) {
-                    std::fprintf(stderr, "bare statement failed: %s\n  %s\n", qPrintable(s.left(300)),
-                                 qPrintable(bare.lastError().text()));
+            const QStringList& statements = capture.perSave[i];
+            for (int k = 0; k < statements.size(); ++k) {
+                if (!bare.exec(statements[k])) {
+                    std::fprintf(stderr, "FAILED: bare statement %d of save %d: %s\n  %s\n", k + 1, i + 1,
+                                 qPrintable(statements[k].left(300)), qPrintable(bare.lastError().text()));
                     return false;
                 }
                 while (bare.next()) {
@@ -243,8 +267,11 @@ void printTimes(int saves, const Times& m, const Capture& capture) {
                 m.medianRatio);
     std::printf("  client CPU:       %.3f ms per save through the form, %.3f bare\n", m.formCpuNs / 1e6 / saves,
                 m.bareCpuNs / 1e6 / saves);
+    std::printf("  fill client CPU:  %.3f ms per fill of the form before its save\n", m.fillCpuNs / 1e6 / saves);
     std::printf("  statements:       %.1f per save (%.1f counted by the program), %.1f of them prepared first\n",
                 double(capture.statements()) / saves, double(m.sent) / saves, double(capture.prepares) / saves);
+    std::printf("                    and %.1f statement resets per save, round trips the log does not show\n",
+                double(capture.resets) / std::max<qsizetype>(1, capture.perSave.size()));
 }
 
 }  // namespace bench

@@ -63,7 +63,10 @@ void openApp(const Server& server, data::ConnectionParams& params, const QString
 // Closes the forms, the main window, the connections and the server.
 void closeApp(data::Connection& admin, Server& server);
 
-// One pass of a form's saves: fill readies the form (not captured, not timed), save saves it.
+// One pass of a form's saves: fill readies the form (not captured, its client CPU measured apart),
+// save saves it. Before each fill the event loop turns once, as it does between two patients at a
+// counter (the screen is painted then, outside both). What a form defers to the next turn of the
+// event loop (a grid's layout) is run at the end of the fill and of the save, inside their figures.
 struct Saves {
     int count = 0;
     std::function<void()> fill;
@@ -77,6 +80,9 @@ struct Capture {
     // saves: a bare connection that replays their EXECUTEs prepares them first.
     QStringList namedPrepares;
     int prepares = 0;  // protocol prepares within the saves
+    // Round trips of the saves that the log does not show: the driver resets a prepared statement on
+    // the server before every execution of it (COM_STMT_RESET). The bare replay has none.
+    qint64 resets = 0;
     qint64 statements() const;
 };
 
@@ -92,8 +98,14 @@ Capture captureSaves(data::Connection& admin, const data::ConnectionParams& para
 void prepareUntimed(const data::ConnectionParams& params, const Saves& saves);
 
 
+// The event loop's turn between two saves (paints, timers); not timed.
+void settle();
+// Runs what the form deferred to the next turn of the event loop (queued calls), nothing else.
+void runDeferred();
+
 struct Times {
     static constexpr int kTurn = 10;
+    qint64 fillCpuNs = 0;  // client CPU of the timed saves' fills
     qint64 formNs = 0;
     qint64 bareNs = 0;
     qint64 formCpuNs = 0;
@@ -111,7 +123,8 @@ struct Times {
 bool timeAgainstBare(const Server& server, const QString& bareDb, const Saves& saves, const Capture& capture,
                      bool prepareNamed, Times* times);
 
-// The times per save, their ratio and the statements per save, below the caller's title line.
+// The times per save, their ratio, the client CPU of save and fill and the statements per save, below
+// the caller's title line.
 void printTimes(int saves, const Times& times, const Capture& capture);
 
 }  // namespace bench

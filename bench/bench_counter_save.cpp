@@ -39,8 +39,6 @@ void seed(data::Connection& c, const QString& db) {
 
 void fillVoucher(VoucherCounter* f) {
     using namespace ui::drive;
-    // Between two vouchers the user interface runs its event loop, as it does for a cashier.
-    QApplication::processEvents();
     ui::drive::need<ui::TextBox>(f, "txtPatientID")->setText("OPD-1000");
     ui::drive::need<QLabel>(f, "lblSerachof")->setText("1000   -   Ali Raza  /   Ahmed Raza");
     pick(f, "CmbDrDept", "GENERAL MEDICINE");

@@ -10,6 +10,7 @@
 //   bench_result_save [saves]   (default 200; starts a private MariaDB server of its own)
 //   BENCH_SHOW=1 also lists the statements of one save.
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,14 +58,27 @@ void seed(data::Connection& c, const QString& db, int tokens) {
               "VALUES " + samples.join(','));
 }
 
+// Client CPU of laying out the sheets: from the double-click on the bill's test to the sheet laid
+// out, with the patient's earlier values.
+struct SheetFills {
+    qint64 cpuNs = 0;
+    qint64 worstNs = 0;
+    int count = 0;
+} sheetFills;
+
 // The sheet of the laboratory number's CBC with a result on every row (outside the timing).
 void fillSheet(ResultEntry* f, int labNo) {
     using namespace ui::drive;
-    QApplication::processEvents();
     f->Clear();
     type(f, "txtLabNo", QString::number(labNo));
     pressEnter(f, "txtLabNo");
+    const qint64 cpu = bench::threadCpuNs();
     dblClickRow(f, "FgridBill", 1);
+    bench::runDeferred();
+    const qint64 spent = bench::threadCpuNs() - cpu;
+    sheetFills.cpuNs += spent;
+    sheetFills.worstNs = std::max(sheetFills.worstNs, spent);
+    ++sheetFills.count;
     ui::FlexGrid* g = grid(f, "FGrid");
     for (int r = 1; r < g->Rows(); ++r) g->setTextMatrix(r, 4, QString::number(r + 3));
     g->setRow(1);
@@ -116,6 +130,8 @@ int main(int argc, char** argv) {
 
     std::printf("result save of a sheet of %d parameters, %d saves\n", kParameters, saves);
     bench::printTimes(saves, times, capture);
+    std::printf("  sheet fill:       %.3f ms client CPU per sheet of %d rows laid out on a double-click (worst %.3f)\n",
+                sheetFills.cpuNs / 1e6 / std::max(1, sheetFills.count), kParameters, sheetFills.worstNs / 1e6);
 
     bench::closeApp(admin, server);
     return 0;

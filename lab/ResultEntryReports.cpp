@@ -9,6 +9,7 @@
 #include "core/ErrorHandler.h"
 #include "core/ErrorLog.h"
 #include "lab/ResultEntry.h"
+#include "lab/ResultSheet.h"
 #include "lab/ResultStore.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
@@ -27,14 +28,7 @@ using rt::wholeNumber;
 
 QString plainNumber(double v) { return QString::number(v, 'g', 15); }
 
-// A stored value as a cell shows it: numbers in their shortest form, texts as stored, NULL empty.
-QString cellText(const QVariant& v) {
-    if (v.isNull()) return QString();
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (ok && v.typeId() != QMetaType::QString) return plainNumber(d);
-    return v.toString();
-}
+using lab::CellText;
 
 // The handler of the previous-result procedures: an error row, the description with the procedure
 // and form words, two blanks and the line, and the main connection's transaction rolled back.
@@ -69,14 +63,14 @@ void ResultEntry::FndNavMain(double reportId, const QString& test) {
             if (h) {
                 // In this order: each box's change handling sees the ones written before it.
                 p.at(30);
-                txtReportID->setText(cellText(h->reportId));
-                lblReportID->setText(cellText(h->reportId));
-                txtLabNo->setText(cellText(h->labNo));
+                txtReportID->setText(CellText(h->reportId));
+                lblReportID->setText(CellText(h->reportId));
+                txtLabNo->setText(CellText(h->labNo));
                 txtWard->setText(h->ward);
-                txtPatientID->setText(cellText(h->patId));
-                txtBillNo->setText(cellText(h->billNo));
-                txtIndoorOUT->setText(cellText(h->inOutDoor));
-                txtPatientInfo->setText(cellText(h->patInfo));
+                txtPatientID->setText(CellText(h->patId));
+                txtBillNo->setText(CellText(h->billNo));
+                txtIndoorOUT->setText(CellText(h->inOutDoor));
+                txtPatientInfo->setText(CellText(h->patInfo));
                 // A letter the list does not hold leaves it without a choice.
                 if (!h->source.isEmpty())
                     ui::setListIndex(CmbReferedBy, CmbReferedBy->findText(h->source, Qt::MatchFixedString));
@@ -84,47 +78,53 @@ void ResultEntry::FndNavMain(double reportId, const QString& test) {
             }
             p.at(40);
             if (id) {
+                std::optional<QString> remarkShown;  // what the lines below last wrote into the box
                 lab::ResultStore::ReportLines(*id, test, [&](const lab::ReportLine& l) {
                     const QStringList cells{QString::number(n),
-                                            cellText(l.test),
-                                            cellText(l.partHead),
-                                            cellText(l.particular),
-                                            cellText(l.results),
-                                            cellText(l.male),
-                                            cellText(l.female),
-                                            cellText(l.combId),
+                                            CellText(l.test),
+                                            CellText(l.partHead),
+                                            CellText(l.particular),
+                                            CellText(l.results),
+                                            CellText(l.male),
+                                            CellText(l.female),
+                                            CellText(l.combId),
                                             QStringLiteral("0"),
-                                            cellText(l.testId),
-                                            cellText(l.sericeId),
-                                            cellText(l.service),
-                                            cellText(l.partHeadNo),
-                                            cellText(l.units),
-                                            cellText(l.superscript),
-                                            cellText(l.children),
-                                            cellText(l.sericeId),
-                                            cellText(l.service),
-                                            cellText(l.priority),
-                                            cellText(l.refValId),
-                                            cellText(l.lowVal),
-                                            cellText(l.highVal),
-                                            cellText(l.highLow),
-                                            plainNumber(rt::Val(cellText(l.headingNo))),
-                                            cellText(l.heading).trimmed(),
+                                            CellText(l.testId),
+                                            CellText(l.sericeId),
+                                            CellText(l.service),
+                                            CellText(l.partHeadNo),
+                                            CellText(l.units),
+                                            CellText(l.superscript),
+                                            CellText(l.children),
+                                            CellText(l.sericeId),
+                                            CellText(l.service),
+                                            CellText(l.priority),
+                                            CellText(l.refValId),
+                                            CellText(l.lowVal),
+                                            CellText(l.highVal),
+                                            CellText(l.highLow),
+                                            plainNumber(rt::Val(CellText(l.headingNo))),
+                                            CellText(l.heading).trimmed(),
                                             // the parameter's mark, so the hundred-percent rule
                                             // also guards an update
-                                            cellText(l.hPerCalc)};
+                                            CellText(l.hPerCalc)};
                     FGrid->AddItem(cells);
                     const int row = FGrid->Rows() - 1;
-                    txtRemarksTest->setPlainText(cellText(l.remarks).trimmed());
+                    // Every line writes its remark; one that repeats the line before finds the box so already.
+                    const QString remark = CellText(l.remarks).trimmed();
+                    if (remark != remarkShown) {
+                        txtRemarksTest->setPlainText(remark);
+                        remarkShown = remark;
+                    }
                     if (!l.value1.isNull()) {
-                        FGrid->setTextMatrix(row, ColValue1, cellText(l.value1));
-                        FGrid->setTextMatrix(row, ColValue1 + 1, cellText(l.value1Id));
-                        FGrid->setTextMatrix(row, ColValue1 + 2, cellText(l.value1Dated));
+                        FGrid->setTextMatrix(row, ColValue1, CellText(l.value1));
+                        FGrid->setTextMatrix(row, ColValue1 + 1, CellText(l.value1Id));
+                        FGrid->setTextMatrix(row, ColValue1 + 2, CellText(l.value1Dated));
                     }
                     if (!l.value2.isNull()) {
-                        FGrid->setTextMatrix(row, ColValue2, cellText(l.value2));
-                        FGrid->setTextMatrix(row, ColValue2 + 1, cellText(l.value2Id));
-                        FGrid->setTextMatrix(row, ColValue2 + 2, cellText(l.value2Dated));
+                        FGrid->setTextMatrix(row, ColValue2, CellText(l.value2));
+                        FGrid->setTextMatrix(row, ColValue2 + 1, CellText(l.value2Id));
+                        FGrid->setTextMatrix(row, ColValue2 + 2, CellText(l.value2Dated));
                     }
                     const QString head = FGrid->TextMatrix(row, ColPartHead);
                     FGrid->setColWidth(ColPartHead, head == "-" || head == "0" ? 0 : 1300);

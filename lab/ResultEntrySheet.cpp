@@ -16,14 +16,7 @@ namespace {
 constexpr const char* kForm = "frmLabReport";
 using H = ui::FlexGrid;
 
-// Numbers in cells in their shortest ordinary form (3, 2.5); texts as stored; NULL empty.
-QString cellText(const QVariant& v) {
-    if (v.isNull()) return QString();
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (ok && v.typeId() != QMetaType::QString) return QString::number(d, 'g', 15);
-    return v.toString();
-}
+using lab::CellText;
 
 QString numberText(const QVariant& v) { return QString::number(v.isNull() ? 0.0 : v.toDouble(), 'g', 15); }
 
@@ -92,19 +85,19 @@ void ResultEntry::FndTestDetail(double billNo, const QString& indoorOut, const Q
                                         l.test,
                                         l.partHead,
                                         l.particulars,
-                                        cellText(l.results),
+                                        CellText(l.results),
                                         lab::RefValueText(low, high),
                                         QString(),
-                                        cellText(l.comboId),
+                                        CellText(l.comboId),
                                         QStringLiteral("0"),
-                                        cellText(l.testId),
-                                        cellText(l.serviceId),
+                                        CellText(l.testId),
+                                        CellText(l.serviceId),
                                         l.service,
-                                        cellText(l.partHeadNo),
+                                        CellText(l.partHeadNo),
                                         l.units,
                                         l.superscript,
                                         l.children,
-                                        cellText(l.serviceId),
+                                        CellText(l.serviceId),
                                         l.service,
                                         QString::number(l.priority, 'g', 15),
                                         range ? QString::number(range->autoId) : QStringLiteral("0"),

@@ -1,7 +1,5 @@
 #include "lab/ResultSheet.h"
 
-#include <QRegularExpression>
-
 #include "platform/runtime/Numbers.h"
 
 namespace lab {
@@ -40,16 +38,36 @@ std::optional<RangeCandidate> ChooseRange(const std::vector<RangeCandidate>& row
 
 namespace {
 
+// Blanks (spaces, tabs, line ends) anywhere do not count.
 bool startsWithNumber(const QString& text) {
-    QString t = text;
-    t.remove(QRegularExpression("[ \\t\\r\\n]"));
-    int i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    if (i < t.size() && t[i] == '.') ++i;
-    return i < t.size() && t[i].isDigit();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    qsizetype i = 0;
+    const auto skip = [&] {
+        while (i < text.size() && blank(text[i])) ++i;
+    };
+    skip();
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        ++i;
+        skip();
+    }
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        skip();
+    }
+    return i < text.size() && text[i].isDigit();
 }
 
 }  // namespace
+
+QString CellText(const QVariant& v) {
+    if (v.isNull()) return QString();
+    // A text stays as stored: only a value the server sent as a number is written as one.
+    if (v.typeId() == QMetaType::QString) return v.toString();
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok) return QString::number(d, 'g', 15);
+    return v.toString();
+}
 
 QString HighLowFlag(const QString& result, const QString& low, const QString& high) {
     if (!startsWithNumber(result)) return QStringLiteral("-");

@@ -2,6 +2,7 @@
 // The rules of the result sheet that do not touch the database: the reference text of a range and
 // the choice of the range row among several for one parameter, test and sex.
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -24,5 +25,9 @@ std::optional<RangeCandidate> ChooseRange(const std::vector<RangeCandidate>& row
 // or high negative with low 0). A result with no number at its start (a word, an empty cell, "<0.5")
 // gets "-": it cannot be compared with a numeric range.
 QString HighLowFlag(const QString& result, const QString& low, const QString& high);
+
+// A stored value as a sheet's cell shows it: numbers in their shortest ordinary form (3, 2.5), texts as
+// stored, NULL empty.
+QString CellText(const QVariant& v);
 
 }  // namespace lab

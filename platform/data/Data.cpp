@@ -786,9 +786,14 @@ int Recordset::FieldCount() const { requireOpen(); return d_->columns.size(); }
 QString Recordset::FieldName(int index) const { requireOpen(); return d_->columns.value(index); }
 
 int Recordset::indexOf(const QString& name) const {
-    for (int i = 0; i < d_->columns.size(); ++i)
-        if (d_->columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    // A loop over the rows asks for the same names on every row: each is looked for once.
+    const auto known = d_->byName.constFind(name);
+    if (known != d_->byName.constEnd()) return *known;
+    int found = -1;
+    for (int i = 0; i < d_->columns.size() && found < 0; ++i)
+        if (d_->columns[i].compare(name, Qt::CaseInsensitive) == 0) found = i;
+    d_->byName.insert(name, found);
+    return found;
 }
 
 bool Recordset::hasField(const QString& name) const { return isOpen() && indexOf(name) >= 0; }

@@ -214,6 +214,7 @@ private:
         bool adding = false;
         QStringList newNames;
         QVariantList newValues;
+        QHash<QString, int> byName;  // names asked for, as written, and their columns
     };
     friend class Connection;
     int indexOf(const QString& name) const;

@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
-#include <QTimer>
 #include <cmath>
 
 #include "platform/runtime/Runtime.h"
@@ -32,6 +32,15 @@ constexpr int kInvalidProperty = 380;
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+    // The rows waiting for their height move with the rows inserted and removed, however they go.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (first > int(unfitted_.size())) return unfitAll();
+        unfitted_.insert(unfitted_.begin() + first, std::size_t(last - first + 1), 0);
+    });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        if (last >= int(unfitted_.size())) return unfitAll();
+        unfitted_.erase(unfitted_.begin() + first, unfitted_.begin() + last + 1);
+    });
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -112,6 +121,7 @@ void FlexGrid::setCols(int n) {
     }
     if (noCurrentCol_ >= n) noCurrentCol_ = std::max(0, n - 1);
     markMergeDirty();
+    if (wrap_ && n != before) unfitAll();
 }
 
 void FlexGrid::setFixedRows(int n) {
@@ -146,6 +156,7 @@ void FlexGrid::setFixedRows(int n) {
     }
     fixedRows_ = n;
     markMergeDirty();
+    if (wrap_) unfitAll();
 }
 
 // ---- cells ----
@@ -195,11 +206,21 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     checkCell(row, col);
-    QTableWidgetItem* it = cell(row, col, true);
-    it->setText(text);
-    if (alignments_[col] == flexAlignGeneral) it->setTextAlignment(qtAlignment(col, text));
+    QTableWidgetItem* it = const_cast<QTableWidgetItem*>(cell(row, col));
+    if (!it) {
+        // A row AddItem has just inserted has no cells: an empty text leaves it so.
+        if (filling_ && text.isEmpty()) return;
+        // The cell goes in whole, text and alignment set, so the view hears of it once.
+        it = new QTableWidgetItem(text);
+        styleItem(it, col, row < fixedRows_);
+        if (row < fixedRows_) setHorizontalHeaderItem(col, it);
+        else setItem(row - fixedRows_, col, it);
+    } else {
+        it->setText(text);
+        if (alignments_[col] == flexAlignGeneral) it->setTextAlignment(qtAlignment(col, text));
+    }
     if (mergeCols_[col]) markMergeDirty();
-    if (wrap_ && !filling_ && row >= fixedRows_) fitRow(row);
+    if (wrap_ && !filling_ && row >= fixedRows_) unfitRow(row);
 }
 
 QString FlexGrid::Text() const { return TextMatrix(Row(), Col()); }
@@ -214,7 +235,7 @@ void FlexGrid::AddItem(const QStringList& parts, int index) {
     filling_ = true;
     for (int c = 0; c < parts.size() && c < Cols(); ++c) setTextMatrix(index, c, parts[c]);
     filling_ = false;
-    if (wrap_) fitRow(index);
+    if (wrap_) unfitRow(index);
     if (currentRow() < 0) setCurrentCell(0, std::min(noCurrentCol_, std::max(0, columnCount() - 1)));
     markMergeDirty();
 }
@@ -235,6 +256,7 @@ void FlexGrid::Clear() {
         }
     }
     markMergeDirty();
+    if (wrap_) unfitAll();
 }
 
 // ---- current cell ----
@@ -265,16 +287,21 @@ void FlexGrid::setCol(int col) {
 }
 
 int FlexGrid::TopRow() const {
+    layOut();
     if (rowCount() == 0) return fixedRows_;
     return verticalScrollBar()->value() + fixedRows_;
 }
 
 void FlexGrid::setTopRow(int row) {
     if (row < fixedRows_ || row >= Rows()) fail(kInvalidRow);
+    layOut();
     verticalScrollBar()->setValue(row - fixedRows_);
 }
 
-void FlexGrid::ScrollDown() { scrollLineDown(this); }
+void FlexGrid::ScrollDown() {
+    layOut();
+    scrollLineDown(this);
+}
 
 // ---- columns ----
 
@@ -287,10 +314,10 @@ int FlexGrid::ColWidth(int col) const {
 void FlexGrid::setColWidth(int col, int twips) {
     if (col < 0 || col >= Cols()) fail(kSubscript);
     if (twips < 0) fail(kInvalidProperty);
+    const bool changed = widths_[col] != twips;
     widths_[col] = twips;
     applyWidth(col);
-    if (wrap_)
-        for (int r = fixedRows_; r < Rows(); ++r) fitRow(r);
+    if (wrap_ && changed) unfitAll();
 }
 
 void FlexGrid::applyWidth(int col) {
@@ -322,8 +349,7 @@ void FlexGrid::setColAlignment(int col, int alignment) {
 void FlexGrid::setMergeCells(int mode) {
     if (mode < flexMergeNever || mode > flexMergeRestrictAll) fail(kInvalidProperty);
     mergeMode_ = mode;
-    mergeDirty_ = true;
-    applyMerges();
+    markMergeDirty();
 }
 
 bool FlexGrid::MergeCol(int col) const {
@@ -334,19 +360,12 @@ bool FlexGrid::MergeCol(int col) const {
 void FlexGrid::setMergeCol(int col, bool on) {
     if (col < 0 || col >= Cols()) fail(kSubscript);
     mergeCols_[col] = on;
-    mergeDirty_ = true;
-    applyMerges();
+    markMergeDirty();
 }
 
 void FlexGrid::markMergeDirty() {
     mergeDirty_ = true;
-    if (mergeQueued_) return;
-    mergeQueued_ = true;
-    // Merged cells are laid out once after a burst of changes, not at every cell.
-    QTimer::singleShot(0, this, [this] {
-        mergeQueued_ = false;
-        if (mergeDirty_) applyMerges();
-    });
+    queueLayout();
 }
 
 void FlexGrid::applyMerges() const {
@@ -388,7 +407,7 @@ void FlexGrid::applyMerges() const {
 
 int FlexGrid::mergedRowSpan(int row, int col) const {
     checkCell(row, col);
-    if (mergeDirty_) applyMerges();
+    layOut();
     if (row < fixedRows_) return 1;
     const auto it = spans_.constFind(col);
     if (it == spans_.constEnd()) return 1;
@@ -450,27 +469,140 @@ void FlexGrid::ColorRows(const QColor& odd, const QColor& even) {
 void FlexGrid::setWordWrap(bool on) {
     wrap_ = on;
     QTableWidget::setWordWrap(on);
-    const int base = verticalHeader()->defaultSectionSize();
-    for (int r = fixedRows_; r < Rows(); ++r) {
-        if (on) fitRow(r);
-        else setRowHeight(r - fixedRows_, base);
-    }
+    // Off, every row goes back to one line; on, every row is fitted to its texts.
+    unfitAll();
 }
 
-void FlexGrid::fitRow(int row) {
+void FlexGrid::unfitRow(int row) {
+    const std::size_t vr = std::size_t(row - fixedRows_);
+    if (vr < unfitted_.size()) unfitted_[vr] = 1;
+    else fitAll_ = true;
+    rowsPending_ = true;
+    queueLayout();
+}
+
+void FlexGrid::unfitAll() {
+    if (rowCount() == 0 && unfitted_.empty()) return;
+    fitAll_ = true;
+    rowsPending_ = true;
+    queueLayout();
+}
+
+// ---- layout ----
+
+void FlexGrid::queueLayout() const {
+    if (layoutQueued_) return;
+    layoutQueued_ = true;
+    // Once after the burst of changes the current handler makes; readers lay out sooner.
+    QMetaObject::invokeMethod(
+        const_cast<FlexGrid*>(this),
+        [this] {
+            layoutQueued_ = false;
+            layOut();
+        },
+        Qt::QueuedConnection);
+}
+
+void FlexGrid::layOut() const {
+    // Whatever the view reads while the heights change gets them as they are being set.
+    if (layingOut_ || (!rowsPending_ && !mergeDirty_)) return;
+    layingOut_ = true;
+    const auto done = qScopeGuard([this] { layingOut_ = false; });
+    ++stats_.passes;
+    if (rowsPending_) const_cast<FlexGrid*>(this)->fitRows();
+    if (mergeDirty_) applyMerges();
+}
+
+void FlexGrid::fitRows() {
+    const int n = rowCount();
+    if (int(unfitted_.size()) != n) {
+        unfitted_.assign(std::size_t(n), 0);
+        fitAll_ = true;
+    }
     const int base = verticalHeader()->defaultSectionSize();
     const QFontMetrics fm(font());
-    int h = base;
-    for (int c = 0; c < Cols(); ++c) {
-        // A sliver of a column shows no text worth a taller row.
-        if (isColumnHidden(c) || (widths_[c] >= 0 && widths_[c] < 300)) continue;
-        const QTableWidgetItem* it = cell(row, c);
-        if (!it || it->text().isEmpty()) continue;
-        const int inner = std::max(1, columnWidth(c) - 6);
-        const QRect r = fm.boundingRect(QRect(0, 0, inner, 1 << 20), Qt::TextWordWrap, it->text());
-        h = std::max(h, r.height() + 6);
+    // The columns whose texts count, with the width their texts wrap in. A sliver of a column shows
+    // no text worth a taller row.
+    std::vector<std::pair<int, int>> shown;
+    if (wrap_)
+        for (int c = 0; c < Cols(); ++c)
+            if (!isColumnHidden(c) && !(widths_[c] >= 0 && widths_[c] < 300))
+                shown.emplace_back(c, std::max(1, columnWidth(c) - 6));
+    for (int r = 0; r < n; ++r) {
+        if (!fitAll_ && !unfitted_[std::size_t(r)]) continue;
+        int h = base;
+        for (const auto& [c, inner] : shown) {
+            const QTableWidgetItem* it = item(r, c);
+            if (!it) continue;
+            const QString text = it->text();
+            if (text.isEmpty()) continue;
+            h = std::max(h, textHeight(text, inner, fm) + 6);
+        }
+        ++stats_.rowsFitted;
+        setRowHeight(r, h);
     }
-    setRowHeight(row - fixedRows_, h);
+    unfitted_.assign(std::size_t(n), 0);
+    fitAll_ = false;
+    rowsPending_ = false;
+}
+
+int FlexGrid::textHeight(const QString& text, int inner, const QFontMetrics& fm) {
+    // A sheet shows the same parameter names, units and values again and again: each is measured
+    // once at a width.
+    QHash<QString, int>& atWidth = measured_[inner];
+    const auto found = atWidth.constFind(text);
+    if (found != atWidth.constEnd()) return *found;
+    ++stats_.cellsMeasured;
+    const int h = fm.boundingRect(QRect(0, 0, inner, 1 << 20), Qt::TextWordWrap, text).height();
+    if (atWidth.size() >= 4096) atWidth.clear();
+    atWidth.insert(text, h);
+    return h;
+}
+
+int FlexGrid::RowHeight(int row) const {
+    if (row < 0 || row >= Rows()) fail(kSubscript);
+    layOut();
+    const int px = row < fixedRows_ ? horizontalHeader()->height() : QTableWidget::rowHeight(row - fixedRows_);
+    return static_cast<int>(std::lround(px * 1440.0 / logicalDpiY()));
+}
+
+int FlexGrid::rowHeight(int viewRow) const {
+    layOut();
+    return QTableWidget::rowHeight(viewRow);
+}
+
+int FlexGrid::rowSpan(int viewRow, int col) const {
+    layOut();
+    return QTableWidget::rowSpan(viewRow, col);
+}
+
+QModelIndex FlexGrid::indexAt(const QPoint& p) const {
+    layOut();
+    return QTableWidget::indexAt(p);
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    layOut();
+    QTableWidget::scrollTo(index, hint);
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    layOut();
+    return QTableWidget::moveCursor(action, modifiers);
+}
+
+bool FlexGrid::viewportEvent(QEvent* e) {
+    // A paint that comes before the queued layout paints the current heights and merges.
+    if (e->type() == QEvent::Paint) layOut();
+    return QTableWidget::viewportEvent(e);
+}
+
+void FlexGrid::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) {
+        measured_.clear();
+        if (wrap_) unfitAll();
+    }
+    QTableWidget::changeEvent(e);
 }
 
 // ---- events ----
@@ -482,6 +614,7 @@ void FlexGrid::keyReleaseEvent(QKeyEvent* e) {
 
 QRect FlexGrid::CellRect(int row, int col) const {
     checkCell(row, col);
+    layOut();
     if (row < fixedRows_) {
         const int x = horizontalHeader()->sectionViewportPosition(col);
         return QRect(viewport()->x() + x, horizontalHeader()->y(), columnWidth(col), horizontalHeader()->height());

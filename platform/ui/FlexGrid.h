@@ -137,6 +137,24 @@ public:
 
     // The rectangle a cell covers, in the grid's own coordinates (an empty one for a hidden cell).
     QRect CellRect(int row, int col) const;
+    // The height of a row in twips (row 0 with FixedRows 1: the heading row).
+    int RowHeight(int row) const;
+
+    // ---- layout ----
+    // Row heights (word wrap) and merged cells follow the texts, widths and settings, brought up to
+    // date once after a burst of changes: at the next turn of the event loop, before the grid paints,
+    // or as soon as anything reads a height, a rectangle or a merge, so readers always get the
+    // current answer. The view's own readings of heights and spans below lay out first as well.
+    struct LayoutStats {
+        int passes = 0;         // layouts that had something to do
+        int rowsFitted = 0;     // rows whose height was worked out again
+        int cellsMeasured = 0;  // texts measured for word wrap (a text measured before at the same width is not)
+    };
+    const LayoutStats& layoutStats() const { return stats_; }
+    int rowHeight(int viewRow) const;
+    int rowSpan(int viewRow, int col) const;
+    QModelIndex indexAt(const QPoint& p) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
     // ---- misc ----
     void setRedraw(bool on) { setUpdatesEnabled(on); }
@@ -163,6 +181,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     QTableWidgetItem* cell(int row, int col, bool create);
@@ -173,10 +194,24 @@ private:
     void applyWidth(int col);
     void markMergeDirty();
     void applyMerges() const;
-    void fitRow(int row);
+    void unfitRow(int row);
+    void unfitAll();
+    void queueLayout() const;
+    void layOut() const;
+    void fitRows();
+    int textHeight(const QString& text, int inner, const QFontMetrics& fm);
 
     bool wrap_ = false;
-    bool filling_ = false;  // AddItem fits its row once, not at every cell
+    bool filling_ = false;  // AddItem marks its row once, not at every cell
+    // Per data row (view numbering, kept in step with inserted and removed rows): its height is to be
+    // worked out again at the next layout.
+    std::vector<char> unfitted_;
+    bool rowsPending_ = false;
+    bool fitAll_ = false;
+    mutable bool layoutQueued_ = false;
+    mutable bool layingOut_ = false;
+    QHash<int, QHash<QString, int>> measured_;  // inner width -> text -> wrapped height
+    mutable LayoutStats stats_;
 
     int fixedRows_ = 1;
     int mergeMode_ = flexMergeNever;
@@ -185,7 +220,6 @@ private:
     QVector<bool> mergeCols_;
     mutable QHash<int, std::vector<int>> spans_;  // merge column -> shown span per data row
     mutable bool mergeDirty_ = false;
-    mutable bool mergeQueued_ = false;
     int noCurrentCol_ = 0;     // Col while no data row is current
     QVariant tag_;
 };

@@ -417,3 +417,61 @@ TEST(FlexGrid, LeaveCellAndEnterCellFrameEveryMoveOfTheCurrentCell) {
     EXPECT_TRUE(seen.first().startsWith("leave 3,2"));
     EXPECT_TRUE(seen.last().startsWith("enter 1,"));
 }
+
+TEST(FlexGrid, AWrappedSheetIsLaidOutOncePerFill) {
+    // A result sheet's shape: 32 columns, a few shown wide enough to wrap, the rest hidden or slivers.
+    const auto sheet = [](FlexGrid& g) {
+        g.resize(900, 500);
+        std::vector<FlexGrid::Heading> headings;
+        for (int c = 0; c < 32; ++c)
+            headings.push_back({QStringLiteral("H%1").arg(c), c < 6 ? 1200 : (c % 5 == 0 ? 100 : 0), FlexGrid::flexAlignLeftCenter});
+        g.setHeadings(headings);
+        g.setWordWrap(true);
+    };
+    const auto line = [](int r) {
+        QStringList cells;
+        for (int c = 0; c < 32; ++c)
+            cells << (c == 3 && r % 4 == 0 ? QStringLiteral("a particular long enough to wrap in its cell %1").arg(r)
+                                           : QStringLiteral("%1.%2").arg(r).arg(c));
+        return cells;
+    };
+    FlexGrid g;
+    sheet(g);
+    QApplication::processEvents();
+    const FlexGrid::LayoutStats before = g.layoutStats();
+    for (int r = 1; r <= 20; ++r) g.AddItem(line(r).join('\t'));
+    // then every cell written again, as a form's flags and earlier values are
+    for (int r = 1; r <= 20; ++r)
+        for (int c = 0; c < 32; ++c) g.setTextMatrix(r, c, g.TextMatrix(r, c));
+    g.setColWidth(1, 1300);
+    g.setMergeCells(FlexGrid::flexMergeRestrictColumns);
+    g.setMergeCol(1, true);
+    EXPECT_EQ(g.layoutStats().passes, before.passes) << "nothing is laid out while the handler fills";
+    QApplication::processEvents();
+    EXPECT_EQ(g.layoutStats().passes, before.passes + 1) << "one layout for the whole fill";
+    EXPECT_EQ(g.layoutStats().rowsFitted, before.rowsFitted + 20) << "each row fitted once";
+    QApplication::processEvents();
+    EXPECT_EQ(g.layoutStats().passes, before.passes + 1) << "and none more while nothing changes";
+
+    // The same answers as a grid laid out at every cell: here, one filled whole and then wrapped.
+    FlexGrid eager;
+    sheet(eager);
+    eager.setWordWrap(false);
+    for (int r = 1; r <= 20; ++r) eager.AddItem(line(r).join('\t'));
+    eager.setColWidth(1, 1300);
+    eager.setWordWrap(true);
+    for (int r = 1; r <= 20; ++r) EXPECT_EQ(g.RowHeight(r), eager.RowHeight(r)) << r;
+    EXPECT_GT(g.rowHeight(3), g.rowHeight(0)) << "the long particulars wrap";
+
+    // Read in the middle of a burst, heights, rectangles and merges are current.
+    const int passes = g.layoutStats().passes;
+    const int tall = g.rowHeight(3);  // grid row 4
+    const int below = g.CellRect(5, 0).top();
+    g.setTextMatrix(4, 3, "short");
+    EXPECT_LT(g.RowHeight(4), tall * 1440 / g.logicalDpiY());
+    EXPECT_EQ(g.CellRect(5, 0).top(), below - (tall - g.rowHeight(3))) << "the rows below move up at once";
+    g.setTextMatrix(2, 1, g.TextMatrix(1, 1));
+    EXPECT_EQ(g.mergedRowSpan(1, 1), 2);
+    EXPECT_EQ(g.rowSpan(0, 1), 2) << "the view shows the merge before the event loop turns";
+    EXPECT_EQ(g.layoutStats().passes, passes + 2) << "each read after a change lays out once";
+}
