@@ -42,7 +42,7 @@ const QColor kNavigationYellow(255, 255, 192);
 
 }  // namespace
 
-GoodsReceipt::GoodsReceipt(QWidget* parent) : ui::FirstGenForm(parent) {
+SurgicalGoodsReceipt::SurgicalGoodsReceipt(QWidget* parent) : ui::FirstGenForm(parent) {
     setObjectName("Srg_GrnForm");
     // Enter acts only in the boxes that load a note or a demand and in those that add a line.
     setEnterMovesFocus(false);
@@ -253,18 +253,18 @@ GoodsReceipt::GoodsReceipt(QWidget* parent) : ui::FirstGenForm(parent) {
     FgDmndGrid->hide();
 }
 
-int GoodsReceipt::lineCount() const { return lines_->count(); }
-int GoodsReceipt::editRow() const { return lines_->editing() ? lines_->editRow() : 0; }
-int GoodsReceipt::editFlag() const { return lines_->editing() ? 1 : 0; }
+int SurgicalGoodsReceipt::lineCount() const { return lines_->count(); }
+int SurgicalGoodsReceipt::editRow() const { return lines_->editing() ? lines_->editRow() : 0; }
+int SurgicalGoodsReceipt::editFlag() const { return lines_->editing() ? 1 : 0; }
 
-bool GoodsReceipt::eventFilter(QObject* obj, QEvent* ev) {
+bool SurgicalGoodsReceipt::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() == QEvent::FocusOut)
         for (QLineEdit* e : {txtRecDate, IGPdate, DilDate, BillDate, txtexpirydate})
             if (obj == e) run([&] { core::FormatDateBox(e->text(), this, e->objectName()); });
     return FirstGenForm::eventFilter(obj, ev);
 }
 
-void GoodsReceipt::Form_Load() {
+void SurgicalGoodsReceipt::Form_Load() {
     setCaption("Goods Recepit Notes");
     {
         const QSignalBlocker hold(CmbDescption);
@@ -276,13 +276,13 @@ void GoodsReceipt::Form_Load() {
     FindAllCat();
 }
 
-void GoodsReceipt::setHeaderColour(bool navigation) {
+void SurgicalGoodsReceipt::setHeaderColour(bool navigation) {
     QPalette pal = Frame2->palette();
     pal.setColor(QPalette::Window, navigation ? kNavigationYellow : palette().color(QPalette::Button));
     Frame2->setPalette(pal);
 }
 
-void GoodsReceipt::Clear() {
+void SurgicalGoodsReceipt::Clear() {
     {
         const QSignalBlocker hold(ChkNavigation);
         ChkNavigation->setChecked(false);
@@ -297,7 +297,7 @@ void GoodsReceipt::Clear() {
     pickedDemand_ = -1;
 }
 
-void GoodsReceipt::ClearSub() {
+void SurgicalGoodsReceipt::ClearSub() {
     for (QLineEdit* e : {txtDmndNo, txtRecepitNo, txtRecDate, TxtIGPNo, txtDilChallan, txtVehno, txtBillNo, txtUnit,
                          txtRate})
         e->clear();
@@ -317,13 +317,13 @@ void GoodsReceipt::ClearSub() {
     GridHead();
 }
 
-void GoodsReceipt::GenerateID() {
+void SurgicalGoodsReceipt::GenerateID() {
     // No number is offered from a failed read: the box stays empty and the save reads it again.
     txtRecepitNo->clear();
     txtRecepitNo->setText(QString::number(NextGrnNo()));
 }
 
-void GoodsReceipt::GridHead() {
+void SurgicalGoodsReceipt::GridHead() {
     using G = ui::FlexGrid;
     FGrid->setHeadings({{"Sr #", 500, G::flexAlignCenterCenter},
                         {"Item Type", 1500, G::flexAlignCenterCenter},
@@ -341,7 +341,7 @@ void GoodsReceipt::GridHead() {
     lines_->clear();
 }
 
-void GoodsReceipt::DmndGrdHead() {
+void SurgicalGoodsReceipt::DmndGrdHead() {
     using G = ui::FlexGrid;
     FgDmndGrid->setHeadings({{"Sr#", 700, G::flexAlignCenterCenter},
                              {"Head", 2000, G::flexAlignLeftCenter},
@@ -354,7 +354,7 @@ void GoodsReceipt::DmndGrdHead() {
                              {"Balance", 1000, G::flexAlignCenterCenter}});
 }
 
-void GoodsReceipt::FndCredit() {
+void SurgicalGoodsReceipt::FndCredit() {
     if (txtTax->text().isEmpty()) {
         const QSignalBlocker hold(txtTax);
         txtTax->setText("0");
@@ -364,27 +364,27 @@ void GoodsReceipt::FndCredit() {
     txtCredit->setText(rt::CStr(net - rt::Val(txtCash->text())));
 }
 
-void GoodsReceipt::ChkNavigation_Click(bool on) {
+void SurgicalGoodsReceipt::ChkNavigation_Click(bool on) {
     if (!on) return Clear();
     txtRecepitNo->setReadOnly(false);
     setHeaderColour(true);
     showUpdateMode();
 }
 
-void GoodsReceipt::openReceipt(double printDirect) {
+void SurgicalGoodsReceipt::openReceipt(double printDirect) {
     core::WaitLoop();
     core::session().PrintDirect = printDirect;
-    if (!ui::FormRegistry::open("Srg_GRN_Show")) ui::MsgBox(core::formNotAvailableText("Srg_GRN_Show"));
+    if (!ui::FormRegistry::open("Srg_GRN_Show")) core::tellFormNotAvailable("Srg_GRN_Show");
 }
 
-void GoodsReceipt::PrintRpt(double recptNo) {
+void SurgicalGoodsReceipt::PrintRpt(double recptNo) {
     core::WaitLoop();
     core::session().PrintDirect = 0;
     core::session().PrintTransNo = recptNo;
-    if (!ui::FormRegistry::open("Srg_GRN_Show")) ui::MsgBox(core::formNotAvailableText("Srg_GRN_Show"));
+    if (!ui::FormRegistry::open("Srg_GRN_Show")) core::tellFormNotAvailable("Srg_GRN_Show");
 }
 
-void GoodsReceipt::FindAllCat() {
+void SurgicalGoodsReceipt::FindAllCat() {
     {
         const QSignalBlocker hold(CmbAllCat);
         CmbAllCat->clear();
@@ -394,7 +394,7 @@ void GoodsReceipt::FindAllCat() {
     core::FillCombo(this, "CmbNewItem", "b_medicinetype", "Item_Types", 1000, "");
 }
 
-void GoodsReceipt::Command1_Click() {
+void SurgicalGoodsReceipt::Command1_Click() {
     // Without a new type every medicine of the old one would lose its type.
     if (ui::ListIndex(CmbNewItem) < 0) {
         notice("Please Enter all required information");
@@ -404,10 +404,10 @@ void GoodsReceipt::Command1_Click() {
     ui::MsgBox("Done");
 }
 
-void GoodsReceipt::cmdClear_Click() {
+void SurgicalGoodsReceipt::cmdClear_Click() {
     if (core::MsgClear()) Clear();
 }
 
-void GoodsReceipt::cmdExit_Click() {
+void SurgicalGoodsReceipt::cmdExit_Click() {
     if (core::MsgExit()) Unload();
 }

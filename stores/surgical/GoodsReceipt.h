@@ -26,7 +26,7 @@ class DocumentLines;
 struct GrnHeader;
 }
 
-class GoodsReceipt : public ui::FirstGenForm {
+class SurgicalGoodsReceipt : public ui::FirstGenForm {
     Q_OBJECT
     // The form's state by name.
     Q_PROPERTY(int LineCount READ lineCount)
@@ -35,7 +35,7 @@ class GoodsReceipt : public ui::FirstGenForm {
     Q_PROPERTY(double PickedDemand READ pickedDemand)
     Q_PROPERTY(double LoadedNo READ loadedNo)
 public:
-    explicit GoodsReceipt(QWidget* parent = nullptr);
+    explicit SurgicalGoodsReceipt(QWidget* parent = nullptr);
 
     void Form_Load() override;
     void Clear() override;

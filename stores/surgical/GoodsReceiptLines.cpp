@@ -17,15 +17,15 @@
 
 using namespace surgical;
 
-void GoodsReceipt::CmbItemType_Change() {
+void SurgicalGoodsReceipt::CmbItemType_Change() {
     core::ClearItemInfo(this);
     core::FillCombo(this, "CmbDescption", "items", "Item_Name", 1000, " where Item_Type=?", false,
                     {ui::ComboText(CmbItemType)});
 }
 
-void GoodsReceipt::CmbDescption_Change() { core::FndItemByName(this, ui::ComboText(CmbDescption)); }
+void SurgicalGoodsReceipt::CmbDescption_Change() { core::FndItemByName(this, ui::ComboText(CmbDescption)); }
 
-void GoodsReceipt::chooseItem(const QString& type, const QString& description) {
+void SurgicalGoodsReceipt::chooseItem(const QString& type, const QString& description) {
     // The item fields are read again even when the lists already show these entries.
     {
         const QSignalBlocker hold(CmbItemType);
@@ -39,16 +39,16 @@ void GoodsReceipt::chooseItem(const QString& type, const QString& description) {
     CmbDescption_Change();
 }
 
-void GoodsReceipt::FndQty() {
+void SurgicalGoodsReceipt::FndQty() {
     txtQty->setText("0");
     txtQty->setText(rt::CStr(rt::Val(txtRcvdQty->text()) - rt::Val(txtRejQty->text())));
 }
 
-void GoodsReceipt::txtAmount_Calc() {
+void SurgicalGoodsReceipt::txtAmount_Calc() {
     txtAmount->setText(rt::CStr(core::CalcAmount(rt::Val(txtRate->text()), rt::Val(txtQty->text()))));
 }
 
-void GoodsReceipt::LdDemnd() {
+void SurgicalGoodsReceipt::LdDemnd() {
     DmndGrdHead();
     const QString typed = txtDmndNo->text();
     if (typed.isEmpty() || !rt::IsNumeric(typed) || rt::Val(typed) == 0) {
@@ -60,15 +60,14 @@ void GoodsReceipt::LdDemnd() {
     int n = 0;
     for (const DemandLineBalance& b : balances) {
         FgDmndGrid->AddItem(QStringList({QString::number(++n), b.type, b.code, b.description, rt::CStr(b.demanded),
-                                         "-", "-", rt::CStr(b.received), rt::CStr(b.demanded - b.received)})
-                                .join('\t'));
+                                         "-", "-", rt::CStr(b.received), rt::CStr(b.demanded - b.received)}));
     }
     FgDmndGrid->setRedraw(true);
     FgDmndGrid->show();
     FgDmndGrid->setFocus();
 }
 
-void GoodsReceipt::FgDmndGrid_Key(int key) {
+void SurgicalGoodsReceipt::FgDmndGrid_Key(int key) {
     pickedDemand_ = -1;
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
     const int r = FgDmndGrid->Row();
@@ -85,9 +84,9 @@ void GoodsReceipt::FgDmndGrid_Key(int key) {
     FgDmndGrid->hide();
 }
 
-int GoodsReceipt::ChkDupItem(const QString& description) const { return lines_->find(GrDesc, description) > 0 ? 1 : 0; }
+int SurgicalGoodsReceipt::ChkDupItem(const QString& description) const { return lines_->find(GrDesc, description) > 0 ? 1 : 0; }
 
-short GoodsReceipt::ChkPurcQty(const QString& itemCode, const QString& demandNo) {
+short SurgicalGoodsReceipt::ChkPurcQty(const QString& itemCode, const QString& demandNo) {
     double sum = 0;
     for (int r = 1; r <= lines_->count(); ++r)
         if (lines_->cell(r, GrDemand) == demandNo && lines_->cell(r, GrCode) == itemCode)
@@ -98,7 +97,7 @@ short GoodsReceipt::ChkPurcQty(const QString& itemCode, const QString& demandNo)
     return 1;
 }
 
-QStringList GoodsReceipt::entryLine() const {
+QStringList SurgicalGoodsReceipt::entryLine() const {
     QStringList l(GrnCols);
     l[GrType] = ui::ComboText(CmbItemType);
     l[GrDesc] = ui::ComboText(CmbDescption);
@@ -115,7 +114,7 @@ QStringList GoodsReceipt::entryLine() const {
     return l;
 }
 
-void GoodsReceipt::GridEntery() {
+void SurgicalGoodsReceipt::GridEntery() {
     FndAmnt();
     const QString qty = txtQty->text(), rate = txtRate->text(), demand = txtDmndNo->text();
     if (txtUnit->text().isEmpty() || qty.isEmpty() || rate.isEmpty() || !rt::IsNumeric(qty) ||
@@ -137,21 +136,21 @@ void GoodsReceipt::GridEntery() {
     pickedDemand_ = -1;
 }
 
-void GoodsReceipt::Add2Grid() {
+void SurgicalGoodsReceipt::Add2Grid() {
     lines_->append(entryLine());
     txtTotalAmount->setText(rt::CStr(rt::Val(txtTotalAmount->text()) + rt::Val(txtAmount->text())));
     lines_->endEdit();
     txtDmndNo->setFocus();
 }
 
-void GoodsReceipt::AddEditedRow() {
+void SurgicalGoodsReceipt::AddEditedRow() {
     lines_->replace(lines_->editRow(), entryLine());
     txtTotalAmount->setText(rt::CStr(rt::Val(txtTotalAmount->text()) + rt::Val(txtAmount->text())));
     lines_->endEdit();
     txtDmndNo->setFocus();
 }
 
-void GoodsReceipt::EditSelRow() {
+void SurgicalGoodsReceipt::EditSelRow() {
     const int r = FGrid->Row();
     if (!lines_->editing() && r >= 1 && r <= lines_->count()) {
         const QStringList l = lines_->at(r);
@@ -172,7 +171,7 @@ void GoodsReceipt::EditSelRow() {
     FndAmnt();
 }
 
-void GoodsReceipt::FndAmnt() {
+void SurgicalGoodsReceipt::FndAmnt() {
     double total = 0;
     txtTotalAmount->setText("0");
     for (int r = 1; r <= lines_->count(); ++r) {
@@ -182,7 +181,7 @@ void GoodsReceipt::FndAmnt() {
     }
 }
 
-void GoodsReceipt::CmdDeleteRow_Click() {
+void SurgicalGoodsReceipt::CmdDeleteRow_Click() {
     if (!lines_->editing()) {
         notice("Select Row Firstly");
         return;

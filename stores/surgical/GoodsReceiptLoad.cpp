@@ -20,7 +20,7 @@
 
 using namespace surgical;
 
-void GoodsReceipt::FndGRNMain(double recptNo) {
+void SurgicalGoodsReceipt::FndGRNMain(double recptNo) {
     ClearSub();
     const std::optional<GrnHeader> h = FindGrn(recptNo);
     if (h) {
@@ -49,12 +49,12 @@ void GoodsReceipt::FndGRNMain(double recptNo) {
     AddDetail(recptNo);
 }
 
-void GoodsReceipt::AddDetail(double recptNo) {
+void SurgicalGoodsReceipt::AddDetail(double recptNo) {
     lines_->setAll(GrnLines(recptNo));
     core::session().PrintTransNo = rt::Val(txtRecepitNo->text());
 }
 
-void GoodsReceipt::Step(bool back) {
+void SurgicalGoodsReceipt::Step(bool back) {
     ChkNavigation->setChecked(true);
     ChkNavigation_Click(true);
     const QString shown = txtRecepitNo->text();
@@ -70,7 +70,7 @@ void GoodsReceipt::Step(bool back) {
     if (txtRecepitNo->text().isEmpty()) txtRecepitNo->setText(rt::CStr(n));
 }
 
-void GoodsReceipt::UpdateNote() {
+void SurgicalGoodsReceipt::UpdateNote() {
     if (txtRecepitNo->text().isEmpty() || txtRecDate->text().isEmpty()) {
         notice("Can not Update", ui::vbCritical);
         return;

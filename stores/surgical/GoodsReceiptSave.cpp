@@ -15,7 +15,7 @@
 
 using namespace surgical;
 
-short GoodsReceipt::ChkEntry() {
+short SurgicalGoodsReceipt::ChkEntry() {
     const bool refused = ui::ComboText(cmbSupplier).isEmpty() || txtBillDisc->text().isEmpty() ||
                          txtCash->text().isEmpty() || !rt::IsNumeric(txtBillDisc->text()) ||
                          !rt::IsNumeric(txtCash->text()) || lines_->editing() || lines_->isEmpty();
@@ -24,7 +24,7 @@ short GoodsReceipt::ChkEntry() {
     return 1;
 }
 
-void GoodsReceipt::cmdSAVE_Click() {
+void SurgicalGoodsReceipt::cmdSAVE_Click() {
     if (ChkEntry() == 1) return;
     if (TxtIGPNo->text().isEmpty() || IGPdate->text().isEmpty()) {
         notice("Invalid IGP Or Date");
@@ -34,7 +34,7 @@ void GoodsReceipt::cmdSAVE_Click() {
     SaveNew();
 }
 
-void GoodsReceipt::SaveNew() {
+void SurgicalGoodsReceipt::SaveNew() {
     GenerateID();
     if (!core::MsgSave()) return;
     SaveDetial();
@@ -45,13 +45,13 @@ void GoodsReceipt::SaveNew() {
     PrintRpt(saved);
 }
 
-void GoodsReceipt::SaveDetial() {
+void SurgicalGoodsReceipt::SaveDetial() {
     GrnHeader h;
     SaveDetialHeader(h);
     SaveNewGrn(h, lines_->all());
 }
 
-void GoodsReceipt::SaveDetialHeader(GrnHeader& h) const {
+void SurgicalGoodsReceipt::SaveDetialHeader(GrnHeader& h) const {
     h.recptNo = qint64(rt::Val(txtRecepitNo->text()));
     h.rdate = txtRecDate->text();
     h.igpNo = TxtIGPNo->text();

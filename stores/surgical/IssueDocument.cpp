@@ -581,7 +581,7 @@ void IssueDocument::AddDetail(double number) {
 }
 
 // The voucher receipt comes with the report of saved vouchers; until then the print says so.
-void IssueDocument::PrintRpt(double) { ui::MsgBox(core::formNotAvailableText("S_TrnasRecipt.rpt")); }
+void IssueDocument::PrintRpt(double) { core::tellFormNotAvailable("S_TrnasRecipt.rpt"); }
 
 void IssueDocument::CmdPrint_Click() { PrintRpt(printNo_ != 0 ? printNo_ : rt::Val(txtRecepitNo->text())); }
 

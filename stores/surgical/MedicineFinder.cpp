@@ -166,8 +166,7 @@ void MedicineFinder::FndDetail(const QString& condition, const QVariantList& par
     int n = 0;
     for (const FoundMedicine& m : found)
         FGrid->AddItem(QStringList({QString::number(++n), m.type, m.code, m.name, m.unit, m.stock, m.minStock, "0",
-                                    m.opStock, m.price})
-                           .join('\t'));
+                                    m.opStock, m.price}));
     FGrid->setRedraw(true);
 }
 

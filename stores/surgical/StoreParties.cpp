@@ -28,7 +28,7 @@ template <class W> W* named(W* w, const char* name) {
 
 }  // namespace
 
-StoreParties::StoreParties(QWidget* parent) : ui::FirstGenForm(parent, 0) {
+SurgicalParties::SurgicalParties(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     setObjectName("B_Clients");
     setEnterMovesFocus(false);
 
@@ -77,12 +77,12 @@ StoreParties::StoreParties(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     Combo1->hide();
 }
 
-void StoreParties::Form_Load() {
+void SurgicalParties::Form_Load() {
     setCaption("Client's Information");
     Clear();
 }
 
-void StoreParties::Clear() {
+void SurgicalParties::Clear() {
     {
         const QSignalBlocker hold(Combo2);
         Combo2->clear();
@@ -96,7 +96,7 @@ void StoreParties::Clear() {
     Text1->show();
 }
 
-void StoreParties::Check1_Toggled(bool on) {
+void SurgicalParties::Check1_Toggled(bool on) {
     if (on) {
         Text1->hide();
         Combo1->show();
@@ -110,7 +110,7 @@ void StoreParties::Check1_Toggled(bool on) {
     Text1->setFocus();
 }
 
-void StoreParties::FndSupl() {
+void SurgicalParties::FndSupl() {
     Text2->clear();
     Text3->clear();
     std::optional<Party> p;
@@ -121,7 +121,7 @@ void StoreParties::FndSupl() {
     ui::SetComboText(Combo2, p->type);
 }
 
-void StoreParties::AMButton1_Click() {
+void SurgicalParties::AMButton1_Click() {
     // The hidden name box is tested in navigation mode too.
     if (Text1->text().isEmpty()) {
         surgical::notice("Invalid Entery", ui::vbCritical);
@@ -131,9 +131,9 @@ void StoreParties::AMButton1_Click() {
     SaveNew();
 }
 
-void StoreParties::Updinfo() { ui::MsgBox("Comming Soon", ui::vbInformation); }
+void SurgicalParties::Updinfo() { ui::MsgBox("Comming Soon", ui::vbInformation); }
 
-void StoreParties::SaveNew() {
+void SurgicalParties::SaveNew() {
     InsertParty({Text1->text(), Text2->text(), Text3->text(), ui::ComboText(Combo2)}, core::session().CurUser,
                 workstationTime());
     ui::MsgBox("Record is saved", ui::vbInformation);

@@ -11,10 +11,10 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class StoreParties : public ui::FirstGenForm {
+class SurgicalParties : public ui::FirstGenForm {
     Q_OBJECT
 public:
-    explicit StoreParties(QWidget* parent = nullptr);
+    explicit SurgicalParties(QWidget* parent = nullptr);
 
     void Form_Load() override;
     void Clear() override;

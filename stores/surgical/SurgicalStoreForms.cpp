@@ -9,9 +9,9 @@
 
 void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_Medicine", UI_FORM(MedicineMaster));
-    ui::FormRegistry::add("B_Clients", UI_FORM(StoreParties));
+    ui::FormRegistry::add("B_Clients", UI_FORM(SurgicalParties));
     ui::FormRegistry::add("Srg_Demand", UI_FORM(DemandEntry));
-    ui::FormRegistry::add("Srg_GrnForm", UI_FORM(GoodsReceipt));
+    ui::FormRegistry::add("Srg_GrnForm", UI_FORM(SurgicalGoodsReceipt));
     ui::FormRegistry::add("Srg_Voucher", UI_FORM(IssueDocument, surgical::IssueKind::Voucher));
     ui::FormRegistry::add("Srg_Requistion", UI_FORM(IssueDocument, surgical::IssueKind::Requisition));
     ui::FormRegistry::add("Srg_FindItem", UI_FORM(MedicineFinder));

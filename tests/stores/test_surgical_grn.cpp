@@ -51,7 +51,7 @@ protected:
         SurgicalStoreTest::TearDown();
     }
     QWidget* open() {
-        form = std::make_unique<GoodsReceipt>();
+        form = std::make_unique<SurgicalGoodsReceipt>();
         form->show();
         QApplication::setActiveWindow(form.get());
         return form.get();
@@ -70,7 +70,7 @@ protected:
         ui::script::answer(answer);
         click(form.get(), "cmdSAVE");
     }
-    std::unique_ptr<GoodsReceipt> form;
+    std::unique_ptr<SurgicalGoodsReceipt> form;
 };
 
 TEST_F(SurgicalGrnTest, NumberingStartsAt1000AndIsTakenAgainAtTheSave) {

@@ -46,7 +46,7 @@ protected:
         SurgicalStoreTest::TearDown();
     }
     QWidget* open() {
-        form = std::make_unique<GoodsReceipt>();
+        form = std::make_unique<SurgicalGoodsReceipt>();
         form->show();
         QApplication::setActiveWindow(form.get());
         return form.get();
@@ -78,7 +78,7 @@ protected:
         type(f, "txtBillDisc", "0");
         type(f, "txtCash", "0");
     }
-    std::unique_ptr<GoodsReceipt> form;
+    std::unique_ptr<SurgicalGoodsReceipt> form;
 };
 
 TEST_F(SurgicalGrnLinesTest, TheDemandListShowsWhatWasReceivedSoFarAndTheBalance) {

@@ -53,7 +53,7 @@ protected:
         SurgicalStoreTest::TearDown();
     }
     QWidget* open() {
-        form = std::make_unique<GoodsReceipt>();
+        form = std::make_unique<SurgicalGoodsReceipt>();
         form->show();
         QApplication::setActiveWindow(form.get());
         return form.get();
@@ -64,7 +64,7 @@ protected:
         pressEnter(form.get(), "txtRecepitNo");
     }
     surgical::DocumentLines* lines() { return need<surgical::DocumentLines>(form.get(), "DocumentLines"); }
-    std::unique_ptr<GoodsReceipt> form;
+    std::unique_ptr<SurgicalGoodsReceipt> form;
 };
 
 TEST_F(SurgicalGrnReopenTest, ALoadedNoteShowsItsHeaderLinesAndTotals) {

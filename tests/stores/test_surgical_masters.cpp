@@ -179,14 +179,14 @@ class SurgicalPartiesTest : public SurgicalStoreTest {
 protected:
     void SetUp() override {
         SurgicalStoreTest::SetUp();
-        form = std::make_unique<StoreParties>();
+        form = std::make_unique<SurgicalParties>();
         form->show();
     }
     void TearDown() override {
         form.reset();
         SurgicalStoreTest::TearDown();
     }
-    std::unique_ptr<StoreParties> form;
+    std::unique_ptr<SurgicalParties> form;
 };
 
 TEST_F(SurgicalPartiesTest, APartyIsSavedWithItsTypeOrNoneAndTheFormIsCleared) {
