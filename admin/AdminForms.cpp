@@ -1,6 +1,8 @@
 #include "admin/ProcessList.h"
+#include "admin/VoucherVerification.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_admin_forms() {
     ui::FormRegistry::add("frmProcessList", UI_FORM(ProcessList), /*modal=*/true);
+    ui::FormRegistry::add("Adm_VcAmnt_Ver", UI_FORM(VoucherVerification));
 }
