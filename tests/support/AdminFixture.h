@@ -48,6 +48,12 @@ protected:
     static void names(const QList<std::pair<int, QVariant>>& rows) {
         for (const auto& [id, name] : rows) sideExec("INSERT INTO adm_names (Id, Name, Code) VALUES (?,?,?)", {id, name, id * 10});
     }
+    // Logins (the signed-in "recep" among them, one disabled), in no order of their names.
+    static void logins() {
+        testdb::truncate({"login", "Sugg_Comp"});
+        sideExec("INSERT INTO login (Logid, LoginName, Dsable) VALUES (1,'zahid',0),(2,'recep',0),(3,'Amna',1),"
+                 "(4,'bilal',0)");
+    }
     QString exportFolder() const { return exportDir_.path(); }
     static QStringList shownTexts() { return ui::script::texts(); }
 
