@@ -6,6 +6,7 @@
 //   bench_voucher_check [runs]   (default 3; starts a private MariaDB server of its own)
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
         qint64 best = -1, bestBare = -1;
         int listed = 0, rows = 0;
         for (int r = 0; r < runs; ++r) {
+            form.findChild<QLineEdit*>("txtPrblm")->clear();
+            form.findChild<QLineEdit*>("txtAmount")->setText("0");
             QElapsedTimer clock;
             clock.start();
             form.SelVcMain();
