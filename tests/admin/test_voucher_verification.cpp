@@ -182,6 +182,14 @@ TEST_F(VoucherVerificationTest, PartialDiscUpdateClearsSharesOfUndiscountedVouch
 
 // The store columns the operations read, where this database lacks them.
 void storeColumns() {
+    // Once the store's document tables carry them, their own view stays as the schema made it.
+    if (testdb::scalar("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE()"
+                       " AND TABLE_NAME = 'str_transcations_detail' AND COLUMN_NAME IN ('SrNo', 'itemDesc', 'RATE', 'Amnt')")
+            .toInt() == 4 &&
+        testdb::scalar("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE()"
+                       " AND TABLE_NAME = 'STR_Transcations' AND COLUMN_NAME = 'Ttype'")
+                .toInt() == 1)
+        return;
     sideExec("ALTER TABLE STR_Transcations ADD COLUMN IF NOT EXISTS Ttype VARCHAR(10)");
     sideExec("ALTER TABLE str_transcations_detail ADD COLUMN IF NOT EXISTS SrNo INT,"
              " ADD COLUMN IF NOT EXISTS itemDesc VARCHAR(250), ADD COLUMN IF NOT EXISTS RATE DOUBLE,"
