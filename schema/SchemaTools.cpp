@@ -8,6 +8,7 @@
 #include "core/ErrorHandler.h"
 #include "core/ErrorLog.h"
 #include "core/Globals.h"
+#include "platform/data/Identifier.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 
@@ -21,7 +22,7 @@ using core::Proc;
 
 // A name as an identifier: the program's own names only, quoted so that a name that begins with a
 // digit or holds a keyword is still one identifier.
-QString ident(const QString& name) { return "`" + QString(name).replace("`", "``") + "`"; }
+QString ident(const QString& name) { return data::QuoteIdentifier(name); }
 
 // What the maintenance run changed, for its closing notice; collected only while one runs.
 QStringList* runLog = nullptr;
