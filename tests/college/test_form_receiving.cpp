@@ -230,7 +230,7 @@ TEST_F(Receiving, Scroll) {
         click(f, "AMButton6");
         const report::Document& doc = report::sharedDocument("Clg_PrspScroll");
         QStringList names;
-        for (const QVariantList& row : doc.data().rows) names << row.at(doc.data().indexOf("Nam")).toString();
+        for (int r = 0; r < doc.data().size(); ++r) names << doc.data().value(r, doc.data().indexOf("Nam")).toString();
         EXPECT_EQ(names, c.names);
         if (c.title) EXPECT_EQ(doc.title(), c.title);
     }

@@ -381,13 +381,13 @@ TEST(ListCells, StayWithinTheirColumnsOnScreenPaperAndPdf) {
     progress.columns = {"Srvice", "LabNo", "P_Name", "P_Sof", "WSD", "P_Age", "P_AgeCal", "P_Sex", "SampleDate",
                         "T_Date", "ReportBy", "ReportDate", "ApprBy", "ApprDate", "T_RefDr", "sWard"};
     const QDateTime t(QDate(2026, 12, 28), QTime(10, 15));
-    progress.rows.push_back({word, 1001, "MUHAMMAD ABDUL REHMAN QURESHI", "MUHAMMAD ABDUL GHAFOOR", "S/O", 42, "Years",
+    progress.append({word, 1001, "MUHAMMAD ABDUL REHMAN QURESHI", "MUHAMMAD ABDUL GHAFOOR", "S/O", 42, "Years",
                              "Male", t, t, "labtech", t, "drsalma", t, doctor, "OPD"});
-    progress.rows.push_back({"CBC", 1002, "Amina Bibi", "-", "W/O", 34, "Years", "Female", t, t, "labtech", t,
+    progress.append({"CBC", 1002, "Amina Bibi", "-", "W/O", 34, "Years", "Female", t, t, "labtech", t,
                              QVariant(), QVariant(), "Dr Khan", "MEDICAL WARD"});
     report::RowSet samples;
     samples.columns = {"LabNo", "BILLNO", "Edate", "P_Name", "P_Sof", "WSD", "Age", "P_Sex", "Testd", "Eby"};
-    samples.rows.push_back({1001, 90001, t, "MUHAMMAD ABDUL REHMAN QURESHI", "MUHAMMAD ABDUL GHAFOOR", "S/O",
+    samples.append({1001, 90001, t, "MUHAMMAD ABDUL REHMAN QURESHI", "MUHAMMAD ABDUL GHAFOOR", "S/O",
                             "42 Years", "Male", "CBC, LFT, " + word + ", THYROID PROFILE", "phlebotomist"});
 
     struct Case {
