@@ -21,11 +21,22 @@ QString connectionString(const QString& database, const QString& server) {
     return text;
 }
 
+// The 2008-09 book: on the main server ("main", through its socket when it has one), else on the named
+// host with the main connection's port and credentials.
+QString archiveConnectionString2() {
+    const settings::Site& s = settings::site();
+    const QString where = s.archiveServer2.trimmed();
+    if (where.compare("main", Qt::CaseInsensitive) == 0) return connectionString(s.archiveDatabase2, s.server);
+    return "Driver={MySQL ODBC 3.51 Driver};Database=" + s.archiveDatabase2 + ";Server=" + where +
+           ";Port=" + QString::number(s.port) + ";Option=19;Stmt=;Uid=" + s.user + ";Pwd =" + s.password;
+}
+
 }  // namespace
 
 QString MainConnectionString(const QString& database) { return connectionString(database, session().DbServer); }
 
 void DbConct(const QString& databaseName) {
+    bool mainOpen = false;
     Proc p("DbConct", "BasicMod");
     p.run([&] {
         const settings::Site& s = settings::site();
@@ -47,12 +58,27 @@ void DbConct(const QString& databaseName) {
         MainConn.Open(MainConnectionString(databaseName));
         p.at(80);
         KillOldProcess();
-        p.at(90);
-        if (session().DbServer != "Localhost") {
+        mainOpen = true;
+    });
+    if (!mainOpen) return;
+    const settings::Site& s = settings::site();
+    // Each book opens in a step of its own: a book that fails stays closed and the other is still tried.
+    if (session().DbServer != "Localhost") {
+        Proc old("DbConct", "BasicMod");
+        old.run([&] {
+            old.at(90);
             if (OldConn0708.isOpen()) OldConn0708.Close();
             OldConn0708.Open(connectionString(s.archiveDatabase, s.server));
-        }
-    });
+        });
+    }
+    if (!s.archiveServer2.trimmed().isEmpty()) {
+        Proc old("DbConct", "BasicMod");
+        old.run([&] {
+            old.at(100);
+            if (OldConn0809.isOpen()) OldConn0809.Close();
+            OldConn0809.Open(archiveConnectionString2());
+        });
+    }
 }
 
 void setIdleClock(IdleClock* clock) { g_idleClock = clock; }

@@ -1,5 +1,7 @@
 // The report documents the program carries, registered by their names (one line per document).
 #include "platform/report/Registry.h"
+#include "reports/accounts/Ac_Rpt_OthLedger.h"
+#include "reports/accounts/Ac_Rpt_TrialBalOTH.h"
 #include "reports/lab/Cr_Lab_Report.h"
 #include "reports/lab/Cr_Lab_ReportMicro.h"
 #include "reports/outdoor/crVouchers.h"
@@ -43,4 +45,6 @@ void register_reports_forms() {
     report::registerDocument(reports::kPatientHistoryRpt, [] { return reports::make_PatientHistory(); });
     report::registerDocument(reports::kPatientLibraryRpt, [] { return reports::make_PatientLibrary(); });
     report::registerDocument(reports::kCr_LabDept, [] { return reports::make_Cr_LabDept(); });
+    report::registerDocument(reports::kAc_Rpt_OthLedger, [] { return reports::make_Ac_Rpt_OthLedger(); });
+    report::registerDocument(reports::kAc_Rpt_TrialBalOTH, [] { return reports::make_Ac_Rpt_TrialBalOTH(); });
 }
