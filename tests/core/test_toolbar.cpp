@@ -64,7 +64,7 @@ private:
 void registerFakes() {
     for (const core::MenuEntry& e : core::menuTable()) {
         const QString name = e.formName();
-        if (name.isEmpty() || name == "Ac_Others") continue;
+        if (name.isEmpty() || name == "Adm_Frm_DupVal") continue;
         if (e.modal())
             ui::FormRegistry::add(name, [name] { return new FakeDialog(name); }, true);
         else
@@ -332,9 +332,9 @@ TEST_F(GuardTest, CommandsWithoutAFormOrWithAFormNotBuilt) {
     EXPECT_TRUE(ui::script::shown().empty());
     EXPECT_TRUE(ui::FormRegistry::openForms().isEmpty());
 
-    core::runMenuCommand(&window, "mnuOthers");
-    EXPECT_EQ(ui::script::texts(), QStringList({core::formNotAvailableText("Ac_Others")}));
-    EXPECT_TRUE(core::formNotAvailableText("Ac_Others").contains("Ac_Others"));
+    core::runMenuCommand(&window, "mnuDuplicateValues");
+    EXPECT_EQ(ui::script::texts(), QStringList({core::formNotAvailableText("Adm_Frm_DupVal")}));
+    EXPECT_TRUE(core::formNotAvailableText("Adm_Frm_DupVal").contains("Adm_Frm_DupVal"));
 }
 
 TEST_F(GuardTest, ExitAsksAndClosesTheWindowOnlyOnYes) {
