@@ -9,6 +9,7 @@ ArchivedBookViewer::ArchivedBookViewer(QWidget* parent, const char* formName, co
     : ui::FirstGenForm(parent, 0), report_(report::openDocument(documentName)) {
     setObjectName(formName);
     setFrameFill(true);
+    setCloseOnEsc(true);  // a modal viewer with no exit button of its own
     auto* box = new QVBoxLayout(body());
     CRViewer1 = new report::ReportViewer(body());
     CRViewer1->setObjectName("CRViewer1");

@@ -37,8 +37,8 @@ std::unique_ptr<report::Document> make_Ac_Rpt_OthLedger() {
 
     report::Band& h = d->addBand(report::Area::PageHeader, "ColumnHeads").setHeight(7);
     h.addLine(0, 0.5, kWidth, 0.5);
-    h.addText(0, 1, 18, 5, "Date").setBold();
-    h.addText(19, 1, 28, 5, "Ref").setBold();
+    h.addText(0, 1, 20, 5, "Date").setBold();
+    h.addText(21, 1, 26, 5, "Ref").setBold();
     h.addText(48, 1, 72, 5, "Narration").setBold();
     h.addText(120, 1, 22, 5, "Debit").setBold().setAlign(Qt::AlignRight);
     h.addText(143, 1, 22, 5, "Credit").setBold().setAlign(Qt::AlignRight);
@@ -55,8 +55,8 @@ std::unique_ptr<report::Document> make_Ac_Rpt_OthLedger() {
                    [](const report::Row& r) { return QVariant(amount(r, "AmntDb") - amount(r, "AmntCrt")); });
 
     report::Band& r = d->detail().setName("Line").setHeight(5);
-    r.addFormula(0, 0.5, 18, 4.5, [](const Context& c) { return QVariant(text(c, "Dtd").left(10)); }).setName("Dtd");
-    cell(r, 19, 28, "DcNo", [](const Context& c) { return text(c, "DcNo"); });
+    r.addFormula(0, 0.5, 20, 4.5, [](const Context& c) { return QVariant(text(c, "Dtd").left(10)); }).setName("Dtd");
+    cell(r, 21, 26, "DcNo", [](const Context& c) { return text(c, "DcNo"); });
     cell(r, 48, 72, "Nrtn", [](const Context& c) { return text(c, "Nrtn"); });
     r.addField(120, 0.5, 22, 4.5, "AmntDb").setName("AmntDb").setFormat(kMoney).setAlign(Qt::AlignRight);
     r.addField(143, 0.5, 22, 4.5, "AmntCrt").setName("AmntCrt").setFormat(kMoney).setAlign(Qt::AlignRight);
