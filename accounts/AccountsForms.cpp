@@ -1,7 +1,9 @@
 // The forms of the accounts chart, vouchers, reports, voucher editing, integration and cheques,
-// registered by their form names. None of their work is in this version: each is a placeholder
-// captioned as its command.
+// registered by their form names. Most are placeholders captioned as their command; the viewers of
+// the archived books are real forms.
 #include "core/PlaceholderForm.h"
+
+void register_archived_books_forms();
 
 void register_accounts_forms() {
     using namespace core;
@@ -30,4 +32,5 @@ void register_accounts_forms() {
         {"Ac_VcForward", "Edit Voucher"},
         {"Ac_Frwar_Approval", "Forward For Approval"},
     });
+    register_archived_books_forms();
 }

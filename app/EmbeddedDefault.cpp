@@ -39,6 +39,18 @@ void seedNewDatabase(data::Connection& c) {
     grantThisWorkstation(c);
 }
 
+QStringList prepareArchivedBooks(data::Connection& c, const QStringList& existing) {
+    const settings::Site& s = settings::site();
+    QStringList books{s.archiveDatabase};
+    if (s.archiveServer2.trimmed().compare("main", Qt::CaseInsensitive) == 0) books << s.archiveDatabase2;
+    QStringList created;
+    for (const QString& book : books) {
+        schema::createArchivedBook(c, book);  // also completes a book an earlier start left empty
+        if (!existing.contains(book.toLower())) created << book;
+    }
+    return created;
+}
+
 EmbeddedDefault::EmbeddedDefault() = default;
 EmbeddedDefault::~EmbeddedDefault() = default;
 
@@ -80,10 +92,7 @@ bool EmbeddedDefault::start(const QString& dataDir, QString* error) {
                 created_ << db;
             }
         }
-        if (!existing.contains(s.archiveDatabase.toLower())) {
-            c.Execute("CREATE DATABASE IF NOT EXISTS `" + s.archiveDatabase + "`");
-            created_ << s.archiveDatabase;
-        }
+        created_ << prepareArchivedBooks(c, existing);
     } catch (const rt::RuntimeError& e) {
         if (error) *error = "The embedded database could not be prepared: " + e.description();
         return false;

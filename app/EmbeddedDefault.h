@@ -10,8 +10,13 @@ namespace localdb { class Server; }
 
 namespace app {
 
-// The databases a first run creates: the start database, the open year and the (empty) archived books.
+// The year databases a first run creates: the start database and the open year.
 QStringList embeddedDatabases();
+
+// The archived books of the site settings (the 2007-08 book, and the 2008-09 book when archive_server2
+// is "main") on the server of c, with their tables where they are missing and their rows kept.
+// `existing` names the server's databases (lower case); the books made now are returned.
+QStringList prepareArchivedBooks(data::Connection& c, const QStringList& existing);
 
 // The first-run rows (schema/seed) and every per-workstation service right for this computer, into
 // the open database of c: what a first run puts into each database it creates.

@@ -114,6 +114,7 @@ int runProgram(int argc, char** argv, const std::function<void()>& afterStart) {
 
     core::MainConn.Close();
     core::OldConn0708.Close();
+    core::OldConn0809.Close();
     if (useEmbedded) embedded.stopIfLast();
     return rc;
 }

@@ -52,7 +52,7 @@ int createDatabaseCommand(const QStringList& args, QTextStream& out, QTextStream
         return 2;
     }
     const settings::Site& s = settings::site();
-    for (const QString& db : {name, s.startDatabase, s.archiveDatabase}) {
+    for (const QString& db : {name, s.startDatabase, s.archiveDatabase, s.archiveDatabase2}) {
         if (!isPlainDatabaseName(db)) {
             err << "Refused: \"" << db << "\" is not a plain database name (letters, digits and _, "
                 << "not beginning with a digit, at most 64 characters).\n";
@@ -126,11 +126,15 @@ int createDatabaseCommand(const QStringList& args, QTextStream& out, QTextStream
                 out << db << ": not seeded (only a database this command creates is seeded).\n";
             }
         }
-        current = s.archiveDatabase;
-        if (createdNow(c, s.archiveDatabase))
-            out << s.archiveDatabase << ": created, empty (the archived books' database).\n";
-        else
-            out << s.archiveDatabase << ": present.\n";
+        QStringList books{s.archiveDatabase};
+        if (s.archiveServer2.trimmed().compare("main", Qt::CaseInsensitive) == 0) books << s.archiveDatabase2;
+        for (const QString& book : books) {
+            current = book;
+            const bool isNew = createdNow(c, book);
+            schema::createArchivedBook(c, book);  // tables where missing, rows kept
+            if (isNew) out << book << ": created, its tables empty (an archived accounts book).\n";
+            else out << book << ": present; its tables complete (an archived accounts book).\n";
+        }
     } catch (const rt::RuntimeError& e) {
         err << current << ": " << e.description() << "\n";
         return 1;

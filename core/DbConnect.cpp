@@ -26,6 +26,17 @@ data::ConnectionParams connectionParams(const QString& database, const QString& 
     return p;
 }
 
+// The 2008-09 book: on the main server ("main", through its socket when it has one), else on the named
+// host with the main connection's port and credentials.
+data::ConnectionParams archiveConnectionParams2() {
+    const settings::Site& s = settings::site();
+    const QString where = s.archiveServer2.trimmed();
+    if (where.compare("main", Qt::CaseInsensitive) == 0) return connectionParams(s.archiveDatabase2, s.server);
+    data::ConnectionParams p = connectionParams(s.archiveDatabase2, where);
+    p.socket.clear();  // another host is reached over the network
+    return p;
+}
+
 }  // namespace
 
 data::ConnectionParams MainConnectionParams(const QString& database) {
@@ -50,6 +61,7 @@ void OpenMainConnection(const QString& database) {
 }
 
 void DbConct(const QString& databaseName) {
+    bool mainOpen = false;
     Proc p("DbConct", "BasicMod");
     p.run([&] {
         const settings::Site& s = settings::site();
@@ -71,12 +83,27 @@ void DbConct(const QString& databaseName) {
         OpenMainConnection(databaseName);
         p.at(80);
         KillOldProcess();
-        p.at(90);
-        if (session().DbServer != "Localhost") {
+        mainOpen = true;
+    });
+    if (!mainOpen) return;
+    const settings::Site& s = settings::site();
+    // Each book opens in a step of its own: a book that fails stays closed and the other is still tried.
+    if (session().DbServer != "Localhost") {
+        Proc old("DbConct", "BasicMod");
+        old.run([&] {
+            old.at(90);
             if (OldConn0708.isOpen()) OldConn0708.Close();
             OldConn0708.Open(connectionParams(s.archiveDatabase, s.server));
-        }
-    });
+        });
+    }
+    if (!s.archiveServer2.trimmed().isEmpty()) {
+        Proc old("DbConct", "BasicMod");
+        old.run([&] {
+            old.at(100);
+            if (OldConn0809.isOpen()) OldConn0809.Close();
+            OldConn0809.Open(archiveConnectionParams2());
+        });
+    }
 }
 
 void setIdleClock(IdleClock* clock) { g_idleClock = clock; }

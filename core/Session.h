@@ -56,8 +56,8 @@ struct Session {
     double PrintDirect = 0;
     double PrintTransNo = 0;
     QWidget* AcEntryForm = nullptr;
-    QString OldBookTitle;
-    QString OldBookYear;
+    QString OldRptTitle;  // the title an archived-book viewer gives its document
+    QString OldBookYear;  // the archived book a viewer reads: "0708", or the 2008-09 book
     double AgeYears = 0;
     double AgeMonths = 0;
     double AgeDays = 0;

@@ -5,6 +5,8 @@
 #include "reports/college/Clg_MeritList.h"
 #include "reports/college/Clg_Prospectus.h"
 #include "reports/college/Clg_PrspScroll.h"
+#include "reports/accounts/Ac_Rpt_OthLedger.h"
+#include "reports/accounts/Ac_Rpt_TrialBalOTH.h"
 #include "reports/lab/Cr_Lab_Report.h"
 #include "reports/lab/Cr_Lab_ReportMicro.h"
 #include "reports/outdoor/crVouchers.h"
@@ -55,4 +57,6 @@ void register_reports_forms() {
     report::registerDocument(reports::kClg_Prospectus, [] { return reports::make_Clg_Prospectus(); });
     report::registerDocument(reports::kClg_FrmRecving, [] { return reports::make_Clg_FrmRecving(); });
     report::registerDocument(reports::kClg_PrspScroll, [] { return reports::make_Clg_PrspScroll(); });
+    report::registerDocument(reports::kAc_Rpt_OthLedger, [] { return reports::make_Ac_Rpt_OthLedger(); });
+    report::registerDocument(reports::kAc_Rpt_TrialBalOTH, [] { return reports::make_Ac_Rpt_TrialBalOTH(); });
 }

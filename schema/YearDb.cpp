@@ -37,17 +37,25 @@ QStringList statementsOf(const QString& folder) {
     return out;
 }
 
-}  // namespace
-
-QStringList ddlStatements() { return statementsOf(":/schema/sql"); }
-
-void createYearDatabase(data::Connection& conn, const QString& database) {
+void createDatabaseFrom(data::Connection& conn, const QString& database, const QStringList& statements) {
     static const QRegularExpression valid("^[A-Za-z0-9_]+$");
     if (!valid.match(database).hasMatch()) throw data::DbError(-1, "Invalid database name: " + database);
     conn.Execute("CREATE DATABASE IF NOT EXISTS `" + database +
                  "` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
     conn.Execute("USE `" + database + "`");
-    for (const QString& s : ddlStatements()) conn.Execute(s);
+    for (const QString& s : statements) conn.Execute(s);
+}
+
+}  // namespace
+
+QStringList ddlStatements() { return statementsOf(":/schema/sql"); }
+
+void createYearDatabase(data::Connection& conn, const QString& database) {
+    createDatabaseFrom(conn, database, ddlStatements());
+}
+
+void createArchivedBook(data::Connection& conn, const QString& database) {
+    createDatabaseFrom(conn, database, statementsOf(":/schema/archive"));
 }
 
 void seedDefault(data::Connection& conn) {

@@ -12,6 +12,9 @@ namespace schema {
 QStringList ddlStatements();
 // CREATE DATABASE (when missing) and every table and view; repeating it changes nothing.
 void createYearDatabase(data::Connection& conn, const QString& database);
+// CREATE DATABASE (when missing) and the tables of one archived accounts book (schema/archive), which
+// a year database never holds; repeating it keeps the book's rows.
+void createArchivedBook(data::Connection& conn, const QString& database);
 // The first-run rows of the embedded default (schema/seed), into the open database of conn.
 void seedDefault(data::Connection& conn);
 

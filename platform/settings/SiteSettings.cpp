@@ -65,6 +65,8 @@ Site load(const QString& path) {
     }
     str("database/start_database", s.startDatabase);
     str("database/archive_database", s.archiveDatabase);
+    str("database/archive_database2", s.archiveDatabase2);
+    str("database/archive_server2", s.archiveServer2);
     str("folders/report_host", s.reportHost);
     place("folders/report_share", s.reportShare);
     place("folders/work_folder", s.workFolder);

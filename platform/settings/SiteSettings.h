@@ -25,7 +25,11 @@ struct Site {
     QString password = "kublanex7142";  // the built-in server password, now a setting
     QStringList dbHosts;            // computer names of the machines the server runs on
     QString startDatabase = "HOS1011";
-    QString archiveDatabase = "fastav0708";
+    QString archiveDatabase = "fastav0708";   // the 2007-08 archived book
+    QString archiveDatabase2 = "fastav0809";  // the 2008-09 archived book
+    QString archiveServer2;         // where the 2008-09 book is: empty never opens it; "main" the main
+                                    // server (its socket when it has one); else a host, with the main
+                                    // connection's port, user and password
     // [folders]
     QString reportHost = "fileserver";  // host of the report share
     QString reportShare;            // when set, replaces "\\host\Hospital_Reports\"

@@ -145,7 +145,7 @@ void GoodsReceipt::Print(bool direct) {
     core::session().PrintDirect = direct ? 1 : 0;
     const QString form = QStringLiteral("RPT_STR_GRN");
     if (!ui::FormRegistry::has(form)) {
-        ui::MsgBox(core::formNotAvailableText(form), ui::vbOKOnly | ui::vbInformation);
+        core::tellFormNotAvailable(form);
         return;
     }
     ui::FormRegistry::open(form);

@@ -202,7 +202,7 @@ void MainItems::AssetList_Click(int level) {
 
 void MainItems::openDialog(const QString& form) {
     if (!ui::FormRegistry::has(form)) {
-        ui::MsgBox(core::formNotAvailableText(form), ui::vbOKOnly | ui::vbInformation);
+        core::tellFormNotAvailable(form);
         return;
     }
     ui::FormRegistry::open(form);

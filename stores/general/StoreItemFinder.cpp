@@ -108,7 +108,7 @@ void StoreItemFinder::Fgrid_DblClick() {
     p.runShort([&] {
         const QString ledger = QStringLiteral("RPT_STR_Ledger");
         if (!ui::FormRegistry::has(ledger)) {
-            ui::MsgBox(core::formNotAvailableText(ledger), ui::vbOKOnly | ui::vbInformation);
+            core::tellFormNotAvailable(ledger);
             return;
         }
         QWidget* form = ui::FormRegistry::load(ledger);

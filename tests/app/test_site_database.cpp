@@ -118,7 +118,7 @@ TEST_F(SiteServer, CreatesTheDatabasesWithTheSeedTheAdministratorSignsInAndASeco
     QString said = command({"hos1718", "--seed"}, &code);
     ASSERT_EQ(code, 0) << said.toStdString();
     for (const char* line : {"HOS1011: created", "hos1718: created", "HOS1011: seeded", "hos1718: seeded",
-                             "(SITEPC)", "fastav0708: created, empty"})
+                             "(SITEPC)", "fastav0708: created, its tables empty"})
         EXPECT_TRUE(said.contains(line)) << line << "\n" << said.toStdString();
 
     // The program at the site: its settings name the server, the administrator signs in.

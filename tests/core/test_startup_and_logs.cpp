@@ -20,6 +20,7 @@
 #include "platform/data/Transaction.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
+#include "schema/YearDb.h"
 #include "tests/support/IdleTimes.h"
 #include "tests/support/TestDb.h"
 
@@ -404,7 +405,58 @@ TEST_F(CoreTest, ConnectOnAWorkstationOpensTheArchive) {
     EXPECT_TRUE(ui::script::shown().empty());
     EXPECT_EQ(session().DbServer, "localhost");
     EXPECT_TRUE(OldConn0708.isOpen());
-    EXPECT_THROW(OldConn0809.Execute("select 1"), data::DbError);  // never opened
+    const qint64 first = OldConn0708.Query("select CONNECTION_ID()").Fields(0).toLongLong();
+    // A second login closes the book's connection and opens it again.
+    DbConct(testdb::suiteDatabase());
+    EXPECT_TRUE(OldConn0708.isOpen());
+    EXPECT_NE(OldConn0708.Query("select CONNECTION_ID()").Fields(0).toLongLong(), first);
+    EXPECT_TRUE(testdb::waitFor([&] { return !testdb::listed(first); }));
+    // Without archive_server2 the 2008-09 book is never opened.
+    EXPECT_FALSE(OldConn0809.isOpen());
+    try {
+        OldConn0809.Execute("select 1");
+        ADD_FAILURE() << "a closed connection ran a statement";
+    } catch (const data::DbError& e) {
+        EXPECT_EQ(e.number(), data::ErrClosed);
+    }
+    EXPECT_TRUE(ui::script::shown().empty());
+}
+
+// The 2008-09 book opens where archive_server2 says: on the main server, or on a host of its own, where
+// a failure leaves only that book closed.
+TEST_F(CoreTest, TheSecondBookOpensWhereTheSiteSaysAndFailsAlone) {
+    data::Connection admin;
+    admin.Open(testdb::serverParams());
+    const QString book = testdb::suiteDatabase() + "_b0809";
+    schema::createArchivedBook(admin, book);
+    settings::Site s = settings::site();
+    s.archiveDatabase = testdb::suiteDatabase();
+    s.archiveDatabase2 = book;
+    s.archiveServer2 = "main";
+    settings::setSite(s);
+    DbConct(testdb::suiteDatabase());
+    ASSERT_TRUE(OldConn0809.isOpen());
+    EXPECT_EQ(OldConn0809.Query("select DATABASE()").Fields(0).toString(), book);
+    const qint64 first = OldConn0809.Query("select CONNECTION_ID()").Fields(0).toLongLong();
+    DbConct(testdb::suiteDatabase());  // the next login: closed first, opened again
+    EXPECT_TRUE(OldConn0809.isOpen());
+    EXPECT_NE(OldConn0809.Query("select CONNECTION_ID()").Fields(0).toLongLong(), first);
+    EXPECT_TRUE(ui::script::shown().empty());
+
+    // A loopback host where no server listens.
+    OldConn0809.Close();
+    s.archiveServer2 = "127.0.0.1";
+    s.port = 1;
+    settings::setSite(s);
+    DbConct(testdb::suiteDatabase());
+    EXPECT_TRUE(MainConn.isOpen());
+    EXPECT_TRUE(OldConn0708.isOpen());
+    EXPECT_FALSE(OldConn0809.isOpen());
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+    EXPECT_TRUE(ui::script::shown()[0].text.endsWith(" in procedure DbConct of Module BasicMod"))
+        << ui::script::shown()[0].text.toStdString();
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='DbConct'"), 1);
+    admin.Execute("DROP DATABASE `" + book + "`");
 }
 
 TEST_F(CoreTest, FailedConnectShowsOneBoxAndStartUpGoesOn) {

@@ -64,7 +64,7 @@ private:
 void registerFakes() {
     for (const core::MenuEntry& e : core::menuTable()) {
         const QString name = e.formName();
-        if (name.isEmpty() || name == "Ac_Others") continue;
+        if (name.isEmpty() || name == "Adm_Frm_DupVal") continue;
         if (e.modal())
             ui::FormRegistry::add(name, [name] { return new FakeDialog(name); }, true);
         else
@@ -332,8 +332,9 @@ TEST_F(GuardTest, CommandsWithoutAFormOrWithAFormNotBuilt) {
     EXPECT_TRUE(ui::script::shown().empty());
     EXPECT_TRUE(ui::FormRegistry::openForms().isEmpty());
 
-    core::runMenuCommand(&window, "mnuOthers");
-    EXPECT_EQ(ui::script::texts(), QStringList({"The form Others is not available in this version of the program."}))
+    core::runMenuCommand(&window, "mnuPurchaseOrder");
+    EXPECT_EQ(ui::script::texts(),
+              QStringList({"The form Purchase Order is not available in this version of the program."}))
         << "the command's caption, not the form's internal name";
 }
 

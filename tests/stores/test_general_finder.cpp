@@ -83,7 +83,7 @@ TEST_F(Finder, TheHandOverAndARefusedSearch) {
     byDescription(f, "Paper");
     ui::script::clear();
     dblClickRow(f, "FGrid", 1);
-    EXPECT_EQ(ui::script::texts(), QStringList({core::formNotAvailableText("RPT_STR_Ledger")}));
+    EXPECT_EQ(ui::script::texts(), QStringList({core::formNotAvailableText(core::formCaption("RPT_STR_Ledger"))}));
     // A search the database refuses is told, and the finder goes on.
     {
         testdb::Renamed away("str_subitems", "ItmDES");
