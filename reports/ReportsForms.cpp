@@ -19,6 +19,7 @@
 #include "reports/outdoor/VouchersSelRpt.h"
 #include "reports/patients/Consultations.h"
 #include "reports/patients/PatientLibrary.h"
+#include "reports/stores/SurgicalStore.h"
 
 void register_reports_forms() {
     report::registerDocument(reports::kCr_Lab_Report, [] { return reports::make_Cr_Lab_Report(); });
@@ -43,4 +44,7 @@ void register_reports_forms() {
     report::registerDocument(reports::kPatientHistoryRpt, [] { return reports::make_PatientHistory(); });
     report::registerDocument(reports::kPatientLibraryRpt, [] { return reports::make_PatientLibrary(); });
     report::registerDocument(reports::kCr_LabDept, [] { return reports::make_Cr_LabDept(); });
+    report::registerDocument(reports::kS_TrnasRecipt, [] { return reports::make_S_TrnasRecipt(); });
+    report::registerDocument(reports::kGRNrecipt, [] { return reports::make_GRNrecipt(); });
+    report::registerDocument(reports::kS_Grn_Detail, [] { return reports::make_S_Grn_Detail(); });
 }

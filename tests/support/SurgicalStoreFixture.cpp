@@ -6,6 +6,9 @@
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 
+void register_reports_forms();
+void register_stores_forms();
+
 namespace surgicalfx {
 
 namespace {
@@ -69,6 +72,12 @@ FailingWrites::FailingWrites(const QString& table, Kind kind, const QString& whe
 FailingWrites::~FailingWrites() { sideExec("DROP TRIGGER IF EXISTS " + trigger_); }
 
 void SurgicalStoreTest::SetUp() {
+    static const bool registered = [] {
+        register_reports_forms();
+        register_stores_forms();
+        return true;
+    }();
+    (void)registered;
     core::resetSession();
     testdb::openMain();
     core::session().CurDbName = testdb::suiteDatabase();

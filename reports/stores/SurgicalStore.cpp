@@ -1,0 +1,134 @@
+#include "reports/stores/SurgicalStore.h"
+
+#include "reports/OwnData.h"
+
+namespace reports {
+
+namespace {
+
+constexpr double kWidth = 190;  // A4 less 10 mm each side
+
+void labelled(report::Band& b, double x, double y, double labelW, double fieldW, const QString& label,
+              const char* column, const QString& format = QString()) {
+    b.addText(x, y, labelW, 5, label).setBold();
+    report::Item& f = b.addField(x + labelW, y, fieldW, 5, column).setName(QStringLiteral("fld") + column);
+    if (!format.isEmpty()) f.setFormat(format);
+}
+
+struct Column {
+    const char* heading;
+    const char* field;
+    double width;
+    const char* format;
+};
+
+// A heading band and the matching detail line, left to right.
+void columns(report::Band& head, double y, report::Band& line, std::initializer_list<Column> cols) {
+    double x = 0;
+    for (const Column& c : cols) {
+        head.addText(x, y, c.width, 5, c.heading).setBold();
+        report::Item& f = line.addField(x, 0, c.width, 5, c.field).setName(QStringLiteral("fld") + c.field);
+        if (c.format && *c.format) f.setFormat(c.format);
+        x += c.width;
+    }
+    head.addLine(0, y + 5.5, kWidth, y + 5.5);
+}
+
+void pageFoot(report::Document& d) {
+    d.pageFooter().setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignHCenter);
+}
+
+}  // namespace
+
+std::unique_ptr<report::Document> make_S_TrnasRecipt() {
+    auto d = std::make_unique<report::Document>(kS_TrnasRecipt);
+    // No title: the control's preview then carries the empty title it is given.
+    d->setParameter(kOwnData,
+                    "select Trans_ID, Trans_Date, Trans_Type, ClientName, BillAmount, Disc, NetAmount, Cash, "
+                    "Credit, Coments, EnteryBy, PatSrNo, Bedno, History, WardNo, VRTypes, MainTrans_ID, SrNo, "
+                    "ItemType, Descrption, Item_Unit, Stock, RtType, Rate, Qty, Amount, Pur_Rate, ItemCode "
+                    "from v_transdetail");
+    d->setParameter(kOwnDataOrder, "Trans_ID, SrNo");
+    report::Group& g = d->addGroup("Trans_ID");
+    report::Band& h = g.header().setName("Header").setHeight(44);
+    h.addText(0, 0, kWidth, 8, "SURGICAL STORE VOUCHER").setName("ReportTitle").setBold().setFontSize(14)
+        .setAlign(Qt::AlignHCenter);
+    labelled(h, 0, 12, 24, 40, "Voucher #", "Trans_ID");
+    labelled(h, 100, 12, 20, 60, "Date", "Trans_Date", "dd/MM/yyyy hh:mm");
+    labelled(h, 0, 18, 24, 70, "Party", "ClientName");
+    labelled(h, 100, 18, 20, 30, "Type", "Trans_Type");
+    labelled(h, 0, 24, 24, 40, "Sr No", "PatSrNo");
+    labelled(h, 100, 24, 20, 30, "Bed No", "Bedno");
+    labelled(h, 0, 30, 24, 40, "History", "History");
+    labelled(h, 100, 30, 20, 30, "Ward", "WardNo");
+    report::Band& line = d->detail().setName("Line").setHeight(5);
+    columns(h, 37, line,
+            {{"Sr", "SrNo", 10, ""}, {"Medicine", "Descrption", 80, ""}, {"Unit", "Item_Unit", 25, ""},
+             {"Rate", "Rate", 25, "0.00"}, {"Qty", "Qty", 20, "0.##"}, {"Amount", "Amount", 30, "0.00"}});
+    report::Band& f = g.footer().setName("Totals").setHeight(40);
+    f.addLine(0, 1, kWidth, 1);
+    labelled(f, 120, 3, 30, 40, "Total", "BillAmount", "0.00");
+    labelled(f, 120, 9, 30, 40, "Discount", "Disc", "0.00");
+    labelled(f, 120, 15, 30, 40, "Net", "NetAmount", "0.00");
+    labelled(f, 120, 21, 30, 40, "Cash", "Cash", "0.00");
+    labelled(f, 120, 27, 30, 40, "Credit", "Credit", "0.00");
+    labelled(f, 0, 3, 24, 90, "Comments", "Coments");
+    labelled(f, 0, 9, 24, 60, "Entered by", "EnteryBy");
+    pageFoot(*d);
+    return d;
+}
+
+std::unique_ptr<report::Document> make_GRNrecipt() {
+    auto d = std::make_unique<report::Document>(kGRNrecipt);
+    d->setTitle("Goods Received Note");
+    report::Band& h = d->reportHeader().setName("Header").setHeight(52);
+    h.addText(0, 0, kWidth, 8, "GOODS RECEIVED NOTE").setName("ReportTitle").setBold().setFontSize(14)
+        .setAlign(Qt::AlignHCenter);
+    h.addText(150, 0, 40, 6, "DUPLICATE").setName(kGRNReprintMark).setBold().setAlign(Qt::AlignRight);
+    labelled(h, 0, 12, 24, 40, "Recpt No", "RecptNo");
+    labelled(h, 100, 12, 20, 60, "Date", "Rdate", "dd/MM/yyyy hh:mm");
+    labelled(h, 0, 18, 24, 70, "Supplier", "Supplier");
+    labelled(h, 100, 18, 20, 40, "IGP No", "IGP_No");
+    labelled(h, 0, 24, 24, 40, "Bill No", "Bill_No");
+    labelled(h, 100, 24, 20, 40, "Bill Date", "Bill_Date", "dd/MM/yyyy");
+    labelled(h, 0, 30, 24, 40, "Challan", "Ch_No");
+    labelled(h, 100, 30, 20, 40, "Vehicle", "Veh_No");
+    labelled(h, 0, 36, 24, 160, "Description", "Descrption");
+    report::Band& line = d->detail().setName("Line").setHeight(5);
+    columns(h, 45, line,
+            {{"Sr", "SrNo", 10, ""}, {"Medicine", "ItemDesc", 62, ""}, {"Unit", "ItemUnit", 20, ""},
+             {"Batch", "BatchNo", 22, ""}, {"Expiry", "ItemExpiry", 22, "dd/MM/yyyy"},
+             {"Rate", "ItemRate", 18, "0.00"}, {"Qty", "ItemQty", 14, "0.##"}, {"Amount", "Amount", 22, "0.00"}});
+    report::Band& f = d->reportFooter().setName("Totals").setHeight(34);
+    f.addLine(0, 1, kWidth, 1);
+    labelled(f, 120, 3, 30, 40, "Total", "Bill_Amount", "0.00");
+    labelled(f, 120, 9, 30, 40, "Discount", "Discount", "0.00");
+    labelled(f, 120, 15, 30, 40, "Net", "Net_Amount", "0.00");
+    labelled(f, 120, 21, 30, 40, "Cash", "Cash", "0.00");
+    labelled(f, 120, 27, 30, 40, "Credit", "Credit", "0.00");
+    labelled(f, 0, 3, 24, 90, "Comments", "Comments");
+    labelled(f, 0, 9, 24, 60, "Entered by", "Entery_By");
+    pageFoot(*d);
+    return d;
+}
+
+std::unique_ptr<report::Document> make_S_Grn_Detail() {
+    auto d = std::make_unique<report::Document>(kS_Grn_Detail);
+    d->setTitle("Surgical Store - GRN Detail");
+    report::Band& h = d->pageHeader().setName("Heading").setHeight(18);
+    h.addText(0, 0, kWidth, 8, "SURGICAL STORE - GOODS RECEIVED").setName("ReportTitle").setBold().setFontSize(13)
+        .setAlign(Qt::AlignHCenter);
+    report::Band& line = d->detail().setName("Line").setHeight(5);
+    columns(h, 11, line,
+            {{"Recpt", "RecptNo", 14, ""}, {"Date", "Rdate", 20, "dd/MM/yyyy"}, {"Supplier", "Supplier", 40, ""},
+             {"Medicine", "ItemDesc", 52, ""}, {"Unit", "ItemUnit", 16, ""}, {"Rate", "ItemRate", 14, "0.00"},
+             {"Qty", "ItemQty", 12, "0.##"}, {"Amount", "Amount", 22, "0.00"}});
+    report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
+    f.addLine(0, 1, kWidth, 1);
+    f.addText(100, 2, 40, 5, "Total").setBold();
+    f.addSummary(168, 2, 22, 5, report::SummaryOp::Sum, "Amount").setName("TotalAmount").setFormat("0.00");
+    pageFoot(*d);
+    return d;
+}
+
+}  // namespace reports
