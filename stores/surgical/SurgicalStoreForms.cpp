@@ -2,6 +2,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "stores/surgical/DemandEntry.h"
 #include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/GrnReceiptPreview.h"
 #include "stores/surgical/IssueDocument.h"
 #include "stores/surgical/MedicineFinder.h"
 #include "stores/surgical/MedicineMaster.h"
@@ -15,4 +16,5 @@ void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_Voucher", UI_FORM(IssueDocument, surgical::IssueKind::Voucher));
     ui::FormRegistry::add("Srg_Requistion", UI_FORM(IssueDocument, surgical::IssueKind::Requisition));
     ui::FormRegistry::add("Srg_FindItem", UI_FORM(MedicineFinder));
+    ui::FormRegistry::add("Srg_GRN_Show", UI_FORM(GrnReceiptPreview));
 }

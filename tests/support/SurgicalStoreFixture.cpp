@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Session.h"
 #include "platform/data/Data.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 
@@ -86,6 +87,10 @@ void SurgicalStoreTest::SetUp() {
     ui::script::clear();
 }
 
-void SurgicalStoreTest::TearDown() { ui::script::clear(); }
+void SurgicalStoreTest::TearDown() {
+    // A receipt or report opened through the registry stays open otherwise, into the next test.
+    ui::FormRegistry::closeAll();
+    ui::script::clear();
+}
 
 }  // namespace surgicalfx
