@@ -3,6 +3,7 @@
 #include "stores/surgical/DemandEntry.h"
 #include "stores/surgical/GoodsReceipt.h"
 #include "stores/surgical/GrnReceiptPreview.h"
+#include "stores/surgical/GrnReport.h"
 #include "stores/surgical/IssueDocument.h"
 #include "stores/surgical/MedicineFinder.h"
 #include "stores/surgical/MedicineMaster.h"
@@ -17,4 +18,5 @@ void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_Requistion", UI_FORM(IssueDocument, surgical::IssueKind::Requisition));
     ui::FormRegistry::add("Srg_FindItem", UI_FORM(MedicineFinder));
     ui::FormRegistry::add("Srg_GRN_Show", UI_FORM(GrnReceiptPreview));
+    ui::FormRegistry::add("Rpt_Srg_GRN", UI_FORM(GrnReport));
 }

@@ -14,6 +14,7 @@
 #include "reports/stores/SurgicalStore.h"
 #include "stores/surgical/GoodsReceipt.h"
 #include "stores/surgical/GrnReceiptPreview.h"
+#include "stores/surgical/GrnReport.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/SurgicalStoreFixture.h"
 #include "tests/support/TestDb.h"
@@ -64,7 +65,10 @@ protected:
         core::session().PrintDirect = direct;
         return qobject_cast<GrnReceiptPreview*>(ui::FormRegistry::open("Srg_GRN_Show"));
     }
-    static report::ReportViewer* viewer(QWidget* f) { return f->findChild<report::ReportViewer*>("CRViewer1"); }
+    static report::ReportViewer* viewer(QWidget* f) {
+        auto* v = f->findChild<report::ReportViewer*>("CRViewer1");
+        return v ? v : f->findChild<report::ReportViewer*>("CRViewer");
+    }
 };
 
 TEST_F(SurgicalReceiptTest, ANoteIsPreviewedPrintedOnceAndAnnouncedWhenPrintedBefore) {
@@ -137,6 +141,59 @@ TEST_F(SurgicalReceiptTest, TheLogIsMatchedByKindAndNumberAndNumberZeroIsEmpty) 
     EXPECT_TRUE(report::printLog().isEmpty());
     EXPECT_EQ(testdb::count("Printing"), 1);
     EXPECT_EQ(ui::script::texts().size(), 1);
+}
+
+TEST_F(SurgicalReceiptTest, GrnReportSelectsThePeriodAndTheNamedMedicineOrSupplier) {
+    storeNote(1000, "2026-06-30 23:59", "Medi Traders", {{"PANADOL 500MG", 1}});
+    storeNote(1001, "2026-07-01 00:00", "Medi Traders", {{"PANADOL 500MG", 2}, {"CALPOL SYRUP", 3}});
+    storeNote(1002, "2026-07-31 23:30", "O'Brien & Sons", {{"Panadol 500mg", 4}});
+    storeNote(1003, "2026-08-01 00:00", "Medi Traders", {{"PANADOL 500MG", 5}});
+    storeNote(1004, "2026-07-10 10:00", "Medi Traders", {});  // a note without lines
+    sideExec("INSERT INTO Supplier (Sname, Stype) VALUES ('O''Brien & Sons', 'Supplier')");
+    auto form = std::make_unique<GrnReport>();
+    form->show();
+    QWidget* f = form.get();
+    EXPECT_EQ(f->windowTitle(), "GRN Reports");
+    EXPECT_EQ(text(f, "LblIS"), "Item Name");
+    struct Case {
+        const char* what;
+        const char* option;
+        const char* label;
+        const char* name;  // typed into the list; "" leaves it
+        QStringList qtys;
+    } const cases[] = {
+        {"whole days, late on the last", "OptReciptwise", "Item Name", "", {"2", "3", "4"}},
+        {"dates only", "OptDatewise", "Item Name", "", {"2", "3", "4"}},
+        {"one medicine, other letter case", "OptItem", "Item Name", "panadol 500MG", {"2", "4"}},
+        {"one supplier with an apostrophe", "OptSupplier", "Supplier Name", "O'BRIEN & SONS", {"4"}},
+        {"a party narrows nothing", "OptDeptWise", "Dept Name", "MEDI TRADERS", {"2", "3", "4"}},
+        {"a medicine nobody received", "OptItem", "Item Name", "NONE SUCH", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(f, c.option);
+        EXPECT_EQ(text(f, "LblIS"), c.label);
+        type(f, "FromDate", "2026-07-01");
+        type(f, "ToDate", "2026-07-31");
+        type(f, "txtReciptno", "1000");  // not used by the report
+        if (*c.name) type(f, "CmbDescption", c.name);
+        click(f, "AMButton1");
+        ASSERT_NE(form->shownReport(), nullptr);
+        QStringList qtys = named(viewer(f)->pages(), "fldItemQty");
+        qtys.sort();
+        EXPECT_EQ(qtys, c.qtys);
+        EXPECT_EQ(viewer(f)->zoom(), 94);
+    }
+    // The lists follow the option, upper-cased.
+    click(f, "OptSupplier");
+    EXPECT_TRUE(items(f, "CmbDescption").contains("O'BRIEN & SONS"));
+    EXPECT_FALSE(items(f, "CmbDescption").contains(QString(kClient).toUpper()));
+    click(f, "OptDeptWise");
+    EXPECT_TRUE(items(f, "CmbDescption").contains(QString(kClient).toUpper()));
+    click(f, "OptItem");
+    EXPECT_TRUE(items(f, "CmbDescption").contains(QString(kPanadol).toUpper()));
+    click(f, "OptDatewise");
+    EXPECT_TRUE(items(f, "CmbDescption").isEmpty());
 }
 
 }  // namespace
