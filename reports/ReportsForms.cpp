@@ -47,4 +47,5 @@ void register_reports_forms() {
     report::registerDocument(reports::kS_TrnasRecipt, [] { return reports::make_S_TrnasRecipt(); });
     report::registerDocument(reports::kGRNrecipt, [] { return reports::make_GRNrecipt(); });
     report::registerDocument(reports::kS_Grn_Detail, [] { return reports::make_S_Grn_Detail(); });
+    report::registerDocument(reports::kSrg_PndDemand, [] { return reports::make_Srg_PndDemand(); });
 }

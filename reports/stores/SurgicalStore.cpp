@@ -1,5 +1,6 @@
 #include "reports/stores/SurgicalStore.h"
 
+#include "reports/ListLayout.h"
 #include "reports/OwnData.h"
 
 namespace reports {
@@ -127,6 +128,26 @@ std::unique_ptr<report::Document> make_S_Grn_Detail() {
     f.addLine(0, 1, kWidth, 1);
     f.addText(100, 2, 40, 5, "Total").setBold();
     f.addSummary(168, 2, 22, 5, report::SummaryOp::Sum, "Amount").setName("TotalAmount").setFormat("0.00");
+    pageFoot(*d);
+    return d;
+}
+
+std::unique_ptr<report::Document> make_Srg_PndDemand() {
+    auto d = std::make_unique<report::Document>(kSrg_PndDemand);
+    listlayout::setUpPage(*d, QPageLayout::Landscape, 9);
+    constexpr double kLandscape = 277;
+    listlayout::headingAndTitle(*d, kLandscape, "SURGICAL STORE - PENDING DEMANDS");
+    report::Band& h = d->pageHeader().setName("Heading").setHeight(7);
+    report::Band& line = d->detail().setName("Line").setHeight(5);
+    columns(h, 0, line,
+            {{"Dno", "Dno", 14, ""}, {"Sr No", "dSrNo", 20, ""}, {"Date", "Entery_Date", 22, "dd/MM/yyyy"},
+             {"Dept", "Frm", 45, ""}, {"Type", "ItemType", 30, ""}, {"Medicine", "ItemDesc", 60, ""},
+             {"Code", "ItemCode", 14, ""}, {"Unit", "ItemUnit", 16, ""}, {"Demand", "DmndQty", 14, "0.##"},
+             {"To Purchase", "ItemQty", 14, "0.##"}, {"Received", "PurcQty", 14, "0.##"}});
+    h.addText(263, 0, 14, 5, "Pending").setBold();
+    line.addFormula(263, 0, 14, 5, [](const report::Context& c) {
+            return QVariant(c.field("ItemQty").toDouble() - c.field("PurcQty").toDouble());
+        }).setName("Pending").setFormat("0.##");
     pageFoot(*d);
     return d;
 }

@@ -5,7 +5,9 @@
 //  - "GRNrecipt": a goods received note's receipt, fed the note's rows of v_grndetail; its reprint
 //    marker is the item "ReprintMark";
 //  - "S_Grn_Detail.rpt": the goods received lines a report form hands it (rows of v_grndetail).
-// Item names: "fld<column>" for the fields.
+//  - "Srg_PndDemand": demand lines with the quantities demanded, to purchase, received and still
+//    pending (to purchase less received), under the title each run gives it.
+// Item names: "fld<column>" for the fields, "Pending" for the pending quantity.
 #include <memory>
 
 #include "platform/report/Document.h"
@@ -16,9 +18,11 @@ inline constexpr const char* kS_TrnasRecipt = "S_TrnasRecipt.rpt";
 inline constexpr const char* kGRNrecipt = "GRNrecipt";
 inline constexpr const char* kGRNReprintMark = "ReprintMark";
 inline constexpr const char* kS_Grn_Detail = "S_Grn_Detail.rpt";
+inline constexpr const char* kSrg_PndDemand = "Srg_PndDemand";
 
 std::unique_ptr<report::Document> make_S_TrnasRecipt();
 std::unique_ptr<report::Document> make_GRNrecipt();
 std::unique_ptr<report::Document> make_S_Grn_Detail();
+std::unique_ptr<report::Document> make_Srg_PndDemand();
 
 }  // namespace reports

@@ -20,4 +20,17 @@ struct GrnReportFilter {
 };
 report::RowSet GrnReportRows(const GrnReportFilter& f);
 
+// Every demand line's PurcQty becomes what the goods received lines of its demand (DemandNo) and
+// item code received (ItemQty, rejections not taken off), 0 without any: one statement in one
+// transaction, so a failure leaves the former figures. Returns the lines written.
+int RecountDemandReceipts();
+
+// Demand lines with their demand: all of them, or those of the days from..to (whole days) narrowed
+// by each non-empty field (department, type, medicine, item code compared as text).
+struct PendingDemandFilter {
+    QDate from, to;
+    QString dept, type, item, code;
+};
+report::RowSet PendingDemandRows(const PendingDemandFilter* filter = nullptr);
+
 }  // namespace surgical

@@ -4,6 +4,8 @@
 #include "stores/surgical/GoodsReceipt.h"
 #include "stores/surgical/GrnReceiptPreview.h"
 #include "stores/surgical/GrnReport.h"
+#include "stores/surgical/PendingDemandDetail.h"
+#include "stores/surgical/PendingDemands.h"
 #include "stores/surgical/IssueDocument.h"
 #include "stores/surgical/MedicineFinder.h"
 #include "stores/surgical/MedicineMaster.h"
@@ -19,4 +21,6 @@ void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_FindItem", UI_FORM(MedicineFinder));
     ui::FormRegistry::add("Srg_GRN_Show", UI_FORM(GrnReceiptPreview));
     ui::FormRegistry::add("Rpt_Srg_GRN", UI_FORM(GrnReport));
+    ui::FormRegistry::add("Srg_Pndng_Dmnd", UI_FORM(PendingDemands));
+    ui::FormRegistry::add("Srg_Pndng_Dmnd_Detail", UI_FORM(PendingDemandDetail));
 }
