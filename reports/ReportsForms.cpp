@@ -48,4 +48,5 @@ void register_reports_forms() {
     report::registerDocument(reports::kGRNrecipt, [] { return reports::make_GRNrecipt(); });
     report::registerDocument(reports::kS_Grn_Detail, [] { return reports::make_S_Grn_Detail(); });
     report::registerDocument(reports::kSrg_PndDemand, [] { return reports::make_Srg_PndDemand(); });
+    report::registerDocument(reports::kSrg_CurStock, [] { return reports::make_Srg_CurStock(); });
 }

@@ -152,4 +152,35 @@ std::unique_ptr<report::Document> make_Srg_PndDemand() {
     return d;
 }
 
+std::unique_ptr<report::Document> make_Srg_CurStock() {
+    auto d = std::make_unique<report::Document>(kSrg_CurStock);
+    listlayout::setUpPage(*d, QPageLayout::Portrait, 9);
+    listlayout::headingAndTitle(*d, kWidth, "SURGICAL STORE - CURRENT STOCK");
+    report::Band& h = d->pageHeader().setName("Heading").setHeight(7);
+    report::Band& line = d->detail().setName("Line").setHeight(5);
+    columns(h, 0, line,
+            {{"Code", "Item_Code", 16, ""}, {"Type", "Item_Type", 30, ""}});
+    // The medicines carry their name in Item_Name, the other items in ItemName.
+    h.addText(46, 0, 70, 5, "Item").setBold();
+    listlayout::cell(line, 46, 70, "Name", [](const report::Context& c) {
+        const QString name = listlayout::text(c, "Item_Name");
+        return name.isEmpty() ? listlayout::text(c, "ItemName") : name;
+    });
+    const Column rest[] = {{"Unit", "Item_Unit", 18, ""}, {"Opening", "Item_OpStock", 18, "0.##"},
+                           {"Current", "Item_CurStock", 18, "0.##"}, {"Min", "MinStock", 14, "0.##"}};
+    double x = 116;
+    for (const Column& c : rest) {
+        h.addText(x, 0, c.width, 5, c.heading).setBold();
+        report::Item& f = line.addField(x, 0, c.width, 5, c.field).setName(QStringLiteral("fld") + c.field);
+        if (*c.format) f.setFormat(c.format);
+        x += c.width;
+    }
+    h.addText(x, 0, 190 - x, 5, "In Hand").setBold();
+    line.addFormula(x, 0, 190 - x, 5, [](const report::Context& c) {
+            return QVariant(c.field("Item_OpStock").toDouble() + c.field("Item_CurStock").toDouble());
+        }).setName("InHand").setFormat("0.##");
+    pageFoot(*d);
+    return d;
+}
+
 }  // namespace reports

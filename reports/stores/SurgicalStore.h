@@ -7,7 +7,10 @@
 //  - "S_Grn_Detail.rpt": the goods received lines a report form hands it (rows of v_grndetail).
 //  - "Srg_PndDemand": demand lines with the quantities demanded, to purchase, received and still
 //    pending (to purchase less received), under the title each run gives it.
-// Item names: "fld<column>" for the fields, "Pending" for the pending quantity.
+//  - "Srg_CurStock": every row of the item master, medicines and the other items that share it, with
+//    the stock in hand (opening plus current stock).
+// Item names: "fld<column>" for the fields, "Pending" for the pending quantity, "Name" and "InHand"
+// in the stock list.
 #include <memory>
 
 #include "platform/report/Document.h"
@@ -19,10 +22,12 @@ inline constexpr const char* kGRNrecipt = "GRNrecipt";
 inline constexpr const char* kGRNReprintMark = "ReprintMark";
 inline constexpr const char* kS_Grn_Detail = "S_Grn_Detail.rpt";
 inline constexpr const char* kSrg_PndDemand = "Srg_PndDemand";
+inline constexpr const char* kSrg_CurStock = "Srg_CurStock";
 
 std::unique_ptr<report::Document> make_S_TrnasRecipt();
 std::unique_ptr<report::Document> make_GRNrecipt();
 std::unique_ptr<report::Document> make_S_Grn_Detail();
 std::unique_ptr<report::Document> make_Srg_PndDemand();
+std::unique_ptr<report::Document> make_Srg_CurStock();
 
 }  // namespace reports

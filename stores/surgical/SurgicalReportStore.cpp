@@ -71,4 +71,6 @@ report::RowSet PendingDemandRows(const PendingDemandFilter* f) {
     return rowsOf(sql, params);
 }
 
+report::RowSet CurrentStockRows() { return rowsOf("SELECT * from items", {}); }
+
 }  // namespace surgical

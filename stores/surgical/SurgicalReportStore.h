@@ -33,4 +33,7 @@ struct PendingDemandFilter {
 };
 report::RowSet PendingDemandRows(const PendingDemandFilter* filter = nullptr);
 
+// Every row of the item master, both column groups.
+report::RowSet CurrentStockRows();
+
 }  // namespace surgical

@@ -1,5 +1,6 @@
 // The surgical store's forms, registered by their form names.
 #include "platform/ui/FormRegistry.h"
+#include "stores/surgical/CurrentStockReport.h"
 #include "stores/surgical/DemandEntry.h"
 #include "stores/surgical/GoodsReceipt.h"
 #include "stores/surgical/GrnReceiptPreview.h"
@@ -22,5 +23,6 @@ void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_GRN_Show", UI_FORM(GrnReceiptPreview));
     ui::FormRegistry::add("Rpt_Srg_GRN", UI_FORM(GrnReport));
     ui::FormRegistry::add("Srg_Pndng_Dmnd", UI_FORM(PendingDemands));
+    ui::FormRegistry::add("Rpt_Srg_Curr_Stock", UI_FORM(CurrentStockReport));
     ui::FormRegistry::add("Srg_Pndng_Dmnd_Detail", UI_FORM(PendingDemandDetail));
 }
