@@ -1,5 +1,7 @@
 #include "reports/stores/SurgicalStore.h"
 
+#include <array>
+
 #include "reports/ListLayout.h"
 #include "reports/OwnData.h"
 
@@ -35,6 +37,16 @@ void columns(report::Band& head, double y, report::Band& line, std::initializer_
     head.addLine(0, y + 5.5, kWidth, y + 5.5);
 }
 
+// The money of a document and who entered it, under a rule: the columns of total, discount, net,
+// cash, credit, comments and the user, as each table names them.
+void totals(report::Band& f, const std::array<const char*, 7>& col) {
+    f.addLine(0, 1, kWidth, 1);
+    const char* const money[] = {"Total", "Discount", "Net", "Cash", "Credit"};
+    for (int i = 0; i < 5; ++i) labelled(f, 120, 3 + 6 * i, 30, 40, money[i], col[i], "0.00");
+    labelled(f, 0, 3, 24, 90, "Comments", col[5]);
+    labelled(f, 0, 9, 24, 60, "Entered by", col[6]);
+}
+
 void pageFoot(report::Document& d) {
     d.pageFooter().setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignHCenter);
 }
@@ -67,14 +79,7 @@ std::unique_ptr<report::Document> make_S_TrnasRecipt() {
             {{"Sr", "SrNo", 10, ""}, {"Medicine", "Descrption", 80, ""}, {"Unit", "Item_Unit", 25, ""},
              {"Rate", "Rate", 25, "0.00"}, {"Qty", "Qty", 20, "0.##"}, {"Amount", "Amount", 30, "0.00"}});
     report::Band& f = g.footer().setName("Totals").setHeight(40);
-    f.addLine(0, 1, kWidth, 1);
-    labelled(f, 120, 3, 30, 40, "Total", "BillAmount", "0.00");
-    labelled(f, 120, 9, 30, 40, "Discount", "Disc", "0.00");
-    labelled(f, 120, 15, 30, 40, "Net", "NetAmount", "0.00");
-    labelled(f, 120, 21, 30, 40, "Cash", "Cash", "0.00");
-    labelled(f, 120, 27, 30, 40, "Credit", "Credit", "0.00");
-    labelled(f, 0, 3, 24, 90, "Comments", "Coments");
-    labelled(f, 0, 9, 24, 60, "Entered by", "EnteryBy");
+    totals(f, {"BillAmount", "Disc", "NetAmount", "Cash", "Credit", "Coments", "EnteryBy"});
     pageFoot(*d);
     return d;
 }
@@ -101,14 +106,7 @@ std::unique_ptr<report::Document> make_GRNrecipt() {
              {"Batch", "BatchNo", 22, ""}, {"Expiry", "ItemExpiry", 22, "dd/MM/yyyy"},
              {"Rate", "ItemRate", 18, "0.00"}, {"Qty", "ItemQty", 14, "0.##"}, {"Amount", "Amount", 22, "0.00"}});
     report::Band& f = d->reportFooter().setName("Totals").setHeight(34);
-    f.addLine(0, 1, kWidth, 1);
-    labelled(f, 120, 3, 30, 40, "Total", "Bill_Amount", "0.00");
-    labelled(f, 120, 9, 30, 40, "Discount", "Discount", "0.00");
-    labelled(f, 120, 15, 30, 40, "Net", "Net_Amount", "0.00");
-    labelled(f, 120, 21, 30, 40, "Cash", "Cash", "0.00");
-    labelled(f, 120, 27, 30, 40, "Credit", "Credit", "0.00");
-    labelled(f, 0, 3, 24, 90, "Comments", "Comments");
-    labelled(f, 0, 9, 24, 60, "Entered by", "Entery_By");
+    totals(f, {"Bill_Amount", "Discount", "Net_Amount", "Cash", "Credit", "Comments", "Entery_By"});
     pageFoot(*d);
     return d;
 }

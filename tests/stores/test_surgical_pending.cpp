@@ -29,12 +29,7 @@ namespace {
 
 QString row(const QString& sql) { return testdb::scalar(sql).toString(); }
 
-QStringList named(QWidget* f, const QString& name) {
-    QStringList out;
-    for (const report::Page& p : f->findChild<report::ReportViewer*>("CRViewer1")->pages())
-        for (const report::PlacedItem& it : p.named(name)) out << it.text;
-    return out;
-}
+QStringList named(QWidget* f, const QString& name) { return placedTexts(f, "CRViewer1", name); }
 
 class SurgicalPendingTest : public SurgicalStoreTest {
 protected:

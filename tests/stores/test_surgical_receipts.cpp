@@ -31,12 +31,7 @@ using namespace surgicalfx;
 
 namespace {
 
-QStringList named(const QList<report::Page>& pages, const QString& name) {
-    QStringList out;
-    for (const report::Page& p : pages)
-        for (const report::PlacedItem& it : p.named(name)) out << it.text;
-    return out;
-}
+QStringList named(const QList<report::Page>& pages, const QString& name) { return placedTexts(pages, name); }
 
 // A note with its lines written directly: number, date, supplier, then medicine and quantity pairs.
 void storeNote(int no, const QString& date, const QString& supplier, const QList<std::pair<QString, int>>& lines) {

@@ -24,12 +24,7 @@ using namespace surgicalfx;
 
 namespace {
 
-QStringList named(QWidget* f, const QString& name) {
-    QStringList out;
-    for (const report::Page& p : f->findChild<report::ReportViewer*>("CRViewer1")->pages())
-        for (const report::PlacedItem& it : p.named(name)) out << it.text;
-    return out;
-}
+QStringList named(QWidget* f, const QString& name) { return placedTexts(f, "CRViewer1", name); }
 
 class SurgicalReportTest : public SurgicalStoreTest {};
 

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Session.h"
 #include "platform/data/Data.h"
+#include "platform/report/Viewer.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
@@ -91,6 +92,18 @@ void SurgicalStoreTest::TearDown() {
     // A receipt or report opened through the registry stays open otherwise, into the next test.
     ui::FormRegistry::closeAll();
     ui::script::clear();
+}
+
+QStringList placedTexts(const QList<report::Page>& pages, const QString& name) {
+    QStringList out;
+    for (const report::Page& p : pages)
+        for (const report::PlacedItem& it : p.named(name)) out << it.text;
+    return out;
+}
+
+QStringList placedTexts(QWidget* form, const QString& viewer, const QString& name) {
+    auto* v = form->findChild<report::ReportViewer*>(viewer);
+    return v ? placedTexts(v->pages(), name) : QStringList();
 }
 
 }  // namespace surgicalfx
