@@ -27,6 +27,7 @@
 #include "reports/patients/Consultations.h"
 #include "reports/patients/PatientLibrary.h"
 #include "reports/stores/SRT_GRN.h"
+#include "reports/stores/SurgicalStore.h"
 
 void register_reports_forms() {
     report::registerDocument(reports::kSRT_GRN, [] { return reports::make_SRT_GRN(); });
@@ -59,4 +60,9 @@ void register_reports_forms() {
     report::registerDocument(reports::kClg_PrspScroll, [] { return reports::make_Clg_PrspScroll(); });
     report::registerDocument(reports::kAc_Rpt_OthLedger, [] { return reports::make_Ac_Rpt_OthLedger(); });
     report::registerDocument(reports::kAc_Rpt_TrialBalOTH, [] { return reports::make_Ac_Rpt_TrialBalOTH(); });
+    report::registerDocument(reports::kS_TrnasRecipt, [] { return reports::make_S_TrnasRecipt(); });
+    report::registerDocument(reports::kGRNrecipt, [] { return reports::make_GRNrecipt(); });
+    report::registerDocument(reports::kS_Grn_Detail, [] { return reports::make_S_Grn_Detail(); });
+    report::registerDocument(reports::kSrg_PndDemand, [] { return reports::make_Srg_PndDemand(); });
+    report::registerDocument(reports::kSrg_CurStock, [] { return reports::make_Srg_CurStock(); });
 }

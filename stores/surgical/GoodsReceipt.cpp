@@ -26,6 +26,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/surgical/DocumentLines.h"
+#include "stores/surgical/GrnReceiptPreview.h"
 #include "stores/surgical/GrnStore.h"
 #include "stores/surgical/SurgicalNotices.h"
 
@@ -374,6 +375,11 @@ void SurgicalGoodsReceipt::ChkNavigation_Click(bool on) {
 void SurgicalGoodsReceipt::openReceipt(double printDirect) {
     core::WaitLoop();
     core::session().PrintDirect = printDirect;
+    // The first copy goes straight out on a receipt of its own, leaving an open preview as it is.
+    if (printDirect == 1) {
+        GrnReceiptPreview::PrintReceipt(core::session().PrintTransNo);
+        return;
+    }
     if (!ui::FormRegistry::open("Srg_GRN_Show")) core::tellFormNotAvailable("Srg_GRN_Show");
 }
 

@@ -19,12 +19,14 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "lab/KeyStepping.h"
+#include "masters/ReportControl.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "reports/stores/SurgicalStore.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/IssueStore.h"
 #include "stores/surgical/MedicineStore.h"
@@ -58,6 +60,7 @@ IssueDocument::IssueDocument(IssueKind kind, QWidget* parent) : ui::FirstGenForm
     // Enter acts only in the quantity, number and serial boxes.
     setEnterMovesFocus(false);
     lines_ = new DocumentLines(IssueCols, this);
+    if (voucher()) TransPrint = new masters::ReportControl(this, "TransPrint");
 
     QWidget* b = body();
     auto* outer = new QVBoxLayout(b);
@@ -580,8 +583,25 @@ void IssueDocument::AddDetail(double number) {
     lines_->setAll(IssueLines(number));
 }
 
-// The voucher receipt comes with the report of saved vouchers; until then the print says so.
-void IssueDocument::PrintRpt(double) { core::tellFormNotAvailable("S_TrnasRecipt.rpt"); }
+// The voucher's receipt in the report control's own preview; it writes no print log and can be shown
+// any number of times.
+void IssueDocument::PrintRpt(double number) {
+    if (number == 0) {
+        surgical::notice("There is no voucher to print");
+        return;
+    }
+    try {
+        TransPrint->Reset();
+        TransPrint->DiscardSavedData = true;
+        TransPrint->Selection = {{"Trans_ID", report::Compare::Equal, number}};
+        TransPrint->ReportFileName = core::session().SrgRptPath + reports::kS_TrnasRecipt;
+        TransPrint->WindowTitle = QString();
+        TransPrint->WindowState = 2;
+        TransPrint->setAction(1);
+    } catch (const std::exception& e) {
+        ui::FormBase::showError(e, ui::vbInformation, "Velkor");
+    }
+}
 
 void IssueDocument::CmdPrint_Click() { PrintRpt(printNo_ != 0 ? printNo_ : rt::Val(txtRecepitNo->text())); }
 

@@ -16,6 +16,9 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 
+namespace masters {
+class ReportControl;
+}
 namespace surgical {
 class DocumentLines;
 struct IssueHeader;
@@ -84,6 +87,7 @@ private:
     surgical::IssueKind kind_;
     surgical::DocumentLines* lines_;
     double printNo_ = 0;
+    masters::ReportControl* TransPrint = nullptr;  // the voucher form's only
 
     QFrame* Frame2;
     QLineEdit* txtRecepitNo;

@@ -8,7 +8,9 @@
 #include "core/Session.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/surgical/DocumentLines.h"
+#include "platform/ui/FormRegistry.h"
 #include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/GrnReceiptPreview.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/SurgicalStoreFixture.h"
 #include "tests/support/TestDb.h"
@@ -183,7 +185,10 @@ TEST_F(SurgicalGrnTest, ASavedNoteHoldsItsHeaderAndLinesAndRaisesEachMedicine) {
     EXPECT_EQ(rows(f, "FGrid"), 1);
     EXPECT_EQ(core::session().PrintTransNo, 1000);
     EXPECT_EQ(core::session().PrintDirect, 0);
-    EXPECT_EQ(ui::script::texts().size(), 3);  // the receipt form is not in this build yet
+    EXPECT_EQ(ui::script::texts().size(), 2);
+    auto* receipt = qobject_cast<GrnReceiptPreview*>(ui::FormRegistry::instance("Srg_GRN_Show"));
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->shownNumber(), 1000);
 }
 
 TEST_F(SurgicalGrnTest, AFailingLineLeavesNoNoteAndNoStockAndTwoWorkstationsBothCount) {
@@ -220,7 +225,10 @@ TEST_F(SurgicalGrnTest, ThePrintButtonsAskForTheReceiptDirectOrPreviewed) {
         click(f, button);
         EXPECT_EQ(core::session().PrintDirect, direct);
         EXPECT_EQ(core::session().PrintTransNo, 77);
-        EXPECT_EQ(ui::script::texts().size(), 1);  // the receipt form is not in this build yet
+        // Note 77 has no lines: the first copy is refused, the preview opens empty.
+        EXPECT_EQ(ui::script::texts().size(), direct);
+        EXPECT_EQ(ui::FormRegistry::instance("Srg_GRN_Show") != nullptr, direct == 0);
+        ui::FormRegistry::closeAll();
     }
 }
 

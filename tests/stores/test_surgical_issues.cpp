@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "masters/ReportControl.h"
+#include "platform/report/Page.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/surgical/IssueDocument.h"
 #include "tests/support/FormDriver.h"
@@ -72,6 +74,13 @@ protected:
     void save(int answer = ui::vbYes) {
         ui::script::answer(answer);
         click(form.get(), "cmdSAVE");
+        // The voucher's receipt opens in a window of its own; the user closes it and comes back.
+        if (auto* c = form->findChild<masters::ReportControl*>("TransPrint"))
+            if (c->previewWindow()) c->previewWindow()->close();
+        QApplication::processEvents();
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
     }
     int state(const char* what) { return ui::drive::state(form.get(), form->objectName(), what).toInt(); }
     static void storeDocument(int id, const QString& kind, const QString& serial) {
@@ -405,6 +414,51 @@ TEST_F(SurgicalIssueTest, AFailingLineLeavesNothingAndANumberTakenMeanwhileMoves
     EXPECT_EQ(ui::script::texts().mid(0, 2), QStringList({kSaveQ, kSaved}));
     EXPECT_EQ(testdb::count("trancation_detail", "MainTrans_ID=1001"), 2);
     EXPECT_EQ(stock(1000), "17");
+}
+
+// The receipt reads its own voucher's rows under a bound number, in the control's own preview.
+TEST_F(SurgicalIssueTest, PrintShowsTheVoucherReceiptOfThePrintNumber) {
+    QWidget* f = open(IssueKind::Voucher);
+    // Nothing saved or loaded and no number in the box: nothing to print.
+    tick(f, "ChkNavigation", true);
+    ui::drive::type(f, "txtRecepitNo", "");
+    click(f, "CmdPrint");
+    EXPECT_EQ(ui::script::texts(), QStringList({"There is no voucher to print"}));
+    auto* control = f->findChild<masters::ReportControl*>("TransPrint");
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->previewWindow(), nullptr);
+    tick(f, "ChkNavigation", false);
+    form.reset();
+
+    f = open(IssueKind::Voucher);
+    header("Out", "ALI RAZA");
+    addLine("TABLETS", "PANADOL 500MG", "5", "3");
+    addLine("TABLETS", "BRUFEN 400MG", "2", "4");
+    money();
+    ui::drive::type(f, "txtSrNo", "O'1");
+    save();  // the receipt opens after the save
+    sideExec("INSERT INTO trancation_master (Trans_ID, Trans_Type, ClientName, PatSrNo, VRTypes) VALUES "
+             "(1001,'Out','OTHER','X-1','Voucher')");
+    sideExec("INSERT INTO trancation_detail (MainTrans_ID, SrNo, Descrption, Qty) VALUES (1001, 1, 'OTHER LINE', 1)");
+    ui::script::clear();
+    ui::script::answer(ui::vbYes);
+    click(f, "cmdClear");
+    click(f, "CmdPrint");
+    control = f->findChild<masters::ReportControl*>("TransPrint");
+    ASSERT_NE(control->previewWindow(), nullptr);
+    EXPECT_TRUE(control->previewWindow()->isMaximized());
+    EXPECT_EQ(control->previewWindow()->windowTitle(), "");
+    ASSERT_EQ(control->Selection.size(), 1);
+    EXPECT_EQ(control->Selection.front().value.toInt(), 1000);
+    QStringList lines, header;
+    for (const report::Page& p : control->previewWindow()->viewer()->pages()) {
+        for (const report::PlacedItem& it : p.named("fldDescrption")) lines << it.text;
+        for (const report::PlacedItem& it : p.named("fldPatSrNo")) header << it.text;
+        for (const report::PlacedItem& it : p.named("fldNetAmount")) header << it.text;
+    }
+    EXPECT_EQ(lines, QStringList({"PANADOL 500MG", "BRUFEN 400MG"}));
+    EXPECT_EQ(header, QStringList({"O'1", "23.00"}));
+    EXPECT_EQ(testdb::count("Printing", "1=1"), 0);
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include "core/Globals.h"
 #include "core/Session.h"
 #include "platform/data/Data.h"
+#include "platform/report/Viewer.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
+
+void register_reports_forms();
+void register_stores_forms();
 
 namespace surgicalfx {
 
@@ -69,6 +74,12 @@ FailingWrites::FailingWrites(const QString& table, Kind kind, const QString& whe
 FailingWrites::~FailingWrites() { sideExec("DROP TRIGGER IF EXISTS " + trigger_); }
 
 void SurgicalStoreTest::SetUp() {
+    static const bool registered = [] {
+        register_reports_forms();
+        register_stores_forms();
+        return true;
+    }();
+    (void)registered;
     core::resetSession();
     testdb::openMain();
     core::session().CurDbName = testdb::suiteDatabase();
@@ -77,6 +88,22 @@ void SurgicalStoreTest::SetUp() {
     ui::script::clear();
 }
 
-void SurgicalStoreTest::TearDown() { ui::script::clear(); }
+void SurgicalStoreTest::TearDown() {
+    // A receipt or report opened through the registry stays open otherwise, into the next test.
+    ui::FormRegistry::closeAll();
+    ui::script::clear();
+}
+
+QStringList placedTexts(const QList<report::Page>& pages, const QString& name) {
+    QStringList out;
+    for (const report::Page& p : pages)
+        for (const report::PlacedItem& it : p.named(name)) out << it.text;
+    return out;
+}
+
+QStringList placedTexts(QWidget* form, const QString& viewer, const QString& name) {
+    auto* v = form->findChild<report::ReportViewer*>(viewer);
+    return v ? placedTexts(v->pages(), name) : QStringList();
+}
 
 }  // namespace surgicalfx

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "platform/report/Page.h"
+
 namespace surgicalfx {
 
 // The workstation time and login of the fixture's session.
@@ -42,6 +44,10 @@ void signIn();
 
 // A statement on a connection of its own (another workstation).
 void sideExec(const QString& sql, const QVariantList& params = {});
+
+// The texts placed under an item's name on the pages a viewer shows (or a print laid out).
+QStringList placedTexts(const QList<report::Page>& pages, const QString& name);
+QStringList placedTexts(QWidget* form, const QString& viewer, const QString& name);
 
 // While it lives, every insert (or update) of the table fails on the server ("injected failure"), as
 // a full disk or a dropped link would fail it. With a condition on the new row (as "NEW.SrNo = 2"),

@@ -1,0 +1,33 @@
+#pragma once
+// The surgical store's printouts (its report folder, SrgRptPath):
+//  - "S_TrnasRecipt.rpt": a voucher's receipt over v_transdetail, reading its own rows (selected by
+//    Trans_ID): the header, one line per medicine, the totals;
+//  - "GRNrecipt": a goods received note's receipt, fed the note's rows of v_grndetail; its reprint
+//    marker is the item "ReprintMark";
+//  - "S_Grn_Detail.rpt": the goods received lines a report form hands it (rows of v_grndetail).
+//  - "Srg_PndDemand": demand lines with the quantities demanded, to purchase, received and still
+//    pending (to purchase less received), under the title each run gives it.
+//  - "Srg_CurStock": every row of the item master, medicines and the other items that share it, with
+//    the stock in hand (opening plus current stock).
+// Item names: "fld<column>" for the fields, "Pending" for the pending quantity, "Name" and "InHand"
+// in the stock list.
+#include <memory>
+
+#include "platform/report/Document.h"
+
+namespace reports {
+
+inline constexpr const char* kS_TrnasRecipt = "S_TrnasRecipt.rpt";
+inline constexpr const char* kGRNrecipt = "GRNrecipt";
+inline constexpr const char* kGRNReprintMark = "ReprintMark";
+inline constexpr const char* kS_Grn_Detail = "S_Grn_Detail.rpt";
+inline constexpr const char* kSrg_PndDemand = "Srg_PndDemand";
+inline constexpr const char* kSrg_CurStock = "Srg_CurStock";
+
+std::unique_ptr<report::Document> make_S_TrnasRecipt();
+std::unique_ptr<report::Document> make_GRNrecipt();
+std::unique_ptr<report::Document> make_S_Grn_Detail();
+std::unique_ptr<report::Document> make_Srg_PndDemand();
+std::unique_ptr<report::Document> make_Srg_CurStock();
+
+}  // namespace reports
