@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/ErrorHandler.h"
@@ -89,6 +90,22 @@ void SelAllText(QWidget* textBox) {
     if (auto* t = qobject_cast<QTextEdit*>(textBox)) return t->selectAll();
     throw rt::RuntimeError(438, "Object doesn't support this property or method");
 }
+
+namespace {
+// Selects after the focus event: a mouse press that gave the focus would otherwise place the caret.
+class SelectOnFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* e = qobject_cast<QLineEdit*>(watched))
+                QTimer::singleShot(0, e, [e] { e->selectAll(); });
+        return false;
+    }
+};
+}  // namespace
+
+void SelAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocus(box)); }
 
 void PutAcInVcEntry(const QString& mainId, const QString& controlId, const QString& subId, const QString& mainDesc,
                     const QString& controlDesc, const QString& subDesc) {

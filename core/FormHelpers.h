@@ -10,6 +10,8 @@
 
 class QWidget;
 
+class QLineEdit;
+
 namespace core {
 
 // Each named text box of the form takes no more than its column of the table holds (the widths read
@@ -26,6 +28,8 @@ void SetDatePicker(QWidget* form, const QString& controlName);
 // major.minor.revision of the program, without leading zeros.
 QString FndVersion();
 void SelAllText(QWidget* textBox);
+// Each time the box gets the focus its whole text is selected, so the next key replaces it.
+void SelAllOnFocus(QLineEdit* box);
 // Hands the chosen account to the open accounts voucher entry (AcEntryForm), hides Ac_Fnd_Party.
 void PutAcInVcEntry(const QString& mainId, const QString& controlId, const QString& subId, const QString& mainDesc,
                     const QString& controlDesc, const QString& subDesc);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "core/FormHelpers.h"
 #include "core/Lists.h"
 #include "core/ServerTime.h"
 #include "core/Session.h"
@@ -124,6 +125,7 @@ void GoodsReceipt::buildFields(QWidget* parent) {
     for (QLineEdit* b : {txtFndCode, txtItmType, txtItemDes, txtItmUnit, txtPrPack, txtuntPrice, txtPurcPrice, txtTotalQty,
                          txtPurchasedQty, txtBalQty, TxtAccepted, txtAmount})
         b->setFocusPolicy(Qt::NoFocus);
+    for (QLineEdit* b : {txtDemandNo, txtRecvQty, txtRate}) core::SelAllOnFocus(b);
     struct C {
         const char* caption;
         QWidget* w;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -184,6 +185,18 @@ TEST_F(Helpers, DatePickerTextBoxAndVersion) {
     QLineEdit box("Haemoglobin");
     SelAllText(&box);
     EXPECT_EQ(box.selectedText(), "Haemoglobin");
+
+    // A box that selects on focus does so each time it gets the focus, after the caret was placed.
+    QLineEdit qty("25");
+    SelAllOnFocus(&qty);
+    for (int i = 0; i < 2; ++i) {
+        qty.deselect();
+        qty.setCursorPosition(1);
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(&qty, &in);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(qty.selectedText(), "25");
+    }
 
     const QString saved = QCoreApplication::applicationVersion();
     QCoreApplication::setApplicationVersion("1.00.0317");
