@@ -46,7 +46,7 @@ void GrnReceiptPreview::SelVc() {
         [&] {
             p.at(10);
             report::RowSet rows = surgical::GrnReceiptRows(number_);
-            const bool empty = rows.rows.empty();
+            const bool empty = rows.size() == 0;
             p.at(20);
             auto doc = reports::make_GRNrecipt();
             doc->setDataSource(std::move(rows));
