@@ -2,7 +2,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "stores/surgical/CurrentStockReport.h"
 #include "stores/surgical/DemandEntry.h"
-#include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/SurgicalGoodsReceipt.h"
 #include "stores/surgical/GrnReceiptPreview.h"
 #include "stores/surgical/GrnReport.h"
 #include "stores/surgical/PendingDemandDetail.h"
@@ -10,7 +10,7 @@
 #include "stores/surgical/IssueDocument.h"
 #include "stores/surgical/MedicineFinder.h"
 #include "stores/surgical/MedicineMaster.h"
-#include "stores/surgical/StoreParties.h"
+#include "stores/surgical/SurgicalParties.h"
 
 void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_Medicine", UI_FORM(MedicineMaster));

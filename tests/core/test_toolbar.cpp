@@ -332,9 +332,8 @@ TEST_F(GuardTest, CommandsWithoutAFormOrWithAFormNotBuilt) {
     EXPECT_TRUE(ui::script::shown().empty());
     EXPECT_TRUE(ui::FormRegistry::openForms().isEmpty());
 
-    core::runMenuCommand(&window, "mnuPurchaseOrder");
-    EXPECT_EQ(ui::script::texts(),
-              QStringList({"The form Purchase Order is not available in this version of the program."}))
+    core::runMenuCommand(&window, "TCPIP");
+    EXPECT_EQ(ui::script::texts(), QStringList({"The form TCP / IP is not available in this version of the program."}))
         << "the command's caption, not the form's internal name";
 }
 

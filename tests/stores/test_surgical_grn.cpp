@@ -9,7 +9,7 @@
 #include "platform/ui/MsgBox.h"
 #include "stores/surgical/DocumentLines.h"
 #include "platform/ui/FormRegistry.h"
-#include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/SurgicalGoodsReceipt.h"
 #include "stores/surgical/GrnReceiptPreview.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/SurgicalStoreFixture.h"

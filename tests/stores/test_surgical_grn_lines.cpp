@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/ui/MsgBox.h"
-#include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/SurgicalGoodsReceipt.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/SurgicalStoreFixture.h"
 #include "tests/support/TestDb.h"

@@ -8,7 +8,7 @@
 #include "core/Session.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/surgical/DocumentLines.h"
-#include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/SurgicalGoodsReceipt.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/SurgicalStoreFixture.h"
 #include "tests/support/TestDb.h"

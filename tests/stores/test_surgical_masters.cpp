@@ -11,7 +11,7 @@
 #include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/surgical/MedicineMaster.h"
-#include "stores/surgical/StoreParties.h"
+#include "stores/surgical/SurgicalParties.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/SurgicalStoreFixture.h"
 #include "tests/support/TestDb.h"

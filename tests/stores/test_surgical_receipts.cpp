@@ -12,7 +12,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/stores/SurgicalStore.h"
-#include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/SurgicalGoodsReceipt.h"
 #include "stores/surgical/GrnReceiptPreview.h"
 #include "stores/surgical/GrnReport.h"
 #include "tests/support/FormDriver.h"

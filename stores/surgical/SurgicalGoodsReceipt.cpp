@@ -1,4 +1,4 @@
-#include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/SurgicalGoodsReceipt.h"
 
 #include <QCheckBox>
 #include <QComboBox>

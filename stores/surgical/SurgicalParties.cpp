@@ -1,4 +1,4 @@
-#include "stores/surgical/StoreParties.h"
+#include "stores/surgical/SurgicalParties.h"
 
 #include <QCheckBox>
 #include <QComboBox>

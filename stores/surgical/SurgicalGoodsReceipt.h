@@ -7,10 +7,10 @@
 // The rename panel retypes the medicines of one type.
 //
 // The handlers are split by job:
-//   GoodsReceipt.cpp       layout, clearing, totals, printing buttons, the type rename panel
-//   GoodsReceiptSave.cpp   the save of a new note
-//   GoodsReceiptLines.cpp  the lines against a demand: the demand list, entry, correction, removal
-//   GoodsReceiptLoad.cpp   a saved note brought back, stepping, and a power user's replacement
+//   SurgicalGoodsReceipt.cpp       layout, clearing, totals, printing buttons, the type rename panel
+//   SurgicalGoodsReceiptSave.cpp   the save of a new note
+//   SurgicalGoodsReceiptLines.cpp  the lines against a demand: the demand list, entry, correction, removal
+//   SurgicalGoodsReceiptLoad.cpp   a saved note brought back, stepping, and a power user's replacement
 #include <QAbstractButton>  // FormBase.h holds a QPointer to one
 #include <QString>
 

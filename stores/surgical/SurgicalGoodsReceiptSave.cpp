@@ -8,7 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/surgical/DocumentLines.h"
-#include "stores/surgical/GoodsReceipt.h"
+#include "stores/surgical/SurgicalGoodsReceipt.h"
 #include "stores/surgical/GrnStore.h"
 #include "stores/surgical/MedicineStore.h"
 #include "stores/surgical/SurgicalNotices.h"
