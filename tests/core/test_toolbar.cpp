@@ -64,7 +64,7 @@ private:
 void registerFakes() {
     for (const core::MenuEntry& e : core::menuTable()) {
         const QString name = e.formName();
-        if (name.isEmpty() || name == "Adm_Frm_DupVal") continue;
+        if (name.isEmpty() || name == "STR_RPT_CURSTK") continue;
         if (e.modal())
             ui::FormRegistry::add(name, [name] { return new FakeDialog(name); }, true);
         else
@@ -332,8 +332,8 @@ TEST_F(GuardTest, CommandsWithoutAFormOrWithAFormNotBuilt) {
     EXPECT_TRUE(ui::script::shown().empty());
     EXPECT_TRUE(ui::FormRegistry::openForms().isEmpty());
 
-    core::runMenuCommand(&window, "TCPIP");
-    EXPECT_EQ(ui::script::texts(), QStringList({"The form TCP / IP is not available in this version of the program."}))
+    core::runMenuCommand(&window, "RPTcurrentStock");
+    EXPECT_EQ(ui::script::texts(), QStringList({"The form STR Current Stock is not available in this version of the program."}))
         << "the command's caption, not the form's internal name";
 }
 
