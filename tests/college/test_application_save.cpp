@@ -225,7 +225,10 @@ TEST_F(ApplicationSave, TwoDesksNeverShareASerial) {
         data::Connection watch;
         watch.Open(testdb::serverParams(testdb::suiteDatabase()));
         testdb::waitFor([&] {
-            return watch.Query("SELECT COUNT(*) FROM information_schema.innodb_trx WHERE trx_state = 'LOCK WAIT'")
+            // Only this suite's database: other suites running beside it wait on their own locks.
+            return watch.Query("SELECT COUNT(*) FROM information_schema.innodb_trx t JOIN information_schema.processlist p "
+                               "ON p.ID = t.trx_mysql_thread_id WHERE t.trx_state = 'LOCK WAIT' AND p.DB = ?",
+                               {testdb::suiteDatabase()})
                        .Fields(0)
                        .toInt() > 0;
         });
