@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "core/Globals.h"
 #include "core/AmountInWords.h"
 #include "core/Session.h"
 #include "platform/data/Data.h"
@@ -267,6 +268,7 @@ TEST_F(Challan, TwoDesksNeverShareANumber) {
     header();
     line("College", "LAB");
     std::atomic<bool> inserted{false};
+    const qint64 formConnection = core::MainConn.Query("SELECT CONNECTION_ID()").Fields(0).toLongLong();
     std::thread desk([&] {
         data::Connection other;
         other.Open(testdb::serverParams(testdb::suiteDatabase()));
@@ -276,10 +278,10 @@ TEST_F(Challan, TwoDesksNeverShareANumber) {
         data::Connection watch;
         watch.Open(testdb::serverParams(testdb::suiteDatabase()));
         testdb::waitFor([&] {
-            // Only this suite's database: other suites running beside it wait on their own locks.
-            return watch.Query("SELECT COUNT(*) FROM information_schema.innodb_trx t JOIN information_schema.processlist p "
-                               "ON p.ID = t.trx_mysql_thread_id WHERE t.trx_state = 'LOCK WAIT' AND p.DB = ?",
-                               {testdb::suiteDatabase()})
+            // The form's own connection: other suites running beside it wait on their own locks.
+            return watch.Query("SELECT COUNT(*) FROM information_schema.innodb_trx "
+                               "WHERE trx_state = 'LOCK WAIT' AND trx_mysql_thread_id = ?",
+                               {formConnection})
                        .Fields(0)
                        .toInt() > 0;
         });

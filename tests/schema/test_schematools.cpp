@@ -774,3 +774,40 @@ TEST_F(SchemaTest, CreatedTablesKeepTheRulesTheirReadersRelyOn) {
 }
 
 }  // namespace
+
+// A year database of an older build holds a table with fewer columns: making the database again adds
+// the missing ones in their place, with their definitions, and keeps every row and column it had.
+TEST_F(SchemaTest, MakingAnOlderDatabaseAgainAddsTheColumnsItsTablesLack) {
+    const QString db = ddlDatabase("older");
+    root().Execute("ALTER TABLE `" + db + "`.STR_Transcations DROP COLUMN IGPNO, DROP COLUMN IGPDT");
+    root().Execute("INSERT INTO `" + db + "`.STR_Transcations (TMN, Ttype) VALUES (7, 'GRN')");
+    const auto columns = [&] {
+        QStringList out;
+        for (data::Recordset rs = root().Query("SELECT CONCAT(COLUMN_NAME, ' ', COLUMN_TYPE) FROM information_schema.COLUMNS "
+                                               "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = 'str_transcations' "
+                                               "ORDER BY ORDINAL_POSITION",
+                                               {db});
+             !rs.eof(); rs.MoveNext())
+            out << rs.Fields(0).toString();
+        return out;
+    };
+    const QStringList older = columns();
+    schema::createYearDatabase(root(), db);
+    const QStringList made = columns();
+    const QString fresh = ddlDatabase("fresh");
+    root().Execute("USE `" + db + "`");
+    QStringList wanted;
+    for (data::Recordset rs = root().Query("SELECT CONCAT(COLUMN_NAME, ' ', COLUMN_TYPE) FROM information_schema.COLUMNS "
+                                           "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = 'str_transcations' "
+                                           "ORDER BY ORDINAL_POSITION",
+                                           {fresh});
+         !rs.eof(); rs.MoveNext())
+        wanted << rs.Fields(0).toString();
+    EXPECT_EQ(made, wanted) << "the missing columns come back where the DDL puts them";
+    EXPECT_EQ(made.size(), older.size() + 2);
+    EXPECT_EQ(root().Query("SELECT Ttype FROM `" + db + "`.STR_Transcations WHERE TMN = 7").Fields(0).toString(), "GRN");
+    schema::createYearDatabase(root(), db);  // a database that lacks nothing is left as it is
+    EXPECT_EQ(columns(), wanted);
+    root().Execute("DROP DATABASE `" + db + "`");
+    root().Execute("DROP DATABASE `" + fresh + "`");
+}
