@@ -28,10 +28,6 @@ const PickerDef kClassCategory{&categoryLevel(), "cmbAssestCatagory", "txtAssest
 const PickerDef kTypeCategory{&categoryLevel(), "cmbAssestCatagory", "txtAssestCatagoryCode", "Catagory"};
 const PickerDef kClass{&classLevel(), "cmbAssestClass", "txtClassCode", "Class"};
 
-// The place columns a kind row carries (filled only by the import).
-const char* const kPlaceColumns[] = {"RoomCode", "RoomName", "FloorCode", "FloorName", "DeptCode",
-                                     "Department", "SiteCode", "Site", "UnitCode", "UnitHospital"};
-
 constexpr int kParentCodeWidth = 10;   // a parent's code as a lower row copies it
 constexpr int kParentNameWidth = 100;  // a parent's name as a lower row copies it
 
@@ -304,14 +300,10 @@ void CodeListForm::SaveValues() {
         put(l.codeColumn, codes_[i]->text());
         put(l.nameColumn, ui::ComboText(lists_[i]));
     }
-    if (def_.kind)
-        for (const char* c : kPlaceColumns) put(c, QString());
-    columns << "Dsable" << "Eby" << "Edate";
     const QString& now = core::session().CurDateTime;
-    values << 0 << core::session().CurUser
-           << (now.isEmpty() ? QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") : now);
     const QString name = txtName->text();
-    AddRow(def_.table, columns, values);
+    AddRow(def_.table, columns, values, def_.kind, core::session().CurUser,
+           now.isEmpty() ? QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") : now);
     ui::MsgBox("Record is Saved", ui::vbInformation, "Norvex");
     core::cEvent(QString(def_.table) + " Saved - " + name + " -- >");
     txtName->setFocus();

@@ -64,7 +64,17 @@ void FillLevelList(QWidget* form, const QString& list, const Level& level, const
     }
 }
 
-void AddRow(const QString& table, const QStringList& columns, const QVariantList& values) {
+void AddRow(const QString& table, QStringList columns, QVariantList values, bool kindRow, const QString& by,
+            const QString& when) {
+    static const char* const placeColumns[] = {"RoomCode", "RoomName", "FloorCode", "FloorName", "DeptCode",
+                                               "Department", "SiteCode", "Site",     "UnitCode",  "UnitHospital"};
+    if (kindRow)
+        for (const char* c : placeColumns) {
+            columns << c;
+            values << QStringLiteral("");
+        }
+    columns << "Dsable" << "Eby" << "Edate";
+    values << 0 << by << when;
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i) marks << "?";
     core::MainConn.Execute("insert into " + table + " (" + columns.join(", ") + ") values (" + marks.join(", ") + ")",

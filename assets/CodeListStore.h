@@ -41,8 +41,11 @@ QString CodeOf(const Level& level, const QString& name, qint64 aid);
 // item data the row's AID, texts upper-cased; nothing left picked.
 void FillLevelList(QWidget* form, const QString& list, const Level& level, const std::vector<Pick>& above);
 
-// One insert: the columns and values in order, AID left to the database.
-void AddRow(const QString& table, const QStringList& columns, const QVariantList& values);
+// One insert of a new active row: the columns and values in order, then, for a kind row, its place
+// columns left empty (only the import fills them), and the row's stamp (Dsable 0, the login, `when`);
+// AID is left to the database.
+void AddRow(const QString& table, QStringList columns, QVariantList values, bool kindRow, const QString& by,
+            const QString& when);
 // The active rows (Dsable NULL read as 0) under the picked parents and, when nameLike is not null,
 // whose name column contains it ("%" and "_" taken as themselves), in the order given; each row is
 // handed to fn with its columns by name.

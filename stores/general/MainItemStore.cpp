@@ -73,6 +73,16 @@ bool StoreHolds(const QString& store, const QString& description) {
                 .eof();
 }
 
+QStringList StoreItemDescriptions(const QString& type, const QString& store) {
+    QStringList out;
+    for (data::Recordset rs = MainConn.Query("select s.ItmDES from str_subitems s inner join str_mianitems m on m.SrNO = "
+                                             "s.MnSrNo where m.Typ = ? and s.StRType = ? order by s.srno",
+                                             {type, store});
+         !rs.eof(); rs.MoveNext())
+        out << cellText(rs.Fields(0));
+    return out;
+}
+
 qlonglong NextStoreItemID() { return qlonglong(core::FndMaxValue("srno", "str_subitems", "")) + 1; }
 
 void InsertStoreItem(qlonglong srno, const StoreItem& s, const QString& by) {

@@ -5,6 +5,7 @@
 // store holds one row per description. All run on core::MainConn with bound values; failures are
 // raised for the form's handler.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QList>
 #include <optional>
@@ -44,6 +45,8 @@ struct StoreItem {
 
 // Whether the store holds an item of that description.
 bool StoreHolds(const QString& store, const QString& description);
+// The descriptions of the store's items whose main item is of that type, in the order they were added.
+QStringList StoreItemDescriptions(const QString& type, const QString& store);
 qlonglong NextStoreItemID();
 // Adds the store item under that srno with no present stock, entered by `by`.
 void InsertStoreItem(qlonglong srno, const StoreItem& s, const QString& by);

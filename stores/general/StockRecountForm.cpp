@@ -10,10 +10,10 @@
 
 #include "core/Globals.h"
 #include "core/Lists.h"
-#include "platform/data/Data.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StockRecount.h"
+#include "stores/general/MainItemStore.h"
 #include "stores/common/StoreFormKit.h"
 
 StockRecountForm::StockRecountForm(QWidget* parent) : ui::FirstGenForm(parent, SaveButton) {
@@ -98,11 +98,7 @@ void StockRecountForm::running(const std::function<void()>& fn) {
 
 void StockRecountForm::LdSelStrItems() {
     CmbItmDesc->clear();
-    data::Recordset rs = core::MainConn.Query(
-        "select s.ItmDES from str_subitems s inner join str_mianitems m on m.SrNO = s.MnSrNo "
-        "where m.Typ = ? and s.StRType = ? order by s.srno",
-        {CmbItmType->currentText(), CmbStore2->currentText()});
-    for (; !rs.eof(); rs.MoveNext()) CmbItmDesc->addItem(stores::cellText(rs.Fields(0)));
+    CmbItmDesc->addItems(stores::StoreItemDescriptions(CmbItmType->currentText(), CmbStore2->currentText()));
     CmbItmDesc->setCurrentIndex(-1);
 }
 
