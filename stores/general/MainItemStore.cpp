@@ -73,7 +73,7 @@ bool StoreHolds(const QString& store, const QString& description) {
                 .eof();
 }
 
-QStringList StoreItemDescriptions(const QString& type, const QString& store) {
+QStringList StoreItemsOfMainType(const QString& type, const QString& store) {
     QStringList out;
     for (data::Recordset rs = MainConn.Query("select s.ItmDES from str_subitems s inner join str_mianitems m on m.SrNO = "
                                              "s.MnSrNo where m.Typ = ? and s.StRType = ? order by s.srno",

@@ -45,8 +45,8 @@ struct StoreItem {
 
 // Whether the store holds an item of that description.
 bool StoreHolds(const QString& store, const QString& description);
-// The descriptions of the store's items whose main item is of that type, in the order they were added.
-QStringList StoreItemDescriptions(const QString& type, const QString& store);
+// The descriptions of the store's items whose main item (not the store row) is of that type, as added.
+QStringList StoreItemsOfMainType(const QString& type, const QString& store);
 qlonglong NextStoreItemID();
 // Adds the store item under that srno with no present stock, entered by `by`.
 void InsertStoreItem(qlonglong srno, const StoreItem& s, const QString& by);

@@ -98,7 +98,7 @@ void StockRecountForm::running(const std::function<void()>& fn) {
 
 void StockRecountForm::LdSelStrItems() {
     CmbItmDesc->clear();
-    CmbItmDesc->addItems(stores::StoreItemDescriptions(CmbItmType->currentText(), CmbStore2->currentText()));
+    CmbItmDesc->addItems(stores::StoreItemsOfMainType(CmbItmType->currentText(), CmbStore2->currentText()));
     CmbItmDesc->setCurrentIndex(-1);
 }
 
