@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QPointer>
-#include <atomic>
-#include <thread>
 
 #include "core/Globals.h"
 #include "platform/data/Data.h"
@@ -215,32 +213,9 @@ TEST_F(ApplicationSave, AFailedLineLeavesNothing) {
 // waits for it and is then refused by the key, its form kept; the next save takes serial 1.
 TEST_F(ApplicationSave, TwoDesksNeverShareASerial) {
     fill();
-    std::atomic<bool> inserted{false};
-    std::atomic<bool> committed{false};
-    const qint64 formConnection = core::MainConn.Query("SELECT CONNECTION_ID()").Fields(0).toLongLong();
-    std::thread desk([&] {
-        data::Connection other;
-        other.Open(testdb::serverParams(testdb::suiteDatabase()));
-        other.BeginTrans();
-        other.Execute("INSERT INTO Clg_Applications (SrNo, FrmNo, Candidate) VALUES (0, 777, 'Other desk')");
-        inserted = true;
-        data::Connection watch;
-        watch.Open(testdb::serverParams(testdb::suiteDatabase()));
-        testdb::waitFor([&] {
-            // The form's own connection: other suites running beside it wait on their own locks.
-            return watch.Query("SELECT COUNT(*) FROM information_schema.innodb_trx "
-                               "WHERE trx_state = 'LOCK WAIT' AND trx_mysql_thread_id = ?",
-                               {formConnection})
-                       .Fields(0)
-                       .toInt() > 0;
-        });
-        other.CommitTrans();
-        committed = true;
-    });
-    testdb::waitFor([&] { return inserted.load(); });
-    click(f, "cmdSAVE");
-    desk.join();
-    ASSERT_TRUE(committed);
+    ASSERT_TRUE(testdb::whileAnotherHolds(
+        "INSERT INTO Clg_Applications (SrNo, FrmNo, Candidate) VALUES (0, 777, 'Other desk')", {},
+        "insert into Clg_Applications", [&] { click(f, "cmdSAVE"); }));
     ASSERT_EQ(ui::script::texts().size(), 1);
     EXPECT_TRUE(ui::script::texts().front().contains("Duplicate", Qt::CaseInsensitive)) << ui::script::texts().front().toStdString();
     EXPECT_EQ(testdb::count("Clg_Applications", "SrNo = 0"), 1);

@@ -5,8 +5,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <atomic>
-#include <thread>
 
 #include "core/Globals.h"
 #include "core/AmountInWords.h"
@@ -267,29 +265,8 @@ TEST_F(Challan, TwoDesksNeverShareANumber) {
     sideExec("INSERT INTO Clg_ChlMst (CiD, sTNm) VALUES (0, 'first')");
     header();
     line("College", "LAB");
-    std::atomic<bool> inserted{false};
-    const qint64 formConnection = core::MainConn.Query("SELECT CONNECTION_ID()").Fields(0).toLongLong();
-    std::thread desk([&] {
-        data::Connection other;
-        other.Open(testdb::serverParams(testdb::suiteDatabase()));
-        other.BeginTrans();
-        other.Execute("INSERT INTO Clg_ChlMst (CiD, sTNm) VALUES (1, 'other desk')");
-        inserted = true;
-        data::Connection watch;
-        watch.Open(testdb::serverParams(testdb::suiteDatabase()));
-        testdb::waitFor([&] {
-            // The form's own connection: other suites running beside it wait on their own locks.
-            return watch.Query("SELECT COUNT(*) FROM information_schema.innodb_trx "
-                               "WHERE trx_state = 'LOCK WAIT' AND trx_mysql_thread_id = ?",
-                               {formConnection})
-                       .Fields(0)
-                       .toInt() > 0;
-        });
-        other.CommitTrans();
-    });
-    testdb::waitFor([&] { return inserted.load(); });
-    click(f, "cmdSAVE");
-    desk.join();
+    ASSERT_TRUE(testdb::whileAnotherHolds("INSERT INTO Clg_ChlMst (CiD, sTNm) VALUES (1, 'other desk')", {},
+                                          "insert into Clg_ChlMst", [&] { click(f, "cmdSAVE"); }));
     ASSERT_EQ(ui::script::texts().size(), 1);
     EXPECT_TRUE(ui::script::texts().front().contains("Duplicate", Qt::CaseInsensitive));
     EXPECT_EQ(testdb::count("Clg_ChlMst", "CiD = 1"), 1);

@@ -133,31 +133,6 @@ void closeAll() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool whileAnotherHolds(const QString& insert, const QVariantList& params, const QString& awaited,
-                       const std::function<void()>& action) {
-    std::promise<void> written;
-    const qint64 saver = core::MainConn.serverThreadId();
-    bool waited = false;
-    std::thread other([&] {
-        data::Connection c;
-        c.Open(testdb::serverParams(testdb::suiteDatabase()));
-        c.BeginTrans();
-        c.Execute(insert, params);
-        written.set_value();
-        data::Connection watch;
-        watch.Open(testdb::serverParams());
-        waited = testdb::waitFor([&] {
-            return watch.Query("select count(*) from information_schema.PROCESSLIST where ID = ? and INFO like ?",
-                               {saver, awaited + "%"}).Fields(0).toInt() == 1;
-        });
-        c.CommitTrans();
-    });
-    written.get_future().wait();
-    action();
-    other.join();
-    return waited;
-}
-
 void StoreTest::SetUp() {
     app::registerAllForms();
     core::resetSession();

@@ -70,11 +70,7 @@ std::unique_ptr<Form> shownForm() {
     return f;
 }
 
-// Another workstation runs `insert` in a transaction of its own and commits only once this
-// connection's statement starting with `awaited` is waiting on the rows it holds; `action` runs here
-// meanwhile (a save). Whether the wait was seen.
-bool whileAnotherHolds(const QString& insert, const QVariantList& params, const QString& awaited,
-                       const std::function<void()>& action);
+using testdb::whileAnotherHolds;
 
 class StoreTest : public ::testing::Test {
 protected:

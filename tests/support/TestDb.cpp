@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+#include <future>
+#include <thread>
 
 #include "core/Globals.h"
 #include "platform/settings/SiteSettings.h"
@@ -66,6 +68,31 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
         QThread::msleep(5);
     }
     return true;
+}
+
+bool whileAnotherHolds(const QString& insert, const QVariantList& params, const QString& awaited,
+                       const std::function<void()>& action) {
+    std::promise<void> written;
+    const qint64 saver = core::MainConn.serverThreadId();
+    bool waited = false;
+    std::thread other([&] {
+        data::Connection c;
+        c.Open(testdb::serverParams(testdb::suiteDatabase()));
+        c.BeginTrans();
+        c.Execute(insert, params);
+        written.set_value();
+        data::Connection watch;
+        watch.Open(testdb::serverParams());
+        waited = testdb::waitFor([&] {
+            return watch.Query("select count(*) from information_schema.PROCESSLIST where ID = ? and INFO like ?",
+                               {saver, awaited + "%"}).Fields(0).toInt() == 1;
+        });
+        c.CommitTrans();
+    });
+    written.get_future().wait();
+    action();
+    other.join();
+    return waited;
 }
 
 bool listed(qint64 id) {

@@ -22,6 +22,12 @@ int count(const QString& table, const QString& where = QString(), const QVariant
 // For a state the server or another connection reaches in its own time (a KILL taking effect, a wait
 // on a lock). Safe on any thread as long as done() is.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
+
+// Another workstation runs `insert` in a transaction of its own and commits only once this
+// connection's statement starting with `awaited` is waiting on the rows it holds; `action` runs here
+// meanwhile (a save). Whether the wait was seen.
+bool whileAnotherHolds(const QString& insert, const QVariantList& params, const QString& awaited,
+                       const std::function<void()>& action);
 // Whether the server still lists a connection of this id (asked on the helper connection: main thread).
 bool listed(qint64 id);
 
