@@ -18,6 +18,8 @@
 
 #include <ostream>
 
+#include "tests/support/TestDb.h"
+
 class QWidget;
 
 // Readable failures: texts as texts.
