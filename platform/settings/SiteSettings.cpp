@@ -102,6 +102,7 @@ Site load(const QString& path) {
     whole("hospital/name", s.hospitalName);
     whole("hospital/address", s.hospitalAddress);
     whole("hospital/phone", s.hospitalPhone);
+    str("admin/contact_mail", s.contactMail);
     return s;
 }
 

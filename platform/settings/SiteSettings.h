@@ -74,6 +74,8 @@ struct Site {
     QString hospitalName;     // the heading of the laboratory report; all three empty: no such heading
     QString hospitalAddress;
     QString hospitalPhone;
+    // [admin]
+    QString contactMail;      // the address of the policy switches' contact link; empty: the link does nothing
 };
 
 QString settingsPath();        // the file that is (or would be) read

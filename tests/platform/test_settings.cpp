@@ -97,3 +97,86 @@ TEST_F(SiteSettingsFile, MailAccountKeepsItsBuiltInValuesUnlessSet) {
 }
 
 }  // namespace
+
+// The registry stand-in of the administration tools, on a file of each test's own.
+#include "platform/settings/KeyRegistry.h"
+
+namespace {
+
+namespace reg = settings::registry;
+using settings::RegKey;
+using settings::RegRoot;
+using settings::RegValue;
+
+class KeyRegistryFile : public ::testing::Test {
+protected:
+    void SetUp() override { reg::setPath(dir.filePath("registry.ini")); }
+    void TearDown() override {
+        reg::setPath(QString());
+        reg::setRefusal({});
+    }
+    QTemporaryDir dir;
+    const RegKey hkcu{RegRoot::CurrentUser, ""};
+};
+
+TEST_F(KeyRegistryFile, KeysAreMadeWithTheirParentsAndFoundWithoutLetterCase) {
+    const auto k = reg::create(hkcu, "Software\\Tavk\\Deep\\Key");
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->path, "Software\\Tavk\\Deep\\Key");
+    EXPECT_TRUE(reg::exists({RegRoot::CurrentUser, "Software\\Tavk"}));
+    EXPECT_FALSE(reg::exists({RegRoot::LocalMachine, "Software\\Tavk"}));
+    const auto again = reg::open(hkcu, "SOFTWARE\\tavk\\deep\\KEY");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->path, "Software\\Tavk\\Deep\\Key");  // the stored spelling
+    EXPECT_EQ(reg::open(hkcu, "Software\\Nowhere"), std::nullopt);
+    EXPECT_FALSE(reg::exists({RegRoot::CurrentUser, "Software\\Nowhere"}));  // open makes nothing
+    // Opened relative to an opened key; an empty path opens that key.
+    EXPECT_EQ(reg::open(*reg::open(hkcu, "Software"), "Tavk")->path, "Software\\Tavk");
+    EXPECT_EQ(reg::open(*k, "")->path, k->path);
+}
+
+TEST_F(KeyRegistryFile, ValuesKeepTheirTypesAndTheDefaultValueIsUnnamed) {
+    const RegKey k = *reg::create(hkcu, "Software\\Vals");
+    reg::setDword(k, "Count", 4294967295u);
+    reg::setString(k, "", "the default");
+    reg::setString(k, "Path/With\\Slashes, commas", "a,b;c %1 \"q\" ");
+    reg::setDword(k, "count", 7);  // the same value, another spelling
+    EXPECT_EQ(reg::value(k, "COUNT"), (RegValue{RegValue::Type::Dword, 7, {}}));
+    EXPECT_EQ(reg::value(k, ""), (RegValue{RegValue::Type::String, 0, "the default"}));
+    EXPECT_EQ(reg::value(k, "Path/With\\Slashes, commas"), (RegValue{RegValue::Type::String, 0, "a,b;c %1 \"q\" "}));
+    EXPECT_EQ(reg::value(k, "Missing"), std::nullopt);
+    QStringList names = reg::valueNames(k);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"", "Count", "Path/With\\Slashes, commas"}));
+}
+
+TEST_F(KeyRegistryFile, SubKeysAreListedAndOnlyLeavesDeleted) {
+    const RegKey top = *reg::create(hkcu, "Top");
+    for (const char* name : {"b/slash", "a", "c"}) reg::create(top, name);
+    reg::create(top, "a\\inner");
+    QStringList names;
+    for (int i = 0; reg::subKey(top, i); ++i) names << *reg::subKey(top, i);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"a", "b/slash", "c"}));
+    EXPECT_EQ(reg::subKey(top, 3), std::nullopt);
+    EXPECT_FALSE(reg::deleteKey(top, "a"));  // it has a sub-key
+    EXPECT_TRUE(reg::deleteKey(top, "a\\inner"));
+    EXPECT_TRUE(reg::deleteKey(top, "A"));
+    EXPECT_TRUE(reg::deleteKey(*reg::open(top, "b/slash"), ""));  // the opened key itself
+    EXPECT_FALSE(reg::deleteKey(top, "missing"));
+    EXPECT_FALSE(reg::deleteKey(hkcu, ""));  // never a root
+    EXPECT_EQ(*reg::subKey(top, 0), "c");
+    EXPECT_EQ(reg::subKey(top, 1), std::nullopt);
+}
+
+TEST_F(KeyRegistryFile, RefusedKeysDoNotOpen) {
+    reg::create(hkcu, "Locked\\Inside");
+    reg::setRefusal([](const RegKey& k) { return k.path.startsWith("Locked"); });
+    EXPECT_EQ(reg::open(hkcu, "Locked"), std::nullopt);
+    EXPECT_EQ(reg::create(hkcu, "Locked\\New"), std::nullopt);
+    reg::setRefusal({});
+    EXPECT_FALSE(reg::exists({RegRoot::CurrentUser, "Locked\\New"}));
+    EXPECT_TRUE(reg::exists({RegRoot::CurrentUser, "Locked\\Inside"}));
+}
+
+}  // namespace

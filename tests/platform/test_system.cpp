@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "platform/system/System.h"
 #include "tests/support/BeepLog.h"
@@ -33,6 +36,43 @@ TEST(Beep, KeepsOnlyTheLatestRequests) {
     ASSERT_EQ(log.size(), BeepLog::kSize);
     EXPECT_EQ(log.front(), (BeepRequest{110, 10})) << "the oldest requests go first";
     EXPECT_EQ(log.back(), (BeepRequest{100 + total - 1, total - 1}));
+}
+
+TEST(Volumes, TheMachinesRootIsALocalVolumeAndTheVirtualOnesAreLeftOut) {
+    const QList<sys::Volume> volumes = sys::localVolumes();
+    bool root = false;
+    for (const sys::Volume& v : volumes) {
+        EXPECT_TRUE(v.root.endsWith('/')) << v.root.toStdString();
+        EXPECT_FALSE(v.root.startsWith("/proc") || v.root.startsWith("/sys/")) << v.root.toStdString();
+        if (v.root == "/") root = v.kind == sys::Volume::Kind::Fixed || v.kind == sys::Volume::Kind::Removable;
+    }
+    EXPECT_TRUE(root);
+    sys::setVolumeSource([] { return QList<sys::Volume>{{"/srv/a/", sys::Volume::Kind::Optical}}; });
+    EXPECT_EQ(sys::localVolumes(), (QList<sys::Volume>{{"/srv/a/", sys::Volume::Kind::Optical}}));
+    sys::setVolumeSource({});
+}
+
+TEST(Volumes, AReadOnlyFileIsMadeWritable) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("autorun.inf");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    EXPECT_TRUE(sys::makeWritable(file));
+    EXPECT_TRUE(QFileInfo(file).isWritable());
+}
+
+TEST(ShellStandIns, CommandsAreRecordedAndNothingStarts) {
+    QStringList heard;
+    sys::startProcess("nothing happens");  // no listener: nothing at all
+    sys::setProcessListener([&](const QString& c) { heard << c; });
+    sys::setUrlListener([&](const QString& u) { heard << u; });
+    sys::startProcess("cmd.exe /csystemifo");
+    sys::openUrl("mailto:a@b");
+    sys::setProcessListener({});
+    sys::setUrlListener({});
+    EXPECT_EQ(heard, (QStringList{"cmd.exe /csystemifo", "mailto:a@b"}));
 }
 
 }  // namespace
