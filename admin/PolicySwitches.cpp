@@ -20,7 +20,8 @@ using settings::RegRoot;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+// A quarter larger than the old screen's 15 twips a pixel, so that today's fonts fit the frames.
+constexpr int kTwipsPerPixel = 12;
 QRect twips(int left, int top, int width, int height) {
     return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
 }
@@ -67,7 +68,7 @@ PolicySwitches::PolicySwitches(QWidget* parent) : ui::FormBase(parent) {
         setValue("Software\\Policies\\Microsoft\\Internet Explorer\\Restrictions", "NoBrowserOptions", disable ? 1 : 0);
         Action->setText(disable ? "Last Action : Folders Options Disabled" : "Last Action : Folders Options Enabled");
     });
-    switchFrame("Hidden Files & Folders", 4560, 240, "PB_HIDENB", "PB_HIDDIS",
+    switchFrame("Hidden Files && Folders", 4560, 240, "PB_HIDENB", "PB_HIDDIS",
                 simple("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced", "Hidden",
                        "Show Hidden Folders", 2, 1));
     switchFrame("Registry Tools", 6840, 240, "PB_REGENB", "PB_REGDIS",
@@ -183,6 +184,13 @@ void PolicySwitches::Form_Load() {
         w->setAutoFillBackground(true);
         f.setBold(!box);
         w->setFont(f);
+        // The style paints a check box's face from its own colours, not from the palette.
+        if (box)
+            w->setStyleSheet("QCheckBox { background-color: #000040; color: white; }"
+                             "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid white; }"
+                             "QCheckBox::indicator:checked { background-color: white; }"
+                             "QCheckBox::indicator:disabled { border-color: #8080a0; }"
+                             "QCheckBox::indicator:checked:disabled { background-color: #8080a0; }");
     }
     cmp->setText(sys::computerName());
     usr->setText(sys::userName());
