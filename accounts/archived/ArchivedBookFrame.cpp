@@ -104,7 +104,7 @@ void ArchivedBookFrame::FndAc() {
         const QList<ArchivedAccount> found = ArchivedBookStore(n_.tag).findAccounts(search_->text());
         int n = 1;
         for (const ArchivedAccount& a : found)
-            grid_->AddItem(QStringList{QString::number(n++), a.main, a.control, a.sub, a.name}.join('\t'));
+            grid_->AddItem(QStringList{QString::number(n++), a.main, a.control, a.sub, a.name});
     } catch (const rt::RuntimeError& e) {
         ui::MsgBox(e.description(), ui::vbOKOnly);
     }

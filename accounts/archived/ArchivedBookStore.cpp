@@ -43,20 +43,35 @@ QList<ArchivedAccount> ArchivedBookStore::findAccounts(const QString& part) cons
     return out;
 }
 
+QString ArchivedBookStore::ledgerStatement() {
+    // The opening: OPDR when above 0, else minus OPCR; an empty figure counts 0.
+    return "insert into LedgerMaster (AmntDb,AmntCrt,Nrtn,Dtd,DcNo,SrNO,Status,ClndCod,ClnNAME,Op) "
+           "select t.DEBIT, t.CREDIT, t.DOCDESC, DATE_FORMAT(t.VDATE, '%Y-%m-%d %H:%i:%s'), "
+           "CONCAT(IFNULL(t.TYPE,''), ' ', IFNULL(t.DOCNO,''), ' ', IFNULL(t.entno,'')), t.SrNo, 1, "
+           "CONCAT(?, '-', ?, '-', ?), s.SUBCODEDESC, "
+           "CASE WHEN s.SUBCODE IS NULL THEN NULL WHEN IFNULL(s.OPDR,0) > 0 THEN s.OPDR ELSE -IFNULL(s.OPCR,0) END "
+           "from tbltransaction t left join tblsubcode s on s.MAINCODE = ? and s.CONTROLCODE = ? and s.SUBCODE = ? "
+           "where t.MAINCODE = ? and t.CTRLCODE = ? and t.SUBCODE = ?";
+}
+
+QStringList ArchivedBookStore::trialBalanceStatements() {
+    return {"UPDATE tblsubcode set CurBal = 0, Stus = 0",
+            "UPDATE tblsubcode s left join (select MAINCODE, CTRLCODE, SUBCODE, sum(DEBIT) as d, sum(CREDIT) as c "
+            "from tbltransaction group by MAINCODE, CTRLCODE, SUBCODE) l "
+            "on l.MAINCODE = s.MAINCODE and l.CTRLCODE = s.CONTROLCODE and l.SUBCODE = s.SUBCODE "
+            "set s.CurBal = IFNULL(l.d,0) + IFNULL(s.OPDR,0) - IFNULL(s.OPCR,0) - IFNULL(l.c,0)",
+            "UPDATE tblsubcode s join tblmaincode m on m.MAINCODE = s.MAINCODE set s.MndES = m.MAINCODEDESC",
+            "UPDATE tblsubcode s join tblcontrolcode c on c.MAINCODE = s.MAINCODE and c.CONTROLCODE = s.CONTROLCODE "
+            "set s.CntrlDesc = c.CONTROLCODEDESC",
+            "UPDATE tblsubcode set Stus = 1"};
+}
+
 int ArchivedBookStore::buildLedger(const QString& main, const QString& control, const QString& sub) const {
     data::Connection& conn = connection();
     data::Transaction t(conn);
     conn.Execute("delete from LedgerMaster");
-    // The opening: OPDR when above 0, else minus OPCR; an empty figure counts 0.
-    const int lines = conn.Execute(
-        "insert into LedgerMaster (AmntDb,AmntCrt,Nrtn,Dtd,DcNo,SrNO,Status,ClndCod,ClnNAME,Op) "
-        "select t.DEBIT, t.CREDIT, t.DOCDESC, DATE_FORMAT(t.VDATE, '%Y-%m-%d %H:%i:%s'), "
-        "CONCAT(IFNULL(t.TYPE,''), ' ', IFNULL(t.DOCNO,''), ' ', IFNULL(t.entno,'')), t.SrNo, 1, "
-        "CONCAT(?, '-', ?, '-', ?), s.SUBCODEDESC, "
-        "CASE WHEN s.SUBCODE IS NULL THEN NULL WHEN IFNULL(s.OPDR,0) > 0 THEN s.OPDR ELSE -IFNULL(s.OPCR,0) END "
-        "from tbltransaction t left join tblsubcode s on s.MAINCODE = ? and s.CONTROLCODE = ? and s.SUBCODE = ? "
-        "where t.MAINCODE = ? and t.CTRLCODE = ? and t.SUBCODE = ?",
-        {main, control, sub, main, control, sub, main, control, sub});
+    const int lines = conn.Execute(ledgerStatement(),
+                                   {main, control, sub, main, control, sub, main, control, sub});
     t.commit();
     return lines;
 }
@@ -64,17 +79,7 @@ int ArchivedBookStore::buildLedger(const QString& main, const QString& control, 
 TrialBalanceCounts ArchivedBookStore::runTrialBalance() const {
     data::Connection& conn = connection();
     data::Transaction t(conn);
-    conn.Execute("UPDATE tblsubcode set CurBal = 0, Stus = 0");
-    conn.Execute(
-        "UPDATE tblsubcode s left join (select MAINCODE, CTRLCODE, SUBCODE, sum(DEBIT) as d, sum(CREDIT) as c "
-        "from tbltransaction group by MAINCODE, CTRLCODE, SUBCODE) l "
-        "on l.MAINCODE = s.MAINCODE and l.CTRLCODE = s.CONTROLCODE and l.SUBCODE = s.SUBCODE "
-        "set s.CurBal = IFNULL(l.d,0) + IFNULL(s.OPDR,0) - IFNULL(s.OPCR,0) - IFNULL(l.c,0)");
-    conn.Execute("UPDATE tblsubcode s join tblmaincode m on m.MAINCODE = s.MAINCODE set s.MndES = m.MAINCODEDESC");
-    conn.Execute(
-        "UPDATE tblsubcode s join tblcontrolcode c on c.MAINCODE = s.MAINCODE and c.CONTROLCODE = s.CONTROLCODE "
-        "set s.CntrlDesc = c.CONTROLCODEDESC");
-    conn.Execute("UPDATE tblsubcode set Stus = 1");
+    for (const QString& sql : trialBalanceStatements()) conn.Execute(sql);
     TrialBalanceCounts n;
     n.accounts = conn.Query("select count(*) from tblsubcode").Fields(0).toInt();
     n.mainCodes = conn.Query("select count(*) from tblmaincode").Fields(0).toInt();

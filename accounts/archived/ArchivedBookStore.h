@@ -6,6 +6,7 @@
 // statement with the data layer's closed-connection error before anything is sent.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "platform/report/Data.h"
@@ -58,6 +59,10 @@ public:
     // the main and control descriptions copied, Stus 1 on every row.
     int buildLedger(const QString& main, const QString& control, const QString& sub) const;
     TrialBalanceCounts runTrialBalance() const;
+    // Their statements: the ledger's insert (bound: the three codes three times over) and the trial
+    // balance's updates in order.
+    static QString ledgerStatement();
+    static QStringList trialBalanceStatements();
 
     // The book's run lock, taken without waiting: one ledger or trial-balance run per book at a time
     // across workstations. Held by another connection, it raises BookInUse.
