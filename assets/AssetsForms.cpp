@@ -2,6 +2,8 @@
 #include "assets/AssetDefinition.h"
 #include "assets/CodeDefinition.h"
 #include "assets/CodeListForm.h"
+#include "assets/FaCodeForm.h"
+#include "assets/InventoryTemplate.h"
 #include "platform/ui/FormRegistry.h"
 
 void register_assets_forms() {
@@ -17,4 +19,7 @@ void register_assets_forms() {
     ui::FormRegistry::add("frmFA_6_assetcategory", UI_FORM(CodeListForm, assets::codeList("frmFA_6_assetcategory")), true);
     ui::FormRegistry::add("frmFA_7_assetclass", UI_FORM(CodeListForm, assets::codeList("frmFA_7_assetclass")), true);
     ui::FormRegistry::add("frmFA_8_assettype", UI_FORM(CodeListForm, assets::codeList("frmFA_8_assettype")), true);
+    ui::FormRegistry::add("frmFAcodes", UI_FORM(FaCodeForm, assets::faCodeForm("frmFAcodes")));
+    ui::FormRegistry::add("frmFAItem", UI_FORM(FaCodeForm, assets::faCodeForm("frmFAItem")));
+    ui::FormRegistry::add("A1", UI_FORM(InventoryTemplate));
 }

@@ -135,6 +135,10 @@ void FillNumCombo(QWidget* form, const QString& controlName) {
 
 void FillVerifyOpt(QWidget* form, const QString& controlName) { fillFixed(form, controlName, {"Verify", "Verify & Print"}); }
 
+void FillAssetCodeTypes(QWidget* form, const QString& controlName) {
+    fillFixed(form, controlName, {"Unit Code", "Floor Code", "Room Code", "Asset Category"});
+}
+
 void FillVcTypeList(QWidget* form, const QString& controlName) {
     fillFixed(form, controlName, {kVcTypeTavk, kVcTypeBilled});
 }

@@ -26,6 +26,8 @@ void FillGroupSrv(QWidget* form, const QString& controlName, const QString& grou
 void FillLabSpecTypes(QWidget* form, const QString& controlName);
 void FillNumCombo(QWidget* form, const QString& controlName);
 void FillVerifyOpt(QWidget* form, const QString& controlName);
+// The kinds of the earlier asset code list: "Unit Code", "Floor Code", "Room Code", "Asset Category".
+void FillAssetCodeTypes(QWidget* form, const QString& controlName);
 // The ordinary voucher type (cash, or credit for a corporate client) and the site's own location.
 // Both read "Tavk"; they are not the registry's application name, which happens to read the same.
 inline const QString kVcTypeTavk = QStringLiteral("Tavk");

@@ -22,3 +22,19 @@ CREATE TABLE IF NOT EXISTS `0_Mega` (
   TypeCode VARCHAR(255),
   AssetType VARCHAR(255)
 ) ENGINE=MyISAM DEFAULT CHARSET=latin1;
+
+-- The earlier coding scheme's code list: named codes of four kinds ("Unit Code", "Floor Code",
+-- "Room Code", "Asset Category"); units and categories are read by name by the older code forms.
+-- AutoID is the form's own number (the largest plus one), unique so that two workstations cannot
+-- store one.
+CREATE TABLE IF NOT EXISTS fa_codes (
+  AutoID INT NOT NULL,
+  Name VARCHAR(250) DEFAULT NULL,
+  Code VARCHAR(50) DEFAULT NULL,
+  CodeType VARCHAR(50) DEFAULT NULL,
+  Dsable INT(2) DEFAULT 0,
+  Eby VARCHAR(50) DEFAULT NULL,
+  Edate DATETIME DEFAULT NULL,
+  UNIQUE KEY fa_codes_autoid (AutoID),
+  KEY fa_codes_type_name (CodeType, Name)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
