@@ -21,5 +21,7 @@ void register_assets_forms() {
     ui::FormRegistry::add("frmFA_8_assettype", UI_FORM(CodeListForm, assets::codeList("frmFA_8_assettype")), true);
     ui::FormRegistry::add("frmFAcodes", UI_FORM(FaCodeForm, assets::faCodeForm("frmFAcodes")));
     ui::FormRegistry::add("frmFAItem", UI_FORM(FaCodeForm, assets::faCodeForm("frmFAItem")));
+    for (const char* form : {"frmFA_LocationCode", "frmFA_Departments", "frmFAClass", "frmFAClassType"})
+        ui::FormRegistry::add(form, UI_FORM(FaCodeForm, assets::faCodeForm(form)));
     ui::FormRegistry::add("A1", UI_FORM(InventoryTemplate));
 }

@@ -33,6 +33,12 @@ constexpr int kParentNameWidth = 100;  // a parent's name as a lower row copies 
 
 }  // namespace
 
+bool refuseTooLong(const QString& column, const QString& text, int width) {
+    if (text.size() <= width) return false;
+    ui::MsgBox(column + " is longer than " + QString::number(width) + " characters", ui::vbInformation, "Norvex");
+    return true;
+}
+
 const std::vector<CodeListDef>& codeLists() {
     static const std::vector<CodeListDef> defs = {
         {"frmFA_0_Location", "LOCATION", "Location", "0_location", nullptr, "Location", 0, 100, {},
@@ -276,11 +282,7 @@ bool CodeListForm::refuseTooLong() {
         for (auto [column, text, width] :
              {std::tuple{l.codeColumn, codes_[i]->text(), kParentCodeWidth},
               std::tuple{l.nameColumn, ui::ComboText(lists_[i]), kParentNameWidth}})
-            if (text.size() > width) {
-                ui::MsgBox(QString(column) + " is longer than " + QString::number(width) + " characters",
-                           ui::vbInformation, "Norvex");
-                return true;
-            }
+            if (assets::refuseTooLong(column, text, width)) return true;
     }
     return false;
 }

@@ -51,6 +51,9 @@ struct CodeListDef {
 };
 
 const std::vector<CodeListDef>& codeLists();
+// A name copied into a column of that width: longer is refused with "<column> is longer than <width>
+// characters" (information icon, title "Norvex"), never cut. Whether it was refused.
+bool refuseTooLong(const QString& column, const QString& text, int width);
 const CodeListDef& codeList(const QString& form);  // throws for a form that is none of them
 
 }  // namespace assets

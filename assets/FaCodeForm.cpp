@@ -1,5 +1,7 @@
 #include "assets/FaCodeForm.h"
 
+#include "assets/CodeListForm.h"
+
 #include <QComboBox>
 #include <QDateTime>
 #include <QFrame>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -23,16 +26,28 @@ namespace assets {
 
 namespace {
 const FaTable kFaCodes{"fa_codes", "Name", "CodeType"};
-}
+const FaTable kLocations{"fa_locationcodes", "Loc", "UnitCode"};
+const FaTable kDepartments{"FA_Department", "Loc", "UnitCode"};
+const FaTable kClasses{"fa_assetclass", "Clas", "Catagory"};
+const FaTable kTypes{"fa_assettype", "AType", "Catagory", "Clas", /*lockKey=*/true};
+const QStringList kButtonsAfterGrid{"FGrid", "AMButton(1)", "AMButton(0)", "AMButton(2)"};
+}  // namespace
 
 const FaCodeFormDef& faCodeForm(const QString& form) {
     static const std::vector<FaCodeFormDef> defs = {
-        {"frmFAcodes", "DEFINE CODES", 9255, kFaCodes, "cmbCodeTypes", "Type", "Type", core::FillAssetCodeTypes,
+        {"frmFAcodes", "DEFINE CODES", 9255, kFaCodes, "cmbCodeTypes", "Type", "Type", nullptr, false,
          {"txtName", "txtDistID", "txtCode", "cmbCodeTypes", "AMButton(1)", "FGrid", "AMButton(0)", "AMButton(2)"},
          true},
-        {"frmFAItem", "DEFINE FIX ASSESTS ITEMS", 8415, kFaCodes, "cmbCodeTypes", "Type", "Type",
-         core::FillAssetCodeTypes,
-         {"cmbCodeTypes", "txtDistID", "txtName", "txtCode", "FGrid", "AMButton(1)", "AMButton(0)", "AMButton(2)"},
+        {"frmFAItem", "DEFINE FIX ASSESTS ITEMS", 8415, kFaCodes, "cmbCodeTypes", "Type", "Type", nullptr, false,
+         QStringList{"cmbCodeTypes", "txtDistID", "txtName", "txtCode"} + kButtonsAfterGrid, false},
+        {"frmFA_LocationCode", "LOCATION CODES", 8415, kLocations, "cmbCodeTypes", "Unit", "Unit", "Unit Code", false,
+         QStringList{"cmbCodeTypes", "txtDistID", "txtName", "txtCode"} + kButtonsAfterGrid, false},
+        {"frmFA_Departments", "DEPARTMENT CODES", 8415, kDepartments, "cmbCodeTypes", "Unit", "Unit", "Unit Code",
+         false, QStringList{"txtCode", "txtName", "txtDistID", "cmbCodeTypes"} + kButtonsAfterGrid, false},
+        {"frmFAClass", "ASSET CLASS", 8415, kClasses, "cmbCodeTypes", "Catagory", "Catagory", "Asset Category", false,
+         QStringList{"txtCode", "txtName", "txtDistID", "cmbCodeTypes"} + kButtonsAfterGrid, false},
+        {"frmFAClassType", "ASSET TYPE ", 8415, kTypes, "CmbCatagory", "Catagory", "Catagory", "Asset Category", true,
+         QStringList{"CmbCatagory", "txtDistID", "txtName", "txtCode"} + kButtonsAfterGrid + QStringList{"cmbClass"},
          false},
     };
     for (const FaCodeFormDef& d : defs)
@@ -96,6 +111,14 @@ FaCodeForm::FaCodeForm(const FaCodeFormDef& def, QWidget* parent) : ui::SecondGe
     list_->setObjectName(def.listName);
     list_->setEditable(false);
     g->addWidget(list_, 3, 1);
+    if (def.classList) {
+        g->addWidget(new QLabel("Class", body()), 4, 0);
+        cmbClass = new QComboBox(body());
+        cmbClass->setObjectName("cmbClass");
+        cmbClass->setEditable(false);
+        g->addWidget(cmbClass, 4, 1);
+        connect(cmbClass, &QComboBox::activated, this, guarded([this] { listChosen(); }));
+    }
     auto* buttons = new QHBoxLayout;
     addButton(1, "SAVE", buttons);
     addButton(0, "CLEAR", buttons);
@@ -114,8 +137,8 @@ FaCodeForm::FaCodeForm(const FaCodeFormDef& def, QWidget* parent) : ui::SecondGe
         if (auto* w = findChild<QWidget*>(name)) order << w;
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-    onEnter(txtName, [this] { FillGird(std::nullopt, txtName->text()); });
-    connect(list_, &QComboBox::activated, this, guarded([this] { listChosen(); }));
+    onEnter(txtName, [this] { FillGird({.nameLike = txtName->text()}); });
+    connect(list_, &QComboBox::activated, this, guarded([this] { def_.classList ? categoryChosen() : listChosen(); }));
     connect(FGrid, &ui::FlexGrid::Click, this, guarded([this] { gridClicked(); }));
     GridHead();
 }
@@ -123,7 +146,7 @@ FaCodeForm::FaCodeForm(const FaCodeFormDef& def, QWidget* parent) : ui::SecondGe
 void FaCodeForm::Form_Load() {
     Clear();
     CenterForm();
-    def_.fillList(this, def_.listName);
+    if (!def_.listKind) core::FillAssetCodeTypes(this, def_.listName);
     if (auto* first = findChild<QWidget*>(def_.tabOrder.value(0))) first->setFocus();
 }
 
@@ -144,6 +167,7 @@ void FaCodeForm::Clear() {
     ClearSub();
     setLoaded(false);
     txtDistID->setText(QString::number(FaNextId(def_.table)));
+    if (def_.listKind) fillUnitsOrCategories();
     FillGird();
     if (auto* import = findChild<QWidget*>("cmdImportAssests")) import->hide();
 }
@@ -157,15 +181,43 @@ void FaCodeForm::GridHead() {
                         {"AutoID", 0, G::flexAlignLeftTop}});
 }
 
-void FaCodeForm::FillGird(const std::optional<QString>& listValue, const std::optional<QString>& nameLike) {
+// Names of fa_codes rows of the form's kind, as the old list filling gave them: upper-cased, sorted,
+// none chosen, the list's signals held meanwhile.
+void FaCodeForm::fillUnitsOrCategories() {
+    core::FillCombo(this, def_.listName, "fa_codes", "Name", 1000, " where Dsable= 0 AND CodeType = ?", false,
+                    {def_.listKind});
+    const QSignalBlocker hold(list_);
+    list_->model()->sort(0);
+    list_->setCurrentIndex(-1);
+}
+
+void FaCodeForm::FillGird(const FaFilter& filter) {
     GridHead();
     int n = 0;
-    FaRows(def_.table, listValue, nameLike, [&](const FaCodeRow& r) {
+    FaRows(def_.table, filter, [&](const FaCodeRow& r) {
         FGrid->AddItem(QStringList{QString::number(++n), r.kind, r.name, r.code, QString::number(r.autoId)});
     });
 }
 
-void FaCodeForm::listChosen() { FillGird(list_->currentText(), std::nullopt); }
+// A category, a unit or a kind chosen; on the types' form also a class: the types of the category and
+// of the class list's text (none chosen: those saved without a class).
+void FaCodeForm::listChosen() {
+    FaFilter f{.listValue = list_->currentText()};
+    if (cmbClass) f.classValue = cmbClass->currentIndex() < 0 ? QStringLiteral("") : cmbClass->currentText();
+    FillGird(f);
+}
+
+// The class list follows the chosen category: its enabled classes (a NULL flag is not offered), none chosen.
+void FaCodeForm::categoryChosen() {
+    core::FillCombo(this, "cmbClass", "fa_assetclass", "Clas", 1000, " where Dsable= 0 AND Catagory = ?", false,
+                    {list_->currentText()});
+    {
+        const QSignalBlocker hold(cmbClass);
+        cmbClass->model()->sort(0);
+        cmbClass->setCurrentIndex(-1);
+    }
+    listChosen();
+}
 
 void FaCodeForm::gridClicked() {
     const int row = FGrid->Row();
@@ -187,20 +239,34 @@ void FaCodeForm::FndDistrict(const QString& name) {
         if (!row->kind.isEmpty()) {
             const int i = list_->findText(row->kind, Qt::MatchExactly);
             list_->setCurrentIndex(i);
-            if (i >= 0) listChosen();
+            if (i >= 0) def_.classList ? categoryChosen() : listChosen();
         }
     });
 }
 
+// A copied name longer than its column is refused, not cut; a class under no category would be a row
+// no category's grid lists again.
+bool FaCodeForm::refused(const QString& listValue, const QString& classValue) {
+    if (refuseTooLong(def_.table.listColumn, listValue, 50)) return true;
+    if (def_.table.classColumn && refuseTooLong(def_.table.classColumn, classValue, 50)) return true;
+    if (cmbClass && !classValue.isEmpty() && list_->currentIndex() < 0) {
+        ui::MsgBox("Select from the list first", ui::vbInformation, "Norvex");
+        return true;
+    }
+    return false;
+}
+
 void FaCodeForm::SaveValues() {
-    // The list's text as stored: empty, not NULL, when nothing is chosen.
+    // The lists' texts as stored: empty, not NULL, when nothing is chosen.
     const QString kind = list_->currentIndex() < 0 ? QStringLiteral("") : list_->currentText();
+    const QString cls = !cmbClass || cmbClass->currentIndex() < 0 ? QStringLiteral("") : cmbClass->currentText();
     if (button(1)->text().compare("Save", Qt::CaseInsensitive) != 0) {
-        // The Part's update would write an empty value over the stored one.
+        // The old update would write an empty value over the stored one.
         if (list_->currentIndex() < 0) {
             ui::MsgBox("Select from the list first", ui::vbInformation, "Norvex");
             return;
         }
+        if (refuseTooLong(def_.table.listColumn, kind, 50)) return;
         const qint64 id = txtDistID->text().toLongLong();
         FaUpdateList(def_.table, id, kind);
         core::cEvent(QString("Update %1 ID ").arg(def_.table.table) + QString::number(id) + "   dv " + kind);
@@ -209,8 +275,9 @@ void FaCodeForm::SaveValues() {
         txtName->setFocus();
         return;
     }
+    if (refused(kind, cls)) return;
     const QString name = txtName->text();
-    FaInsert(def_.table, name, txtCode->text(), kind, core::session().CurUser,
+    FaInsert(def_.table, name, txtCode->text(), kind, cls, core::session().CurUser,
              QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"));
     ui::MsgBox("Record is Saved", ui::vbInformation, "Norvex");
     core::cEvent(QString("%1 Saved - ").arg(def_.table.table) + name + " -- >" + kind);

@@ -3,20 +3,24 @@
 #include "core/Globals.h"
 #include "core/Lookups.h"
 #include "platform/data/Data.h"
+#include "platform/data/Transaction.h"
 
 namespace assets {
 
-void FaRows(const FaTable& t, const std::optional<QString>& listValue, const std::optional<QString>& nameLike,
-            const std::function<void(const FaCodeRow&)>& fn) {
+void FaRows(const FaTable& t, const FaFilter& filter, const std::function<void(const FaCodeRow&)>& fn) {
     QString sql = QString("select AutoID, %1, Code, %2 from %3 where IFNULL(Dsable,0) = 0")
                       .arg(t.nameColumn, t.listColumn, t.table);
     QVariantList params;
-    if (listValue) {
+    if (filter.listValue) {
         sql += QString(" AND %1 = ?").arg(t.listColumn);
-        params << *listValue;
-    } else if (nameLike) {
+        params << *filter.listValue;
+        if (t.classColumn && filter.classValue) {
+            sql += QString(" AND %1 = ?").arg(t.classColumn);
+            params << *filter.classValue;
+        }
+    } else if (filter.nameLike) {
         sql += QString(" AND %1 LIKE ?").arg(t.nameColumn);
-        params << data::LikeContains(*nameLike);
+        params << data::LikeContains(*filter.nameLike);
     }
     sql += QString(" Order by %1,%2").arg(t.listColumn, t.nameColumn);
     for (data::Recordset rs = core::MainConn.Query(sql, params); !rs.eof(); rs.MoveNext())
@@ -35,11 +39,20 @@ std::optional<FaCodeRow> FaRowNamed(const FaTable& t, const QString& name) {
 qint64 FaNextId(const FaTable& t) { return qint64(core::FndMaxValue("AutoID", t.table, QString())) + 1; }
 
 qint64 FaInsert(const FaTable& t, const QString& name, const QString& code, const QString& listValue,
-                const QString& by, const QString& when) {
+                const QString& classValue, const QString& by, const QString& when) {
+    // Without a unique key the lock alone keeps two workstations from taking one number.
+    std::optional<data::ServerLock> lock;
+    if (t.lockKey) lock.emplace(core::MainConn, core::MainConn.DefaultDatabase() + "." + t.table + ".AutoID");
     const qint64 id = FaNextId(t);
-    core::MainConn.Execute(QString("INSERT INTO %1 (AutoID, %2, %3, Code, Eby, Edate) VALUES (?,?,?,?,?,?)")
-                               .arg(t.table, t.nameColumn, t.listColumn),
-                           {id, name, listValue, code, by, when});
+    QString columns = QString("AutoID, %1, %2, Code, Eby, Edate").arg(t.nameColumn, t.listColumn);
+    QVariantList values{id, name, listValue, code, by, when};
+    if (t.classColumn) {
+        columns += QString(", %1").arg(t.classColumn);
+        values << classValue;
+    }
+    core::MainConn.Execute(QString("INSERT INTO %1 (%2) VALUES (?,?,?,?,?,?%3)")
+                               .arg(t.table, columns, t.classColumn ? ",?" : ""),
+                           values);
     return id;
 }
 

@@ -20,12 +20,20 @@ struct FaTable {
     const char* table;
     const char* nameColumn;
     const char* listColumn;
+    const char* classColumn = nullptr;  // the types' class, written at insert only
+    // The key is taken under a named server lock (a table without a unique key on it).
+    bool lockKey = false;
+};
+
+// What narrows a listing: the list column's value (and the class's, where there is one), or part of
+// the name; none of them: all rows.
+struct FaFilter {
+    std::optional<QString> listValue, classValue, nameLike;
 };
 
 // The enabled rows (Dsable NULL counts as enabled) in the order of the list column and the name;
-// narrowed by the list column's value or by part of the name ("%" and "_" as themselves), never both.
-void FaRows(const FaTable& t, const std::optional<QString>& listValue, const std::optional<QString>& nameLike,
-            const std::function<void(const FaCodeRow&)>& fn);
+// narrowed by the filter ("%" and "_" of the name's part as themselves).
+void FaRows(const FaTable& t, const FaFilter& filter, const std::function<void(const FaCodeRow&)>& fn);
 // The first row of that name, as the server returns it.
 std::optional<FaCodeRow> FaRowNamed(const FaTable& t, const QString& name);
 // The largest AutoID plus one (0 for an empty table).
@@ -33,7 +41,7 @@ qint64 FaNextId(const FaTable& t);
 // A new row under the largest AutoID plus one, read at this moment; the unique key refuses a number
 // another workstation took meanwhile. The key stored.
 qint64 FaInsert(const FaTable& t, const QString& name, const QString& code, const QString& listValue,
-                const QString& by, const QString& when);
+                const QString& classValue, const QString& by, const QString& when);
 // Writes the list column of the row of that key only.
 void FaUpdateList(const FaTable& t, qint64 autoId, const QString& listValue);
 

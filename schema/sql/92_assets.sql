@@ -38,3 +38,41 @@ CREATE TABLE IF NOT EXISTS fa_codes (
   UNIQUE KEY fa_codes_autoid (AutoID),
   KEY fa_codes_type_name (CodeType, Name)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The earlier scheme's locations and departments under a unit (the unit's name as fa_codes lists it,
+-- upper-cased), and its asset classes under a category; AutoID as in fa_codes.
+CREATE TABLE IF NOT EXISTS fa_locationcodes (
+  AutoID INT NOT NULL,
+  Loc VARCHAR(250) DEFAULT NULL,
+  UnitCode VARCHAR(50) DEFAULT NULL,
+  Code VARCHAR(50) DEFAULT NULL,
+  Dsable INT(2) DEFAULT 0,
+  Eby VARCHAR(50) DEFAULT NULL,
+  Edate DATETIME DEFAULT NULL,
+  UNIQUE KEY fa_locationcodes_autoid (AutoID),
+  KEY fa_locationcodes_unit_loc (UnitCode, Loc)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS FA_Department (
+  AutoID INT NOT NULL,
+  Loc VARCHAR(250) DEFAULT NULL,
+  UnitCode VARCHAR(50) DEFAULT NULL,
+  Code VARCHAR(50) DEFAULT NULL,
+  Dsable INT(2) DEFAULT 0,
+  Eby VARCHAR(50) DEFAULT NULL,
+  Edate DATETIME DEFAULT NULL,
+  UNIQUE KEY fa_department_autoid (AutoID),
+  KEY fa_department_unit_loc (UnitCode, Loc)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS fa_assetclass (
+  AutoID INT NOT NULL,
+  Clas VARCHAR(250) DEFAULT NULL,
+  Code VARCHAR(50) DEFAULT NULL,
+  Catagory VARCHAR(50) DEFAULT NULL,
+  Dsable INT(2) DEFAULT 0,
+  Eby VARCHAR(50) DEFAULT NULL,
+  Edate DATETIME DEFAULT NULL,
+  UNIQUE KEY fa_assetclass_autoid (AutoID),
+  KEY fa_assetclass_category_clas (Catagory, Clas)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
