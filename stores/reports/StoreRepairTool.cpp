@@ -219,8 +219,3 @@ void StoreRepairTool::Command6_Click() {
         Clear();
     });
 }
-
-StoreItemNameWindow::StoreItemNameWindow(QWidget* parent) : ui::FormBase(parent) {
-    setObjectName("frm_str_ItemUpdate");
-    resize(400, 300);
-}

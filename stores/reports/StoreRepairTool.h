@@ -42,11 +42,3 @@ private:
     QLabel* Label5;
     bool refused_ = false;
 };
-
-// Window "Form3" (registry name frm_str_ItemUpdate): an empty window.
-class StoreItemNameWindow : public ui::FormBase {
-    Q_OBJECT
-public:
-    explicit StoreItemNameWindow(QWidget* parent = nullptr);
-    void Form_Load() override { setCaption("Form3"); }
-};
