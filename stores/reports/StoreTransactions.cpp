@@ -78,15 +78,18 @@ StoreTransactions::StoreTransactions(QWidget* parent)
         g->addWidget(w, 2 + 2 * (i / 4), i % 4);
         ++i;
     }
-    g->addWidget(new QLabel("To", b), 5, 0);
-    g->addWidget(ToDate, 6, 0);
+    auto* to = new QHBoxLayout;
+    to->addWidget(new QLabel("To", b));
+    to->addWidget(ToDate);
+    to->addStretch(1);
+    g->addLayout(to, 5, 0);
     auto* checks = new QHBoxLayout;
     Check1 = named(new QCheckBox("Summary", b), "Check1");
     chkTransSumary = named(new QCheckBox("Transcation Summary", b), "chkTransSumary");
     Check2 = named(new QCheckBox("Item Detail", b), "Check2");
     chkItemHeader = named(new QCheckBox("Item Header", b), "chkItemHeader");
     for (QCheckBox* c : {Check1, chkTransSumary, Check2, chkItemHeader}) checks->addWidget(c);
-    g->addLayout(checks, 6, 1, 1, 3);
+    g->addLayout(checks, 5, 1, 1, 3);
     auto* row = new QHBoxLayout;
     cmdSAVE->setText("Show Report");
     row->addWidget(cmdSAVE);
