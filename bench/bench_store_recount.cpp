@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "bench/BenchSupport.h"
+#include "bench/StoreBenchData.h"
 #include "core/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/ui/FormRegistry.h"
@@ -20,33 +21,7 @@
 #include "tests/support/FormDriver.h"
 
 namespace {
-
-const char* const kStores[] = {"General Store", "Civil Store", "Electric Store"};
-
-// `items` store items spread over the stores, and `lines` document lines over them: headers of 50
-// lines, marks I, O and N in turn.
-void seed(data::Connection& c, const QString& db, int lines, int items) {
-    c.Execute("USE `" + db + "`");
-    c.Execute("INSERT INTO loginto (VnuID, vENU, Dsable, VnuType) VALUES (1,?,0,'Store'),(2,?,0,'Store'),(3,?,0,'Store')",
-              {kStores[0], kStores[1], kStores[2]});
-    // A counting table made by doubling, for the bulk inserts below.
-    c.Execute("CREATE TABLE bench_n (n INT PRIMARY KEY) ENGINE=InnoDB");
-    c.Execute("INSERT INTO bench_n VALUES (0)");
-    for (int have = 1; have < lines; have *= 2) c.Execute("INSERT INTO bench_n SELECT n + ? FROM bench_n", {have});
-    c.Execute("INSERT INTO str_subitems (srno, ItmCod, ItmDES, StRType, PrcStk) SELECT n, CONCAT('IT-', n), "
-              "CONCAT('Item ', n), ELT(n % 3 + 1, ?, ?, ?), 0 FROM bench_n WHERE n < ?",
-              {kStores[0], kStores[1], kStores[2], items});
-    c.Execute("INSERT INTO STR_Transcations (TMN, TSR, Ttype, Strtyp) SELECT n, n, 'GRN', ELT(n % 3 + 1, ?, ?, ?) "
-              "FROM bench_n WHERE n < ?",
-              {kStores[0], kStores[1], kStores[2], (lines + 49) / 50});
-    // A line's item lies in its header's store.
-    c.Execute("INSERT INTO str_transcations_detail (MnTrans, SrNo, Code, itemDesc, AcpQty, IOT) SELECT n DIV 50, n % 50, "
-              "CONCAT('IT-', ((n * 7) % (? DIV 3)) * 3 + (n DIV 50) % 3), 'x', 1 + n % 5, ELT(n % 3 + 1, 'I', 'O', 'N') "
-              "FROM bench_n WHERE n < ?",
-              {items, lines});
-    c.Execute("DROP TABLE bench_n");
-}
-
+const char* const* kStores = bench::kBenchStores;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,7 +36,7 @@ int main(int argc, char** argv) {
     data::ConnectionParams p = server.params();
     data::Connection admin;
     admin.Open(p);
-    bench::createDatabases(admin, {"bench_app", "bench_bare"}, [&](const QString& db) { seed(admin, db, lines, items); });
+    bench::createDatabases(admin, {"bench_app", "bench_bare"}, [&](const QString& db) { bench::seedStoreLines(admin, db, lines, items); });
     bench::openApp(server, p, "bench_app",
                    core::Session{.CurUser = "admin", .SessionLogID = 7, .CurLoginTo = kStores[0], .CurFYear = "2017-2018",
                                  .YearOpen = 1});

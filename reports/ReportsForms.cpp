@@ -26,6 +26,7 @@
 #include "reports/outdoor/VouchersSelRpt.h"
 #include "reports/patients/Consultations.h"
 #include "reports/patients/PatientLibrary.h"
+#include "reports/stores/GeneralStore.h"
 #include "reports/stores/SRT_GRN.h"
 #include "reports/stores/SurgicalStore.h"
 
@@ -65,4 +66,13 @@ void register_reports_forms() {
     report::registerDocument(reports::kS_Grn_Detail, [] { return reports::make_S_Grn_Detail(); });
     report::registerDocument(reports::kSrg_PndDemand, [] { return reports::make_Srg_PndDemand(); });
     report::registerDocument(reports::kSrg_CurStock, [] { return reports::make_Srg_CurStock(); });
+    report::registerDocument(reports::kSTR_Ledger, [] { return reports::make_STR_Ledger(); });
+    report::registerDocument(reports::kStr_LedgerAVG, [] { return reports::make_Str_LedgerAVG(); });
+    report::registerDocument(reports::kStR_CurStock, [] { return reports::make_StR_CurStock(); });
+    report::registerDocument(reports::kStR_CurStockDetail, [] { return reports::make_StR_CurStockDetail(); });
+    report::registerDocument(reports::kSTR_MinStk, [] { return reports::make_STR_MinStk(); });
+    report::registerDocument(reports::kCr_STR_CurStock, [] { return reports::make_Cr_STR_CurStock(); });
+    report::registerDocument(reports::kSTR_PndDmnd, [] { return reports::make_STR_PndDmnd(); });
+    report::registerDocument(reports::kSTR_Transc, [] { return reports::make_STR_Transc(); });
+    report::registerDocument(reports::kSTR_Transc_Sumry, [] { return reports::make_STR_Transc_Sumry(); });
 }

@@ -114,7 +114,7 @@ CREATE TABLE IF NOT EXISTS STR_Transcations (
   Edate DATETIME DEFAULT CURRENT_TIMESTAMP,
   UNIQUE KEY (TMN),
   UNIQUE KEY doc_serial (Ttype, Strtyp, TSR),
-  KEY (Strtyp),
+  KEY (Strtyp, TDT),
   KEY (ForDept),
   KEY (Supplier)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
@@ -165,12 +165,17 @@ CREATE TABLE IF NOT EXISTS str_transcations_detail (
   KEY (MnTrans),
   KEY (Code, IOT),
   KEY (DmndNo),
-  KEY (sUBitmSrNo)
+  KEY (sUBitmSrNo, MnTrans, SrNo)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Every store document line with its header (the two tables share no column name).
 CREATE OR REPLACE VIEW v_str_transcations AS
   SELECT h.*, d.* FROM STR_Transcations h INNER JOIN str_transcations_detail d ON h.TMN = d.MnTrans;
+
+-- Every store document line with its store and its present item link, for the repair of the links.
+CREATE OR REPLACE VIEW v_str_transcations_OKRelatn AS
+  SELECT d.MnTrans, d.SrNo, d.Code, h.Strtyp, d.sUBitmSrNo, d.pRVSrNo, h.Ttype, h.TDT
+  FROM STR_Transcations h INNER JOIN str_transcations_detail d ON h.TMN = d.MnTrans;
 
 -- Main items of the general store, shared by every store: Code is the type's prefix, "-" and a serial
 -- within the type. SrNO is numbered as the maximum plus one, hence unique. The asset columns stay NULL

@@ -1,6 +1,9 @@
 #include "stores/common/StoreFormKit.h"
 
+#include <memory>
+
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -57,6 +60,26 @@ QComboBox* pickList(QWidget* parent, const char* name, int minWidth) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setMinimumWidth(minWidth);
+    return c;
+}
+
+void onListChange(QComboBox* list, QObject* context, std::function<void()> fn) {
+    auto shown = std::make_shared<QString>(list->currentText());
+    auto check = [list, shown, fn] {
+        if (list->currentText() == *shown) return;
+        *shown = list->currentText();
+        fn();
+    };
+    QObject::connect(list, &QComboBox::editTextChanged, context, check);
+    QObject::connect(list, &QComboBox::currentIndexChanged, context, check);
+    QObject::connect(list, &QComboBox::activated, context, check);
+}
+
+QComboBox* editableList(QWidget* parent, const char* name, int minWidth) {
+    QComboBox* c = pickList(parent, name, minWidth);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->completer()->setCaseSensitivity(Qt::CaseSensitive);
     return c;
 }
 

@@ -8,6 +8,7 @@
 class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -27,6 +28,12 @@ void serverDateOnLeave(ui::FormBase* form, QLineEdit* box);
 QVariant boundNumber(const QString& text);
 // A text box of the form by its name; a locked one is read only and takes no focus.
 QLineEdit* textBox(QWidget* parent, const char* name, bool locked = false, int minWidth = 0);
+// fn runs when the list's text changes, typed, picked or set by the program; a pick of the text it
+// already shows (an editable list reports one as it loses the focus) changes nothing.
+void onListChange(QComboBox* list, QObject* context, std::function<void()> fn);
+// A list of the form by its name that also takes typing; a typed text stays as typed (it is not
+// replaced by an entry that differs only in letter case when the list loses the focus).
+QComboBox* editableList(QWidget* parent, const char* name, int minWidth = 220);
 // A pick list of the form by its name.
 QComboBox* pickList(QWidget* parent, const char* name, int minWidth = 220);
 // A button of the form by its name, added to a row of buttons.

@@ -5,6 +5,7 @@
 
 #include "core/MenuCommands.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/FormRegistry.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/GeneralStoreFixture.h"
 #include "tests/support/TestDb.h"
@@ -83,7 +84,12 @@ TEST_F(Finder, TheHandOverAndARefusedSearch) {
     byDescription(f, "Paper");
     ui::script::clear();
     dblClickRow(f, "FGrid", 1);
-    EXPECT_EQ(ui::script::texts(), QStringList({core::formNotAvailableText(core::formCaption("RPT_STR_Ledger"))}));
+    // The ledger of the item picked, shown.
+    EXPECT_TRUE(ui::script::texts().isEmpty()) << ui::script::texts().join("|").toStdString();
+    QWidget* ledger = ui::FormRegistry::instance("RPT_STR_Ledger");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_TRUE(ledger->isVisible());
+    EXPECT_EQ(text(ledger, "cmbItems"), "A4 Paper");
     // A search the database refuses is told, and the finder goes on.
     {
         testdb::Renamed away("str_subitems", "ItmDES");
