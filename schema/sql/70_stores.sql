@@ -298,3 +298,35 @@ CREATE TABLE IF NOT EXISTS str_dmnddetail (
 -- Every demand line with its header (the two tables share no column name).
 CREATE OR REPLACE VIEW v_str_demand AS
   SELECT m.*, d.* FROM Str_DmndMstr m INNER JOIN str_dmnddetail d ON m.DmNo = d.MnDNo;
+
+-- Gate passes: one header row per pass and its item lines. MnSr is one serial over every store, so
+-- the lines of two stores' passes never mix; the key refuses a serial another workstation took.
+CREATE TABLE IF NOT EXISTS str_gpmstr (
+  MnSr INT NOT NULL,
+  GPSr INT,
+  GPTYP VARCHAR(50),
+  ttypr VARCHAR(50),
+  MR VARCHAR(100),
+  Dept VARCHAR(100),
+  ForS VARCHAR(50),
+  TOA VARCHAR(100),
+  Prid INT,
+  PrdYIr VARCHAR(20),
+  Cmnts VARCHAR(200),
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  StrTyp VARCHAR(100),
+  UNIQUE KEY (MnSr),
+  KEY (GPTYP)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS str_gpdetail (
+  MainSrNo INT NOT NULL,
+  SrNo INT NOT NULL,
+  Particular VARCHAR(250),
+  Unit VARCHAR(50),
+  Qty DOUBLE,
+  Stus VARCHAR(20),
+  Remarks VARCHAR(250),
+  UNIQUE KEY (MainSrNo, SrNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
