@@ -330,3 +330,22 @@ CREATE TABLE IF NOT EXISTS str_gpdetail (
   Remarks VARCHAR(250),
   UNIQUE KEY (MainSrNo, SrNo)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Typed look-up lists of the inventory items (language, type, brand, unit, category ...), kept
+-- outside the program: the first column numbers the entry, typ names its list.
+CREATE TABLE IF NOT EXISTS miscdesc (
+  SrNo INT NOT NULL AUTO_INCREMENT,
+  typ VARCHAR(50),
+  descripton VARCHAR(200),
+  PRIMARY KEY (SrNo),
+  KEY (typ)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Parties of the inventory (wholesalers and manufacturers by CLTYPE), kept outside the program.
+CREATE TABLE IF NOT EXISTS clients (
+  CLID INT NOT NULL AUTO_INCREMENT,
+  CLTYPE VARCHAR(50),
+  CLNAME VARCHAR(200),
+  PRIMARY KEY (CLID),
+  KEY (CLTYPE)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,0 +1,53 @@
+#include "stores/lab/LabStockStore.h"
+
+#include "core/Globals.h"
+#include "core/Lookups.h"
+#include "platform/data/Data.h"
+#include "platform/data/Transaction.h"
+#include "platform/runtime/Text.h"
+
+namespace labstock {
+
+using core::MainConn;
+
+namespace {
+QString textOf(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v); }
+}  // namespace
+
+qlonglong NextStockVoucherNo() { return qlonglong(core::FndMaxValue("StKMnID", "StkMain", "")) + 1; }
+
+void SaveStockVoucher(const StockVoucher& v, const QList<StockLine>& lines, const QString& by) {
+    QVariantList values;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const StockLine& l = lines[i];
+        values << v.number << qlonglong(i + 1) << l.description << l.stock << l.price << l.qty << l.purchase << l.itemId;
+    }
+    data::Transaction t(MainConn);
+    MainConn.Execute("insert into StkMain (StKMnID,Dat,StkTyp,Stus,PType,Party,Drvr,Vehc,Prchi,Remarks,Eby,Edate,PONo,TransferTo) "
+                     "values (?,?,?,'','Stock',?,?,?,?,'',?,?,?,?)",
+                     {v.number, v.date, v.type, v.godown, v.driver, v.vehicle, v.perchi, by, v.enteredAt, v.poNo, v.transferTo});
+    MainConn.Execute("insert into StkDetail (MainID,SrNo,Descrp,Stock,Price,Qty,PurPrice,ItemID) values " +
+                         data::PlaceholderRows(lines.size(), 8),
+                     values);
+    t.commit();
+}
+
+void ReadLineStocks(const QList<StockLine>& lines) {
+    for (const StockLine& l : lines) (void)core::FndValue("PrcStk", "Items", " where itemname = ?", {l.description});
+}
+
+std::optional<LoadedVoucher> FindStockVoucher(double number) {
+    data::Recordset rs = MainConn.Query("select Dat, Party from stkmain where StKMnID = ?", {number});
+    if (rs.eof()) return std::nullopt;
+    return LoadedVoucher{rs.Fields(0), textOf(rs.Fields(1))};
+}
+
+QList<std::pair<QString, QString>> StockVoucherLines(double number) {
+    data::Recordset rs = MainConn.Query("SELECT Descrp, Qty FROM stkdetail where MainID = ?", {number});
+    QList<std::pair<QString, QString>> out;
+    for (; !rs.eof(); rs.MoveNext()) out.append({textOf(rs.Fields(0)), textOf(rs.Fields(1))});
+    return out;
+}
+
+}  // namespace labstock
+
