@@ -51,3 +51,28 @@ QList<std::pair<QString, QString>> StockVoucherLines(double number) {
 
 }  // namespace labstock
 
+#include "platform/report/Read.h"
+
+namespace labstock {
+
+QString StockReportStatement() {
+    // Days compared as ranges on the stored times, so the indexes on the dates serve.
+    return " SELECT M.StKMnID, M.Dat, M.StkTyp, D.Descrp, D.Qty\r\n"
+           " FROM stkmain M INNER JOIN stkdetail D ON M.StKMnID = D.MainID\r\n"
+           " where M.Dat >= ? and M.Dat < ? AND D.Descrp = ?\r\n"
+           " UNION ALL\r\n"
+           " SELECT MIN(M.T_SrNo), DATE(M.T_Date), 'Out', S.StockItem, SUM(D.Trail)\r\n"
+           " FROM vouchermaster M INNER JOIN voucherdetail D ON M.T_SrNo = D.Vocher_Mianid\r\n"
+           " INNER JOIN (SELECT S_Name, StockItem FROM b_service WHERE S_ID IN\r\n"
+           "   (SELECT MIN(S_ID) FROM b_service GROUP BY S_Name)) S ON S.S_Name = D.Srvice\r\n"
+           " where M.T_Date >= ? and M.T_Date < ? AND S.StockItem = ?\r\n"
+           " GROUP BY DATE(M.T_Date)\r\n"
+           " ORDER BY 2, 1";
+}
+
+report::RowSet StockReportRows(const QDate& from, const QDate& to, const QString& item) {
+    const QDateTime start(from, QTime(0, 0)), end(to.addDays(1), QTime(0, 0));
+    return report::readRows(MainConn, StockReportStatement(), {start, end, item, start, end, item});
+}
+
+}  // namespace labstock

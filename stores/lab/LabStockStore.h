@@ -46,3 +46,17 @@ QList<std::pair<QString, QString>> StockVoucherLines(double number);
 
 }  // namespace labstock
 
+#include <QDate>
+
+#include "platform/report/Data.h"
+
+namespace labstock {
+
+// The stock report's rows for an item and a range of days (StKMnID, Dat, StkTyp, Descrp, Qty): each of
+// the item's stock voucher lines, then one 'Out' row per day with the summed quantity of the billed
+// outdoor lines whose service consumes the item (a service name held twice counts by its lowest key).
+report::RowSet StockReportRows(const QDate& from, const QDate& to, const QString& item);
+// The statement behind it, with its bound values.
+QString StockReportStatement();
+
+}  // namespace labstock
