@@ -11,7 +11,8 @@
 #include "stores/general/StoreItems.h"
 #include "stores/general/StoreParties.h"
 #include "stores/general/StoreUnits.h"
-#include "stores/general/gatepass/GatePass.h"
+
+void register_gate_pass_forms();
 
 void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_Clients", UI_FORM(StoreParties));
@@ -25,5 +26,5 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_UpdStock", UI_FORM(StockRecountForm));
     ui::FormRegistry::add("Frm_STR_FndItem", UI_FORM(StoreItemFinder));
     ui::FormRegistry::add("Frm_Str_MainItemUpdate", UI_FORM(AssetClassification), /*modal=*/true);
-    ui::FormRegistry::add("Frm_STR_Gatepass", UI_FORM(GatePass));
+    register_gate_pass_forms();
 }
