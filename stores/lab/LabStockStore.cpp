@@ -70,9 +70,14 @@ QString StockReportStatement() {
            " ORDER BY 2, 1";
 }
 
-report::RowSet StockReportRows(const QDate& from, const QDate& to, const QString& item) {
+QVariantList StockReportParams(const QDate& from, const QDate& to, const QString& item) {
+    // From the start of the first day to before the day after the last.
     const QDateTime start(from, QTime(0, 0)), end(to.addDays(1), QTime(0, 0));
-    return report::readRows(MainConn, StockReportStatement(), {start, end, item, start, end, item});
+    return {start, end, item, start, end, item};
+}
+
+report::RowSet StockReportRows(const QDate& from, const QDate& to, const QString& item) {
+    return report::readRows(MainConn, StockReportStatement(), StockReportParams(from, to, item));
 }
 
 }  // namespace labstock

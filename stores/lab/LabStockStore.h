@@ -56,7 +56,8 @@ namespace labstock {
 // the item's stock voucher lines, then one 'Out' row per day with the summed quantity of the billed
 // outdoor lines whose service consumes the item (a service name held twice counts by its lowest key).
 report::RowSet StockReportRows(const QDate& from, const QDate& to, const QString& item);
-// The statement behind it, with its bound values.
+// The statement behind it and its bound values.
 QString StockReportStatement();
+QVariantList StockReportParams(const QDate& from, const QDate& to, const QString& item);
 
 }  // namespace labstock
