@@ -332,9 +332,10 @@ CREATE TABLE IF NOT EXISTS str_gpdetail (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Typed look-up lists of the inventory items (language, type, brand, unit, category ...), kept
--- outside the program: the first column numbers the entry, typ names its list.
+-- outside the program: the first column numbers the entry, typ names its list. The numbers are the
+-- site's own (no auto-numbering, so the table of a site's older database can take the column).
 CREATE TABLE IF NOT EXISTS miscdesc (
-  SrNo INT NOT NULL AUTO_INCREMENT,
+  SrNo INT NOT NULL,
   typ VARCHAR(50),
   descripton VARCHAR(200),
   PRIMARY KEY (SrNo),
@@ -343,7 +344,7 @@ CREATE TABLE IF NOT EXISTS miscdesc (
 
 -- Parties of the inventory (wholesalers and manufacturers by CLTYPE), kept outside the program.
 CREATE TABLE IF NOT EXISTS clients (
-  CLID INT NOT NULL AUTO_INCREMENT,
+  CLID INT NOT NULL,
   CLTYPE VARCHAR(50),
   CLNAME VARCHAR(200),
   PRIMARY KEY (CLID),

@@ -26,12 +26,12 @@ protected:
         LabTest::SetUp();
         app::registerAllForms();
         labfx::emptyTables({"items", "miscdesc", "clients"});
-        sideExec("INSERT INTO miscdesc (typ, descripton) VALUES ('Language','N/A'),('Language','Urdu'),"
-                 "('Item Type','Reagent'),('Item Type','N/A'),('Brand','N/A'),('Brand','Merck'),('Unit','Box'),"
-                 "('Unit','No(s)'),('Unit','N/A'),('Catagory','N/A'),('Sub Catagory','N/A'),('Size','N/A'),"
-                 "('Size','Large'),('Quality','N/A')");
-        sideExec("INSERT INTO clients (CLTYPE, CLNAME) VALUES ('Whole Seller','Zafar Traders'),"
-                 "('Whole Seller','Ahmad Sons'),('Manufacture','Roche')");
+        sideExec("INSERT INTO miscdesc (SrNo, typ, descripton) VALUES (1,'Language','N/A'),(2,'Language','Urdu'),"
+                 "(3,'Item Type','Reagent'),(4,'Item Type','N/A'),(5,'Brand','N/A'),(6,'Brand','Merck'),(7,'Unit','Box'),"
+                 "(8,'Unit','No(s)'),(9,'Unit','N/A'),(10,'Catagory','N/A'),(11,'Sub Catagory','N/A'),(12,'Size','N/A'),"
+                 "(13,'Size','Large'),(14,'Quality','N/A')");
+        sideExec("INSERT INTO clients (CLID, CLTYPE, CLNAME) VALUES (1,'Whole Seller','Zafar Traders'),"
+                 "(2,'Whole Seller','Ahmad Sons'),(3,'Manufacture','Roche')");
     }
     static QWidget* open() {
         QWidget* f = ui::FormRegistry::open("frmItemsAdd");
