@@ -1,12 +1,13 @@
 // The list reports over a year of data (200,000 vouchers, 600,000 lines, a third of them laboratory
 // tests, each sampled and two of three resulted with two result lines): the laboratory results
-// (detail layout), the service count, the voucher income (doctor-wise) and the voucher reports'
-// service detail, through their stores into their report documents, against the same statements
-// run bare on the server through a plain driver connection (forward only, every value read). Prints
-// for each list the rows, the time of both and their ratio, the peak of each (the peak starts again
-// before each), what the document holds after the runs and after it is closed; then the service
-// detail on screen (its rows read and the viewer showing page 1) against the bare statement's first
-// 1,000 rows, and the whole run's peak.
+// (detail layout), the service count, the voucher income (doctor-wise), the voucher reports' service
+// detail and the laboratory stock report of one kit (its stock lines and daily consumption), through
+// their stores into their report documents, against the same statements run bare on the server
+// through a plain driver connection (forward only, every value read). Prints for each list the rows,
+// the time of both and their ratio, the peak of each (the peak starts again before each), what the
+// document holds after the runs and after it is closed; then the service detail on screen (its rows
+// read and the viewer showing page 1) against the bare statement's first 1,000 rows, and the whole
+// run's peak.
 //
 //   bench_lab_lists [runs]   (default 3; starts a private MariaDB server of its own)
 //
@@ -33,11 +34,13 @@
 #include "outdoor/ServiceDetailStore.h"
 #include "platform/data/Data.h"
 #include "platform/report/Report.h"
+#include "reports/lab/Cr_LabStockReport.h"
 #include "reports/lab/Cr_Lab_Count.h"
 #include "reports/lab/LabResults.h"
 #include "reports/outdoor/VoucherIncome.h"
 #include "reports/outdoor/VouchersSelRpt.h"
 #include "schema/YearDb.h"
+#include "stores/lab/LabStockStore.h"
 
 namespace {
 
@@ -94,6 +97,15 @@ void seed(data::Connection& c) {
               "Priority) SELECT M.ReportID, S.Testd, S.Testd, S.LabNo, 2 * (CAST(SUBSTRING(S.Testd, 6) AS UNSIGNED) - "
               "1) + l.seq, CONCAT('Parameter ', l.seq), '12.5', '10 - 15', l.seq FROM lab_reportsmain M JOIN LAB_SAMPLES "
               "S ON S.LabNo = M.LabNo, seq_0_to_1 l");
+    // The laboratory stock: every laboratory test uses one of ten kits, 300 more services use them too,
+    // and 2,000 stock vouchers of three lines each over the year.
+    c.Execute("UPDATE b_service SET StockItem = CONCAT('KIT ', S_ID MOD 10) WHERE SrvType = 'LABORATORY'");
+    c.Execute("INSERT INTO b_service (S_ID, S_Name, SrvType, StockItem, Dsable) SELECT 1000 + seq, CONCAT('Kit use ', seq), "
+              "'LABORATORY', CONCAT('KIT ', seq MOD 10), 0 FROM seq_1_to_300");
+    c.Execute("INSERT INTO StkMain (StKMnID, Dat, StkTyp, Party) SELECT seq, '2017-01-01' + INTERVAL (seq MOD 365) DAY + "
+              "INTERVAL 9 HOUR, IF(seq MOD 3 = 0, 'OUT', 'IN'), 'LAB MAIN STORE' FROM seq_0_to_1999");
+    c.Execute("INSERT INTO StkDetail (MainID, SrNo, Descrp, Qty, ItemID) SELECT m.seq, l.seq, CONCAT('KIT ', (m.seq + l.seq) "
+              "MOD 10), 5, (m.seq + l.seq) MOD 10 FROM seq_0_to_1999 m, seq_1_to_3 l");
 }
 
 struct Timing {
@@ -212,6 +224,7 @@ int main(int argc, char** argv) {
     auto incomeDoc = reports::make_VoucherIncome();
     auto detailDoc = reports::make_VouchersSelRpt();
     auto countDoc = reports::make_Cr_Lab_Count();
+    auto stockDoc = reports::make_Cr_LabStockReport();
     const Job jobs[] = {
         {"results, detail layout",
          [&] {
@@ -263,12 +276,25 @@ int main(int argc, char** argv) {
              const auto st = outdoor::ServiceDetailStatement(detail);
              return bare({st.first, st.second});
          }},
+        {"lab stock, one kit",
+         [&] {
+             QElapsedTimer c;
+             c.start();
+             report::RowSet rows = labstock::StockReportRows(count.from, count.to, "KIT 3");
+             Timing t{0, rows.size()};
+             stockDoc->setDataSource(std::move(rows));
+             t.ns = c.nsecsElapsed();
+             return t;
+         },
+         [&] {
+             return bare({labstock::StockReportStatement(), labstock::StockReportParams(count.from, count.to, "KIT 3")});
+         }},
     };
     // Each list's document is closed after its runs, as its form would be.
-    report::Document* docs[] = {resultsDoc.get(), countDoc.get(), incomeDoc.get(), detailDoc.get()};
+    report::Document* docs[] = {resultsDoc.get(), countDoc.get(), incomeDoc.get(), detailDoc.get(), stockDoc.get()};
     std::printf("%-22s %8s  %14s %10s %6s  %s\n", "list", "rows", "report layer", "bare", "ratio",
                 "peak MB: report layer, bare; held after the runs, after closing");
-    for (int k : {1, 2, 3, 0}) {  // the slowest statement last
+    for (int k : {4, 1, 2, 3, 0}) {  // the slowest statement last
         const Job& j = jobs[k];
         qint64 appBest = -1, bareBest = -1;
         long appPeak = 0, barePeak = 0;

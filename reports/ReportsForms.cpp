@@ -19,6 +19,7 @@
 #include "reports/masters/Patients.h"
 #include "reports/patients/Cr_Pat_Free.h"
 #include "reports/lab/Cr_LabProgress.h"
+#include "reports/lab/Cr_LabStockReport.h"
 #include "reports/lab/Cr_Lab_SampleTaken.h"
 #include "reports/lab/Cr_Lab_Count.h"
 #include "reports/lab/LabResults.h"
@@ -42,6 +43,7 @@ void register_reports_forms() {
     report::registerDocument(reports::kCr_Pat_Free, [] { return reports::make_Cr_Pat_Free(); });
     report::registerDocument(reports::kCr_Lab_SampleTaken, [] { return reports::make_Cr_Lab_SampleTaken(); });
     report::registerDocument(reports::kCr_LabProgress, [] { return reports::make_Cr_LabProgress(); });
+    report::registerDocument(reports::kCr_LabStockReport, [] { return reports::make_Cr_LabStockReport(); });
     report::registerDocument(reports::kCr_Lab_Results, [] { return reports::make_Cr_Lab_Results(); });
     report::registerDocument(reports::kCr_Lab_ResultsDetail, [] { return reports::make_Cr_Lab_ResultsDetail(); });
     report::registerDocument(reports::kCr_Lab_ResultInLine, [] { return reports::make_Cr_Lab_ResultInLine(); });

@@ -2,9 +2,11 @@
 void register_general_store_forms();
 void register_surgical_store_forms();
 void register_store_reports_forms();
+void register_lab_stock_forms();
 
 void register_stores_forms() {
     register_general_store_forms();
     register_surgical_store_forms();
     register_store_reports_forms();
+    register_lab_stock_forms();
 }

@@ -6,3 +6,6 @@ INSERT INTO lab_grptst (GroupType, ItemType) VALUES
   ('Test Group', 'Biochemistry'),
   ('Test Group', 'Microbiology'),
   ('Test Group', 'Serology');
+
+-- The laboratory's first godown (README, "Seeded first-run data"): a stock voucher names one.
+INSERT INTO godown (GdID, GdName, dsable) VALUES (0, 'Lab Main Store', 0);

@@ -97,7 +97,8 @@ CREATE TABLE IF NOT EXISTS vouchermaster (
   KEY (T_TokenID),
   KEY (T_PRegNo),
   KEY (T_TokenIDRFND),
-  KEY (Ward)
+  KEY (Ward),
+  KEY (T_Date)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Registered patients. P_ID is numbered as the maximum plus one; the key makes a second

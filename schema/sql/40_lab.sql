@@ -346,6 +346,15 @@ CREATE TABLE IF NOT EXISTS StkDetail (
   Qty INT(11),
   PurPrice DOUBLE(10,2),
   ItemID INT(10),
+  UNIQUE KEY (MainID, SrNo),
   KEY (MainID),
   KEY (Descrp)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The laboratory's godowns, kept outside the program; the stock vouchers list those with dsable 0.
+CREATE TABLE IF NOT EXISTS godown (
+  GdID INT NOT NULL,
+  GdName VARCHAR(100),
+  dsable INT DEFAULT 0,
+  PRIMARY KEY (GdID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

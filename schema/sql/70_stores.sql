@@ -303,3 +303,55 @@ CREATE TABLE IF NOT EXISTS str_dmnddetail (
 -- Every demand line with its header (the two tables share no column name).
 CREATE OR REPLACE VIEW v_str_demand AS
   SELECT m.*, d.* FROM Str_DmndMstr m INNER JOIN str_dmnddetail d ON m.DmNo = d.MnDNo;
+
+-- Gate passes: one header row per pass and its item lines. MnSr is one serial over every store, so
+-- the lines of two stores' passes never mix; the key refuses a serial another workstation took.
+CREATE TABLE IF NOT EXISTS str_gpmstr (
+  MnSr INT NOT NULL,
+  GPSr INT,
+  GPTYP VARCHAR(50),
+  ttypr VARCHAR(50),
+  MR VARCHAR(100),
+  Dept VARCHAR(100),
+  ForS VARCHAR(50),
+  TOA VARCHAR(100),
+  Prid INT,
+  PrdYIr VARCHAR(20),
+  Cmnts VARCHAR(200),
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  StrTyp VARCHAR(100),
+  UNIQUE KEY (MnSr),
+  KEY (GPTYP)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS str_gpdetail (
+  MainSrNo INT NOT NULL,
+  SrNo INT NOT NULL,
+  Particular VARCHAR(250),
+  Unit VARCHAR(50),
+  Qty DOUBLE,
+  Stus VARCHAR(20),
+  Remarks VARCHAR(250),
+  UNIQUE KEY (MainSrNo, SrNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Typed look-up lists of the inventory items (language, type, brand, unit, category ...), kept
+-- outside the program: the first column numbers the entry, typ names its list. The numbers are the
+-- site's own (no auto-numbering, so the table of a site's older database can take the column).
+CREATE TABLE IF NOT EXISTS miscdesc (
+  SrNo INT NOT NULL,
+  typ VARCHAR(50),
+  descripton VARCHAR(200),
+  PRIMARY KEY (SrNo),
+  KEY (typ)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Parties of the inventory (wholesalers and manufacturers by CLTYPE), kept outside the program.
+CREATE TABLE IF NOT EXISTS clients (
+  CLID INT NOT NULL,
+  CLTYPE VARCHAR(50),
+  CLNAME VARCHAR(200),
+  PRIMARY KEY (CLID),
+  KEY (CLTYPE)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -12,6 +12,8 @@
 #include "stores/general/StoreParties.h"
 #include "stores/general/StoreUnits.h"
 
+void register_gate_pass_forms();
+
 void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_Clients", UI_FORM(StoreParties));
     ui::FormRegistry::add("Frm_STR_ItmTYpe", UI_FORM(StoreItemTypes));
@@ -24,4 +26,5 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_UpdStock", UI_FORM(StockRecountForm));
     ui::FormRegistry::add("Frm_STR_FndItem", UI_FORM(StoreItemFinder));
     ui::FormRegistry::add("Frm_Str_MainItemUpdate", UI_FORM(AssetClassification), /*modal=*/true);
+    register_gate_pass_forms();
 }

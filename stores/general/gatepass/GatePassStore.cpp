@@ -1,0 +1,102 @@
+#include "stores/general/gatepass/GatePassStore.h"
+
+#include <QVariantList>
+
+#include "core/Globals.h"
+#include "core/Lookups.h"
+#include "core/ServerTime.h"
+#include "platform/data/Data.h"
+#include "platform/data/Transaction.h"
+#include "platform/runtime/Error.h"
+#include "stores/common/StoreFormKit.h"
+
+namespace stores {
+
+using core::MainConn;
+
+qlonglong NextGatePassSerial() { return qlonglong(core::FndMaxValue("MnSr", "str_gpmstr", "")) + 1; }
+
+qlonglong NextGatePassNo(const QString& direction) {
+    return qlonglong(core::FndMaxValue("MnSr", "str_gpmstr", " where GPTYP = ?", {direction})) + 1;
+}
+
+double PreviousGatePass(const std::optional<double>& below) {
+    if (!below) return core::FndMaxValue("MnSr", "str_gpmstr", "");
+    return core::FndMaxValue("MnSr", "str_gpmstr", " where MnSr < ?", {*below});
+}
+
+double NextGatePass(const std::optional<double>& above) {
+    if (!above) return core::FndMinValue("MnSr", "str_gpmstr", "");
+    return core::FndMinValue("MnSr", "str_gpmstr", " where MnSr > ?", {*above});
+}
+
+std::optional<GatePassHeader> FindGatePass(double mainSerial) {
+    data::Recordset rs = MainConn.Query("select * from str_gpmstr where MnSr = ?", {mainSerial});
+    if (rs.eof()) return std::nullopt;
+    GatePassHeader h;
+    h.mainSerial = rs.Fields("MnSr").toLongLong();
+    h.passNo = rs.Fields("GPSr").toLongLong();
+    h.direction = cellText(rs.Fields("GPTYP"));
+    h.returnable = cellText(rs.Fields("ttypr"));
+    h.person = cellText(rs.Fields("MR"));
+    h.department = cellText(rs.Fields("Dept"));
+    h.purpose = cellText(rs.Fields("ForS"));
+    h.destination = cellText(rs.Fields("TOA"));
+    h.period = cellText(rs.Fields("Prid"));
+    h.periodUnit = cellText(rs.Fields("PrdYIr"));
+    h.comments = cellText(rs.Fields("Cmnts"));
+    return h;
+}
+
+QList<GatePassLine> GatePassLines(double mainSerial) {
+    data::Recordset rs = MainConn.Query(
+        "select Particular, Unit, Qty, Stus, Remarks from str_gpdetail where MainSrNo = ? order by SrNo", {mainSerial});
+    QList<GatePassLine> lines;
+    for (; !rs.eof(); rs.MoveNext()) {
+        GatePassLine l;
+        for (int c = 0; c < 5; ++c) l << (c == 2 && !rs.Fields(c).isNull() ? plainNumber(rs.Fields(c).toDouble()) : cellText(rs.Fields(c)));
+        lines << l;
+    }
+    return lines;
+}
+
+QStringList GatePassItems() {
+    data::Recordset rs = MainConn.Query("select ItmDES from str_subitems");
+    QStringList out;
+    for (; !rs.eof(); rs.MoveNext()) out << cellText(rs.Fields(0));
+    return out;
+}
+
+namespace {
+// The number a number column is given; the server's own words when the text is none.
+QVariant numberFor(const QString& text, const char* column, qsizetype row, const char* kind) {
+    if (!isPlainNumber(text))
+        throw rt::RuntimeError(-2147217913, QStringLiteral("Incorrect %1 value: '%2' for column `%3` at row %4")
+                                                .arg(QLatin1String(kind), text, QLatin1String(column))
+                                                .arg(row));
+    return boundNumber(text);
+}
+}  // namespace
+
+void SaveGatePass(const GatePassHeader& h, const QList<GatePassLine>& lines, const QString& by, const QString& store) {
+    if (lines.isEmpty()) throw rt::RuntimeError(rt::err::InvalidCall, "A gate pass without lines cannot be saved");
+    const QVariantList header{h.mainSerial, h.passNo,      h.direction, h.returnable, h.person,
+                              h.department, h.purpose,     h.destination, numberFor(h.period, "Prid", 1, "integer"),
+                              h.periodUnit, h.comments,    by,          core::FndServerTime(core::FndServerNow()), store};
+    QVariantList values;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const GatePassLine& l = lines[i];
+        values << h.mainSerial << qlonglong(i + 1) << l.value(0) << l.value(1)
+               << numberFor(l.value(2), "Qty", i + 1, "double") << l.value(3) << l.value(4);
+    }
+    data::Transaction t(MainConn);
+    MainConn.Execute("insert into str_gpmstr (MnSr,GPSr,GPTYP,ttypr,MR,Dept,ForS,TOA,Prid,PrdYIr,Cmnts,Eby,Edate,StrTyp) "
+                     "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                     header);
+    MainConn.Execute("insert into str_gpdetail (MainSrNo,SrNo,Particular,Unit,Qty,Stus,Remarks) values " +
+                         data::PlaceholderRows(lines.size(), 7),
+                     values);
+    t.commit();
+}
+
+}  // namespace stores
