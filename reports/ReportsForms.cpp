@@ -65,4 +65,7 @@ void register_reports_forms() {
     report::registerDocument(reports::kS_Grn_Detail, [] { return reports::make_S_Grn_Detail(); });
     report::registerDocument(reports::kSrg_PndDemand, [] { return reports::make_Srg_PndDemand(); });
     report::registerDocument(reports::kSrg_CurStock, [] { return reports::make_Srg_CurStock(); });
+    report::registerDocument(reports::kSrg_LedgerItem, [] { return reports::make_Srg_LedgerItem(); });
+    report::registerDocument(reports::kS_Trans_Detail, [] { return reports::make_S_Trans_Detail(); });
+    report::registerDocument(reports::kS_Dept_Trans_Detail, [] { return reports::make_S_Dept_Trans_Detail(); });
 }

@@ -47,6 +47,13 @@ void totals(report::Band& f, const std::array<const char*, 7>& col) {
     labelled(f, 0, 9, 24, 60, "Entered by", col[6]);
 }
 
+// Every column of a voucher line with its header, as the voucher prints read them.
+constexpr const char* kTransColumns =
+    "select Trans_ID, Trans_Date, Trans_Type, ClientName, BillAmount, Disc, NetAmount, Cash, "
+    "Credit, Coments, EnteryBy, PatSrNo, Bedno, History, WardNo, VRTypes, MainTrans_ID, SrNo, "
+    "ItemType, Descrption, Item_Unit, Stock, RtType, Rate, Qty, Amount, Pur_Rate, ItemCode "
+    "from v_transdetail";
+
 void pageFoot(report::Document& d) {
     d.pageFooter().setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignHCenter);
 }
@@ -56,11 +63,7 @@ void pageFoot(report::Document& d) {
 std::unique_ptr<report::Document> make_S_TrnasRecipt() {
     auto d = std::make_unique<report::Document>(kS_TrnasRecipt);
     // No title: the control's preview then carries the empty title it is given.
-    d->setParameter(kOwnData,
-                    "select Trans_ID, Trans_Date, Trans_Type, ClientName, BillAmount, Disc, NetAmount, Cash, "
-                    "Credit, Coments, EnteryBy, PatSrNo, Bedno, History, WardNo, VRTypes, MainTrans_ID, SrNo, "
-                    "ItemType, Descrption, Item_Unit, Stock, RtType, Rate, Qty, Amount, Pur_Rate, ItemCode "
-                    "from v_transdetail");
+    d->setParameter(kOwnData, kTransColumns);
     d->setParameter(kOwnDataOrder, "Trans_ID, SrNo");
     report::Group& g = d->addGroup("Trans_ID");
     report::Band& h = g.header().setName("Header").setHeight(44);
@@ -178,6 +181,56 @@ std::unique_ptr<report::Document> make_Srg_CurStock() {
             return QVariant(c.field("Item_OpStock").toDouble() + c.field("Item_CurStock").toDouble());
         }).setName("InHand").setFormat("0.##");
     pageFoot(*d);
+    return d;
+}
+
+std::unique_ptr<report::Document> make_Srg_LedgerItem() {
+    auto d = std::make_unique<report::Document>(kSrg_LedgerItem);
+    listlayout::setUpPage(*d, QPageLayout::Portrait, 9);
+    listlayout::headingAndTitle(*d, kWidth, "SURGICAL STORE - ITEM LEDGER");
+    report::Band& h = d->pageHeader().setName("Heading").setHeight(7);
+    report::Band& line = d->detail().setName("Line").setHeight(5);
+    columns(h, 0, line,
+            {{"Sr", "SrNo", 12, ""}, {"Date", "EDate", 34, ""}, {"Doc #", "InvNo", 18, ""},
+             {"Kind", "Etype", 24, ""}, {"Qty", "Qty", 18, "0.##"}, {"P/M", "DbCr", 10, ""},
+             {"Unit", "UOM", 22, ""}, {"Opening", "OpBalance", 22, "0.##"}, {"Balance", "Balance", 30, "0.##"}});
+    pageFoot(*d);
+    return d;
+}
+
+namespace {
+
+// The voucher or requisition lines of a period, one line each, with the total amount.
+std::unique_ptr<report::Document> transLines(const char* name, const char* heading) {
+    auto d = std::make_unique<report::Document>(name);
+    listlayout::setUpPage(*d, QPageLayout::Landscape, 9);
+    constexpr double kLandscape = 277;
+    listlayout::headingAndTitle(*d, kLandscape, heading);
+    report::Band& h = d->pageHeader().setName("Heading").setHeight(7);
+    report::Band& line = d->detail().setName("Line").setHeight(5);
+    columns(h, 0, line,
+            {{"No", "Trans_ID", 16, ""}, {"Date", "Trans_Date", 32, "dd/MM/yyyy hh:mm"}, {"Kind", "VRTypes", 24, ""},
+             {"In/Out", "Trans_Type", 14, ""}, {"Party", "ClientName", 50, ""}, {"Medicine", "Descrption", 60, ""},
+             {"Code", "ItemCode", 14, ""}, {"Unit", "Item_Unit", 17, ""}, {"Rate", "Rate", 14, "0.00"},
+             {"Qty", "Qty", 14, "0.##"}, {"Amount", "Amount", 22, "0.00"}});
+    report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
+    f.addLine(0, 1, kLandscape, 1);
+    f.addText(200, 2, 40, 5, "Total").setBold();
+    f.addSummary(255, 2, 22, 5, report::SummaryOp::Sum, "Amount").setName("TotalAmount").setFormat("0.00");
+    pageFoot(*d);
+    return d;
+}
+
+}  // namespace
+
+std::unique_ptr<report::Document> make_S_Trans_Detail() {
+    return transLines(kS_Trans_Detail, "SURGICAL STORE - VOUCHERS / REQUISITIONS");
+}
+
+std::unique_ptr<report::Document> make_S_Dept_Trans_Detail() {
+    auto d = transLines(kS_Dept_Trans_Detail, "SURGICAL STORE - DEPARTMENT TRANSACTIONS");
+    d->setParameter(kOwnData, kTransColumns);
+    d->setParameter(kOwnDataOrder, "Trans_Date, Trans_ID, SrNo");
     return d;
 }
 
