@@ -26,7 +26,8 @@ struct Column {
 };
 
 // A heading band and the matching detail line, left to right.
-void columns(report::Band& head, double y, report::Band& line, std::initializer_list<Column> cols) {
+void columns(report::Band& head, double y, report::Band& line, std::initializer_list<Column> cols,
+             double width = kWidth) {
     double x = 0;
     for (const Column& c : cols) {
         head.addText(x, y, c.width, 5, c.heading).setBold();
@@ -34,7 +35,7 @@ void columns(report::Band& head, double y, report::Band& line, std::initializer_
         if (c.format && *c.format) f.setFormat(c.format);
         x += c.width;
     }
-    head.addLine(0, y + 5.5, kWidth, y + 5.5);
+    head.addLine(0, y + 5.5, width, y + 5.5);
 }
 
 // The money of a document and who entered it, under a rule: the columns of total, discount, net,
@@ -141,12 +142,13 @@ std::unique_ptr<report::Document> make_Srg_PndDemand() {
     report::Band& h = d->pageHeader().setName("Heading").setHeight(7);
     report::Band& line = d->detail().setName("Line").setHeight(5);
     columns(h, 0, line,
-            {{"Dno", "Dno", 14, ""}, {"Sr No", "dSrNo", 20, ""}, {"Date", "Entery_Date", 22, "dd/MM/yyyy"},
-             {"Dept", "Frm", 45, ""}, {"Type", "ItemType", 30, ""}, {"Medicine", "ItemDesc", 60, ""},
-             {"Code", "ItemCode", 14, ""}, {"Unit", "ItemUnit", 16, ""}, {"Demand", "DmndQty", 14, "0.##"},
-             {"To Purchase", "ItemQty", 14, "0.##"}, {"Received", "PurcQty", 14, "0.##"}});
-    h.addText(263, 0, 14, 5, "Pending").setBold();
-    line.addFormula(263, 0, 14, 5, [](const report::Context& c) {
+            {{"Dno", "Dno", 12, ""}, {"Sr No", "dSrNo", 16, ""}, {"Date", "Entery_Date", 20, "dd/MM/yyyy"},
+             {"Dept", "Frm", 40, ""}, {"Type", "ItemType", 26, ""}, {"Medicine", "ItemDesc", 55, ""},
+             {"Code", "ItemCode", 12, ""}, {"Unit", "ItemUnit", 14, ""}, {"Demand", "DmndQty", 18, "0.##"},
+             {"To Purchase", "ItemQty", 22, "0.##"}, {"Received", "PurcQty", 18, "0.##"}},
+            kLandscape);
+    h.addText(253, 0, 24, 5, "Pending").setBold();
+    line.addFormula(253, 0, 24, 5, [](const report::Context& c) {
             return QVariant(c.field("ItemQty").toDouble() - c.field("PurcQty").toDouble());
         }).setName("Pending").setFormat("0.##");
     pageFoot(*d);
@@ -160,16 +162,16 @@ std::unique_ptr<report::Document> make_Srg_CurStock() {
     report::Band& h = d->pageHeader().setName("Heading").setHeight(7);
     report::Band& line = d->detail().setName("Line").setHeight(5);
     columns(h, 0, line,
-            {{"Code", "Item_Code", 16, ""}, {"Type", "Item_Type", 30, ""}});
+            {{"Code", "Item_Code", 14, ""}, {"Type", "Item_Type", 26, ""}});
     // The medicines carry their name in Item_Name, the other items in ItemName.
-    h.addText(46, 0, 70, 5, "Item").setBold();
-    listlayout::cell(line, 46, 70, "Name", [](const report::Context& c) {
+    h.addText(40, 0, 62, 5, "Item").setBold();
+    listlayout::cell(line, 40, 62, "Name", [](const report::Context& c) {
         const QString name = listlayout::text(c, "Item_Name");
         return name.isEmpty() ? listlayout::text(c, "ItemName") : name;
     });
-    const Column rest[] = {{"Unit", "Item_Unit", 18, ""}, {"Opening", "Item_OpStock", 18, "0.##"},
+    const Column rest[] = {{"Unit", "Item_Unit", 16, ""}, {"Opening", "Item_OpStock", 18, "0.##"},
                            {"Current", "Item_CurStock", 18, "0.##"}, {"Min", "MinStock", 14, "0.##"}};
-    double x = 116;
+    double x = 102;
     for (const Column& c : rest) {
         h.addText(x, 0, c.width, 5, c.heading).setBold();
         report::Item& f = line.addField(x, 0, c.width, 5, c.field).setName(QStringLiteral("fld") + c.field);
@@ -191,9 +193,9 @@ std::unique_ptr<report::Document> make_Srg_LedgerItem() {
     report::Band& h = d->pageHeader().setName("Heading").setHeight(7);
     report::Band& line = d->detail().setName("Line").setHeight(5);
     columns(h, 0, line,
-            {{"Sr", "SrNo", 12, ""}, {"Date", "EDate", 34, ""}, {"Doc #", "InvNo", 18, ""},
-             {"Kind", "Etype", 24, ""}, {"Qty", "Qty", 18, "0.##"}, {"P/M", "DbCr", 10, ""},
-             {"Unit", "UOM", 22, ""}, {"Opening", "OpBalance", 22, "0.##"}, {"Balance", "Balance", 30, "0.##"}});
+            {{"Sr", "SrNo", 10, ""}, {"Date", "EDate", 40, ""}, {"Doc #", "InvNo", 18, ""},
+             {"Kind", "Etype", 24, ""}, {"Qty", "Qty", 16, "0.##"}, {"P/M", "DbCr", 10, ""},
+             {"Unit", "UOM", 22, ""}, {"Opening", "OpBalance", 22, "0.##"}, {"Balance", "Balance", 28, "0.##"}});
     pageFoot(*d);
     return d;
 }
@@ -212,7 +214,8 @@ std::unique_ptr<report::Document> transLines(const char* name, const char* headi
             {{"No", "Trans_ID", 16, ""}, {"Date", "Trans_Date", 32, "dd/MM/yyyy hh:mm"}, {"Kind", "VRTypes", 24, ""},
              {"In/Out", "Trans_Type", 14, ""}, {"Party", "ClientName", 50, ""}, {"Medicine", "Descrption", 60, ""},
              {"Code", "ItemCode", 14, ""}, {"Unit", "Item_Unit", 17, ""}, {"Rate", "Rate", 14, "0.00"},
-             {"Qty", "Qty", 14, "0.##"}, {"Amount", "Amount", 22, "0.00"}});
+             {"Qty", "Qty", 14, "0.##"}, {"Amount", "Amount", 22, "0.00"}},
+            kLandscape);
     report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
     f.addLine(0, 1, kLandscape, 1);
     f.addText(200, 2, 40, 5, "Total").setBold();

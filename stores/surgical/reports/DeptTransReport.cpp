@@ -32,7 +32,8 @@ DeptTransReport::DeptTransReport(QWidget* parent) : surgical::TransReportForm(pa
     CmbTransType->setObjectName("CmbTransType");
     dl->addWidget(CmbTransType);
     top_->insertWidget(3, direction);
-    static_cast<QBoxLayout*>(b->layout())->addStretch(1);
+    // No viewer here: the frame takes the choices' size, centred in the window.
+    setFrameFill(false);
     resize(1200, 300);
     connect(AMButton1, &QAbstractButton::clicked, this, guarded([this] {
         const QString kind = chosenKind();
