@@ -137,12 +137,12 @@ int ledgerCase(int lines) {
         admin.Execute("INSERT INTO items (Item_Code, Item_Name, Item_Type, Item_Unit, Item_OpStock, Item_CurStock) "
                       "VALUES (1000, 'PANADOL', 'TABLETS', 'STRIP', 500, 0), (1001, 'BRUFEN', 'TABLETS', 'STRIP', 0, 0)");
         admin.Execute("INSERT INTO grn_master (RecptNo, Rdate) SELECT n, '2026-01-01' + interval (n * 7) minute "
-                      "FROM bench_n WHERE n < ?", {(half + 19) / 20});
+                      "FROM bench_n WHERE n < ?", {(half * 2 + 19) / 20});
         admin.Execute("INSERT INTO GRN_Detail (GRN_MainID, SrNo, ItemCode, ItemQty) SELECT n DIV 20, n % 20, "
                       "if(n % 20 < 10, 1000, 1001), 1 + n % 9 FROM bench_n WHERE n < ?", {half * 2});
         admin.Execute("INSERT INTO trancation_master (Trans_ID, Trans_Date, Trans_Type, VRTypes, PatSrNo) SELECT n, "
                       "'2026-01-01' + interval (n * 5) minute, elt(n % 3 + 1, 'Out', 'In', 'out'), "
-                      "if(n % 2, 'Voucher', 'Requisition'), n FROM bench_n WHERE n < ?", {(half + 19) / 20});
+                      "if(n % 2, 'Voucher', 'Requisition'), n FROM bench_n WHERE n < ?", {(half * 2 + 19) / 20});
         admin.Execute("INSERT INTO trancation_detail (MainTrans_ID, SrNo, ItemCode, Qty) SELECT n DIV 20, n % 20, "
                       "if(n % 20 < 10, 1000, 1001), 1 + n % 7 FROM bench_n WHERE n < ?", {half * 2});
         admin.Execute("DROP TABLE bench_n");
@@ -184,13 +184,19 @@ int ledgerCase(int lines) {
         "COMMIT"});
     bench::closeBare(bare);
     if (bareNs < 0) return 1;
-    const QString rows = admin.Query("select count(*) from bench_app.item_ledger").Fields(0).toString();
-    const QString differ = admin.Query("select count(*) from bench_app.item_ledger a join bench_bare.item_ledger b "
-                                       "on a.SrNo = b.SrNo and (a.Balance <> b.Balance or a.InvNo <> b.InvNo)")
-                               .Fields(0).toString();
-    std::printf("surgical item ledger: %d receipt and voucher lines, %s of the medicine\n", half * 2, qPrintable(rows));
+    // The same rows, numbers and balances in both: compared by their sums (no key on SrNo to join on).
+    auto sums = [&](const char* db) {
+        data::Recordset rs = admin.Query(QString("select count(*), sum(SrNo), sum(SrNo * Balance), sum(Balance * "
+                                                 "crc32(concat(InvNo, Etype, DbCr))) from %1.item_ledger").arg(db));
+        return QStringList{rs.Fields(0).toString(), rs.Fields(1).toString(), rs.Fields(2).toString(),
+                           rs.Fields(3).toString()};
+    };
+    const QStringList app = sums("bench_app"), bareSums = sums("bench_bare");
+    std::printf("surgical item ledger: %d receipt and %d voucher lines, %s of them the medicine's\n", half * 2,
+                half * 2, qPrintable(app.front()));
     std::printf("  form build %.1f ms, bare %.1f ms, ratio %.2f; build and list shown %.1f ms; rows differing: %s\n",
-                formNs / 1e6, bareNs / 1e6, double(formNs) / double(bareNs), shownNs / 1e6, qPrintable(differ));
+                formNs / 1e6, bareNs / 1e6, double(formNs) / double(bareNs), shownNs / 1e6,
+                app == bareSums ? "none" : "some");
     bench::closeApp(admin, server);
     return 0;
 }
