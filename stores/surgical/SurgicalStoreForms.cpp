@@ -11,9 +11,8 @@
 #include "stores/surgical/MedicineFinder.h"
 #include "stores/surgical/MedicineMaster.h"
 #include "stores/surgical/SurgicalParties.h"
-#include "stores/surgical/reports/DeptTransReport.h"
-#include "stores/surgical/reports/ItemLedger.h"
-#include "stores/surgical/reports/VoucherReport.h"
+
+void register_surgical_report_forms();
 
 void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_Medicine", UI_FORM(MedicineMaster));
@@ -28,7 +27,5 @@ void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_Pndng_Dmnd", UI_FORM(PendingDemands));
     ui::FormRegistry::add("Rpt_Srg_Curr_Stock", UI_FORM(CurrentStockReport));
     ui::FormRegistry::add("Srg_Pndng_Dmnd_Detail", UI_FORM(PendingDemandDetail));
-    ui::FormRegistry::add("Sg_Itm_Led", UI_FORM(ItemLedger));
-    ui::FormRegistry::add("Rpt_Srg_VchrReq", UI_FORM(VoucherReport));
-    ui::FormRegistry::add("Rpt_Srg_TransReports", UI_FORM(DeptTransReport));
+    register_surgical_report_forms();
 }

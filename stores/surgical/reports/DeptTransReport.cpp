@@ -19,19 +19,23 @@ DeptTransReport::DeptTransReport(QWidget* parent) : surgical::TransReportForm(pa
     setObjectName("Rpt_Srg_TransReports");
     TrasnRpt = new masters::ReportControl(this, "TrasnRpt");
     QWidget* b = body();
+    // The party and the direction on a row of their own, so the frame stays narrow.
+    auto* second = new QHBoxLayout;
+    static_cast<QBoxLayout*>(b->layout())->addLayout(second);
     auto* dept = new QVBoxLayout;
     dept->addWidget(new QLabel("Dept Name", b));
     cmbDept = new QComboBox(b);  // pick only
     cmbDept->setObjectName("cmbDept");
     cmbDept->setMinimumContentsLength(24);
     dept->addWidget(cmbDept);
-    top_->insertLayout(2, dept);
+    second->addLayout(dept);
     auto* direction = new QGroupBox("Transcation Type", b);
     auto* dl = new QVBoxLayout(direction);
     CmbTransType = new QComboBox(direction);
     CmbTransType->setObjectName("CmbTransType");
     dl->addWidget(CmbTransType);
-    top_->insertWidget(3, direction);
+    second->addWidget(direction);
+    second->addStretch(1);
     // No viewer here: the frame takes the choices' size, centred in the window.
     setFrameFill(false);
     resize(1200, 300);
