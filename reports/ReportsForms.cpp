@@ -77,4 +77,7 @@ void register_reports_forms() {
     report::registerDocument(reports::kSTR_PndDmnd, [] { return reports::make_STR_PndDmnd(); });
     report::registerDocument(reports::kSTR_Transc, [] { return reports::make_STR_Transc(); });
     report::registerDocument(reports::kSTR_Transc_Sumry, [] { return reports::make_STR_Transc_Sumry(); });
+    report::registerDocument(reports::kSrg_LedgerItem, [] { return reports::make_Srg_LedgerItem(); });
+    report::registerDocument(reports::kS_Trans_Detail, [] { return reports::make_S_Trans_Detail(); });
+    report::registerDocument(reports::kS_Dept_Trans_Detail, [] { return reports::make_S_Dept_Trans_Detail(); });
 }

@@ -26,7 +26,8 @@ struct Column {
 };
 
 // A heading band and the matching detail line, left to right.
-void columns(report::Band& head, double y, report::Band& line, std::initializer_list<Column> cols) {
+void columns(report::Band& head, double y, report::Band& line, std::initializer_list<Column> cols,
+             double width = kWidth) {
     double x = 0;
     for (const Column& c : cols) {
         head.addText(x, y, c.width, 5, c.heading).setBold();
@@ -34,7 +35,7 @@ void columns(report::Band& head, double y, report::Band& line, std::initializer_
         if (c.format && *c.format) f.setFormat(c.format);
         x += c.width;
     }
-    head.addLine(0, y + 5.5, kWidth, y + 5.5);
+    head.addLine(0, y + 5.5, width, y + 5.5);
 }
 
 // The money of a document and who entered it, under a rule: the columns of total, discount, net,
@@ -47,6 +48,13 @@ void totals(report::Band& f, const std::array<const char*, 7>& col) {
     labelled(f, 0, 9, 24, 60, "Entered by", col[6]);
 }
 
+// Every column of a voucher line with its header, as the voucher prints read them.
+constexpr const char* kTransColumns =
+    "select Trans_ID, Trans_Date, Trans_Type, ClientName, BillAmount, Disc, NetAmount, Cash, "
+    "Credit, Coments, EnteryBy, PatSrNo, Bedno, History, WardNo, VRTypes, MainTrans_ID, SrNo, "
+    "ItemType, Descrption, Item_Unit, Stock, RtType, Rate, Qty, Amount, Pur_Rate, ItemCode "
+    "from v_transdetail";
+
 void pageFoot(report::Document& d) {
     d.pageFooter().setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignHCenter);
 }
@@ -56,11 +64,7 @@ void pageFoot(report::Document& d) {
 std::unique_ptr<report::Document> make_S_TrnasRecipt() {
     auto d = std::make_unique<report::Document>(kS_TrnasRecipt);
     // No title: the control's preview then carries the empty title it is given.
-    d->setParameter(kOwnData,
-                    "select Trans_ID, Trans_Date, Trans_Type, ClientName, BillAmount, Disc, NetAmount, Cash, "
-                    "Credit, Coments, EnteryBy, PatSrNo, Bedno, History, WardNo, VRTypes, MainTrans_ID, SrNo, "
-                    "ItemType, Descrption, Item_Unit, Stock, RtType, Rate, Qty, Amount, Pur_Rate, ItemCode "
-                    "from v_transdetail");
+    d->setParameter(kOwnData, kTransColumns);
     d->setParameter(kOwnDataOrder, "Trans_ID, SrNo");
     report::Group& g = d->addGroup("Trans_ID");
     report::Band& h = g.header().setName("Header").setHeight(44);
@@ -138,12 +142,13 @@ std::unique_ptr<report::Document> make_Srg_PndDemand() {
     report::Band& h = d->pageHeader().setName("Heading").setHeight(7);
     report::Band& line = d->detail().setName("Line").setHeight(5);
     columns(h, 0, line,
-            {{"Dno", "Dno", 14, ""}, {"Sr No", "dSrNo", 20, ""}, {"Date", "Entery_Date", 22, "dd/MM/yyyy"},
-             {"Dept", "Frm", 45, ""}, {"Type", "ItemType", 30, ""}, {"Medicine", "ItemDesc", 60, ""},
-             {"Code", "ItemCode", 14, ""}, {"Unit", "ItemUnit", 16, ""}, {"Demand", "DmndQty", 14, "0.##"},
-             {"To Purchase", "ItemQty", 14, "0.##"}, {"Received", "PurcQty", 14, "0.##"}});
-    h.addText(263, 0, 14, 5, "Pending").setBold();
-    line.addFormula(263, 0, 14, 5, [](const report::Context& c) {
+            {{"Dno", "Dno", 12, ""}, {"Sr No", "dSrNo", 16, ""}, {"Date", "Entery_Date", 20, "dd/MM/yyyy"},
+             {"Dept", "Frm", 40, ""}, {"Type", "ItemType", 26, ""}, {"Medicine", "ItemDesc", 55, ""},
+             {"Code", "ItemCode", 12, ""}, {"Unit", "ItemUnit", 14, ""}, {"Demand", "DmndQty", 18, "0.##"},
+             {"To Purchase", "ItemQty", 22, "0.##"}, {"Received", "PurcQty", 18, "0.##"}},
+            kLandscape);
+    h.addText(253, 0, 24, 5, "Pending").setBold();
+    line.addFormula(253, 0, 24, 5, [](const report::Context& c) {
             return QVariant(c.field("ItemQty").toDouble() - c.field("PurcQty").toDouble());
         }).setName("Pending").setFormat("0.##");
     pageFoot(*d);
@@ -157,16 +162,16 @@ std::unique_ptr<report::Document> make_Srg_CurStock() {
     report::Band& h = d->pageHeader().setName("Heading").setHeight(7);
     report::Band& line = d->detail().setName("Line").setHeight(5);
     columns(h, 0, line,
-            {{"Code", "Item_Code", 16, ""}, {"Type", "Item_Type", 30, ""}});
+            {{"Code", "Item_Code", 14, ""}, {"Type", "Item_Type", 26, ""}});
     // The medicines carry their name in Item_Name, the other items in ItemName.
-    h.addText(46, 0, 70, 5, "Item").setBold();
-    listlayout::cell(line, 46, 70, "Name", [](const report::Context& c) {
+    h.addText(40, 0, 62, 5, "Item").setBold();
+    listlayout::cell(line, 40, 62, "Name", [](const report::Context& c) {
         const QString name = listlayout::text(c, "Item_Name");
         return name.isEmpty() ? listlayout::text(c, "ItemName") : name;
     });
-    const Column rest[] = {{"Unit", "Item_Unit", 18, ""}, {"Opening", "Item_OpStock", 18, "0.##"},
+    const Column rest[] = {{"Unit", "Item_Unit", 16, ""}, {"Opening", "Item_OpStock", 18, "0.##"},
                            {"Current", "Item_CurStock", 18, "0.##"}, {"Min", "MinStock", 14, "0.##"}};
-    double x = 116;
+    double x = 102;
     for (const Column& c : rest) {
         h.addText(x, 0, c.width, 5, c.heading).setBold();
         report::Item& f = line.addField(x, 0, c.width, 5, c.field).setName(QStringLiteral("fld") + c.field);
@@ -178,6 +183,57 @@ std::unique_ptr<report::Document> make_Srg_CurStock() {
             return QVariant(c.field("Item_OpStock").toDouble() + c.field("Item_CurStock").toDouble());
         }).setName("InHand").setFormat("0.##");
     pageFoot(*d);
+    return d;
+}
+
+std::unique_ptr<report::Document> make_Srg_LedgerItem() {
+    auto d = std::make_unique<report::Document>(kSrg_LedgerItem);
+    listlayout::setUpPage(*d, QPageLayout::Portrait, 9);
+    listlayout::headingAndTitle(*d, kWidth, "SURGICAL STORE - ITEM LEDGER");
+    report::Band& h = d->pageHeader().setName("Heading").setHeight(7);
+    report::Band& line = d->detail().setName("Line").setHeight(5);
+    columns(h, 0, line,
+            {{"Sr", "SrNo", 10, ""}, {"Date", "EDate", 40, ""}, {"Doc #", "InvNo", 18, ""},
+             {"Kind", "Etype", 24, ""}, {"Qty", "Qty", 16, "0.##"}, {"P/M", "DbCr", 10, ""},
+             {"Unit", "UOM", 22, ""}, {"Opening", "OpBalance", 22, "0.##"}, {"Balance", "Balance", 28, "0.##"}});
+    pageFoot(*d);
+    return d;
+}
+
+namespace {
+
+// The voucher or requisition lines of a period, one line each, with the total amount.
+std::unique_ptr<report::Document> transLines(const char* name, const char* heading) {
+    auto d = std::make_unique<report::Document>(name);
+    listlayout::setUpPage(*d, QPageLayout::Landscape, 9);
+    constexpr double kLandscape = 277;
+    listlayout::headingAndTitle(*d, kLandscape, heading);
+    report::Band& h = d->pageHeader().setName("Heading").setHeight(7);
+    report::Band& line = d->detail().setName("Line").setHeight(5);
+    columns(h, 0, line,
+            {{"No", "Trans_ID", 16, ""}, {"Date", "Trans_Date", 32, "dd/MM/yyyy hh:mm"}, {"Kind", "VRTypes", 24, ""},
+             {"In/Out", "Trans_Type", 14, ""}, {"Party", "ClientName", 50, ""}, {"Medicine", "Descrption", 60, ""},
+             {"Code", "ItemCode", 14, ""}, {"Unit", "Item_Unit", 17, ""}, {"Rate", "Rate", 14, "0.00"},
+             {"Qty", "Qty", 14, "0.##"}, {"Amount", "Amount", 22, "0.00"}},
+            kLandscape);
+    report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
+    f.addLine(0, 1, kLandscape, 1);
+    f.addText(200, 2, 40, 5, "Total").setBold();
+    f.addSummary(255, 2, 22, 5, report::SummaryOp::Sum, "Amount").setName("TotalAmount").setFormat("0.00");
+    pageFoot(*d);
+    return d;
+}
+
+}  // namespace
+
+std::unique_ptr<report::Document> make_S_Trans_Detail() {
+    return transLines(kS_Trans_Detail, "SURGICAL STORE - VOUCHERS / REQUISITIONS");
+}
+
+std::unique_ptr<report::Document> make_S_Dept_Trans_Detail() {
+    auto d = transLines(kS_Dept_Trans_Detail, "SURGICAL STORE - DEPARTMENT TRANSACTIONS");
+    d->setParameter(kOwnData, kTransColumns);
+    d->setParameter(kOwnDataOrder, "Trans_Date, Trans_ID, SrNo");
     return d;
 }
 

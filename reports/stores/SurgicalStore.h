@@ -9,6 +9,12 @@
 //    pending (to purchase less received), under the title each run gives it.
 //  - "Srg_CurStock": every row of the item master, medicines and the other items that share it, with
 //    the stock in hand (opening plus current stock).
+//  - "Srg_LedgerItem": one medicine's ledger rows (item_ledger) in ledger order: serial, date,
+//    document, kind, quantity, sign letter, unit, opening balance and the balance after the row.
+//  - "S_Trans_Detail.rpt": the voucher or requisition lines a report form hands it (rows of
+//    v_transdetail), under the title it is given, with the total amount.
+//  - "S_Dept_Trans_Detail.rpt": the same lines as they read their own rows of v_transdetail under a
+//    record selection (the report control's), titled by the control's window.
 // Item names: "fld<column>" for the fields, "Pending" for the pending quantity, "Name" and "InHand"
 // in the stock list.
 #include <memory>
@@ -23,11 +29,17 @@ inline constexpr const char* kGRNReprintMark = "ReprintMark";
 inline constexpr const char* kS_Grn_Detail = "S_Grn_Detail.rpt";
 inline constexpr const char* kSrg_PndDemand = "Srg_PndDemand";
 inline constexpr const char* kSrg_CurStock = "Srg_CurStock";
+inline constexpr const char* kSrg_LedgerItem = "Srg_LedgerItem";
+inline constexpr const char* kS_Trans_Detail = "S_Trans_Detail.rpt";
+inline constexpr const char* kS_Dept_Trans_Detail = "S_Dept_Trans_Detail.rpt";
 
 std::unique_ptr<report::Document> make_S_TrnasRecipt();
 std::unique_ptr<report::Document> make_GRNrecipt();
 std::unique_ptr<report::Document> make_S_Grn_Detail();
 std::unique_ptr<report::Document> make_Srg_PndDemand();
 std::unique_ptr<report::Document> make_Srg_CurStock();
+std::unique_ptr<report::Document> make_Srg_LedgerItem();
+std::unique_ptr<report::Document> make_S_Trans_Detail();
+std::unique_ptr<report::Document> make_S_Dept_Trans_Detail();
 
 }  // namespace reports

@@ -49,7 +49,8 @@ CREATE TABLE IF NOT EXISTS GRN_Detail (
   Rmark VARCHAR(200),
   PRIMARY KEY (GRN_MainID, SrNo),
   KEY (ItemDesc),
-  KEY (DemandNo, ItemCode)
+  KEY (DemandNo, ItemCode),
+  KEY (ItemCode)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Lines of the vouchers and requisitions.
@@ -67,7 +68,8 @@ CREATE TABLE IF NOT EXISTS trancation_detail (
   Pur_Rate DOUBLE,
   ItemCode INT,
   PRIMARY KEY (MainTrans_ID, SrNo),
-  KEY (Descrption)
+  KEY (Descrption),
+  KEY (ItemCode)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Medicine demands of the departments. Dno is numbered as the maximum plus one when the form is
@@ -219,4 +221,26 @@ CREATE TABLE IF NOT EXISTS Stock_Detail (
   Cata VARCHAR(50),
   PRIMARY KEY (SrID),
   KEY (Cata)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- One medicine's ledger as a login session last built it: its receipt and voucher lines, numbered
+-- (SrNo) with the balance after each. Rows stay after the report; a build replaces only its own
+-- session's rows of the item. LedgerRowID keeps the order the rows were added in, for ties.
+CREATE TABLE IF NOT EXISTS item_ledger (
+  ItmType VARCHAR(100),
+  ItmDesc VARCHAR(200),
+  EDate VARCHAR(19),
+  InvNo VARCHAR(20),
+  Qty DOUBLE,
+  DbCr VARCHAR(1),
+  Balance DOUBLE,
+  SrNo INT,
+  ItmID VARCHAR(20),
+  OpBalance DOUBLE,
+  Etype VARCHAR(20),
+  UOM VARCHAR(50),
+  SessionID BIGINT,
+  LedgerRowID BIGINT NOT NULL AUTO_INCREMENT,
+  PRIMARY KEY (LedgerRowID),
+  KEY (SessionID, ItmID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

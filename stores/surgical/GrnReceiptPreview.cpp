@@ -27,7 +27,7 @@ GrnReceiptPreview::GrnReceiptPreview(QWidget* parent) : ui::FormBase(parent) {
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName("CRViewer1");
     layout->addWidget(CRViewer1);
-    resize(900, 700);
+    resize(sizeHint());
 }
 
 GrnReceiptPreview::~GrnReceiptPreview() { CRViewer1->setReportSource(nullptr); }

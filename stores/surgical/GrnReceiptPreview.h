@@ -22,6 +22,8 @@ public:
 
     void Form_Load() override;
     void Form_Resize() override {}
+    // The window the main window's frame gives it: a receipt page across, within 1366 x 768.
+    QSize sizeHint() const override { return QSize(900, 660); }
     void SelVc();
 
     enum class Outcome { None, Printed, Previewed, NothingToPrint, Failed };

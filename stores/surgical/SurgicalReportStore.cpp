@@ -71,6 +71,15 @@ report::RowSet PendingDemandRows(const PendingDemandFilter* f) {
     return rowsOf(sql, params);
 }
 
+report::RowSet TransReportRows(const TransReportFilter& f) {
+    QString sql = "SELECT * FROM v_transdetail where date(Trans_Date) >= ? and date(Trans_Date) <= ? and VRTypes = ?";
+    QVariantList params{f.from, f.to, f.kind};
+    if (f.by == TransReportFilter::Item) sql += " and Descrption = ?";
+    else if (f.by == TransReportFilter::Party) sql += " and ClientName = ?";
+    if (f.by != TransReportFilter::All) params << f.name;
+    return rowsOf(sql, params);
+}
+
 report::RowSet CurrentStockRows() { return rowsOf("SELECT * from items", {}); }
 
 }  // namespace surgical

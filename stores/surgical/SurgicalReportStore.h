@@ -33,6 +33,17 @@ struct PendingDemandFilter {
 };
 report::RowSet PendingDemandRows(const PendingDemandFilter* filter = nullptr);
 
+// Voucher or requisition lines (VRTypes = kind) of the days from..to (whole days); a set item or
+// party narrows to lines of that medicine name (Descrption) or party (ClientName), the empty text
+// included.
+struct TransReportFilter {
+    QDate from, to;
+    QString kind;
+    enum By { All, Item, Party } by = All;
+    QString name;
+};
+report::RowSet TransReportRows(const TransReportFilter& f);
+
 // Every row of the item master, both column groups.
 report::RowSet CurrentStockRows();
 

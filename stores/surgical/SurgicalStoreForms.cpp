@@ -12,6 +12,8 @@
 #include "stores/surgical/MedicineMaster.h"
 #include "stores/surgical/SurgicalParties.h"
 
+void register_surgical_report_forms();
+
 void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_Medicine", UI_FORM(MedicineMaster));
     ui::FormRegistry::add("B_Clients", UI_FORM(SurgicalParties));
@@ -25,4 +27,5 @@ void register_surgical_store_forms() {
     ui::FormRegistry::add("Srg_Pndng_Dmnd", UI_FORM(PendingDemands));
     ui::FormRegistry::add("Rpt_Srg_Curr_Stock", UI_FORM(CurrentStockReport));
     ui::FormRegistry::add("Srg_Pndng_Dmnd_Detail", UI_FORM(PendingDemandDetail));
+    register_surgical_report_forms();
 }
