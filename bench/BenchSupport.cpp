@@ -21,9 +21,9 @@
 
 namespace bench {
 
-qint64 threadCpuNs() {
+qint64 clientCpuNs() {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
@@ -99,10 +99,12 @@ void openApp(const Server& server, data::ConnectionParams& params, const QString
     core::session() = session;
     app::registerAllForms();
     MainWindow::Show();
+    if (!qEnvironmentVariableIsSet("BENCH_NO_WAIT_HOOK")) data::setWaitHook([](bool) {});
 }
 
 void closeApp(data::Connection& admin, Server& server) {
     ui::FormRegistry::closeAll();
+    data::setWaitHook(nullptr);
     delete MainWindow::instance();
     core::MainConn.Close();
     admin.Close();
@@ -205,21 +207,21 @@ bool timeInTurns(const Saves& saves, const Capture& capture, QSqlQuery& bare, Ti
         const qint64 bareBefore = m.bareNs;
         for (int i = from; i < to; ++i) {
             settle();
-            const qint64 fillCpu = threadCpuNs();
+            const qint64 fillCpu = clientCpuNs();
             saves.fill();
             runDeferred();
-            m.fillCpuNs += threadCpuNs() - fillCpu;
+            m.fillCpuNs += clientCpuNs() - fillCpu;
             ui::script::clear();
             const qint64 before = data::statementCount();
-            const qint64 cpu = threadCpuNs();
+            const qint64 cpu = clientCpuNs();
             t.start();
             saves.save();
             runDeferred();
             m.formNs += t.nsecsElapsed();
-            m.formCpuNs += threadCpuNs() - cpu;
+            m.formCpuNs += clientCpuNs() - cpu;
             m.sent += data::statementCount() - before;
         }
-        const qint64 cpu = threadCpuNs();
+        const qint64 cpu = clientCpuNs();
         t.start();
         for (int i = from; i < to; ++i) {
             const QStringList& statements = capture.perSave[i];
@@ -234,7 +236,7 @@ bool timeInTurns(const Saves& saves, const Capture& capture, QSqlQuery& bare, Ti
             }
         }
         m.bareNs += t.nsecsElapsed();
-        m.bareCpuNs += threadCpuNs() - cpu;
+        m.bareCpuNs += clientCpuNs() - cpu;
         turnRatios.push_back(double(m.formNs - formBefore) / double(std::max<qint64>(1, m.bareNs - bareBefore)));
     }
     std::sort(turnRatios.begin(), turnRatios.end());

@@ -18,8 +18,9 @@
 
 namespace bench {
 
-// CPU time of this thread, in nanoseconds: what the client spends besides waiting for the server.
-qint64 threadCpuNs();
+// CPU time of this process in all its threads (the data layer's helper thread too; the server is a
+// process of its own), in nanoseconds: what the client spends besides waiting for the server.
+qint64 clientCpuNs();
 
 // A private server whose data live in a scratch folder (in /dev/shm where there is one), removed
 // with it.
@@ -58,7 +59,8 @@ void createDatabases(data::Connection& admin, const QStringList& names,
                      const std::function<void(const QString& name)>& seed);
 
 // Opens core::MainConn on the database (params.database set), signs the session in with a work
-// folder under the server's base, registers the forms and shows the main window.
+// folder under the server's base, registers the forms and shows the main window. A wait hook is
+// set as the program sets one, so statements run as they do there (BENCH_NO_WAIT_HOOK=1: none).
 void openApp(const Server& server, data::ConnectionParams& params, const QString& database, core::Session session);
 // Closes the forms, the main window, the connections and the server.
 void closeApp(data::Connection& admin, Server& server);

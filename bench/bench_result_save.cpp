@@ -72,10 +72,10 @@ void fillSheet(ResultEntry* f, int labNo) {
     f->Clear();
     type(f, "txtLabNo", QString::number(labNo));
     pressEnter(f, "txtLabNo");
-    const qint64 cpu = bench::threadCpuNs();
+    const qint64 cpu = bench::clientCpuNs();
     dblClickRow(f, "FgridBill", 1);
     bench::runDeferred();
-    const qint64 spent = bench::threadCpuNs() - cpu;
+    const qint64 spent = bench::clientCpuNs() - cpu;
     sheetFills.cpuNs += spent;
     sheetFills.worstNs = std::max(sheetFills.worstNs, spent);
     ++sheetFills.count;

@@ -11,6 +11,7 @@
 
 #include "core/ActivityLog.h"
 #include "core/ErrorLog.h"
+#include "core/FormHelpers.h"
 #include "core/Globals.h"
 #include "core/Lists.h"
 #include "core/Messages.h"
@@ -79,6 +80,9 @@ DoctorDefinition::DoctorDefinition(QWidget* parent) : ui::FirstGenForm(parent) {
 
 void DoctorDefinition::Form_Load() {
     setCaption("Doctor's Information");
+    core::LimitToColumns(this, "b_doctors",
+                         {{"txtdrname", "Dr_Name"}, {"txtFName", "Dr_Fname"}, {"txtAdress", "Dr_Adress"},
+                          {"txtPhone1", "Dr_Phone1"}, {"txtPhone2", "Dr_Phone2"}});
     Clear();
     core::FillCombo(this, "CmbDrDept", "b_depts", "Dept_Name", 0, " where Dsable= 0", false);
     core::FillCombo(this, "cmbDrSpecilization", "b_specailization", "Sp_Name", 0, " where Dsable= 0", false);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/ActivityLog.h"
+#include "core/FormHelpers.h"
 #include "core/Globals.h"
 #include "core/Lists.h"
 #include "core/Lookups.h"
@@ -110,6 +111,9 @@ OneTableMaster::OneTableMaster(const MasterDef& def, QWidget* parent) : ui::Firs
 
 void OneTableMaster::Form_Load() {
     setCaption(def_.caption);
+    QList<std::pair<QString, QString>> limits;
+    for (const MasterField& f : def_.fields) limits.append(std::pair<QString, QString>(f.box, f.column));
+    core::LimitToColumns(this, def_.table, limits);
     Clear();
 }
 

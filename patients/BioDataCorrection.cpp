@@ -10,6 +10,7 @@
 #include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
 #include "core/ErrorLog.h"
+#include "core/FormHelpers.h"
 #include "core/Globals.h"
 #include "core/ServerTime.h"
 #include "core/Session.h"
@@ -157,6 +158,9 @@ QString BioDataCorrection::formName() const { return admin() ? "Pat_BioDataAdmin
 
 void BioDataCorrection::Form_Load() {
     setCaption(kCaption);
+    core::LimitToColumns(this, "Patient_Information",
+                         {{"txtPName", "P_Name"}, {"txtSO", "P_Sof"}, {"txtNID", "P_NID"}, {"txtAdress", "P_Adress"},
+                          {"txtPhone", "P_Phone"}, {"txtMobile", "Mobile"}, {"txtRemarks", "PRemarks"}});
     Clear();
 }
 

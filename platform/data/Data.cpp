@@ -1,5 +1,7 @@
 #include "platform/data/Data.h"
 
+#include "platform/data/ResultStream.h"
+
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -59,11 +61,12 @@ struct LinkLost {
     bool mayHaveRun;
 };
 
-[[noreturn]] void fail(const QSqlError& e, bool executing) {
-    const int n = nativeNumber(e);
-    if (isLostConnection(n)) throw LinkLost{n, describe(e), executing && n != 2006 && n != 4031};
-    throw DbError(n, describe(e));
+[[noreturn]] void fail(int n, const QString& text, bool executing) {
+    if (isLostConnection(n)) throw LinkLost{n, text, executing && n != 2006 && n != 4031};
+    throw DbError(n, text);
 }
+
+[[noreturn]] void fail(const QSqlError& e, bool executing) { fail(nativeNumber(e), describe(e), executing); }
 
 // A statement that only reads cannot have saved anything.
 bool onlyReads(const QString& sql) {
@@ -86,6 +89,25 @@ int socketOf(const QSqlDatabase& db) {
     void* mysql = *static_cast<void* const*>(h.constData());
     return mysql ? getSocket(mysql) : -1;
 }
+
+// The client library's session behind a driver connection, or null when this driver does not tell it.
+void* clientHandle(const QSqlDatabase& db) {
+    if (!db.driver()) return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0) return nullptr;
+    return *static_cast<void* const*>(h.constData());
+}
+
+// Results being handed over row by row, per connection. The session can carry nothing else until
+// such a result is read to its end: a statement that comes meanwhile (a timer's, on the same
+// connection) first reads the rest of it into memory.
+QHash<const void*, ResultStream*>& openStreams() {
+    static QHash<const void*, ResultStream*> streams;
+    return streams;
+}
+
+// Set while the EXECUTE of a bound plain read runs: its rows may be handed over as they come.
+bool g_executingRead = false;
 
 const QString kLostTransaction =
     "Lost connection to the database server inside a transaction; the server has rolled the transaction "
@@ -349,6 +371,7 @@ void Connection::dropPrepared() {
 }
 
 void Connection::closeDriver() {
+    if (ResultStream* s = openStreams().value(this)) s->drain();
     dropPrepared();
     serverStatements_.clear();  // the server forgets them with the session
     if (QSqlDatabase::contains(name_)) {
@@ -426,6 +449,11 @@ Connection::Result Connection::readBound(const QString& sql, const QVariantList&
     for (int i = 1; i <= params.size(); ++i) vars << "@tavk_v" + QString::number(i);
     runOnce("SET " + vars.join(" = ?, ") + " = ?", params, false);
     try {
+        struct Reading {
+            bool was = std::exchange(g_executingRead, false);
+            ~Reading() { g_executingRead = was; }
+        } reading;
+        g_executingRead = isPlainRead(sql);
         return runOnce("EXECUTE " + name + " USING " + vars.join(", "), {}, true);
     } catch (const DbError&) {
         serverStatements_.remove(sql);  // prepared afresh next time
@@ -434,12 +462,49 @@ Connection::Result Connection::readBound(const QString& sql, const QVariantList&
 }
 
 Connection::Result Connection::runOnce(const QString& sql, const QVariantList& params, bool wantRows) {
+    if (ResultStream* s = openStreams().value(this)) s->drain();
     // The driver's reading of a prepared statement's rows is trusted only where it is sound: with some
     // client library releases it gives every DATE and DATETIME empty, and it cuts off values computed
     // from a bound value without an error. Such a query is read as text (readBound); so is a bound
     // query that is not a plain SELECT, so that nothing that may change data ever runs twice.
     const bool boundRead = wantRows && !params.isEmpty();
     if (boundRead && (serverStatements_.contains(sql) || !isPlainRead(sql))) return readBound(sql, params);
+    auto streamRows = [&](void* handle) -> std::optional<Result> {
+        ResultStream stream(handle);
+        g_statements.fetchAndAddRelaxed(1);
+        const QByteArray text = sql.toUtf8();
+        if (!watched([&] { return stream.send(text); })) fail(stream.errorNumber(), stream.errorText(), true);
+        Result r;
+        lastInsertId_ = QVariant();
+        if (!stream.open()) {
+            if (stream.errorNumber() != 0) fail(stream.errorNumber(), stream.errorText(), true);
+            return r;
+        }
+        if (!stream.convertible()) {
+            // A column of a kind the driver reads itself: the result is dropped and read through it
+            // (a plain read, so reading it twice changes nothing).
+            stream.close();
+            return std::nullopt;
+        }
+        r.columns = stream.columns();
+        // A statement run while the rows are handed over (a timer's) keeps its own rows.
+        struct Lend {
+            RowSink*& slot;
+            RowSink* sink;
+            ~Lend() { slot = sink; }
+        } lend{sink_, std::exchange(sink_, nullptr)};
+        struct Open {
+            const void* owner;
+            ~Open() { openStreams().remove(owner); }
+        } opened{this};
+        openStreams().insert(this, &stream);
+        lend.sink->begin(r.columns, -1);
+        QVariantList row;
+        while (stream.next(row)) lend.sink->row(row);
+        if (stream.errorNumber() != 0) fail(stream.errorNumber(), stream.errorText(), true);
+        return r;
+    };
+
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     std::optional<QSqlQuery> plain;
     QSqlQuery* query;
@@ -451,6 +516,14 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
             if (!prepared_.isEmpty()) dropPrepared();
             widths_.clear();
         }
+        // A report's rows are handed over as the server sends them: the client library holds no copy
+        // of the whole result (a year's list would take it twice over).
+        const bool reading = std::exchange(g_executingRead, false);
+        if (wantRows && sink_ && (reading || isPlainRead(sql)))
+            if (void* handle = clientHandle(db)) {
+                std::optional<Result> r = streamRows(handle);
+                if (r) return std::move(*r);
+            }
         plain.emplace(db);
         plain->setForwardOnly(true);
         query = &*plain;
@@ -549,6 +622,7 @@ QString Connection::lockLostText() const {
 }
 
 Connection::Result Connection::run(const QString& sql, const QVariantList& params, bool wantRows) {
+    if (ResultStream* s = openStreams().value(this)) s->drain();
     if (!open_) throw DbError(ErrClosed, kClosedText);
     if (lostInTrans_) throw DbError(2013, kLostTransaction + ".");
     if (lockLost_) throw DbError(2013, lockLostText() + ".");
@@ -706,6 +780,7 @@ void Connection::RollbackTrans() {
         lostInTrans_ = false;
         return;
     }
+    if (ResultStream* s = openStreams().value(this)) s->drain();
     // A session that has ended took its transaction with it; nothing to send, nothing to wait for.
     if (!linked_ || !sessionAlive()) {
         closeDriver();

@@ -52,6 +52,21 @@ QStringList splitTop(const QString& s, qsizetype from, qsizetype to) {
     return parts;
 }
 
+// The first place from `from` on, outside parentheses and quotes, where a word matching `word` starts;
+// the end of s when there is none.
+qsizetype topLevelWord(const QString& s, qsizetype from, const QRegularExpression& word) {
+    int depth = 0;
+    for (qsizetype i = from; i < s.size(); ++i) {
+        if (isQuote(s[i])) i = quoteEnd(s, i);
+        else if (s[i] == '(') ++depth;
+        else if (s[i] == ')') --depth;
+        else if (depth == 0 && s[i].isLetter() && (i == 0 || !(s[i - 1].isLetterOrNumber() || s[i - 1] == '_' || s[i - 1] == '.')) &&
+                 word.match(QStringView(s).mid(i, 9)).hasMatch())
+            return i;
+    }
+    return s.size();
+}
+
 int marks(const QString& s) {
     int n = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -95,6 +110,10 @@ BoundColumns boundColumns(const QString& sql) {
         "^\\s*UPDATE\\s+((LOW_PRIORITY|IGNORE)\\s+)*" + name + "(\\s+(AS\\s+)?(?!SET\\b)[A-Za-z0-9_]+)?\\s+SET\\s+",
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression setEnd("^(WHERE|ORDER|LIMIT)\\b", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression select("\\G\\s*\\(?\\s*SELECT\\s+((ALL|DISTINCT|DISTINCTROW|STRAIGHT_JOIN)\\s+)*",
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fromWord("^(FROM|WHERE|GROUP|HAVING|ORDER|LIMIT|UNION)\\b",
+                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression assignment("^\\s*(`[^`]+`|[A-Za-z0-9_$.]+)\\s*=\\s*\\?\\s*$");
 
     BoundColumns b;
@@ -106,8 +125,18 @@ BoundColumns boundColumns(const QString& sql) {
         for (const QString& c : splitTop(sql, open + 1, close)) columns << bare(c);
         const QRegularExpressionMatch v = values.match(sql, close + 1, QRegularExpression::NormalMatch,
                                                        QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!v.hasMatch()) return {};  // INSERT ... SELECT
         splitName(m.captured(5) + m.captured(6), b);
+        if (!v.hasMatch()) {
+            // INSERT ... SELECT: the select list's items go to the columns in turn, up to its FROM.
+            const QRegularExpressionMatch s = select.match(sql, close + 1, QRegularExpression::NormalMatch,
+                                                           QRegularExpression::AnchorAtOffsetMatchOption);
+            if (!s.hasMatch()) return {};
+            const qsizetype from = s.capturedEnd();
+            const qsizetype to = topLevelWord(sql, from, fromWord);
+            const QStringList parts = splitTop(sql, from, to);
+            for (int k = 0; k < parts.size(); ++k) takeValue(parts[k], k < columns.size() ? columns[k] : QString(), b);
+            return b;
+        }
         qsizetype i = v.capturedEnd();
         while (i < sql.size() && sql[i] == '(') {
             const qsizetype end = closing(sql, i);
@@ -125,18 +154,7 @@ BoundColumns boundColumns(const QString& sql) {
         splitName(m.captured(3) + m.captured(4), b);
         const qsizetype from = m.capturedEnd();
         // The SET list ends at the first WHERE, ORDER or LIMIT outside parentheses and quotes.
-        qsizetype to = sql.size();
-        int depth = 0;
-        for (qsizetype i = from; i < sql.size(); ++i) {
-            if (isQuote(sql[i])) i = quoteEnd(sql, i);
-            else if (sql[i] == '(') ++depth;
-            else if (sql[i] == ')') --depth;
-            else if (depth == 0 && (i == 0 || !sql[i - 1].isLetterOrNumber()) &&
-                     setEnd.match(sql.mid(i, 6)).hasMatch()) {
-                to = i;
-                break;
-            }
-        }
+        const qsizetype to = topLevelWord(sql, from, setEnd);
         for (const QString& part : splitTop(sql, from, to)) {
             const QRegularExpressionMatch a = assignment.match(part);
             if (a.hasMatch()) b.at.push_back(bare(a.captured(1)));

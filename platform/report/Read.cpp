@@ -17,8 +17,11 @@ public:
     }
     void row(QVariantList& values) override {
         set_.append(values);
+        // Rows handed over as the server sends them come without their number.
         if ((set_.size() & 1023) == 0)
-            progress_.step(QStringLiteral("%1 of %2 rows read").arg(set_.size()).arg(total_), set_.size(), total_);
+            progress_.step(total_ < 0 ? QStringLiteral("%1 rows read").arg(set_.size())
+                                      : QStringLiteral("%1 of %2 rows read").arg(set_.size()).arg(total_),
+                           set_.size(), total_);
     }
 
 private:

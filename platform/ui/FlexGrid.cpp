@@ -74,7 +74,8 @@ void FlexGrid::setHeadings(const std::vector<Heading>& headings) {
     if (FixedRows() == 1 && Cols() == int(headings.size())) {
         bool same = true;
         for (int c = 0; same && c < Cols(); ++c)
-            same = TextMatrix(0, c) == headings[std::size_t(c)].text && ColWidth(c) == headings[std::size_t(c)].twips &&
+            same = TextMatrix(0, c) == headings[std::size_t(c)].text &&
+                   (ColWidth(c) == headings[std::size_t(c)].twips || widenedFrom_[c] == headings[std::size_t(c)].twips) &&
                    ColAlignment(c) == headings[std::size_t(c)].alignment;
         if (same) {
             setRows(1);
@@ -108,10 +109,12 @@ void FlexGrid::setCols(int n) {
     const int before = columnCount();
     setColumnCount(n);
     widths_.resize(n);
+    widenedFrom_.resize(n);
     alignments_.resize(n);
     mergeCols_.resize(n);
     for (int c = before; c < n; ++c) {
         widths_[c] = -1;
+        widenedFrom_[c] = -1;
         alignments_[c] = flexAlignGeneral;
         mergeCols_[c] = false;
         auto* h = new QTableWidgetItem();  // an empty heading, not Qt's column number
@@ -316,8 +319,16 @@ void FlexGrid::setColWidth(int col, int twips) {
     if (twips < 0) fail(kInvalidProperty);
     const bool changed = widths_[col] != twips;
     widths_[col] = twips;
+    widenedFrom_[col] = -1;
     applyWidth(col);
     if (wrap_ && changed) unfitAll();
+}
+
+void FlexGrid::widenColumn(int col, int twips) {
+    if (col < 0 || col >= Cols()) fail(kSubscript);
+    const int from = widths_[col];
+    setColWidth(col, twips);
+    widenedFrom_[col] = from;
 }
 
 void FlexGrid::applyWidth(int col) {
@@ -600,6 +611,7 @@ bool FlexGrid::viewportEvent(QEvent* e) {
 void FlexGrid::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange) {
         measured_.clear();
+        widenedFrom_.fill(-1);  // a width fitted to the old font is worked out again
         if (wrap_) unfitAll();
     }
     QTableWidget::changeEvent(e);

@@ -101,6 +101,9 @@ public:
     // cells keep their texts. A column whose width was never set reports the default width.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Widens a column to what it shows (e.g. whole dates). The same headings laid out again
+    // (setHeadings) keep the column as it is, as the form would widen it again to the same width.
+    void widenColumn(int col, int twips);
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment);  // applies to the column's cells, heading included
 
@@ -216,6 +219,7 @@ private:
     int fixedRows_ = 1;
     int mergeMode_ = flexMergeNever;
     QVector<int> widths_;      // twips, -1 = never set
+    QVector<int> widenedFrom_; // per column: the width widenColumn widened, else -1
     QVector<int> alignments_;
     QVector<bool> mergeCols_;
     mutable QHash<int, std::vector<int>> spans_;  // merge column -> shown span per data row

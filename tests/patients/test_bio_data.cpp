@@ -168,6 +168,9 @@ TEST_F(BioData, TheLookUpRefusesWhatIsNoNumberAndShowsTheStoredRowAsItStands) {
     EXPECT_EQ(items(f, "cmbAge"), (QStringList{"Minute", "Hours", "Days", "Month", "Year"}));
     EXPECT_EQ(items(f, "CmbWDS"), (QStringList{"S / O", "D / O", "W / O"}));
     EXPECT_EQ(need<QLineEdit>(f, "txtPage")->maxLength(), 2);
+    // The typed boxes take no more than their columns hold.
+    for (const auto& [box, width] : {std::pair{"txtPName", 100}, {"txtPhone", 50}, {"txtMobile", 50}, {"txtRemarks", 250}})
+        EXPECT_EQ(need<QLineEdit>(f, box)->maxLength(), width) << box;
     EXPECT_TRUE(need<QLineEdit>(f, "txtHisHon")->isReadOnly());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

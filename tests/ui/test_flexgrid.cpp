@@ -8,6 +8,7 @@
 
 #include "platform/runtime/Error.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridFit.h"
 #include "tests/support/FormDriver.h"
 
 using ui::FlexGrid;
@@ -286,6 +287,42 @@ TEST(FlexGrid, HeadingsLayOutAFreshList) {
     EXPECT_EQ(g.Rows(), 1);
     EXPECT_EQ(g.Cols(), 4);
     EXPECT_EQ(g.TextMatrix(0, 3), "D");
+}
+
+// A form sets its grid up for every patient: headings, then its date columns widened to whole dates.
+// Laying out the same headings again drops the lines and keeps the widened column as the fit left it
+// (the fit finds nothing to do), without laying the header out afresh; other widths go back.
+TEST(FlexGrid, TheSameHeadingsAgainKeepAColumnWidenedToItsDates) {
+    FlexGrid g;
+    const std::vector<FlexGrid::Heading> headings{{"Sr #", 600, FlexGrid::flexAlignCenterCenter},
+                                                  {"Dated", 300, FlexGrid::flexAlignLeftCenter},
+                                                  {"Service", 2000, FlexGrid::flexAlignLeftCenter}};
+    const auto show = [](const QDateTime& t) { return t.toString("dd/MM/yyyy hh:mm:ss"); };
+    g.setHeadings(headings);
+    ui::fitDateColumn(&g, 1, show);
+    const int fitted = g.ColWidth(1);
+    ASSERT_GT(fitted, 300);
+    for (int i = 0; i < 3; ++i) addLine(g, {"1", "28/12/2026 23:58:58", "CBC"});
+    int headerChanges = 0;
+    QObject::connect(g.model(), &QAbstractItemModel::headerDataChanged, &g, [&](Qt::Orientation o, int, int) {
+        if (o == Qt::Horizontal) ++headerChanges;
+    });
+
+    g.setHeadings(headings);
+    ui::fitDateColumn(&g, 1, show);
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(g.ColWidth(1), fitted);
+    EXPECT_EQ(headerChanges, 0) << "the header was not built again";
+
+    // A width set by hand after the fit is the form's own: the headings lay the list out afresh.
+    g.setColWidth(1, 5000);
+    g.setHeadings(headings);
+    EXPECT_GT(headerChanges, 0);
+    EXPECT_EQ(g.ColWidth(1), 300);
+    ui::fitDateColumn(&g, 1, show);
+    EXPECT_EQ(g.ColWidth(1), fitted);
+    g.setHeadings({{"Sr #", 600, 0}, {"Dated", 400, 0}, {"Service", 2000, 0}});
+    EXPECT_EQ(g.ColWidth(1), 400) << "other headings start from their own widths";
 }
 
 TEST(FlexGrid, RowColoursInBands) {
