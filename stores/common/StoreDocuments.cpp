@@ -79,6 +79,9 @@ QHash<QString, qlonglong> storeItemsOf(const QList<DocumentLine>& lines, const Q
     return srno;
 }
 
+// A text bound as a text: an empty one is stored empty, not NULL.
+QVariant text(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+
 }  // namespace
 
 std::optional<DocumentHeader> FindDocument(const QString& type, const QString& store, bool byNumber, double value) {
@@ -130,15 +133,17 @@ void WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, co
         const QVariant stock = number(l.stock, "RcQty", n);
         const QVariant qty = number(l.quantity, "AcpQty", n);
         const QVariant rate = number(l.rate, "RATE", n);
-        values << h.tmn << n << l.code << l.itemType << l.description << l.unit << perPack << sale << pur << stock << 0
-               << qty << l.serialNo << l.remark;
-        if (layout.status) values << l.status;
+        values << h.tmn << n << text(l.code) << text(l.itemType) << text(l.description) << text(l.unit)
+               << (layout.perPackNumber ? perPack : text(l.perPack)) << sale << pur << stock << 0 << qty
+               << text(l.serialNo) << text(l.remark);
+        if (layout.status) values << text(l.status);
         values << l.iot << srno.value(l.code.toUpper(), 0) << rate << rate.toDouble() * qty.toDouble();
         if (layout.location)
-            for (int c = 0; c < 10; ++c) values << l.location.value(c);
+            for (int c = 0; c < 10; ++c) values << text(l.location.value(c));
     }
     QStringList headCols{"TMN", "TSR", "Ttype", "Strtyp", "TDT", "RefNo", "Supplier", "Descr", "Eby"};
-    QVariantList headValues{h.tmn, h.tsr, h.type, h.store, h.date, h.reference, h.supplier, h.comments, h.by};
+    QVariantList headValues{h.tmn,          h.tsr,           h.type,           text(h.store), h.date,
+                            text(h.reference), text(h.supplier), text(h.comments), text(h.by)};
     for (const auto& [c, v] : h.extra) {
         headCols << c;
         headValues << v;

@@ -11,6 +11,8 @@
 #include "stores/general/StoreItems.h"
 #include "stores/general/StoreParties.h"
 #include "stores/general/StoreUnits.h"
+#include "stores/general/issues/StoreRequisition.h"
+#include "stores/general/returns/StoreReturnNote.h"
 
 void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_Clients", UI_FORM(StoreParties));
@@ -24,4 +26,6 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_UpdStock", UI_FORM(StockRecountForm));
     ui::FormRegistry::add("Frm_STR_FndItem", UI_FORM(StoreItemFinder));
     ui::FormRegistry::add("Frm_Str_MainItemUpdate", UI_FORM(AssetClassification), /*modal=*/true);
+    ui::FormRegistry::add("Frm_STR_Requisiton", UI_FORM(StoreRequisition));
+    ui::FormRegistry::add("Frm_STR_SRN", UI_FORM(StoreReturnNote));
 }
