@@ -6,6 +6,16 @@
 
 namespace stores {
 
+std::vector<ui::FlexGrid::Heading> itemColumns(int stockWidth, int remarksWidth) {
+    using G = ui::FlexGrid;
+    return {{"Sr#", 700, G::flexAlignCenterCenter},          {"Code", 1000, G::flexAlignLeftCenter},
+            {"Item Type", 1500, G::flexAlignLeftCenter},     {"Item Description", 3400, G::flexAlignLeftCenter},
+            {"Unit", 1000, G::flexAlignCenterCenter},        {"Per Pack", 1000, G::flexAlignCenterCenter},
+            {"Sale Price", 0, G::flexAlignCenterCenter},     {"Pur Price", 0, G::flexAlignCenterCenter},
+            {"Stock", stockWidth, G::flexAlignCenterCenter}, {"Qty", 800, G::flexAlignCenterCenter},
+            {"Serail No", 1000, G::flexAlignCenterCenter},   {"Remarks", remarksWidth, G::flexAlignCenterCenter}};
+}
+
 bool runChecks(const std::vector<EntryCheck>& checks) {
     for (const EntryCheck& c : checks)
         if (!c()) return false;

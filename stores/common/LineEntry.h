@@ -7,13 +7,15 @@
 #include <functional>
 #include <vector>
 
-namespace ui {
-class FlexGrid;
-}
+#include "platform/ui/FlexGrid.h"
 
 namespace stores {
 
 class StoreLines;
+
+// The item columns every transaction form's grid begins with: "Sr#", then code, type, description,
+// unit, per pack, the hidden sale and purchase prices, stock, quantity, serial and remark (1 to 11).
+std::vector<ui::FlexGrid::Heading> itemColumns(int stockWidth, int remarksWidth);
 
 // One check of a line entry: false refuses the line (after its own message).
 using EntryCheck = std::function<bool()>;

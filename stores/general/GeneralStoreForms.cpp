@@ -11,8 +11,10 @@
 #include "stores/general/StoreItems.h"
 #include "stores/general/StoreParties.h"
 #include "stores/general/StoreUnits.h"
-#include "stores/general/issues/StoreRequisition.h"
-#include "stores/general/returns/StoreReturnNote.h"
+
+// The workflows in folders of their own register beside their forms.
+void register_store_issue_forms();
+void register_store_return_forms();
 
 void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_Clients", UI_FORM(StoreParties));
@@ -26,6 +28,6 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_UpdStock", UI_FORM(StockRecountForm));
     ui::FormRegistry::add("Frm_STR_FndItem", UI_FORM(StoreItemFinder));
     ui::FormRegistry::add("Frm_Str_MainItemUpdate", UI_FORM(AssetClassification), /*modal=*/true);
-    ui::FormRegistry::add("Frm_STR_Requisiton", UI_FORM(StoreRequisition));
-    ui::FormRegistry::add("Frm_STR_SRN", UI_FORM(StoreReturnNote));
+    register_store_issue_forms();
+    register_store_return_forms();
 }

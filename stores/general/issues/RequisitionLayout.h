@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/FlexGrid.h"
+#include "stores/common/LineEntry.h"
 
 namespace stores {
 
@@ -13,20 +14,14 @@ inline const QString kRequisitionType = QStringLiteral("SIN");
 // Sr#, the item (1 to 11), its location (12 to 21) and an empty last column.
 inline const std::vector<ui::FlexGrid::Heading>& requisitionColumns() {
     using G = ui::FlexGrid;
-    static const std::vector<G::Heading> h = {
-        {"Sr#", 700, G::flexAlignCenterCenter},         {"Code", 1000, G::flexAlignLeftCenter},
-        {"Item Type", 1500, G::flexAlignLeftCenter},    {"Item Description", 3400, G::flexAlignLeftCenter},
-        {"Unit", 1000, G::flexAlignCenterCenter},       {"Per Pack", 1000, G::flexAlignCenterCenter},
-        {"Sale Price", 0, G::flexAlignCenterCenter},    {"Pur Price", 0, G::flexAlignCenterCenter},
-        {"Stock", 800, G::flexAlignCenterCenter},       {"Qty", 800, G::flexAlignCenterCenter},
-        {"Serail No", 1000, G::flexAlignCenterCenter},  {"Remarks", 2400, G::flexAlignCenterCenter},
-        {"Unit", 2400, G::flexAlignCenterCenter},       {"Unit Code", 2400, G::flexAlignCenterCenter},
-        {"Site", 2400, G::flexAlignCenterCenter},       {"Site Code", 2400, G::flexAlignCenterCenter},
-        {"Dept", 2400, G::flexAlignCenterCenter},       {"Dept Code", 2400, G::flexAlignCenterCenter},
-        {"Floor", 2400, G::flexAlignCenterCenter},      {"Floor Code", 2400, G::flexAlignCenterCenter},
-        {"Room", 2400, G::flexAlignCenterCenter},       {"Room Code", 2400, G::flexAlignCenterCenter},
-        {"", 960, G::flexAlignLeftCenter},
-    };
+    static const std::vector<G::Heading> h = [] {
+        std::vector<G::Heading> c = itemColumns(800, 2400);
+        for (const char* l : {"Unit", "Unit Code", "Site", "Site Code", "Dept", "Dept Code", "Floor", "Floor Code", "Room",
+                              "Room Code"})
+            c.push_back({l, 2400, G::flexAlignCenterCenter});
+        c.push_back({"", 960, G::flexAlignLeftCenter});
+        return c;
+    }();
     return h;
 }
 

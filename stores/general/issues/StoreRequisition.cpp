@@ -16,6 +16,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "stores/common/DocumentForm.h"
 #include "stores/common/ItemPicker.h"
 #include "stores/common/StoreDocuments.h"
 #include "stores/common/StoreFormKit.h"
@@ -25,11 +26,7 @@
 StoreRequisition::StoreRequisition(QWidget* parent) : ui::FirstGenForm(parent, SaveButton) {
     setObjectName("Frm_STR_Requisiton");
     auto* v = new QVBoxLayout(body());
-    FrmHead = stores::textBox(body(), "FrmHead", true, 600);
-    QFont f = FrmHead->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    FrmHead->setFont(f);
+    FrmHead = stores::bannerBox(body());
     v->addWidget(FrmHead);
     buildHeader(body());
     buildLines(body());
@@ -42,41 +39,20 @@ StoreRequisition::StoreRequisition(QWidget* parent) : ui::FirstGenForm(parent, S
 void StoreRequisition::buildHeader(QWidget* parent) {
     auto* g = new QGridLayout;
     static_cast<QVBoxLayout*>(parent->layout())->addLayout(g);
-    txtRecptNo = stores::textBox(parent, "txtRecptNo");
-    txtRecSrnO = stores::textBox(parent, "txtRecSrnO");
     txtDate = new ui::DateBox(parent);
     txtDate->setObjectName("txtDate");
     txtDate->setCustomFormat("dd-MMM-yyyy");
     // The picker may be emptied; the save then refuses it as no date.
     txtDate->setCheckBox(true);
-    txtRefrence = stores::textBox(parent, "txtRefrence", false, 200);
-    CmbDepts = stores::pickList(parent, "CmbDepts");
-    txtComnts = stores::textBox(parent, "txtComnts", false, 320);
-    auto* AMButton6 = new ui::AMButton("<<", parent);
-    AMButton6->setObjectName("AMButton6");
-    auto* AMButton7 = new ui::AMButton(">>", parent);
-    AMButton7->setObjectName("AMButton7");
-    auto label = [&](const char* t, int r, int c) { g->addWidget(new QLabel(t, parent), r, c); };
-    label("Receipt No", 0, 0);
-    auto* nos = new QHBoxLayout;
-    nos->addWidget(txtRecptNo);
-    nos->addWidget(txtRecSrnO);
-    g->addLayout(nos, 0, 1);
-    label("Date", 0, 2);
-    g->addWidget(txtDate, 0, 3);
-    label("Reference", 0, 4);
-    g->addWidget(txtRefrence, 0, 5);
-    auto* steps = new QHBoxLayout;
-    steps->addWidget(AMButton6);
-    steps->addWidget(AMButton7);
-    g->addLayout(steps, 0, 6);
-    label("Deptartment", 1, 0);
-    g->addWidget(CmbDepts, 1, 1);
-    label("Comments", 1, 2);
-    g->addWidget(txtComnts, 1, 3, 1, 3);
+    const stores::HeaderBand h = stores::buildHeaderBand(parent, g, txtDate);
+    txtRecptNo = h.txtRecptNo;
+    txtRecSrnO = h.txtRecSrnO;
+    txtRefrence = h.txtRefrence;
+    CmbDepts = h.CmbDepts;
+    txtComnts = h.txtComnts;
 
-    connect(AMButton6, &QPushButton::clicked, this, guarded([this] { Step(true); }));
-    connect(AMButton7, &QPushButton::clicked, this, guarded([this] { Step(false); }));
+    connect(h.AMButton6, &QPushButton::clicked, this, guarded([this] { Step(true); }));
+    connect(h.AMButton7, &QPushButton::clicked, this, guarded([this] { Step(false); }));
     // Every key in the number box, also while it is locked, clears the document part first.
     txtRecptNo->installEventFilter(this);
     onEnter(txtRecSrnO, [this] { FndMain(false); });
@@ -173,26 +149,18 @@ void StoreRequisition::FndMain(bool byNumber) {
 }
 
 void StoreRequisition::Step(bool previous) {
-    const QString& store = core::session().CurLoginTo;
-    const QString box = txtRecptNo->text();
-    const bool aNumber = !box.trimmed().isEmpty() && rt::IsNumeric(box);
-    std::optional<double> from;
-    if (aNumber && rt::CDbl(box) != -1) from = rt::CDbl(box);
-    const double number = previous ? stores::PreviousDocument(stores::kRequisitionType, store, from)
-                                   : stores::NextDocument(stores::kRequisitionType, store, from);
-    txtRecptNo->setText(QString::number(qlonglong(number)));
-    if (aNumber) FndNavMain();
+    if (stores::stepNumber(txtRecptNo, stores::kRequisitionType, previous)) FndNavMain();
 }
 
 void StoreRequisition::FndNavMain() {
     showUpdateMode();
     ClearSub();
-    const QString box = txtRecptNo->text();
-    if (box.trimmed().isEmpty() || !rt::IsNumeric(box) || rt::CDbl(box) == 0) {
+    const auto loadable = stores::documentNumber(txtRecptNo->text());
+    if (!loadable) {
         txtRecptNo->clear();
         return;
     }
-    const double number = rt::CDbl(box);
+    const double number = *loadable;
     // Each step on its own: one that fails is passed over.
     std::optional<stores::DocumentHeader> h;
     try {

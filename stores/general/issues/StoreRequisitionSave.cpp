@@ -10,7 +10,7 @@
 #include "core/StoreStock.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
-#include "stores/common/ItemPicker.h"
+#include "stores/common/DocumentForm.h"
 #include "stores/common/StoreDocuments.h"
 #include "stores/common/StoreLines.h"
 #include "stores/general/issues/RequisitionLayout.h"
@@ -57,7 +57,8 @@ void StoreRequisition::SaveEntery(bool update) {
     if (txtComnts->text().isEmpty()) txtComnts->setText("-");
 
     stores::DocumentHeader h;
-    h.tmn = txtRecptNo->text().toLongLong();
+    // An update writes the loaded requisition under its own number.
+    h.tmn = update ? *loaded_ : txtRecptNo->text().toLongLong();
     h.tsr = txtRecSrnO->text().toLongLong();
     h.type = stores::kRequisitionType;
     h.store = store;
@@ -70,18 +71,7 @@ void StoreRequisition::SaveEntery(bool update) {
     QStringList codes;
     for (int r = 1; r <= lines_->count(); ++r) {
         const QStringList& c = lines_->at(r);
-        stores::DocumentLine l;
-        l.code = c.value(1);
-        l.itemType = c.value(2);
-        l.description = c.value(3);
-        l.unit = c.value(4);
-        l.perPack = c.value(5);
-        l.salePrice = c.value(6);
-        l.purPrice = c.value(7);
-        l.stock = c.value(8);
-        l.quantity = c.value(9);
-        l.serialNo = c.value(10);
-        l.remark = c.value(11);
+        stores::DocumentLine l = stores::documentLine(c);
         l.iot = "O";
         l.rate = c.value(7);
         l.location = c.mid(12, 10);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/FlexGrid.h"
+#include "stores/common/LineEntry.h"
 
 namespace stores {
 
@@ -12,16 +13,11 @@ inline const QString kReturnNoteType = QStringLiteral("SRN");
 inline const QString kServiceable = QStringLiteral("Serviceable");
 
 inline const std::vector<ui::FlexGrid::Heading>& returnNoteColumns() {
-    using G = ui::FlexGrid;
-    static const std::vector<G::Heading> h = {
-        {"Sr#", 700, G::flexAlignCenterCenter},        {"Code", 1000, G::flexAlignLeftCenter},
-        {"Item Type", 1500, G::flexAlignLeftCenter},   {"Item Description", 3400, G::flexAlignLeftCenter},
-        {"Unit", 1000, G::flexAlignCenterCenter},      {"Per Pack", 1000, G::flexAlignCenterCenter},
-        {"Sale Price", 0, G::flexAlignCenterCenter},   {"Pur Price", 0, G::flexAlignCenterCenter},
-        {"Stock", 0, G::flexAlignCenterCenter},        {"Qty", 800, G::flexAlignCenterCenter},
-        {"Serail No", 1000, G::flexAlignCenterCenter}, {"Remarks", 2200, G::flexAlignCenterCenter},
-        {"Status", 1000, G::flexAlignCenterCenter},
-    };
+    static const std::vector<ui::FlexGrid::Heading> h = [] {
+        std::vector<ui::FlexGrid::Heading> c = itemColumns(0, 2200);
+        c.push_back({"Status", 1000, ui::FlexGrid::flexAlignCenterCenter});
+        return c;
+    }();
     return h;
 }
 

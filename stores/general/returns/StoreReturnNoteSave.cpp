@@ -9,7 +9,7 @@
 #include "core/StoreStock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MsgBox.h"
-#include "stores/common/StoreDocuments.h"
+#include "stores/common/DocumentForm.h"
 #include "stores/common/StoreLines.h"
 #include "stores/general/returns/ReturnNoteLayout.h"
 #include "stores/general/returns/StoreReturnNote.h"
@@ -55,18 +55,7 @@ void StoreReturnNote::SaveEntery() {
     QStringList serviceable;
     for (int r = 1; r <= lines_->count(); ++r) {
         const QStringList& c = lines_->at(r);
-        stores::DocumentLine l;
-        l.code = c.value(1);
-        l.itemType = c.value(2);
-        l.description = c.value(3);
-        l.unit = c.value(4);
-        l.perPack = c.value(5);
-        l.salePrice = c.value(6);
-        l.purPrice = c.value(7);
-        l.stock = c.value(8);
-        l.quantity = c.value(9);
-        l.serialNo = c.value(10);
-        l.remark = c.value(11);
+        stores::DocumentLine l = stores::documentLine(c);
         l.status = c.value(12);
         l.iot = l.status == stores::kServiceable ? "I" : "N";
         l.rate = c.value(7);
