@@ -22,19 +22,20 @@ QLineEdit* bannerBox(QWidget* parent) {
     return b;
 }
 
-HeaderBand buildHeaderBand(QWidget* parent, QGridLayout* g, QWidget* date) {
+HeaderBand buildHeaderBand(QWidget* parent, QGridLayout* g, QWidget* date, bool stepping) {
     HeaderBand h;
     h.txtRecptNo = textBox(parent, "txtRecptNo");
     h.txtRecSrnO = textBox(parent, "txtRecSrnO");
     h.txtRefrence = textBox(parent, "txtRefrence", false, 200);
     h.CmbDepts = pickList(parent, "CmbDepts");
     h.txtComnts = textBox(parent, "txtComnts", false, 320);
-    auto* previous = new ui::AMButton("<<", parent);
-    previous->setObjectName("AMButton6");
-    auto* next = new ui::AMButton(">>", parent);
-    next->setObjectName("AMButton7");
-    h.AMButton6 = previous;
-    h.AMButton7 = next;
+    h.AMButton6 = h.AMButton7 = nullptr;
+    if (stepping) {
+        h.AMButton6 = new ui::AMButton("<<", parent);
+        h.AMButton6->setObjectName("AMButton6");
+        h.AMButton7 = new ui::AMButton(">>", parent);
+        h.AMButton7->setObjectName("AMButton7");
+    }
     auto label = [&](const char* t, int r, int c) { g->addWidget(new QLabel(t, parent), r, c); };
     label("Receipt No", 0, 0);
     auto* nos = new QHBoxLayout;
@@ -45,10 +46,12 @@ HeaderBand buildHeaderBand(QWidget* parent, QGridLayout* g, QWidget* date) {
     g->addWidget(date, 0, 3);
     label("Reference", 0, 4);
     g->addWidget(h.txtRefrence, 0, 5);
-    auto* steps = new QHBoxLayout;
-    steps->addWidget(previous);
-    steps->addWidget(next);
-    g->addLayout(steps, 0, 6);
+    if (stepping) {
+        auto* steps = new QHBoxLayout;
+        steps->addWidget(h.AMButton6);
+        steps->addWidget(h.AMButton7);
+        g->addLayout(steps, 0, 6);
+    }
     label("Deptartment", 1, 0);
     g->addWidget(h.CmbDepts, 1, 1);
     label("Comments", 1, 2);

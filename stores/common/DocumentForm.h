@@ -29,8 +29,9 @@ struct HeaderBand {
     QPushButton* AMButton6;  // "<<"
     QPushButton* AMButton7;  // ">>"
 };
-// The band in g, with the form's own date control `date` captioned "Date".
-HeaderBand buildHeaderBand(QWidget* parent, QGridLayout* g, QWidget* date);
+// The band in g, with the form's own date control `date` captioned "Date"; a form without stepping
+// has no "<<" and ">>" (null then).
+HeaderBand buildHeaderBand(QWidget* parent, QGridLayout* g, QWidget* date, bool stepping = true);
 
 // "<<" (previous) or ">>": the box receives the store's document of that type below / above its
 // number (the last / first from -1), or, when it holds no number, the last / first alone. True when

@@ -41,6 +41,8 @@ private:
 
 }  // namespace
 
+void selectOnFocus(QLineEdit* box) { new SelectOnFocus(box); }
+
 QColor windowBackground() { return QApplication::palette().color(QPalette::Base); }
 
 PickerBoxes buildPickerBand(QWidget* parent, QGridLayout* g, int row, int* nextColumn) {
@@ -121,7 +123,7 @@ void ItemPicker::wire() {
     });
     if (b_.txtQty) {
         connect(b_.txtQty, &QLineEdit::textChanged, this, [this] { stockWarning(); });
-        new SelectOnFocus(b_.txtQty);
+        selectOnFocus(b_.txtQty);
     }
 }
 

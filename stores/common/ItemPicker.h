@@ -43,6 +43,9 @@ struct PickerBoxes {
     QList<QLineEdit*> lineBoxes;      // the line's own boxes the clearing empties too (serial, remark)
 };
 
+// The box selects its whole text each time it takes the focus.
+void selectOnFocus(QLineEdit* box);
+
 // The quantity box's two colours.
 QColor windowBackground();
 inline QColor stockWarningColour() { return QColor(255, 192, 192); }

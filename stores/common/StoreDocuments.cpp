@@ -52,6 +52,9 @@ DocumentHeader headerOf(const data::Recordset& rs) {
     h.supplier = cellText(rs.Fields("Supplier"));
     h.comments = cellText(rs.Fields("Descr"));
     h.by = cellText(rs.Fields("Eby"));
+    // The columns of one document type each, when the row has them.
+    for (const char* c : {"vSrnO", "BEDNo", "WadNo", "HistryNo", "VcType", "TransCat"})
+        if (!rs.Fields(c).isNull()) h.extra.append({QLatin1String(c), rs.Fields(c)});
     return h;
 }
 
@@ -163,6 +166,17 @@ void WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, co
                          data::PlaceholderRows(lines.size(), int(cols.size())),
                      values);
     t.commit();
+}
+
+QString DocumentWithSrNoValue(double value) {
+    data::Recordset rs = MainConn.Query("select TMN from STR_Transcations where vSrnO = ? limit 1", {value});
+    return rs.eof() ? QString() : cellText(rs.Fields(0));
+}
+
+QString DocumentWithSrNo(const QString& srNo, std::optional<qlonglong> except) {
+    data::Recordset rs = MainConn.Query("select TMN from STR_Transcations where vSrnO = cast(? as char) and TMN <> ? limit 1",
+                                        {srNo, except.value_or(-2)});
+    return rs.eof() ? QString() : cellText(rs.Fields(0));
 }
 
 void showWriteError(const std::exception& e) {

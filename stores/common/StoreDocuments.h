@@ -34,7 +34,8 @@ struct DocumentHeader {
     QString supplier;    // Supplier: the department's name
     QString comments;    // Descr
     QString by;          // Eby
-    // Further header columns of one document type (column, value), written after Eby.
+    // Further header columns of one document type (column, value), written after Eby; a read header
+    // carries those of vSrnO, BEDNo, WadNo, HistryNo, VcType and TransCat that are not NULL.
     QList<QPair<QString, QVariant>> extra;
 };
 
@@ -69,6 +70,12 @@ struct DocumentLine {
 // lines, or with a number cell that holds no number, is refused with a data::DbError.
 void WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, const LineLayout& layout,
                    std::optional<qlonglong> replacing = std::nullopt);
+
+// The TMN of a store document (any type, any store) whose Sr No column vSrnO holds that value as a
+// number (a text compared by its leading number), "" when none; and of one whose vSrnO is that text,
+// leaving out the document `except`.
+QString DocumentWithSrNoValue(double value);
+QString DocumentWithSrNo(const QString& srNo, std::optional<qlonglong> except);
 
 // The writing step's error display: for a transaction already open on the connection and for a
 // statement that timed out the description alone, else the error number and then the description.

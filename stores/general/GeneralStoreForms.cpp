@@ -15,6 +15,7 @@
 // The workflows in folders of their own register beside their forms.
 void register_store_issue_forms();
 void register_store_return_forms();
+void register_store_sale_forms();
 
 void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_Clients", UI_FORM(StoreParties));
@@ -30,4 +31,5 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_Str_MainItemUpdate", UI_FORM(AssetClassification), /*modal=*/true);
     register_store_issue_forms();
     register_store_return_forms();
+    register_store_sale_forms();
 }
