@@ -13,6 +13,10 @@
 #include "stores/general/StoreUnits.h"
 
 void register_gate_pass_forms();
+// The workflows in folders of their own register beside their forms.
+void register_store_issue_forms();
+void register_store_return_forms();
+void register_store_sale_forms();
 
 void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_Clients", UI_FORM(StoreParties));
@@ -27,4 +31,7 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_FndItem", UI_FORM(StoreItemFinder));
     ui::FormRegistry::add("Frm_Str_MainItemUpdate", UI_FORM(AssetClassification), /*modal=*/true);
     register_gate_pass_forms();
+    register_store_issue_forms();
+    register_store_return_forms();
+    register_store_sale_forms();
 }

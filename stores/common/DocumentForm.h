@@ -1,0 +1,46 @@
+#pragma once
+// What the store transaction forms' document side shares on screen: the banner, the header band
+// (number and serial, date, reference, "<<" and ">>"; department and comments), the stepping of the
+// number box over one document type of the login store, and the document line read from a grid
+// line's cells.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "stores/common/StoreDocuments.h"
+
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace stores {
+
+// The wide read-only box FrmHead that shows the form's caption.
+QLineEdit* bannerBox(QWidget* parent);
+
+struct HeaderBand {
+    QLineEdit* txtRecptNo;
+    QLineEdit* txtRecSrnO;
+    QLineEdit* txtRefrence;
+    QComboBox* CmbDepts;
+    QLineEdit* txtComnts;
+    QPushButton* AMButton6;  // "<<"
+    QPushButton* AMButton7;  // ">>"
+};
+// The band in g, with the form's own date control `date` captioned "Date"; a form without stepping
+// has no "<<" and ">>" (null then).
+HeaderBand buildHeaderBand(QWidget* parent, QGridLayout* g, QWidget* date, bool stepping = true);
+
+// "<<" (previous) or ">>": the box receives the store's document of that type below / above its
+// number (the last / first from -1), or, when it holds no number, the last / first alone. True when
+// the document is then to be loaded (the box held a number).
+bool stepNumber(QLineEdit* box, const QString& type, bool previous);
+// The number of a box that names a document to load: none for an empty box, text, or 0.
+std::optional<double> documentNumber(const QString& box);
+
+// A document line from a grid line's cells 1 to 11 (code ... remark); the form sets the rest.
+DocumentLine documentLine(const QStringList& cells);
+
+}  // namespace stores
