@@ -11,6 +11,8 @@
 
 #include "core/AmountInWords.h"
 #include "core/MenuCommands.h"
+#include "platform/data/Data.h"
+#include "schema/YearDb.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/BeepLog.h"
@@ -453,6 +455,23 @@ TEST_F(MedicineCounter, TheOnlyLineDeletedLeavesTheHeadingRow) {
     EXPECT_EQ(rows(f, "FGrid"), 1);
     EXPECT_EQ(cell(f, "FGrid", 0, 0), "Sr #");
     EXPECT_EQ(text(f, "TxtVoucherAmount"), "0");
+}
+
+TEST_F(MedicineCounter, TheFirstRunSeedLetsANewSiteEnterAMedicineLine) {
+    const QString db = testdb::suiteDatabase() + "_seed";
+    data::Connection c;
+    c.Open(testdb::serverParams());
+    c.Execute("DROP DATABASE IF EXISTS `" + db + "`");
+    schema::createYearDatabase(c, db);
+    schema::seedDefault(c);
+    auto n = [&](const QString& sql) { return c.Query(sql).Fields(0).toInt(); };
+    for (const char* store : {"Hospital - Surgical Store", "COLLEGE - SURGICAL STORE"})
+        EXPECT_GE(n(QString("select count(*) from str_itemtypes where STRType='%1'").arg(store)), 1) << store;
+    // An item the medicine voucher lists under a type of its store, with a rate to sell at.
+    EXPECT_GE(n("select count(*) from str_subitems s join str_itemtypes t on t.Hname = s.ItmType and "
+                "t.STRType = s.StRType where s.StRType='Hospital - Surgical Store' and s.Dsable=0 and s.SaleRate>0"),
+              1);
+    c.Execute("DROP DATABASE IF EXISTS `" + db + "`");
 }
 
 }  // namespace
