@@ -248,7 +248,8 @@ std::optional<SavedVoucher> SavedVoucherOf(qint64 serial) {
                         rs.Fields("T_Disease"), rs.Fields("T_Mo"),      rs.Fields("T_Corp"),
                         rs.Fields("VcType"),    rs.Fields("T_Date"),    rs.Fields("T_Cash"),
                         rs.Fields("T_Cred"),    rs.Fields("TtlAmount"), rs.Fields("GrPrDis"),
-                        rs.Fields("VcDis"),     rs.Fields("GrandTtl")};
+                        rs.Fields("VcDis"),     rs.Fields("GrandTtl"),  rs.Fields("T_TokenIDRFND"),
+                        rs.Fields("Location")};
 }
 
 QList<QVariantList> SavedVoucherLines(qint64 serial) {

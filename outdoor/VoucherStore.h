@@ -112,6 +112,7 @@ double FirstVoucherSerial();
 struct SavedVoucher {
     QVariant token, patientId, condition, disease, marketingOfficer, corporate, type, date, cash, credit, amount,
         discountPercent, discount, grandTotal;
+    QVariant billedNo, location;  // shown by the forms that carry them
 };
 std::optional<SavedVoucher> SavedVoucherOf(qint64 serial);
 // Its lines by line number: SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs as stored.

@@ -4,7 +4,7 @@
 
 INSERT INTO STR_itemtypes (SrNo, Hname, Hcode, STRType, EntryBy, HeadFor, Dsable) VALUES
   (1, 'TABLETS', 'TAB', 'Hospital - Surgical Store', 'Admin', NULL, 0),
-  (2, 'TABLETS', 'TAB', 'COLLEGE - SURGICAL STORE', 'Admin', NULL, 0);
+  (2, 'SYRUPS', 'SYR', 'COLLEGE - SURGICAL STORE', 'Admin', NULL, 0);
 
 INSERT INTO str_subitems (srno, MnSrNo, ItmCod, ItmDES, opStk, MinStk, PrcStk, StRType, Eby, ItmType, PurchaseRate,
                           SaleRate, PrPk, Unt, OpRate, AvgPrice, Dsable) VALUES

@@ -322,6 +322,7 @@ void CounterFrame::buildControls() {
     });
     wireLists();
     wireLines();
+    wireBrowsing();
 }
 
 void CounterFrame::wireLists() {

@@ -12,6 +12,8 @@
 //   CounterFrameLines.cpp   the grid and its lines: GridHead, ServiceCharges, FndAmount, GridEntery,
 //                           Add2Grid, EditSelRow, AddEditedRow, the delete button, FndDuplicate;
 //                           the corporate percent, the doctor's commission and the totals (FndCredit)
+//   CounterFrameBrowse.cpp  stepping through the saved vouchers: CmdBack, CmdForward, FndNavigation,
+//                           AddGridRows
 // The controls are private: callers and tests reach them by objectName.
 #include <QComboBox>
 #include <QFrame>
@@ -117,6 +119,18 @@ public:
     // Voucher amount, credit, grand total and words from the grid and the boxes; each step alone.
     void FndCredit();
 
+    // ---- browsing the saved vouchers (CounterFrameBrowse.cpp) ----
+    // "<<" and ">>": the serial before (after) the one shown into txtTser, or from "-1", "0" or
+    // nothing the last (first) of all; then that voucher is shown.
+    void CmdBack_Click();
+    void CmdForward_Click();
+    // Shows the voucher of txtTser read-only with the save disabled (until Clear); each step on its
+    // own: one that fails is skipped.
+    void FndNavigation();
+    // The grid filled with the lines of the voucher of txtTser, numbered from 1, the item key empty,
+    // and the totals recomputed from them.
+    void AddGridRows();
+
 protected:
     void cmdClear_Click() override;
     void cmdExit_Click() override;
@@ -202,6 +216,7 @@ private:
     void buildControls();
     void wireLists();
     void wireLines();
+    void wireBrowsing();
     // The list filled from a master, sorted, no entry chosen.
     void fillList(QComboBox* list, const ListSource& source, const QVariantList& params = {}, double itemDataCol = 0);
     void showLines(int fromRow);

@@ -305,6 +305,52 @@ TEST_F(MedicineSave, NoAtThePromptAndAFailedLineInsertWriteNothing) {
     EXPECT_EQ(state(f, "MedVoucherRep", "LineCount").toInt(), 2) << "the form keeps the voucher";
 }
 
+TEST_F(MedicineSave, TheArrowsStepThroughEveryOutdoorVoucherReadOnly) {
+    outdoorfx::issueToken(900, 1000, "Dr. Amna Khan");
+    MedicineVoucher* f = open();
+    billed(f, "0123");
+    ui::SetComboText(need<QComboBox>(f, "cmbLocation"), "City Branch");
+    voucher(f);
+    click(f, "cmdSAVE");
+    ASSERT_EQ(testdb::count("vouchermaster", "T_SrNo=901"), 1) << ui::script::texts().join(" / ").toStdString();
+    ui::script::clear();
+
+    click(f, "CmdBack");  // from the cleared form: the newest
+    EXPECT_EQ(text(f, "txtTser"), "901");
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-901");
+    EXPECT_EQ(text(f, "txtPatientID"), "OPD-1000");
+    EXPECT_EQ(text(f, "cmbVcType"), "Billed");
+    EXPECT_EQ(text(f, "cmbLocation"), "City Branch");
+    EXPECT_EQ(text(f, "txtBilledVcNo"), "123");
+    EXPECT_EQ(text(f, "txtCash"), "0");
+    EXPECT_FALSE(enabled(f, "cmdSAVE"));
+    EXPECT_EQ(rowTexts(f, "FGrid", 2),
+              (QStringList{"2", "TABLETS", "AMOXIL 250MG", "12.5", "3", "0", "0", "37.5", "10", ""}))
+        << "the item key is not shown; the last visit chose the doctor of the service voucher";
+    EXPECT_EQ(text(f, "TxtVoucherAmount"), "47.5");
+    EXPECT_EQ(text(f, "txtGrandTotal"), "47");
+
+    click(f, "CmdBack");  // the counter's service voucher
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-900");
+    EXPECT_EQ(text(f, "txtCash"), "") << "an ordinary voucher shows no cash";
+    EXPECT_EQ(cell(f, "FGrid", 1, 2), "CONSULTATION FEE");
+    click(f, "CmdBack");
+    EXPECT_EQ(text(f, "txtTser"), "-1");
+    EXPECT_EQ(rows(f, "FGrid"), 1);
+    EXPECT_EQ(text(f, "txtTokenNo"), "");
+    click(f, "CmdBack");
+    EXPECT_EQ(text(f, "txtTser"), "901") << "past the oldest, then the newest again";
+    click(f, "CmdForward");
+    EXPECT_EQ(text(f, "txtTser"), "0");
+    click(f, "CmdForward");
+    EXPECT_EQ(text(f, "txtTser"), "900");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+
+    click(f, "cmdNew");
+    EXPECT_TRUE(enabled(f, "cmdSAVE"));
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-902");
+}
+
 TEST_F(MedicineSave, TwoWorkstationsSavingAtOnceNeverShareASerial) {
     MedicineVoucher* f = open();
     voucher(f);
