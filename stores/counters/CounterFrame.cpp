@@ -113,9 +113,8 @@ const CounterVariant& MedicineVariant() {
         CounterVariant m;
         m.form = QStringLiteral("MedVoucherRep");
         m.caption = QStringLiteral("Medicine Vouchers Issue");
-        m.lineTypes = {"str_itemtypes", "Hname",
-                       " where STRType='" + kHospitalSurgicalStore + "' or STRType='" + kCollegeSurgicalStore + "'"};
-        m.itemsOfType = {"str_subitems", "ItmDES", " where Dsable= 0 and ItmType =? and StRType='" + kHospitalSurgicalStore + "'"};
+        m.lineTypes = kSurgicalItemTypes;
+        m.itemsOfType = kHospitalItemsOfType;
         m.columns = {
             {"Sr #", 700, G::flexAlignCenterCenter, LineSource::Number, "SrNo"},
             {"Medicine Type", 2200, G::flexAlignLeftCenter, LineSource::LineType, "SrvType"},
@@ -372,16 +371,15 @@ void CounterFrame::Clear() {
     const bool fixedTypes = !variant_.fixedLineType.isEmpty();
     const bool fixedDept = !variant_.fixedDepartment.isEmpty();
     QList<QComboBox*> lists = {CmbCorporates, cmbMarketingOff, cmbDiseases};
-    QList<outdoor::MasterList> masters = {{"b_corprates", "Name", " WHERE Dsable = 0"},
-                                          {"B_MarketingOfficers", "MO_Name", " WHERE Dsable = 0"},
-                                          {"B_Disease", "D_Name", " WHERE Dsable = 0"}};
+    auto master = [](const ListSource& l) { return outdoor::MasterList{l.table, l.field, l.condition}; };
+    QList<outdoor::MasterList> masters = {master(kCorporateList), master(kOfficerList), master(kDiseaseList)};
     if (!fixedTypes) {
         lists << CmbSrvType;
-        masters << outdoor::MasterList{variant_.lineTypes.table, variant_.lineTypes.field, variant_.lineTypes.condition};
+        masters << master(variant_.lineTypes);
     }
     if (!fixedDept) {
         lists << CmbDrDept;
-        masters << outdoor::MasterList{"b_depts", "Dept_Name", " where Dsable= 0"};
+        masters << master(kDepartmentList);
     }
     QList<QStringList> names;
     const bool read = outdoor::ReadMasterLists(masters, names);
@@ -486,7 +484,7 @@ void CounterFrame::CmbSrvType_Click() {
 }
 
 void CounterFrame::CmbDrDept_Click() {
-    fillList(cmbRefDoctor, {"B_Doctors", "Dr_Name", " WHERE Dsable = 0 and Dr_Dept=?"}, {ui::ComboText(CmbDrDept)}, 1000);
+    fillList(cmbRefDoctor, kDoctorsOfDepartment, {ui::ComboText(CmbDrDept)}, 1000);
     // The refilled list has no doctor chosen: the former doctor's commission must not stay behind.
     FndDrCom();
 }

@@ -28,6 +28,7 @@
 #include "platform/ui/FirstGenForm.h"
 #include "platform/ui/FlexGrid.h"
 #include "stores/counters/CounterLines.h"
+#include "stores/counters/CounterVoucherStore.h"
 
 namespace counters {
 
@@ -44,10 +45,6 @@ struct LineColumn {
     QString detailColumn;
 };
 
-// A table-fed list: "select * from " + table + condition, the display field upper-cased.
-struct ListSource {
-    QString table, field, condition;
-};
 
 struct CounterVariant {
     QString form;     // objectName and registry name
