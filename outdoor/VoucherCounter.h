@@ -343,6 +343,8 @@ public:
 };
 // nullptr (the start): the printer. The caller keeps the sink alive while it is set.
 void setVoucherPrintSink(VoucherPrintSink* sink);
+// The sink set, or nullptr (every voucher form's print asks it first).
+VoucherPrintSink* voucherPrintSink();
 
 // Told the answer of the checks each time the save runs them.
 class SaveCheckListener {

@@ -30,6 +30,7 @@ VoucherPrintSink* g_printSink = nullptr;
 SaveCheckListener* g_checkListener = nullptr;
 }  // namespace
 void setVoucherPrintSink(VoucherPrintSink* sink) { g_printSink = sink; }
+VoucherPrintSink* voucherPrintSink() { return g_printSink; }
 void setSaveCheckListener(SaveCheckListener* listener) { g_checkListener = listener; }
 }  // namespace outdoor
 
@@ -51,18 +52,8 @@ QString listText(const QComboBox* list) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-// A number as plain digits: no exponent, no thousands separator, no trailing zeros.
-QString plainDigits(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
-
-// The general discount of a voucher spread over its lines: the rupees rounded to a whole number
-// (halves to even), then divided and rounded to two places. The whole number is 64-bit, so a
-// large discount (a big voucher under the full discount) still splits.
-double lineShare(double discount, int lines) {
-    const double whole = rt::Round(discount, 0);
-    if (!(std::fabs(whole) < 9.0e15)) rt::raise(rt::err::Overflow);
-    if (lines == 0) rt::raise(rt::err::Overflow);  // step 11 of the save keeps an empty grid out
-    return rt::Round(double(qint64(whole)) / double(lines), 2);
-}
+using outdoor::LineShare;
+using outdoor::PlainDigits;
 
 }  // namespace
 
@@ -95,7 +86,7 @@ bool VoucherCounter::IsBilledOk() {
         const double number = rt::Val(txtBilledVcNo->text());
         if (!(number > 0)) return;
         p.at(40);
-        const std::optional<QString> by = outdoor::BilledBy(plainDigits(number));
+        const std::optional<QString> by = outdoor::BilledBy(PlainDigits(number));
         p.at(50);
         if (!by) ok = true;
         else ui::MsgBox(txtBilledVcNo->text() + " is already Billed by " + *by, ui::vbCritical, "Norvex");
@@ -114,7 +105,7 @@ bool VoucherCounter::DetailLines(QList<outdoor::VoucherLine>& lines) {
     return p.run([&] {
         p.at(10);
         const double share =
-            lineShare(rt::Val(TxtVoucherAmount->text()) - rt::Val(txtGrandTotal->text()), lines_->count());
+            LineShare(rt::Val(TxtVoucherAmount->text()) - rt::Val(txtGrandTotal->text()), lines_->count());
         p.at(20);
         rt::CDbl(txtTser->text());  // a serial that is no number stops the save here
         for (int i = 1; i <= lines_->count(); ++i) {
@@ -258,7 +249,7 @@ void VoucherCounter::CmdSave_Click() {
         // past a later "123"; an ordinary voucher carries none, as an empty text (never NULL: an auto
         // voucher copies it back into its box).
         const QString billedNo = !billed                                ? QStringLiteral("")
-                                 : rt::Val(txtBilledVcNo->text()) > 0 ? plainDigits(rt::Val(txtBilledVcNo->text()))
+                                 : rt::Val(txtBilledVcNo->text()) > 0 ? PlainDigits(rt::Val(txtBilledVcNo->text()))
                                                                         : txtBilledVcNo->text().trimmed();
         outdoor::VoucherHeader header;
         header.serial = qint64(rt::CDbl(txtTser->text()));

@@ -3,9 +3,12 @@
 #include "core/Globals.h"
 #include "core/Lookups.h"
 #include "platform/data/Data.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QLocale>
 #include <QStringList>
+#include <cmath>
 
 namespace outdoor {
 
@@ -103,6 +106,15 @@ void SetDiscountForAll(const QString& value) {
     if (rows == 0)
         MainConn.Execute("INSERT INTO mislenousN (Descp,Value) VALUES (?,?)", {QStringLiteral("TempDiscForAll"), value});
 }
+
+double LineShare(double discount, int lines) {
+    const double whole = rt::Round(discount, 0);
+    if (!(std::fabs(whole) < 9.0e15)) rt::raise(rt::err::Overflow);
+    if (lines == 0) rt::raise(rt::err::Overflow);
+    return rt::Round(double(qint64(whole)) / double(lines), 2);
+}
+
+QString PlainDigits(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
 
 double MaxVoucherSerial() { return core::FndMaxValue("T_SrNo", "vouchermaster", ""); }
 
@@ -236,7 +248,8 @@ std::optional<SavedVoucher> SavedVoucherOf(qint64 serial) {
                         rs.Fields("T_Disease"), rs.Fields("T_Mo"),      rs.Fields("T_Corp"),
                         rs.Fields("VcType"),    rs.Fields("T_Date"),    rs.Fields("T_Cash"),
                         rs.Fields("T_Cred"),    rs.Fields("TtlAmount"), rs.Fields("GrPrDis"),
-                        rs.Fields("VcDis"),     rs.Fields("GrandTtl")};
+                        rs.Fields("VcDis"),     rs.Fields("GrandTtl"),  rs.Fields("T_TokenIDRFND"),
+                        rs.Fields("Location")};
 }
 
 QList<QVariantList> SavedVoucherLines(qint64 serial) {

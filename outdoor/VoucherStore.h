@@ -49,6 +49,14 @@ bool ReadMasterLists(const QList<MasterList>& lists, QList<QStringList>& names);
 // The full-discount switch's shared row set to value, created when missing.
 void SetDiscountForAll(const QString& value);
 
+// A voucher's discount spread over its lines: the rupees rounded to a whole number (halves to even),
+// then divided and rounded to two places. The whole number is 64-bit, so a large discount still
+// splits; no lines raise an overflow.
+double LineShare(double discount, int lines);
+// A number as plain digits: no exponent, no thousands separator, no trailing zeros (how a billed
+// number is stored and looked up).
+QString PlainDigits(double value);
+
 // The largest voucher serial, -1 when there is none or it cannot be read.
 double MaxVoucherSerial();
 // The server lock every counter takes its next serial under ("<db>.vouchermaster.T_SrNo"): held from
@@ -104,6 +112,7 @@ double FirstVoucherSerial();
 struct SavedVoucher {
     QVariant token, patientId, condition, disease, marketingOfficer, corporate, type, date, cash, credit, amount,
         discountPercent, discount, grandTotal;
+    QVariant billedNo, location;  // shown by the forms that carry them
 };
 std::optional<SavedVoucher> SavedVoucherOf(qint64 serial);
 // Its lines by line number: SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs as stored.

@@ -3,10 +3,12 @@ void register_general_store_forms();
 void register_surgical_store_forms();
 void register_store_reports_forms();
 void register_lab_stock_forms();
+void register_counter_forms();
 
 void register_stores_forms() {
     register_general_store_forms();
     register_surgical_store_forms();
     register_store_reports_forms();
     register_lab_stock_forms();
+    register_counter_forms();
 }

@@ -1,0 +1,5 @@
+// The cash counter's voucher forms, registered by their form names (one line per form).
+#include "platform/ui/FormRegistry.h"
+#include "stores/counters/MedicineVoucher.h"
+
+void register_counter_forms() { ui::FormRegistry::add("MedVoucherRep", UI_FORM(MedicineVoucher)); }

@@ -1,0 +1,516 @@
+#include "stores/counters/CounterFrame.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "core/ErrorHandler.h"
+#include "core/Lists.h"
+#include "core/Messages.h"
+#include "core/PatientFrame.h"
+#include "core/Session.h"
+#include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherStore.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/system/System.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/counters/CounterVoucherStore.h"
+
+namespace counters {
+
+namespace {
+
+using G = ui::FlexGrid;
+
+ui::TextBox* textBox(QWidget* parent, const char* name, int maxLength = 0) {
+    auto* t = new ui::TextBox(parent);
+    t->setObjectName(name);
+    if (maxLength) t->setMaxLength(maxLength);
+    return t;
+}
+
+ui::TextBox* lockedBox(QWidget* parent, const char* name) {
+    ui::TextBox* t = textBox(parent, name);
+    t->setLocked(true);
+    return t;
+}
+
+QComboBox* list(QWidget* parent, const char* name, int width = 18) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setMinimumContentsLength(width);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return c;
+}
+
+ui::AMButton* button(QWidget* parent, const QString& caption, const char* name) {
+    auto* b = new ui::AMButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+// Emptying a box that is empty changes nothing.
+void empty(std::initializer_list<ui::TextBox*> boxes) {
+    for (ui::TextBox* t : boxes)
+        if (!t->text().isEmpty()) t->clear();
+}
+
+// Caption / control rows of a panel; a hidden control hides its caption too.
+struct Rows {
+    QGridLayout* grid;
+    QWidget* parent;
+    int row = 0;
+    QLabel* add(const QString& caption, QWidget* w, QWidget* extra = nullptr) {
+        auto* l = new QLabel(caption, parent);
+        grid->addWidget(l, row, 0);
+        if (extra) {
+            auto* pair = new QHBoxLayout;
+            pair->addWidget(w, 1);
+            pair->addWidget(extra);
+            grid->addLayout(pair, row, 1);
+        } else {
+            grid->addWidget(w, row, 1);
+        }
+        ++row;
+        return l;
+    }
+};
+
+// A list's Click: its choice changed (by the program or the cashier), or the cashier picked the
+// entry already chosen. A pick that changes the choice signals both; the handler runs once.
+void onListClick(ui::FormBase* form, QComboBox* list, std::function<void()> fn) {
+    auto changed = std::make_shared<bool>(false);
+    QObject::connect(list, &QComboBox::currentIndexChanged, form, form->guarded([list, changed, fn] {
+        *changed = true;
+        QTimer::singleShot(0, list, [changed] { *changed = false; });
+        fn();
+    }));
+    QObject::connect(list, &QComboBox::activated, form, form->guarded([changed, fn] {
+        if (*changed) {
+            *changed = false;
+            return;
+        }
+        fn();
+    }));
+}
+
+// A list set to a text that is none of its entries fails.
+void setListText(QComboBox* list, const QString& text) {
+    if (!ui::SetComboText(list, text)) throw rt::RuntimeError(380, QStringLiteral("Invalid property value"));
+}
+
+}  // namespace
+
+const CounterVariant& MedicineVariant() {
+    static const CounterVariant v = [] {
+        CounterVariant m;
+        m.form = QStringLiteral("MedVoucherRep");
+        m.caption = QStringLiteral("Medicine Vouchers Issue");
+        m.lineTypes = kSurgicalItemTypes;
+        m.itemsOfType = kHospitalItemsOfType;
+        m.columns = {
+            {"Sr #", 700, G::flexAlignCenterCenter, LineSource::Number, "SrNo"},
+            {"Medicine Type", 2200, G::flexAlignLeftCenter, LineSource::LineType, "SrvType"},
+            {"Medicine Name", 4400, G::flexAlignLeftCenter, LineSource::Item, "Srvice"},
+            {"Rate", 900, G::flexAlignCenterCenter, LineSource::Rate, "Rate"},
+            {"Trail", 800, G::flexAlignCenterCenter, LineSource::Quantity, "Trail"},
+            {"Disc Rs", 0, G::flexAlignCenterCenter, LineSource::RupeeDisc, "TrlDisc"},
+            {"Disc", 0, G::flexAlignCenterCenter, LineSource::PercentDisc, "Disc"},
+            {"Amount", 1200, G::flexAlignCenterCenter, LineSource::Amount, "Amount"},
+            {"", 0, G::flexAlignLeftTop, LineSource::Commission, "DrComs"},
+            {"Med ID", 1000, G::flexAlignLeftCenter, LineSource::ItemKey, "MedcID"},
+        };
+        return m;
+    }();
+    return v;
+}
+
+CounterFrame::CounterFrame(const CounterVariant& variant, QWidget* parent)
+    : ui::FirstGenForm(parent), variant_(variant) {
+    setObjectName(variant_.form);
+    buildControls();
+}
+
+int CounterFrame::columnOf(LineSource source) const {
+    for (int c = 0; c < variant_.columns.size(); ++c)
+        if (variant_.columns[c].source == source) return c;
+    return -1;
+}
+
+void CounterFrame::buildControls() {
+    QWidget* b = body();
+    auto* outer = new QGridLayout(b);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setVerticalSpacing(4);
+
+    fraPatient = new QGroupBox("Patient Navigation", b);
+    fraPatient->setObjectName("fraPatient");
+    {
+        auto* g = new QGridLayout(fraPatient);
+        Rows r{g, fraPatient};
+        txtPatid = textBox(fraPatient, "txtPatid");
+        AMButton1 = button(fraPatient, "Patient's &Registration", "AMButton1");
+        cmbPatName = list(fraPatient, "cmbPatName");
+        txtPatientID = lockedBox(fraPatient, "txtPatientID");
+        txtNIC = lockedBox(fraPatient, "txtNIC");
+        txtage = lockedBox(fraPatient, "txtage");
+        TxtRegOn = lockedBox(fraPatient, "TxtRegOn");
+        txtadd = lockedBox(fraPatient, "txtadd");
+        txtSex = lockedBox(fraPatient, "txtSex");
+        lblSerachof = new QLabel(fraPatient);
+        lblSerachof->setObjectName("lblSerachof");
+        lblSerachof->setMinimumWidth(240);
+        r.add("Patient ID", txtPatid, AMButton1);
+        lblPatName = r.add("Patient Name", cmbPatName);
+        r.add("Patient ID", txtPatientID);
+        g->addWidget(lblSerachof, r.row++, 0, 1, 2);
+        r.add("NIC", txtNIC);
+        r.add("Age", txtage, txtSex);
+        r.add("Registered On", TxtRegOn);
+        r.add("Address", txtadd);
+        cmbPatName->setVisible(variant_.patientNameShown);
+        lblPatName->setVisible(variant_.patientNameShown);
+    }
+
+    fraOfficial = new QGroupBox("Offical Infomation", b);
+    fraOfficial->setObjectName("fraOfficial");
+    {
+        auto* g = new QGridLayout(fraOfficial);
+        Rows r{g, fraOfficial};
+        CmbDrDept = list(fraOfficial, "CmbDrDept");
+        cmbRefDoctor = list(fraOfficial, "cmbRefDoctor");
+        cmbMarketingOff = list(fraOfficial, "cmbMarketingOff");
+        cmbDiseases = list(fraOfficial, "cmbDiseases");
+        cmbPatCondition = list(fraOfficial, "cmbPatCondition");
+        CmbCorporates = list(fraOfficial, "CmbCorporates");
+        txtComents = textBox(fraOfficial, "txtComents");
+        r.add("Department", CmbDrDept);
+        r.add("Referred to Doctor", cmbRefDoctor);
+        r.add("Marketing Officer", cmbMarketingOff);
+        r.add("Disease", cmbDiseases);
+        r.add("Patient Condition", cmbPatCondition);
+        r.add("Corporates", CmbCorporates);
+        r.add("Comments", txtComents);
+    }
+
+    fraAccount = new QGroupBox("Account Information", b);
+    fraAccount->setObjectName("fraAccount");
+    {
+        auto* g = new QGridLayout(fraAccount);
+        Rows r{g, fraAccount};
+        cmbVcType = list(fraAccount, "cmbVcType", 10);
+        txtTokenNo = lockedBox(fraAccount, "txtTokenNo");
+        txtCash = textBox(fraAccount, "txtCash");
+        txtCredit = lockedBox(fraAccount, "txtCredit");
+        txtVCDisc = textBox(fraAccount, "txtVCDisc");
+        txtVCDisc->setEnabled(false);
+        txtGrPrDis = textBox(fraAccount, "txtGrPrDis", 2);
+        txtGrPrDis->setEnabled(false);
+        txtGrandTotal = lockedBox(fraAccount, "txtGrandTotal");
+        TxtVoucherAmount = lockedBox(fraAccount, "TxtVoucherAmount");
+        auto* disc = new QHBoxLayout;
+        disc->addWidget(txtVCDisc);
+        disc->addWidget(new QLabel("Rs", fraAccount));
+        disc->addWidget(txtGrPrDis);
+        disc->addWidget(new QLabel("%", fraAccount));
+        QLabel* typeCaption = r.add("Voucher Type", cmbVcType);
+        r.add("Voucher No", txtTokenNo);
+        r.add("Cash", txtCash);
+        r.add("Credit", txtCredit);
+        g->addWidget(new QLabel("Disc", fraAccount), r.row, 0);
+        g->addLayout(disc, r.row++, 1);
+        r.add("Grand Total", txtGrandTotal);
+        QLabel* amountCaption = r.add("Total Amount", TxtVoucherAmount);
+        TxtVoucherAmount->hide();
+        amountCaption->hide();
+        cmbVcType->setVisible(variant_.voucherTypes);
+        typeCaption->setVisible(variant_.voucherTypes);
+    }
+
+    fraLines = new QFrame(b);
+    fraLines->setObjectName("fraLines");
+    {
+        auto* g = new QGridLayout(fraLines);
+        g->setContentsMargins(0, 0, 0, 0);
+        CmbSrvType = list(fraLines, "CmbSrvType");
+        cmbService = list(fraLines, "cmbService", 30);
+        txtServiceRate = lockedBox(fraLines, "txtServiceRate");
+        txtTrails = textBox(fraLines, "txtTrails");
+        txtTotalAmount = lockedBox(fraLines, "txtTotalAmount");
+        const QStringList heads = {"Service Type", "Service", "Rate Rs", "Trails", "Total"};
+        const QList<QWidget*> boxes = {CmbSrvType, cmbService, txtServiceRate, txtTrails, txtTotalAmount};
+        for (int i = 0; i < boxes.size(); ++i) {
+            g->addWidget(new QLabel(heads[i], fraLines), 0, i);
+            g->addWidget(boxes[i], 1, i);
+        }
+        g->setColumnStretch(1, 1);
+        makeGrid("FGrid", fraLines);
+        FGrid->setMinimumHeight(150);
+        g->addWidget(FGrid, 2, 0, 1, 5);
+
+        frmeBilledOptions = new QFrame(fraLines);
+        frmeBilledOptions->setObjectName("frmeBilledOptions");
+        frmeBilledOptions->setFrameShape(QFrame::StyledPanel);
+        auto* bg = new QHBoxLayout(frmeBilledOptions);
+        cmbLocation = list(frmeBilledOptions, "cmbLocation", 12);
+        txtBilledVcNo = textBox(frmeBilledOptions, "txtBilledVcNo");
+        cmdBilledCancel = button(frmeBilledOptions, "Cancel", "AMButton2");
+        bg->addWidget(new QLabel("Location", frmeBilledOptions));
+        bg->addWidget(cmbLocation);
+        bg->addWidget(new QLabel("Billed Vc No", frmeBilledOptions));
+        bg->addWidget(txtBilledVcNo);
+        bg->addWidget(cmdBilledCancel);
+        g->addWidget(frmeBilledOptions, 3, 0, 1, 5);
+        frmeBilledOptions->hide();
+    }
+    lines_ = new CounterLines(int(variant_.columns.size()), columnOf(LineSource::Item), this);
+    connect(lines_, &CounterLines::changed, this, [this](int fromRow) { showLines(fromRow); });
+
+    // Never visible.
+    txtarea = textBox(b, "txtarea");
+    txtTser = textBox(b, "txtTser");
+    txtDrComs = lockedBox(b, "txtDrComs");
+    txtDate = lockedBox(b, "txtDate");
+    TxtServiceDisc = lockedBox(b, "TxtServiceDisc");
+    txtTrlDisc = textBox(b, "txtTrlDisc");
+    txtNumtoTxt = textBox(b, "txtNumtoTxt");
+    for (QWidget* w : std::initializer_list<QWidget*>{txtarea, txtTser, txtDrComs, txtDate, TxtServiceDisc, txtTrlDisc,
+                                                      txtNumtoTxt})
+        w->hide();
+
+    // The buttons: the standard three with browse, new and the line delete.
+    CmdBack = button(b, "<<", "CmdBack");
+    CmdForward = button(b, ">>", "CmdForward");
+    cmdNew = button(b, "&New", "cmdNew");
+    CmdDeleteRow = button(b, "", "CmdDeleteRow");
+    CmdDeleteRow->setToolTip("Delete the line taken out for correction");
+    CmdDeleteRow->setText("X");
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSAVE, cmdClear, cmdExit}) {
+        buttonRow()->removeWidget(w);
+        buttons->addWidget(w);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdBack, CmdForward, cmdNew, CmdDeleteRow}) buttons->addWidget(w);
+    buttons->addStretch(1);
+
+    outer->addWidget(fraPatient, 0, 0);
+    outer->addWidget(fraOfficial, 0, 1);
+    outer->addWidget(fraAccount, 0, 2);
+    outer->addWidget(fraLines, 1, 0, 1, 3);
+    outer->addLayout(buttons, 2, 0, 1, 3);
+
+    setEnterOrder({txtPatid, CmbDrDept, cmbMarketingOff, cmbRefDoctor, cmbDiseases, cmbPatCondition, CmbCorporates,
+                   txtComents, CmbSrvType, cmbService, txtTrails, txtCash});
+
+    connect(cmdNew, &QPushButton::clicked, this, guarded([this] { Clear(); }));
+    connect(AMButton1, &QPushButton::clicked, this, guarded([] { ui::FormRegistry::open("Form2"); }));
+    connect(txtCash, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
+    connect(txtVCDisc, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
+    connect(txtGrPrDis, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
+    onEnter(txtPatid, [this] { txtPatid_KeyPress(13); });
+    onEnter(cmbPatName, [this] { txtPatid->clear(); });
+    onEnter(txtCash, [this] {
+        if (cmdSAVE->isEnabled()) cmdSAVE->setFocus(Qt::OtherFocusReason);
+    });
+    wireLists();
+    wireLines();
+    wireBrowsing();
+}
+
+void CounterFrame::wireLists() {
+    onListClick(this, CmbSrvType, [this] { CmbSrvType_Click(); });
+    onListClick(this, CmbDrDept, [this] { CmbDrDept_Click(); });
+    onListClick(this, cmbRefDoctor, [this] { FndDrCom(); });
+    onListClick(this, CmbCorporates, [this] {
+        if (ui::ListIndex(CmbCorporates) >= 0) FndCorpRate();
+    });
+    onListClick(this, cmbVcType, [this] { cmbVcType_Click(); });
+
+    onEnter(CmbDrDept, [this] { moveNext(CmbDrDept); });
+    onEnter(cmbRefDoctor, [this] { cmbService->setFocus(Qt::OtherFocusReason); });
+    onEnter(cmbMarketingOff, [this] { cmbRefDoctor->setFocus(Qt::OtherFocusReason); });
+    onEnter(cmbDiseases, [this] { cmbPatCondition->setFocus(Qt::OtherFocusReason); });
+    onEnter(cmbPatCondition, [this] { CmbCorporates->setFocus(Qt::OtherFocusReason); });
+    onEnter(CmbCorporates, [this] { txtCash->setFocus(Qt::OtherFocusReason); });
+    onEnter(CmbSrvType, [this] { moveNext(CmbSrvType); });
+}
+
+void CounterFrame::fillList(QComboBox* list, const ListSource& source, const QVariantList& params, double itemDataCol) {
+    core::FillCombo(this, list->objectName(), source.table, source.field, itemDataCol, source.condition, false, params);
+    ui::SortItems(list);
+}
+
+// ---- life cycle ----
+
+void CounterFrame::Form_Load() {
+    setCaption(variant_.caption);
+    run([this] { Clear(); });
+}
+
+void CounterFrame::Clear() {
+    // Clear empties the totals itself; the boxes it empties on the way must not refill them.
+    holdTotals_ = true;
+    const auto release = qScopeGuard([this] { holdTotals_ = false; });
+    GridHead();
+    if (variant_.enablesSave) cmdSAVE->setEnabled(true);
+    empty({txtNumtoTxt, TxtVoucherAmount, txtGrandTotal, txtVCDisc, txtDrComs, txtPatid, txtGrPrDis, txtTser, txtTrails,
+           txtTrlDisc});
+    lblSerachof->clear();
+    core::ClearPatInfo(this);
+    ClearForm();
+    GenerateID();
+
+    // The masters of the header lists in one statement; each list on its own when that fails.
+    const bool fixedTypes = !variant_.fixedLineType.isEmpty();
+    const bool fixedDept = !variant_.fixedDepartment.isEmpty();
+    QList<QComboBox*> lists = {CmbCorporates, cmbMarketingOff, cmbDiseases};
+    auto master = [](const ListSource& l) { return outdoor::MasterList{l.table, l.field, l.condition}; };
+    QList<outdoor::MasterList> masters = {master(kCorporateList), master(kOfficerList), master(kDiseaseList)};
+    if (!fixedTypes) {
+        lists << CmbSrvType;
+        masters << master(variant_.lineTypes);
+    }
+    if (!fixedDept) {
+        lists << CmbDrDept;
+        masters << master(kDepartmentList);
+    }
+    QList<QStringList> names;
+    const bool read = outdoor::ReadMasterLists(masters, names);
+    auto fill = [&](int i, const QStringList& extra = {}) {
+        if (read) {
+            VoucherCounter::FillNames(lists[i], names[i], extra);
+            return;
+        }
+        fillList(lists[i], {masters[i].table, masters[i].field, masters[i].condition});
+        for (const QString& e : extra) {
+            const QSignalBlocker hold(lists[i]);
+            lists[i]->addItem(e);
+            lists[i]->setCurrentIndex(-1);
+            ui::SortItems(lists[i]);
+        }
+    };
+    // "None" joins the clients as they are filled: nothing happens between.
+    fill(0, {"None"});
+    VoucherCounter::FillNames(cmbPatCondition, {"Normal", "Emergency"});
+    fill(1);
+    fill(2);
+    int next = 3;
+    if (fixedTypes) VoucherCounter::FillNames(CmbSrvType, {variant_.fixedLineType});
+    else fill(next++);
+    if (fixedDept) VoucherCounter::FillNames(CmbDrDept, {variant_.fixedDepartment});
+    else fill(next++);
+
+    // A master without the officer "NON" leaves the officer unchosen; the clearing goes on.
+    ui::SetComboText(cmbMarketingOff, "NON");
+    ui::SetComboText(CmbCorporates, "None");
+    ui::setListIndex(cmbPatCondition, 1);
+    if (fixedTypes) ui::SetComboText(CmbSrvType, variant_.fixedLineType);
+    if (fixedDept) ui::SetComboText(CmbDrDept, variant_.fixedDepartment);
+    txtDate->setText(core::session().CurDateTime);
+
+    if (variant_.voucherTypes) {
+        ShowBilledOptions(false);
+        txtBilledVcNo->clear();
+        core::FillVcTypeList(this, "cmbVcType");
+        ui::SortItems(cmbVcType);
+        core::FillLocationList(this, "cmbLocation");
+        ui::SortItems(cmbLocation);
+        ui::SetComboText(cmbVcType, core::kVcTypeTavk);
+        ui::SetComboText(cmbLocation, core::kLocationTavk);
+        // The type handler runs even when the list showed "Tavk" already.
+        cmbVcType_Click();
+        txtBilledVcNo->clear();
+    }
+}
+
+void CounterFrame::ClearForm() {
+    run([&] {
+        empty({txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit});
+        if (variant_.clearFormEmptiesToken) empty({txtTokenNo});
+        for (QComboBox* c : {cmbMarketingOff, cmbRefDoctor, CmbCorporates, cmbDiseases, cmbPatCondition, cmbService})
+            ui::setListIndex(c, -1);
+        empty({txtComents});
+    });
+}
+
+void CounterFrame::GenerateID() {
+    // A proposal: the save takes the serial again when it writes.
+    setBox(txtTser, QString::number(NextSerial(variant_.firstSerial)));
+    setBox(txtTokenNo, TokenOf(variant_.tokenPrefix, qint64(rt::Val(txtTser->text()))));
+}
+
+// ---- the patient ----
+
+void CounterFrame::txtPatid_KeyPress(int KeyAscii) {
+    if (KeyAscii != 13) return;
+    const QString typed = txtPatid->text();
+    if (!rt::IsNumeric(QVariant(typed))) {
+        ui::MsgBox("Enter Valid Registration ID", ui::vbInformation, "Velkor");
+        return;
+    }
+    ui::setListIndex(cmbPatName, -1);
+    core::FndPatInfo(this, rt::CDbl(QVariant(typed)));
+    FndPatLstDetail();
+    sys::Beep(600, 60);
+}
+
+void CounterFrame::FndPatLstDetail() {
+    core::Proc p("FndPatLstDetail", variant_.form, core::OwnerKind::Form);
+    p.runSilent([&] {
+        ui::setListIndex(CmbDrDept, -1);
+        ui::setListIndex(cmbRefDoctor, -1);
+        // Without a patient there is no voucher of his: vouchers that carry no patient are no one's.
+        const QString regId = txtPatientID->text();
+        if (regId.isEmpty()) return;
+        const double latest = outdoor::LatestVoucherSerial(regId);
+        if (latest == -1) return;
+        for (const QVariant& stored : outdoor::VoucherDoctors(qint64(latest))) {
+            const QString doctor = rt::CStr(stored);
+            setListText(CmbDrDept, outdoor::DoctorDepartment(doctor));
+            setListText(cmbRefDoctor, doctor);
+        }
+    });
+}
+
+void CounterFrame::CmbSrvType_Click() {
+    fillList(cmbService, variant_.itemsOfType, {ui::ComboText(CmbSrvType)}, variant_.itemKeyData ? 0 : 1000);
+}
+
+void CounterFrame::CmbDrDept_Click() {
+    fillList(cmbRefDoctor, kDoctorsOfDepartment, {ui::ComboText(CmbDrDept)}, 1000);
+    // The refilled list has no doctor chosen: the former doctor's commission must not stay behind.
+    FndDrCom();
+}
+
+// ---- voucher type ----
+
+void CounterFrame::cmbVcType_Click() {
+    if (ui::ComboText(cmbVcType).toUpper() == core::kVcTypeBilled.toUpper()) {
+        txtCash->setText("0");
+        txtCash->setLocked(true);
+    } else {
+        txtCash->setLocked(false);
+        txtCash->clear();
+    }
+}
+
+void CounterFrame::ShowBilledOptions(bool visible) { frmeBilledOptions->setVisible(visible); }
+
+// ---- buttons ----
+
+void CounterFrame::cmdClear_Click() {
+    if (core::MsgClear() == 1) Clear();
+}
+
+void CounterFrame::cmdExit_Click() {
+    if (core::MsgExit() == 1) Unload();
+}
+
+}  // namespace counters

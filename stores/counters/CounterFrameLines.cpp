@@ -1,0 +1,278 @@
+// The counter frame's lines and amounts: the grid from the variant's columns, the choice of an
+// item with its rate and the corporate percent, the line amount, entering, correcting and deleting
+// lines, the doctor's commission and the voucher totals.
+#include <QComboBox>
+#include <algorithm>
+#include <cmath>
+
+#include "core/AmountInWords.h"
+#include "core/ErrorHandler.h"
+#include "core/Lists.h"
+#include "masters/CorporateStore.h"
+#include "outdoor/VoucherStore.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/system/System.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/counters/CounterFrame.h"
+#include "stores/counters/CounterVoucherStore.h"
+
+namespace counters {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Velkor");
+
+// A computed amount as its box holds it: the plain decimal text of the double, unrounded.
+QString amountText(double v) {
+    if (v == 0) v = 0;  // no "-0"
+    return rt::CStr(QVariant(v));
+}
+
+bool isNumber(const QString& text) { return rt::IsNumeric(QVariant(text)); }
+
+// The strict reading: the whole text must be a number, else the statement fails.
+double strictValue(const QString& text) { return rt::CDbl(QVariant(text)); }
+
+}  // namespace
+
+void CounterFrame::wireLines() {
+    for (ui::TextBox* t : {txtServiceRate, txtTrails, txtTrlDisc, TxtServiceDisc})
+        connect(t, &ui::TextBox::Change, this, [this] { FndAmount(); });
+    connect(FGrid, &ui::FlexGrid::DblClick, this, guarded([this] {
+                if (variant_.opensLines) EditSelRow();
+            }));
+    connect(CmdDeleteRow, &QPushButton::clicked, this, guarded([this] { CmdDeleteRow_Click(); }));
+    // A list that loses its choice (the clearing unselects it) looks no rate up.
+    connect(cmbService, &QComboBox::currentIndexChanged, this, guarded([this] {
+                if (ui::ListIndex(cmbService) >= 0) ServiceCharges();
+            }));
+    connect(cmbService, &QComboBox::activated, this, guarded([this] { ServiceCharges(); }));
+    onEnter(cmbService, [this] {
+        txtTrails->setFocus(Qt::OtherFocusReason);
+        if (txtTrails->text().isEmpty()) txtTrails->setText("1");
+        GridEntery();
+    });
+    onEnter(txtTrails, [this] { GridEntery(); });
+}
+
+void CounterFrame::GridHead() {
+    std::vector<ui::FlexGrid::Heading> heads;
+    for (const LineColumn& c : variant_.columns) heads.push_back({c.caption, c.twips, c.alignment});
+    FGrid->setHeadings(heads);
+    lines_->clear();
+}
+
+void CounterFrame::showLines(int fromRow) {
+    const int count = lines_->count();
+    if (FGrid->Rows() != count + 1) FGrid->setRows(count + 1);
+    for (int r = std::max(fromRow, 1); r <= count; ++r) {
+        const CounterLines::Line& l = lines_->at(r);
+        for (int c = 0; c < lines_->columns(); ++c)
+            if (FGrid->TextMatrix(r, c) != l[c]) FGrid->setTextMatrix(r, c, l[c]);
+    }
+}
+
+CounterLines::Line CounterFrame::entryLine() const {
+    CounterLines::Line line;
+    for (const LineColumn& c : variant_.columns) {
+        switch (c.source) {
+        case LineSource::LineType: line << ui::ComboText(CmbSrvType); break;
+        case LineSource::Item: line << ui::ComboText(cmbService); break;
+        case LineSource::Rate: line << txtServiceRate->text(); break;
+        case LineSource::Quantity: line << txtTrails->text(); break;
+        case LineSource::RupeeDisc: line << txtTrlDisc->text(); break;
+        case LineSource::PercentDisc: line << TxtServiceDisc->text(); break;
+        case LineSource::Amount: line << txtTotalAmount->text(); break;
+        case LineSource::Commission: line << txtDrComs->text(); break;
+        case LineSource::ItemKey: {
+            const int i = ui::ListIndex(cmbService);
+            line << (i >= 0 ? QString::number(core::ListItemData(cmbService, i)) : QString());
+            break;
+        }
+        case LineSource::Number:
+        case LineSource::None: line << QString(); break;
+        }
+    }
+    return line;
+}
+
+// ---- choosing an item ----
+
+void CounterFrame::ServiceCharges() {
+    core::Proc p("ServiceCharges", variant_.form, core::OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        txtTrlDisc->setText("0");
+        p.at(20);
+        const int i = ui::ListIndex(cmbService);
+        if (i >= 0) {
+            // Emptied first: a rate that cannot be read leaves the box empty, which refuses the
+            // line, rather than the former item's rate.
+            txtServiceRate->clear();
+            txtServiceRate->setText(ItemSaleRate(core::ListItemData(cmbService, i)));
+        }
+        p.at(30);
+        if (ui::ListIndex(CmbCorporates) >= 0) FndCorpRate();
+    });
+}
+
+void CounterFrame::FndCorpRate() {
+    // The newest list of the client decides; no list (as for "None") or no item gives "0". A percent
+    // that cannot be read is reported and leaves the box empty, which refuses the line.
+    core::Proc p("FndCorpRate", variant_.form, core::OwnerKind::Form);
+    TxtServiceDisc->clear();
+    p.run([&] {
+        p.at(10);
+        TxtServiceDisc->setText(masters::FndCorpRate(ui::ComboText(CmbCorporates), ui::ComboText(cmbService)));
+    }, false);
+}
+
+void CounterFrame::FndAmount() {
+    core::resumeNext([&] {
+        const double rate = rt::Val(txtServiceRate->text());
+        const double qty = rt::Val(txtTrails->text());
+        const QString pct = TxtServiceDisc->text();
+        double amount;
+        // With a percent the rupee discount is not applied.
+        if (!isNumber(pct) || strictValue(pct) == 0) amount = rate * qty - rt::Val(txtTrlDisc->text());
+        else amount = rate * qty - strictValue(pct) / 100 * rate * qty;
+        if (!std::isfinite(amount)) rt::raise(rt::err::Overflow);
+        setBox(txtTotalAmount, amountText(amount));
+    });
+}
+
+// ---- entering a line ----
+
+void CounterFrame::GridEntery() {
+    const QString item = ui::ComboText(cmbService);
+    const QString rate = txtServiceRate->text();
+    const QString qty = txtTrails->text();
+    const QString rsDisc = txtTrlDisc->text();
+    const QString pct = TxtServiceDisc->text();
+    const QString amount = txtTotalAmount->text();
+
+    if (item.isEmpty() || rate.isEmpty() || pct.isEmpty() || qty.isEmpty() || !isNumber(qty) || !isNumber(amount) ||
+        !isNumber(rsDisc) || !isNumber(rate) || !isNumber(pct) || ui::ListIndex(cmbService) < 0) {
+        ui::MsgBox("Invalid Entery", ui::vbCritical, kTitle);
+        txtTrails->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (strictValue(qty) < 1) {
+        ui::MsgBox("Invalid Trail", ui::vbInformation, kTitle);
+        txtTrails->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The amount shown is already net of the discounts, so the check is against that net.
+    if (rt::Val(rsDisc) < 0 || rt::Val(amount) < rt::Val(rsDisc)) {
+        ui::MsgBox("Invalid Discount", ui::vbInformation, kTitle);
+        return;
+    }
+    if (FndDuplicate(item) == 1) {
+        ui::MsgBox("Duplicate Entery Found", ui::vbCritical, kTitle);
+        if (variant_.duplicateFocusToItem) cmbService->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (txtDrComs->text().isEmpty()) txtDrComs->setText("0");
+    if (!lines_->editing()) Add2Grid();
+    else AddEditedRow();
+    FndCredit();
+    sys::Beep(350, 60);
+    if (lines_->count() > 5) FGrid->ScrollDown();  // keeps the newest line in sight
+    cmbService->setFocus(Qt::OtherFocusReason);
+}
+
+void CounterFrame::Add2Grid() {
+    lines_->append(entryLine());
+    lines_->endEdit();
+}
+
+void CounterFrame::AddEditedRow() {
+    lines_->replace(lines_->editRow(), entryLine());
+    lines_->endEdit();
+}
+
+short CounterFrame::FndDuplicate(const QString& name) const { return lines_->find(name) > 0 ? 1 : 0; }
+
+// ---- correcting and deleting a line ----
+
+void CounterFrame::EditSelRow() {
+    if (lines_->editing()) return;
+    const int row = FGrid->Row();
+    if (row == 0 || row > lines_->count()) return;
+    const CounterLines::Line line = lines_->at(row);
+    auto cell = [&](LineSource s) {
+        const int c = columnOf(s);
+        return c < 0 ? QString() : line[c];
+    };
+    // Choosing type and item runs their look-ups; the stored values then win over the master's. A
+    // line whose type or item is listed no more is left whole: it could never be written back.
+    if (!ui::SetComboText(CmbSrvType, cell(LineSource::LineType))) return;
+    if (!ui::SetComboText(cmbService, cell(LineSource::Item))) return;
+    txtServiceRate->setText(cell(LineSource::Rate));
+    txtTrails->setText(cell(LineSource::Quantity));
+    txtTrlDisc->setText(cell(LineSource::RupeeDisc));
+    TxtServiceDisc->setText(cell(LineSource::PercentDisc));
+    txtTotalAmount->setText(cell(LineSource::Amount));
+    lines_->beginEdit(row);
+}
+
+void CounterFrame::CmdDeleteRow_Click() {
+    if (!lines_->editing()) {
+        ui::MsgBox("Select Row Firstly", ui::vbInformation, kTitle);
+        return;
+    }
+    lines_->remove(lines_->editRow());
+    lines_->endEdit();
+    FndCredit();
+}
+
+// ---- the doctor's commission, carried and never applied ----
+
+void CounterFrame::FndDrCom() {
+    QString commission = QStringLiteral("0");
+    const QString doctor = ui::ComboText(cmbRefDoctor);
+    if (!doctor.isEmpty()) {
+        std::optional<QString> stored;
+        try {
+            stored = outdoor::DoctorCommission(doctor);
+        } catch (const rt::RuntimeError&) {
+            // A commission that cannot be read is no commission of nought for him: the doctor is
+            // unselected, so no line or voucher carries him with a commission he does not have.
+            ui::setListIndex(cmbRefDoctor, -1);
+            setBox(txtDrComs, commission);
+            throw;
+        }
+        if (stored && !stored->isEmpty()) commission = *stored;
+    }
+    setBox(txtDrComs, commission);
+}
+
+// ---- the totals ----
+
+void CounterFrame::FndCredit() {
+    double total = 0;
+    double pctDisc = 0;
+    double vcDis = 0;
+    const int amountCol = columnOf(LineSource::Amount);
+    for (const CounterLines::Line& l : lines_->all())
+        core::resumeNext([&] { total += rt::Val(l.value(amountCol)); });
+    core::resumeNext([&] { setBox(TxtVoucherAmount, amountText(total)); });
+    core::resumeNext([&] { pctDisc = total * rt::Val(txtGrPrDis->text()) / 100; });
+    core::resumeNext([&] { vcDis = rt::Val(txtVCDisc->text()); });
+    // An empty or non-numeric cash box fails this step and the credit keeps its text.
+    core::resumeNext([&] {
+        const double cash = strictValue(txtCash->text());
+        setBox(txtCredit, amountText(total - vcDis - cash - pctDisc));
+    });
+    double grand = total - vcDis - pctDisc;
+    if (variant_.flooredTotal) grand = std::floor(grand);
+    QString grandText = QStringLiteral("0");
+    core::resumeNext([&] { grandText = amountText(grand); });
+    setBox(txtGrandTotal, grandText);
+    // The words cover 0.00 to 999999999.99; outside that they stay empty without the converter's
+    // message, since the totals are recomputed at every keystroke.
+    core::resumeNext([&] { setBox(txtNumtoTxt, core::InWordsRange(grand) ? core::NumToWords(grand) : QString()); });
+}
+
+}  // namespace counters

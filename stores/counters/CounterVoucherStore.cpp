@@ -1,0 +1,62 @@
+#include "stores/counters/CounterVoucherStore.h"
+
+#include "core/Globals.h"
+#include "core/Lookups.h"
+#include "outdoor/VoucherStore.h"
+#include "platform/data/Data.h"
+#include "platform/data/Transaction.h"
+#include "platform/runtime/Error.h"
+
+namespace counters {
+
+using core::MainConn;
+
+namespace {
+
+qint64 nextSerial(qint64 first) {
+    const double max = core::FndMaxValue(MainConn, "T_SrNo", "vouchermaster", QString());
+    return max > -1 ? qint64(max) + 1 : first;
+}
+
+}  // namespace
+
+qint64 NextSerial(qint64 first) { return nextSerial(first); }
+
+QString TokenOf(const QString& prefix, qint64 serial) { return prefix + QString::number(serial); }
+
+qint64 WriteVoucher(const CounterVoucher& v) {
+    QStringList headerColumns = {"T_SrNo", "T_TokenID"};
+    for (const VoucherColumn& c : v.header) headerColumns << c.name;
+    QStringList lineColumns = QStringList{"Vocher_Mianid"} + v.lineColumns;
+    for (const QVariantList& l : v.lines)
+        if (l.size() != v.lineColumns.size())
+            throw rt::RuntimeError(-1, QStringLiteral("A voucher line does not have a value for every column"));
+
+    // The lock the outdoor counter takes its serial under too, held until after the commit: no other
+    // counter reads the same largest serial meanwhile.
+    data::ServerLock serialLock(MainConn, outdoor::VoucherSerialLock());
+    data::Transaction t(MainConn);
+    const qint64 serial = nextSerial(v.firstSerial);
+
+    QVariantList params = {serial, TokenOf(v.tokenPrefix, serial)};
+    for (const VoucherColumn& c : v.header) params << c.value;
+    MainConn.Execute("insert into vouchermaster (" + headerColumns.join(',') + ") values ( " +
+                         data::Placeholders(headerColumns.size()) + " )",
+                     params);
+
+    if (!v.lines.isEmpty()) {
+        QVariantList lineParams;
+        for (const QVariantList& l : v.lines) lineParams << serial << l;
+        MainConn.Execute("insert into voucherdetail (" + lineColumns.join(',') + ") values " +
+                             data::PlaceholderRows(v.lines.size(), int(lineColumns.size())),
+                         lineParams);
+    }
+    t.commit();
+    return serial;
+}
+
+QString ItemSaleRate(const QVariant& srno) {
+    return core::FndValue("SaleRate", "str_subitems", " where srno =? AND StRType =?", {srno, kHospitalSurgicalStore});
+}
+
+}  // namespace counters

@@ -1,0 +1,250 @@
+#include "stores/counters/MedicineVoucher.h"
+
+#include "core/ActivityLog.h"
+#include "core/AmountInWords.h"
+#include "core/DateChecks.h"
+#include "core/ErrorHandler.h"
+#include "core/Lists.h"
+#include "core/MainWindow.h"
+#include "core/Messages.h"
+#include "core/ServerTime.h"
+#include "core/Session.h"
+#include "outdoor/VoucherCounter.h"
+#include "outdoor/VoucherPrint.h"
+#include "outdoor/VoucherStore.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/counters/CounterVoucherStore.h"
+
+namespace {
+
+const QString kForm = QStringLiteral("MedVoucherRep");
+
+// The login the main window's status bar shows (its first panel); empty without a main window.
+QString statusBarLogin() {
+    MainWindow* main = MainWindow::instance();
+    return main ? main->panelText(1) : QString();
+}
+
+// A list's text as the header stores it: no choice is an empty text, never NULL.
+QString listText(const QComboBox* list) {
+    const QString text = ui::ComboText(list);
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+bool isBilled(const QComboBox* type) { return ui::ComboText(type).toUpper() == core::kVcTypeBilled.toUpper(); }
+
+}  // namespace
+
+MedicineVoucher::MedicineVoucher(QWidget* parent) : counters::CounterFrame(counters::MedicineVariant(), parent) {}
+
+short MedicineVoucher::ChkVoucherEntry() {
+    auto refuse = [](const QString& text) { ui::MsgBox(text, ui::vbInformation, "Velkor"); };
+    if (txtPatientID->text().isEmpty()) {
+        refuse("Please select Patient");
+        return 1;
+    }
+    if (txtDate->text().isEmpty()) {
+        refuse("Please select Date");
+        return 1;
+    }
+    if (ui::ListIndex(cmbDiseases) < 0 || ui::ListIndex(cmbPatCondition) < 0 || ui::ListIndex(CmbCorporates) < 0) {
+        refuse("Fill form completely");
+        return 1;
+    }
+    for (ui::TextBox* t : {txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit}) {
+        if (t->text().isEmpty()) {
+            refuse("Fill form completely");
+            return 1;
+        }
+    }
+    if (!rt::IsNumeric(QVariant(txtCash->text()))) {
+        refuse("Enter valid Cash amount");
+        return 1;
+    }
+    // A discount that is no number draws a warning only.
+    if (!rt::IsNumeric(QVariant(txtGrPrDis->text()))) refuse("Invalid Discount");
+    else if (!rt::IsNumeric(QVariant(txtVCDisc->text()))) refuse("Invalid Discount");
+    return 0;
+}
+
+bool MedicineVoucher::ChkBilledVcNo() {
+    if (frmeBilledOptions->isHidden()) return true;
+    // A billed number is a positive number; 0, nothing or a negative value is none.
+    const double number = rt::Val(txtBilledVcNo->text());
+    if (!(number > 0)) return false;
+    const std::optional<QString> by = outdoor::BilledBy(outdoor::PlainDigits(number));
+    if (!by) return true;
+    ui::MsgBox(txtBilledVcNo->text() + " is already Billed by " + *by, ui::vbCritical, "Norvex");
+    return false;
+}
+
+QList<QVariantList> MedicineVoucher::VcDetailValues() {
+    const double share = outdoor::LineShare(rt::Val(TxtVoucherAmount->text()) - rt::Val(txtGrandTotal->text()),
+                                            lines()->count());
+    const int disc = columnOf(counters::LineSource::PercentDisc);
+    QList<QVariantList> rows;
+    for (int r = 1; r <= lines()->count(); ++r) {
+        if (lines()->cell(r, disc).isEmpty()) lines()->setCell(r, disc, "0");
+        QVariantList row;
+        for (int c = 0; c < variant().columns.size(); ++c) {
+            const counters::LineColumn& col = variant().columns[c];
+            if (col.detailColumn.isEmpty()) continue;
+            const QString cell = lines()->cell(r, c);
+            // Names go in as they stand; numbers must be numbers (a cell that is none stops the save).
+            if (col.source == counters::LineSource::LineType || col.source == counters::LineSource::Item) row << cell;
+            else row << rt::CDbl(QVariant(cell));
+        }
+        row << share << QStringLiteral("str_subitems(SrNo)");
+        rows << row;
+    }
+    return rows;
+}
+
+void MedicineVoucher::PrintVoucher(bool twoCopies) {
+    core::Proc p("PrintVoucher", kForm, core::OwnerKind::Form);
+    p.runShort([&] {
+        if (outdoor::VoucherPrintSink* sink = outdoor::voucherPrintSink())
+            return sink->print(core::session().PrintVcSrNo, twoCopies);
+        outdoor::PrintVoucherSlips(core::session().PrintVcSrNo, twoCopies);
+    });
+}
+
+void MedicineVoucher::CmdSave_Click() {
+    core::Proc p("CmdSave_Click", kForm, core::OwnerKind::Form);
+    p.run([&] {
+        core::Session& s = core::session();
+        p.at(10);
+        FndCredit();
+        FndDrCom();
+
+        p.at(20);
+        const bool billed = isBilled(cmbVcType);
+        if (s.RightVcBilled && !s.RightVcCash) {
+            if (rt::Val(txtCash->text()) != 0) {
+                ui::MsgBox("Can not Save Cash Voucher", ui::vbCritical, "Norvex");
+                return;
+            }
+            if (!billed) {
+                ui::MsgBox("Can not Save " + ui::ComboText(cmbVcType) + " Voucher", ui::vbCritical, "Norvex");
+                return;
+            }
+        }
+        p.at(30);
+        ShowBilledOptions(billed);
+        p.at(40);
+        if (s.YearOpen == 0) {
+            ui::MsgBox("Voucher Can not Save in " + s.CurFYear, ui::vbCritical, "Velkor");
+            return;
+        }
+        p.at(50);
+        // Credit only for a corporate client or on a billed voucher. Cash equal to the grand total
+        // is no credit: the paise the whole-rupee total drops stay in the credit box. A credit that
+        // is no number is left to the entry check below.
+        if (!billed && ui::ComboText(CmbCorporates) == "None" && rt::IsNumeric(QVariant(txtCredit->text())) &&
+            rt::CDbl(QVariant(txtCredit->text())) > 0 && rt::Val(txtCash->text()) < rt::Val(txtGrandTotal->text())) {
+            ui::MsgBox("No Authorized for credit", ui::vbInformation, "Velkor");
+            return;
+        }
+        p.at(60);
+        GenerateID();
+        p.at(70);
+        // The disease chosen is kept; the first entry only stands in for none.
+        if (ui::ListIndex(cmbDiseases) < 0 && cmbDiseases->count() > 0) ui::setListIndex(cmbDiseases, 0);
+        p.at(80);
+        if (txtComents->text().isEmpty()) txtComents->setText("-");
+        if (txtGrPrDis->text().isEmpty()) txtGrPrDis->setText("0");
+        if (txtVCDisc->text().isEmpty()) txtVCDisc->setText("0");
+        p.at(90);
+        if (ChkVoucherEntry() == 1) return;
+        p.at(100);
+        core::UpdCurrentTime();
+        p.at(110);
+        if (lines()->isEmpty() || lines()->editing()) {
+            ui::MsgBox("Cannot Save Grid Err", ui::vbInformation, "Velkor");
+            return;
+        }
+        p.at(120);
+        if (rt::Val(txtCash->text()) > rt::Val(txtGrandTotal->text())) {
+            ui::MsgBox("You Can not receive amount greater than total", ui::vbInformation, "Velkor");
+            return;
+        }
+        p.at(130);
+        const QString doctor = ui::ComboText(cmbRefDoctor).isEmpty() ? QStringLiteral("None") : ui::ComboText(cmbRefDoctor);
+        p.at(140);
+        if (!ChkBilledVcNo()) {
+            ui::MsgBox("Invalid Billed Information", ui::vbInformation, "Norvex");
+            txtBilledVcNo->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        p.at(150);
+        txtDate->setText(core::FndServerTime(QString()));
+        p.at(160);
+        if (core::ChkCurrentTime() != 1) return;
+        p.at(170);
+        if (core::MsgSave() != 1) return;
+        p.at(180);
+        GenerateID();
+
+        p.at(190);
+        // The billed number in the plain digits its check looks for, so "0123" cannot slip past a
+        // later "123"; another type stores none, as an empty text.
+        const double billedNo = rt::Val(txtBilledVcNo->text());
+        const QString billedText = billed && billedNo > 0 ? outdoor::PlainDigits(billedNo) : QStringLiteral("");
+        counters::CounterVoucher v;
+        v.tokenPrefix = variant().tokenPrefix;
+        v.firstSerial = variant().firstSerial;
+        v.header = {
+            {"T_PRegNo", txtPatientID->text()},
+            {"T_Mo", listText(cmbMarketingOff)},
+            {"T_RefDr", doctor},
+            {"T_Service", listText(cmbService)},
+            {"T_Disease", listText(cmbDiseases)},
+            {"T_PCondition", listText(cmbPatCondition)},
+            {"T_Corp", listText(CmbCorporates)},
+            {"TtlAmount", rt::CDbl(QVariant(TxtVoucherAmount->text()))},
+            {"VcDis", rt::CDbl(QVariant(txtVCDisc->text()))},
+            {"GrandTtl", rt::CDbl(QVariant(txtGrandTotal->text()))},
+            {"T_Cash", rt::CDbl(QVariant(txtCash->text()))},
+            {"T_Cred", rt::CDbl(QVariant(txtCredit->text()))},
+            {"T_Eby", s.CurUser},
+            {"Dr_Coms", rt::CDbl(QVariant(txtDrComs->text()))},
+            {"GrPrDis", rt::CDbl(QVariant(txtGrPrDis->text()))},
+            {"NumtoText", core::NumToWords(rt::CDbl(QVariant(txtGrandTotal->text())))},
+            {"Location", listText(cmbLocation)},
+            {"VcType", listText(cmbVcType)},
+            {"T_TokenIDRFND", billedText},
+        };
+        for (const counters::LineColumn& c : variant().columns)
+            if (!c.detailColumn.isEmpty()) v.lineColumns << c.detailColumn;
+        v.lineColumns << "MnVcDisc" << "SoftStatus";
+        // The lines are built before anything is written: a cell that is no number stops the save here.
+        v.lines = VcDetailValues();
+
+        p.at(200);
+        if (statusBarLogin() != s.CurUser.toUpper()) {
+            ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
+            return;
+        }
+        p.at(210);
+        const qint64 serial = counters::WriteVoucher(v);
+        const QString token = counters::TokenOf(v.tokenPrefix, serial);
+        setBox(txtTser, QString::number(serial));
+        setBox(txtTokenNo, token);
+
+        // The voucher is written; what follows cannot undo it.
+        p.at(220);
+        core::MsgSaved();
+        p.at(230);
+        s.PrintVcSrNo = double(serial);
+        p.at(240);
+        core::cEvent("Saved - Med - Token - " + token + " - Patient - " + txtPatientID->text());
+        p.at(250);
+        Clear();
+        p.at(260);
+        PrintVoucher(!billed);
+        p.at(270);
+        setCaption(variant().caption);
+        setBox(txtFomCaption, Caption() + " -- > " + s.CurUser);
+    });
+}
