@@ -24,6 +24,7 @@
 #include "reports/lab/LabResults.h"
 #include "reports/outdoor/VoucherIncome.h"
 #include "reports/outdoor/VouchersSelRpt.h"
+#include "reports/outdoor/Ac_Rpt_Sale.h"
 #include "reports/patients/Consultations.h"
 #include "reports/patients/PatientLibrary.h"
 #include "reports/stores/SRT_GRN.h"
@@ -47,6 +48,7 @@ void register_reports_forms() {
     report::registerDocument(reports::kCr_Lab_Count, [] { return reports::make_Cr_Lab_Count(); });
     report::registerDocument(reports::kCr_VoucherIncome, [] { return reports::make_VoucherIncome(); });
     report::registerDocument(reports::kVouchers_Sel_Rpt, [] { return reports::make_VouchersSelRpt(); });
+    report::registerDocument(reports::kAc_Rpt_Sale, [] { return reports::make_AcRptSale(); });
     report::registerDocument(reports::kCashDeposit, [] { return reports::make_CashDeposit(); });
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
     report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });
