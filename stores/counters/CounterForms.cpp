@@ -1,9 +1,11 @@
 // The cash counter's forms of the stores, registered by their form names (one line per form).
 #include "platform/ui/FormRegistry.h"
+#include "stores/counters/ConsultationVoucher.h"
 #include "stores/counters/HandwrittenSaleReport.h"
 #include "stores/counters/HandwrittenSales.h"
 
 void register_counter_sale_forms() {
     ui::FormRegistry::add("Ac_RcrdSale", UI_FORM(HandwrittenSales));
     ui::FormRegistry::add("Ac_Sale_Rpt", UI_FORM(HandwrittenSaleReport));
+    ui::FormRegistry::add("Form3_DrVc", UI_FORM(ConsultationVoucher));
 }
