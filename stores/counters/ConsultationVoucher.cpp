@@ -98,12 +98,16 @@ void ConsultationVoucher::build() {
     txtPatid = box("txtPatid", false, 90);
     cmbPatName = list("cmbPatName", 260, true);
     CmbDrChkNo = list("CmbDrChkNo", 110, false);
+    CmbDrChkNo->setMaximumWidth(160);
     txtPatRegID = box("txtPatRegID", true, 100);
     txtPatName = box("txtPatName", true, 200);
     txtChkDate = box("txtChkDate", true, 150);
+    txtChkDate->setMaximumWidth(180);
     txtDrName = box("txtDrName", true, 140);
     txtVoucher = box("txtVoucher", true, 110);
+    txtVoucher->setMaximumWidth(140);
     txtTser = box("txtTser", true, 70);
+    txtTser->setMaximumWidth(90);
     const std::pair<const char*, QWidget*> first[] = {
         {"Patient ID", txtPatid}, {"Patient Name", cmbPatName}, {"Reference", CmbDrChkNo}, {"Vocher No", txtVoucher}};
     int col = 0;
@@ -112,6 +116,7 @@ void ConsultationVoucher::build() {
         top->addWidget(w, 1, col++);
     }
     top->addWidget(txtTser, 1, col);
+    top->setColumnStretch(col + 1, 1);
     auto* regRow = new QHBoxLayout;
     regRow->addWidget(txtPatRegID);
     regRow->addWidget(txtPatName, 1);
@@ -122,6 +127,8 @@ void ConsultationVoucher::build() {
     top->addWidget(label("Doctor Name"), 2, 3);
     top->addWidget(txtDrName, 3, 3, 1, 2);
 
+    auto* modes = new QHBoxLayout;
+    v->addLayout(modes);
     auto* entry = new QHBoxLayout;
     v->addLayout(entry);
     Option1 = new QRadioButton("Medicine", body());
@@ -143,19 +150,26 @@ void ConsultationVoucher::build() {
     CmdAdd = button("CmdAdd", "&Add");
     cmdEdit = button("cmdEdit", "&Edit");
     cmdDelete = button("cmdDelete", "&Delete");
+    // The mode and the lists on one row, the figures and the line's buttons on the next.
     for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2), static_cast<QWidget*>(AMButton1)})
-        entry->addWidget(w);
-    const std::pair<const char*, QWidget*> fields[] = {{"Service Type", CmbSrvType}, {"Service", cmbService},
-                                                       {"Rate ", txtServiceRate},     {"Trails", txtTrails},
-                                                       {"Total", txtAmnt}};
-    for (const auto& [t, w] : fields) {
+        modes->addWidget(w);
+    const std::pair<const char*, QWidget*> lists[] = {{"Service Type", CmbSrvType}, {"Service", cmbService}};
+    for (const auto& [t, w] : lists) {
+        modes->addWidget(label(t));
+        modes->addWidget(w);
+    }
+    modes->addStretch(1);
+    const std::pair<const char*, QWidget*> figures[] = {
+        {"Rate ", txtServiceRate}, {"Trails", txtTrails}, {"Total", txtAmnt}};
+    for (const auto& [t, w] : figures) {
         entry->addWidget(label(t));
         entry->addWidget(w);
     }
     for (QWidget* w : {CmdAdd, cmdEdit, cmdDelete}) entry->addWidget(w);
+    entry->addStretch(1);
 
     grid_ = makeGrid("FGrid", body());
-    grid_->setMinimumSize(1000, 260);
+    grid_->setMinimumSize(900, 240);
     v->addWidget(grid_, 1);
 
     auto* amounts = new QHBoxLayout;
@@ -231,7 +245,7 @@ void ConsultationVoucher::GridHead() {
                         {"Amount", 1200, G::flexAlignCenterCenter},
                         {"", 0, G::flexAlignLeftCenter},
                         {"SrvType", 0, G::flexAlignLeftCenter},
-                        {"Status", 600, G::flexAlignLeftCenter}});
+                        {"Status", 1000, G::flexAlignLeftCenter}});
     LineCount = editRow_ = EditMode = 0;
 }
 

@@ -139,9 +139,9 @@ void HandwrittenSales::GenID() { txtSrNo->setText(QString::number(qlonglong(stor
 
 void HandwrittenSales::GridHead() {
     grid_->setHeadings({{"Sr #", 700, ui::FlexGrid::flexAlignCenterCenter},
-                        {"Venu", 700, ui::FlexGrid::flexAlignLeftCenter},
+                        {"Venu", 1800, ui::FlexGrid::flexAlignLeftCenter},
                         {"Voucher No", 1100, ui::FlexGrid::flexAlignLeftCenter},
-                        {"Date", 1000, ui::FlexGrid::flexAlignLeftCenter},
+                        {"Date", 1300, ui::FlexGrid::flexAlignLeftCenter},
                         {"CmbDetail", 4000, ui::FlexGrid::flexAlignLeftCenter},
                         {"Gross", 1000, ui::FlexGrid::flexAlignLeftCenter},
                         {"DisC", 800, ui::FlexGrid::flexAlignLeftCenter},
