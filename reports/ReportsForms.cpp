@@ -7,6 +7,7 @@
 #include "reports/college/Clg_PrspScroll.h"
 #include "reports/accounts/Ac_Rpt_OthLedger.h"
 #include "reports/accounts/Ac_Rpt_TrialBalOTH.h"
+#include "reports/accounts/Ac_Rpt_TrailBal.h"
 #include "reports/lab/Cr_Lab_Report.h"
 #include "reports/lab/Cr_Lab_ReportMicro.h"
 #include "reports/outdoor/crVouchers.h"
@@ -25,6 +26,7 @@
 #include "reports/lab/LabResults.h"
 #include "reports/outdoor/VoucherIncome.h"
 #include "reports/outdoor/VouchersSelRpt.h"
+#include "reports/outdoor/Ac_Rpt_Sale.h"
 #include "reports/patients/Consultations.h"
 #include "reports/patients/PatientLibrary.h"
 #include "reports/stores/GeneralStore.h"
@@ -50,6 +52,7 @@ void register_reports_forms() {
     report::registerDocument(reports::kCr_Lab_Count, [] { return reports::make_Cr_Lab_Count(); });
     report::registerDocument(reports::kCr_VoucherIncome, [] { return reports::make_VoucherIncome(); });
     report::registerDocument(reports::kVouchers_Sel_Rpt, [] { return reports::make_VouchersSelRpt(); });
+    report::registerDocument(reports::kAc_Rpt_Sale, [] { return reports::make_AcRptSale(); });
     report::registerDocument(reports::kCashDeposit, [] { return reports::make_CashDeposit(); });
     report::registerDocument(reports::kVouchersDrDeptRpt, [] { return reports::make_VouchersDrDept(); });
     report::registerDocument(reports::kDrChkRpt, [] { return reports::make_DrChkRpt(); });
@@ -63,6 +66,7 @@ void register_reports_forms() {
     report::registerDocument(reports::kClg_PrspScroll, [] { return reports::make_Clg_PrspScroll(); });
     report::registerDocument(reports::kAc_Rpt_OthLedger, [] { return reports::make_Ac_Rpt_OthLedger(); });
     report::registerDocument(reports::kAc_Rpt_TrialBalOTH, [] { return reports::make_Ac_Rpt_TrialBalOTH(); });
+    report::registerDocument(reports::kAc_Rpt_TrailBal, [] { return reports::make_Ac_Rpt_TrailBal(); });
     report::registerDocument(reports::kS_TrnasRecipt, [] { return reports::make_S_TrnasRecipt(); });
     report::registerDocument(reports::kGRNrecipt, [] { return reports::make_GRNrecipt(); });
     report::registerDocument(reports::kS_Grn_Detail, [] { return reports::make_S_Grn_Detail(); });

@@ -4,6 +4,7 @@ void register_surgical_store_forms();
 void register_store_reports_forms();
 void register_lab_stock_forms();
 void register_counter_forms();
+void register_counter_sale_forms();
 
 void register_stores_forms() {
     register_general_store_forms();
@@ -11,4 +12,5 @@ void register_stores_forms() {
     register_store_reports_forms();
     register_lab_stock_forms();
     register_counter_forms();
+    register_counter_sale_forms();
 }

@@ -1,6 +1,7 @@
 // The forms of the archived accounts books, registered by their form names.
 #include "accounts/archived/ArchivedAccountsBrowser.h"
 #include "accounts/archived/ArchivedLedgerViewer.h"
+#include "accounts/archived/ArchivedPeriodTrialBalance.h"
 #include "accounts/archived/ArchivedTrialBalanceViewer.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -8,4 +9,5 @@ void register_archived_books_forms() {
     ui::FormRegistry::add("Ac_Others", UI_FORM(ArchivedAccountsBrowser));
     ui::FormRegistry::add("Ac_Other_Ledger", UI_FORM(ArchivedLedgerViewer), /*modal=*/true);
     ui::FormRegistry::add("Ac_Rpt_TrailBalanceOTH", UI_FORM(ArchivedTrialBalanceViewer), /*modal=*/true);
+    ui::FormRegistry::add("Ac_Rpt_TrailForOTH", UI_FORM(ArchivedPeriodTrialBalance));
 }

@@ -33,8 +33,10 @@ void sums(report::Band& b, const char* label, const char* debitTotal, const char
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Ac_Rpt_TrialBalOTH() {
-    auto d = std::make_unique<report::Document>(kAc_Rpt_TrialBalOTH);
+std::unique_ptr<report::Document> make_Ac_Rpt_TrialBalOTH() { return trialBalanceDocument(kAc_Rpt_TrialBalOTH); }
+
+std::unique_ptr<report::Document> trialBalanceDocument(const QString& name) {
+    auto d = std::make_unique<report::Document>(name);
     setUpPage(*d, QPageLayout::Portrait, 9);
     headingAndTitle(*d, kWidth, "TRIAL BALANCE");
     report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);

@@ -131,6 +131,28 @@ CREATE TABLE IF NOT EXISTS Patient_Information (
   KEY (P_RegID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The hand-written sale vouchers of the venues, copied in batch by batch: one row per voucher, the
+-- batch number SrNO (the largest plus one) and the line sr within it. The key refuses a second batch
+-- saved under the same number at the same moment.
+CREATE TABLE IF NOT EXISTS sale (
+  SrNO INT NOT NULL,
+  Venu VARCHAR(100),
+  VNo BIGINT,
+  Dtd DATETIME,
+  Detl VARCHAR(250),
+  Grs DOUBLE,
+  Dis DOUBLE,
+  NtAmnt DOUBLE,
+  sr INT NOT NULL,
+  Eby VARCHAR(50),
+  Edate DATETIME,
+  Nrtn VARCHAR(250),
+  NtTtl DOUBLE,
+  OrgRate DOUBLE,
+  UNIQUE KEY (SrNO, sr),
+  KEY (Dtd)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
 -- The vouchers as the doctor-wise voucher report reads them: one row per voucher with its patient's
 -- name (none when the patient row is missing) and its doctor's department (the first doctor of that
 -- name, as the voucher print takes him).

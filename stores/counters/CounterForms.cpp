@@ -1,5 +1,14 @@
-// The cash counter's voucher forms, registered by their form names (one line per form).
+// The cash counter's voucher forms of the stores, registered by their form names (one line per form).
 #include "platform/ui/FormRegistry.h"
+#include "stores/counters/ConsultationVoucher.h"
+#include "stores/counters/HandwrittenSaleReport.h"
+#include "stores/counters/HandwrittenSales.h"
 #include "stores/counters/MedicineVoucher.h"
 
 void register_counter_forms() { ui::FormRegistry::add("MedVoucherRep", UI_FORM(MedicineVoucher)); }
+
+void register_counter_sale_forms() {
+    ui::FormRegistry::add("Ac_RcrdSale", UI_FORM(HandwrittenSales));
+    ui::FormRegistry::add("Ac_Sale_Rpt", UI_FORM(HandwrittenSaleReport));
+    ui::FormRegistry::add("Form3_DrVc", UI_FORM(ConsultationVoucher));
+}
