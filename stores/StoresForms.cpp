@@ -1,8 +1,10 @@
 // Registers the forms of every room of the stores.
 void register_general_store_forms();
 void register_surgical_store_forms();
+void register_order_forms();
 
 void register_stores_forms() {
     register_general_store_forms();
     register_surgical_store_forms();
+    register_order_forms();
 }

@@ -298,3 +298,23 @@ CREATE TABLE IF NOT EXISTS str_dmnddetail (
 -- Every demand line with its header (the two tables share no column name).
 CREATE OR REPLACE VIEW v_str_demand AS
   SELECT m.*, d.* FROM Str_DmndMstr m INNER JOIN str_dmnddetail d ON m.DmNo = d.MnDNo;
+
+-- The suppliers of the purchase orders, filled outside the program; listed by CLNAME while dsable
+-- holds a value other than 1 (an empty mark keeps a supplier off the list too).
+CREATE TABLE IF NOT EXISTS Clients (
+  ClientID INT NOT NULL AUTO_INCREMENT,
+  CLNAME VARCHAR(255),
+  CLTYPE VARCHAR(100),
+  dsable INT DEFAULT 0,
+  PRIMARY KEY (ClientID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Short description lists kept outside the program, one list per typ ('Catagory', 'Brand', 'Model',
+-- 'Distributer', ...).
+CREATE TABLE IF NOT EXISTS miscdesc (
+  autoid INT NOT NULL AUTO_INCREMENT,
+  typ VARCHAR(50),
+  descripton VARCHAR(255),
+  PRIMARY KEY (autoid),
+  KEY (typ)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
