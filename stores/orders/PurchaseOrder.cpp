@@ -165,9 +165,9 @@ void PurchaseOrder::buildLines(QWidget* parent) {
     onEnter(CmbItem, [this] { txtPrice->setFocus(); });
     onEnter(txtPrice, [this] { txtQty->setFocus(); });
     onEnter(txtQty, [this] { GridEntery(); });
-    auto itemChanged = [this] { FndItemDetail(CmbItem->currentText()); };
-    connect(CmbItem, &QComboBox::editTextChanged, this, guarded(itemChanged));
-    connect(CmbItem, &QComboBox::activated, this, guarded(itemChanged));
+    // A pick changes the box's text as well; the list's own commit of a matching text when the box is
+    // left is no pick of the user's and runs nothing.
+    connect(CmbItem, &QComboBox::editTextChanged, this, guarded([this] { FndItemDetail(CmbItem->currentText()); }));
     connect(txtQty, &QLineEdit::textChanged, this, guarded([this] { refreshAmount(); }));
     connect(txtPrice, &QLineEdit::textChanged, this, guarded([this] { FndDiscPrice(); }));
     txtQty->installEventFilter(this);

@@ -20,12 +20,16 @@ const char* const kLineInsert =
     "insert into purorddetail (MBillNo,SrNo,ItemID,Descr,Stock,SalePrice,Qty,Amount,PurpRICE,Godown,BarCode,"
     "Catagory,BRAND,Model,Distributor,PriceRMB) values ";
 
+// A text as written: an empty box gives an empty text, never NULL.
+QVariant t(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+
 QVariantList headerValues(const PurchaseOrder& o) {
-    return {o.billNo,   o.date,      o.trans,     o.type,      o.client,     o.dist,       o.teh,
-            o.prvBal,   o.withBill,  o.totalBill, o.discount,  o.freight,    o.netBill,    o.cash,
-            o.credit,   o.enteredBy, o.enteredAt, o.remarks,   o.driver,     o.vehicleNo,  o.po,
-            o.perchiNo, o.godown,    o.netBillRmb, o.subject,  o.ntnCnic,    o.phone,      o.contactPerson,
-            o.cellNo,   o.termsCond, o.address};
+    return {o.billNo,      t(o.date),      t(o.trans),     t(o.type),          t(o.client),    t(o.dist),
+            t(o.teh),      o.prvBal,       o.withBill,     o.totalBill,        o.discount,     o.freight,
+            o.netBill,     o.cash,         o.credit,       t(o.enteredBy),     t(o.enteredAt), t(o.remarks),
+            t(o.driver),   t(o.vehicleNo), t(o.po),        t(o.perchiNo),      t(o.godown),    o.netBillRmb,
+            t(o.subject),  t(o.ntnCnic),   t(o.phone),     t(o.contactPerson), t(o.cellNo),    t(o.termsCond),
+            t(o.address)};
 }
 
 }  // namespace
@@ -77,9 +81,9 @@ void SavePurchaseOrder(const PurchaseOrder& order, const QList<PurchaseOrderLine
     if (!lines.isEmpty()) {
         QVariantList values;
         for (const PurchaseOrderLine& l : lines)
-            values << order.billNo << l.srNo << l.itemId << l.descr << l.stock << l.salePrice << l.qty << l.amount
-                   << l.purPrice << order.godown << l.barCode << l.catagory << l.brand << l.model << l.distributor
-                   << l.priceRmb;
+            values << order.billNo << l.srNo << l.itemId << t(l.descr) << l.stock << l.salePrice << l.qty << l.amount
+                   << l.purPrice << t(order.godown) << t(l.barCode) << t(l.catagory) << t(l.brand) << t(l.model)
+                   << t(l.distributor) << l.priceRmb;
         core::MainConn.Execute(QString(kLineInsert) + data::PlaceholderRows(lines.size(), kLineWidth), values);
     }
     tx.commit();

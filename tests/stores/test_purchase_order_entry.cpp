@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "core/MenuCommands.h"
 #include "core/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -90,16 +94,37 @@ TEST_F(PurchaseOrderEntry, AFailedNumberReadIsToldAndLeavesTheBoxEmpty) {
 }
 
 TEST_F(PurchaseOrderEntry, ChoosingTheMenuAgainDropsWhatWasEntered) {
-    QWidget* f = orderfx::openOrder();
+    QMainWindow window;
+    auto* area = new QMdiArea;
+    window.setCentralWidget(area);
+    ui::FormRegistry::setMdiArea(area);
+    core::buildMenusFromTable(&window);
+    window.resize(1366, 768);
+    window.show();
+    core::runMenuCommand(&window, "mnuPurchaseOrder");
+    QWidget* f = ui::FormRegistry::instance("frmPurchaseOrder");
+    ASSERT_NE(f, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(sub->isMaximized());
+    // Every field within the window at 1366 x 768.
+    for (const char* name : {"txtPerchi", "txtNetBillRmb", "AMButton(6)", "txtTermsCond", "txtAmnt"}) {
+        QWidget* w = need<QWidget>(f, name);
+        const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(f->rect().contains(r)) << name;
+    }
     type(f, "txtSubject", "Paper for the wards");
     orderfx::enterLine(f, "A4 PAPER", "100", "3");
     ASSERT_EQ(rows(f, "FGrid"), 2);
-    QWidget* again = orderfx::openOrder();
-    EXPECT_EQ(again, f);
+    core::runMenuCommand(&window, "mnuPurchaseOrder");
+    EXPECT_EQ(ui::FormRegistry::instance("frmPurchaseOrder"), f);
     EXPECT_EQ(text(f, "txtSubject"), "");
     EXPECT_EQ(rows(f, "FGrid"), 1);
     EXPECT_EQ(text(f, "txtTB"), "");
     EXPECT_TRUE(ui::script::texts().isEmpty()) << "no question";
+    storefx::closeAll();
+    ui::FormRegistry::setMdiArea(nullptr);
 }
 
 TEST_F(PurchaseOrderEntry, ListsAreInCapitalsWithTheirKeysAndLeaveOutDisabledRows) {
@@ -163,7 +188,8 @@ TEST_F(PurchaseOrderEntry, EachLineEntryIsCheckedInOrderOrPlaced) {
             ASSERT_EQ(rows(f, "FGrid"), 2);
             EXPECT_EQ(line(f, 1), c.cells);
             EXPECT_EQ(beeps.requests(), (std::vector<sys::BeepRequest>{{350, 60}}));
-            EXPECT_EQ(QApplication::focusWidget(), need<QComboBox>(f, "CmbItem")->lineEdit());
+            QWidget* item = need<QWidget>(f, "CmbItem");
+            EXPECT_TRUE(QApplication::focusWidget() == item || item->isAncestorOf(QApplication::focusWidget()));
             EXPECT_EQ(text(f, "CmbItem"), "") << "the list is read again";
             EXPECT_EQ(text(f, "txtTB"), c.cells[6]);
         } else {
@@ -195,11 +221,12 @@ TEST_F(PurchaseOrderEntry, TheItemPickEmptiesThePricesAndThePriceGivesTheDiscoun
 
 TEST_F(PurchaseOrderEntry, ALineLiftedIsCorrectedInItsRowWithThePickedItemsKey) {
     QWidget* f = orderfx::openOrder();
-    orderfx::enterLine(f, "A4 PAPER", "100", "3");
+    // An item typed by hand: lifted, its text matches no entry of the list, so none is picked.
+    orderfx::enterLine(f, "STAPLER PINS", "100", "3");
     orderfx::enterLine(f, "BLUE PEN", "20", "10");
     ASSERT_EQ(rows(f, "FGrid"), 3);
     dblClickRow(f, "FGrid", 1);
-    EXPECT_EQ(text(f, "CmbItem"), "A4 PAPER");
+    EXPECT_EQ(text(f, "CmbItem"), "STAPLER PINS");
     EXPECT_EQ(text(f, "txtPrice"), "100");
     EXPECT_EQ(text(f, "txtQty"), "3");
     EXPECT_EQ(text(f, "txtAmnt"), "300");

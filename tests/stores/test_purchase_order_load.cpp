@@ -212,11 +212,11 @@ TEST_F(PurchaseOrderPrinting, ThePrintFormStaysMaximisedWithItsViewerFitted) {
         QApplication::processEvents();
         EXPECT_TRUE(sub->isMaximized());
     }
-    const int margin = 200 / 15;  // 200 twips
     QWidget* v = viewer();
+    const int margin = qRound(200.0 * v->logicalDpiX() / 1440.0);  // 200 twips
     QWidget* outer = sub ? static_cast<QWidget*>(sub) : p;
-    EXPECT_EQ(v->width(), outer->width() - margin);
-    EXPECT_EQ(v->height(), outer->height() - v->y() - margin);
+    EXPECT_EQ(v->width(), outer->frameGeometry().width() - margin);
+    EXPECT_EQ(v->height(), outer->frameGeometry().height() - v->y() - margin);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ TEST_F(PurchaseOrderSave, ThePreviousBalanceIsAddedForAReturnAndTakenOffOtherwis
         testdb::truncate({"purordmain", "purorddetail"});
         orderfx::storeOrder(3, "s", {{"A4 Paper", "3", "100"}});
         sideExec("update purordmain set PRVBAL = 1000, TRANS = ? where BillNo = 3", {QString(kind)});
+        click(f, "AMButton(0)");
         click(f, "AMButton(3)");  // PRV from the new order loads the last one
         EXPECT_EQ(text(f, "txtBillNo"), "3");
         EXPECT_EQ(text(f, "txtCredit"), "300");
@@ -242,6 +243,7 @@ TEST_F(PurchaseOrderSave, AnUpdateNeedsTheAuthorityAndThenReplacesTheStoredOrder
     orderfx::storeOrder(4, "old subject", {{"A4 Paper", "1", "10"}, {"Blue Pen", "2", "20"}});
     sideExec("update purordmain set EBY = 'clerk', EDATE = '2020-01-01 00:00:00' where BillNo = 4");
     const QStringList before = allOrders();
+    click(f, "AMButton(0)");
     click(f, "AMButton(3)");
     ASSERT_EQ(text(f, "AMButton(1)"), "Update");
     type(f, "txtSubject", "new subject");
