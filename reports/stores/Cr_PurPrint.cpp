@@ -44,7 +44,7 @@ struct Column {
     bool number;
 };
 const Column kColumns[] = {
-    {"Sr #", "SrNo", 0, 12, true},      {"Description", "Descr", 12, 108, false}, {"Qty", "Qty", 120, 20, true},
+    {"Sr #", "SrNo", 0, 10, true},      {"Description", "Descr", 14, 106, false}, {"Qty", "Qty", 120, 20, true},
     {"Price", "SalePrice", 140, 24, true}, {"Amount", "Amount", 164, 26, true},
 };
 

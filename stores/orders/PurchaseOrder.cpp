@@ -57,7 +57,7 @@ PurchaseOrder::PurchaseOrder(QWidget* parent) : ui::SecondGenForm(parent) {
     auto* top = new QHBoxLayout();
     top->addWidget(lblTitle);
     top->addStretch(1);
-    CmbLoginTo = typedList(body(), "CmbLoginTo", 360);
+    CmbLoginTo = typedList(body(), "CmbLoginTo", 300);
     top->addWidget(CmbLoginTo);
     top->addStretch(1);
     fields->addLayout(top);
@@ -76,7 +76,7 @@ PurchaseOrder::PurchaseOrder(QWidget* parent) : ui::SecondGenForm(parent) {
     auto* buttons = new QVBoxLayout();
     outer->addLayout(buttons);
     const char* captions[] = {"CLEAR", "Save", "EXIT", "PRV", "NEXT", "PRINT", "Del Row"};
-    for (int i = 0; i < 7; ++i) addButton(i, captions[i], buttons)->setMinimumWidth(100);
+    for (int i = 0; i < 7; ++i) addButton(i, captions[i], buttons)->setMinimumWidth(90);
     buttons->addStretch(1);
 
     buildHiddenPanel();
@@ -86,21 +86,21 @@ PurchaseOrder::PurchaseOrder(QWidget* parent) : ui::SecondGenForm(parent) {
 void PurchaseOrder::buildHeader(QWidget* parent) {
     auto* g = new QGridLayout(parent);
     g->setContentsMargins(0, 0, 0, 0);
-    txtSubject = stores::textBox(parent, "txtSubject", false, 420);
+    txtSubject = stores::textBox(parent, "txtSubject", false, 260);
     txtBillNo = stores::textBox(parent, "txtBillNo", false, 90);
     txtDate = new ui::DateBox(parent);
     txtDate->setObjectName("txtDate");
-    CmbClients = typedList(parent, "CmbClients", 300);
+    CmbClients = typedList(parent, "CmbClients", 240);
     txtTermsCond = new QPlainTextEdit(parent);
     txtTermsCond->setObjectName("txtTermsCond");
     txtTermsCond->setTabChangesFocus(true);
-    txtTermsCond->setMinimumWidth(380);
+    txtTermsCond->setMinimumWidth(300);
     txtTermsCond->setMaximumHeight(130);
     txtContactPerson = stores::textBox(parent, "txtContactPerson");
     txtCellNo = stores::textBox(parent, "txtCellNo");
     txtPhone = stores::textBox(parent, "txtPhone");
     txtCNIC = stores::textBox(parent, "txtCNIC");
-    txtAddress = stores::textBox(parent, "txtAddress", false, 300);
+    txtAddress = stores::textBox(parent, "txtAddress", false, 240);
 
     g->addWidget(label(parent, "Subject"), 0, 0);
     g->addWidget(txtSubject, 0, 1, 1, 3);
@@ -139,7 +139,7 @@ void PurchaseOrder::buildLines(QWidget* parent) {
     v->setContentsMargins(0, 0, 0, 0);
     auto* entry = new QHBoxLayout();
     v->addLayout(entry);
-    CmbItem = typedList(parent, "CmbItem", 320);
+    CmbItem = typedList(parent, "CmbItem", 240);
     cmbItemText = typedList(parent, "cmbItemText", 200);
     cmbUnit = typedList(parent, "cmbUnit", 90);
     txtPrice = stores::textBox(parent, "txtPrice", false, 90);
@@ -176,7 +176,7 @@ void PurchaseOrder::buildLines(QWidget* parent) {
 void PurchaseOrder::buildTotals(QWidget* parent) {
     auto* g = new QGridLayout(parent);
     g->setContentsMargins(0, 0, 0, 0);
-    txtRemarks = stores::textBox(parent, "txtRemarks", false, 300);
+    txtRemarks = stores::textBox(parent, "txtRemarks", false, 220);
     txtRemarks->setMaxLength(kRemarksWidth);
     txtTotalQty = stores::textBox(parent, "txtTotalQty", true, 90);
     txtTB = stores::textBox(parent, "txtTB", true, 110);
