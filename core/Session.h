@@ -35,6 +35,8 @@ struct Session {
     bool RightLabExport = false;
     bool RightLabPrint = false;
     bool RightViewOnly = false;
+    // The authority to replace a stored purchase order: "1" allows it. Nothing sets it yet.
+    QString PurOrdUpdateRight;
 
     // Connection, folders and start values
     QString CurDbName;

@@ -30,11 +30,13 @@
 #include "reports/patients/Consultations.h"
 #include "reports/patients/PatientLibrary.h"
 #include "reports/stores/GeneralStore.h"
+#include "reports/stores/Cr_PurPrint.h"
 #include "reports/stores/SRT_GRN.h"
 #include "reports/stores/SurgicalStore.h"
 
 void register_reports_forms() {
     report::registerDocument(reports::kSRT_GRN, [] { return reports::make_SRT_GRN(); });
+    report::registerDocument(reports::kCr_PurPrint, [] { return reports::make_Cr_PurPrint(); });
     report::registerDocument(reports::kCr_Lab_Report, [] { return reports::make_Cr_Lab_Report(); });
     report::registerDocument(reports::kCr_Lab_ReportMicro, [] { return reports::make_Cr_Lab_ReportMicro(); });
     report::registerDocument(reports::kCrVouchers, [] { return reports::make_crVouchers(); });

@@ -5,6 +5,7 @@ void register_store_reports_forms();
 void register_lab_stock_forms();
 void register_counter_forms();
 void register_counter_sale_forms();
+void register_order_forms();
 
 void register_stores_forms() {
     register_general_store_forms();
@@ -13,4 +14,5 @@ void register_stores_forms() {
     register_lab_stock_forms();
     register_counter_forms();
     register_counter_sale_forms();
+    register_order_forms();
 }

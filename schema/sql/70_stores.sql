@@ -336,22 +336,26 @@ CREATE TABLE IF NOT EXISTS str_gpdetail (
   UNIQUE KEY (MainSrNo, SrNo)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Typed look-up lists of the inventory items (language, type, brand, unit, category ...), kept
--- outside the program: the first column numbers the entry, typ names its list. The numbers are the
--- site's own (no auto-numbering, so the table of a site's older database can take the column).
+-- Short description lists kept outside the program, one list per typ: the inventory items' language,
+-- type, brand, unit, category ... and the purchase orders' 'Catagory', 'Brand', 'Model', 'Distributer'.
+-- The numbers are the site's own (not numbered by the server, so a site's older table can take the
+-- column).
 CREATE TABLE IF NOT EXISTS miscdesc (
-  SrNo INT NOT NULL,
+  autoid INT NOT NULL,
   typ VARCHAR(50),
-  descripton VARCHAR(200),
-  PRIMARY KEY (SrNo),
+  descripton VARCHAR(255),
+  PRIMARY KEY (autoid),
   KEY (typ)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Parties of the inventory (wholesalers and manufacturers by CLTYPE), kept outside the program.
-CREATE TABLE IF NOT EXISTS clients (
-  CLID INT NOT NULL,
-  CLTYPE VARCHAR(50),
-  CLNAME VARCHAR(200),
-  PRIMARY KEY (CLID),
+-- The parties of the inventory and the purchase orders, filled outside the program: wholesalers and
+-- manufacturers by CLTYPE; the purchase orders list by CLNAME those whose dsable is other than 1 (an
+-- empty mark keeps a party off that list too). Numbered by the site.
+CREATE TABLE IF NOT EXISTS Clients (
+  ClientID INT NOT NULL,
+  CLNAME VARCHAR(255),
+  CLTYPE VARCHAR(100),
+  dsable INT DEFAULT 0,
+  PRIMARY KEY (ClientID),
   KEY (CLTYPE)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

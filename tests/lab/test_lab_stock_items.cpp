@@ -26,11 +26,11 @@ protected:
         LabTest::SetUp();
         app::registerAllForms();
         labfx::emptyTables({"items", "miscdesc", "clients"});
-        sideExec("INSERT INTO miscdesc (SrNo, typ, descripton) VALUES (1,'Language','N/A'),(2,'Language','Urdu'),"
+        sideExec("INSERT INTO miscdesc (autoid, typ, descripton) VALUES (1,'Language','N/A'),(2,'Language','Urdu'),"
                  "(3,'Item Type','Reagent'),(4,'Item Type','N/A'),(5,'Brand','N/A'),(6,'Brand','Merck'),(7,'Unit','Box'),"
                  "(8,'Unit','No(s)'),(9,'Unit','N/A'),(10,'Catagory','N/A'),(11,'Sub Catagory','N/A'),(12,'Size','N/A'),"
                  "(13,'Size','Large'),(14,'Quality','N/A')");
-        sideExec("INSERT INTO clients (CLID, CLTYPE, CLNAME) VALUES (1,'Whole Seller','Zafar Traders'),"
+        sideExec("INSERT INTO clients (ClientID, CLTYPE, CLNAME) VALUES (1,'Whole Seller','Zafar Traders'),"
                  "(2,'Whole Seller','Ahmad Sons'),(3,'Manufacture','Roche')");
     }
     static QWidget* open() {

@@ -252,7 +252,7 @@ TEST_F(StockTest, PreviousAndNextShowSavedVouchersForViewing) {
 }
 
 TEST_F(StockTest, AddItemOpensTheItemFormAndItsItemIsListedAfterClear) {
-    sideExec("INSERT INTO miscdesc (SrNo, typ, descripton) VALUES (1,'Language','N/A'),(2,'Item Type','N/A'),"
+    sideExec("INSERT INTO miscdesc (autoid, typ, descripton) VALUES (1,'Language','N/A'),(2,'Item Type','N/A'),"
              "(3,'Brand','N/A'),(4,'Unit','No(s)'),(5,'Catagory','N/A'),(6,'Sub Catagory','N/A'),(7,'Size','N/A'),"
              "(8,'Quality','N/A')");
     QWidget* f = open();

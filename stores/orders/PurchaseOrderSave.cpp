@@ -1,0 +1,156 @@
+// The purchase order's totals, its checks in order, and the save of the whole order in one transaction.
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+
+#include "core/ActivityLog.h"
+#include "core/ErrorHandler.h"
+#include "core/ServerTime.h"
+#include "core/Session.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/orders/PurchaseOrder.h"
+#include "stores/orders/PurchaseOrderLines.h"
+#include "stores/orders/PurchaseOrderStore.h"
+
+namespace {
+
+using L = stores::PurchaseOrderLines;
+constexpr const char* kErrForm = "frmPurchase";
+
+QString num(double d) { return rt::CStr(d); }
+double val(const QLineEdit* b) { return rt::Val(b->text()); }
+
+}  // namespace
+
+void PurchaseOrder::FndTotal() {
+    // Each step that fails is skipped and the next one runs.
+    core::resumeNext([&] {
+        txtTB->setText("0");
+        txtTotalQty->setText("0");
+        txtNetBillRmb->setText("0");
+    });
+    core::resumeNext([&] {
+        for (int i = 0; i <= lines_->count(); ++i) {
+            txtTB->setText(num(val(txtTB) + rt::Val(lines_->cell(i, L::Amount))));
+            txtTotalQty->setText(num(rt::CDbl(txtTotalQty->text()) + rt::Val(lines_->cell(i, L::Qty))));
+            txtNetBillRmb->setText(num(val(txtNetBillRmb) + rt::Val(lines_->cell(i, L::RmbSum))));
+        }
+    });
+    core::resumeNext([&] { txtNb->setText(num(val(txtTB) + val(txtFrght) - val(txtDiscount))); });
+    core::resumeNext([&] { txtCredit->setText(num(val(txtNb) - val(txtCash))); });
+    core::resumeNext([&] {
+        if (CmbTrans->currentText() == QLatin1String("Purchase Return"))
+            txtCurBal->setText(num(val(txtPrvBal) + val(txtCredit)));
+        else
+            txtCurBal->setText(num(val(txtPrvBal) - val(txtCredit)));
+    });
+}
+
+void PurchaseOrder::txtNb_Click() {
+    core::Proc p("txtNb_Click", kErrForm, core::OwnerKind::Form);
+    p.runShort([this] { txtCash->setText(num(val(txtNb))); });
+}
+
+void PurchaseOrder::SaveValues() {
+    for (QLineEdit* b : {txtFrght, txtDiscount, txtCash})
+        if (b->text().isEmpty()) b->setText("0");
+    // The stored totals are those of the lines, freight, discount and cash as they stand now.
+    FndTotal();
+    if (FGrid->Rows() <= 1 || lines_->count() == 0 || CmbClients->currentText().isEmpty() ||
+        CmbType->currentText().isEmpty() || CmbTrans->currentText().isEmpty() || !rt::IsNumeric(txtCash->text()) ||
+        !rt::IsNumeric(txtDiscount->text()) || !rt::IsNumeric(txtFrght->text()) || lines_->editMode() == 1) {
+        ui::MsgBox("Can not Save.Check your form values", ui::vbInformation);
+        return;
+    }
+    if (CmbLoginTo->currentText().isEmpty()) {
+        ui::MsgBox("Invalid Department", ui::vbCritical);
+        CmbLoginTo->setFocus();
+        return;
+    }
+    if (rt::CDbl(txtCash->text()) < 0) {
+        ui::MsgBox("Invalid Cash", ui::vbCritical);
+        return;
+    }
+    if (val(txtCrLm) < val(txtCurBal)) ui::MsgBox("Credit Limint Exceded", ui::vbCritical);
+
+    const bool update = isUpdateMode();
+    if (update) {
+        if (core::session().PurOrdUpdateRight != QLatin1String("1")) {
+            ui::MsgBox("Your have no authority", ui::vbInformation, "Norvex");
+            return;
+        }
+    } else {
+        // A failed read stops the save here, before anything is written.
+        txtBillNo->setText(num(stores::NextPurchaseOrderNo()));
+    }
+    if (txtRemarks->text().isEmpty()) txtRemarks->setText("-");
+
+    stores::PurchaseOrder o;
+    o.billNo = val(txtBillNo);
+    o.date = core::FndServerTime(txtDate->dateTimeValue().toString("yyyy-MM-dd hh:mm:ss"));
+    o.trans = CmbTrans->currentText();
+    o.type = CmbType->currentText();
+    o.client = CmbClients->currentText();
+    o.dist = txtDis->text();
+    o.teh = txtTeh->text();
+    o.prvBal = val(txtPrvBal);
+    o.withBill = val(txtCurBal);
+    o.totalBill = val(txtTB);
+    o.discount = rt::CDbl(txtDiscount->text());
+    o.freight = rt::CDbl(txtFrght->text());
+    o.netBill = val(txtNb);
+    o.cash = rt::CDbl(txtCash->text());
+    o.credit = val(txtCredit);
+    o.enteredBy = core::session().CurUser;
+    o.enteredAt = core::FndServerTime(QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"));
+    o.remarks = txtRemarks->text();
+    o.driver = CmbDriver->currentText();
+    o.vehicleNo = txtVeh->text();
+    o.po = txtPoNo->text();
+    o.perchiNo = txtPerchi->text();
+    o.godown = CmbLoginTo->currentText();
+    o.netBillRmb = val(txtNetBillRmb);
+    o.subject = txtSubject->text();
+    o.ntnCnic = txtCNIC->text();
+    o.phone = txtPhone->text();
+    o.contactPerson = txtContactPerson->text();
+    o.cellNo = txtCellNo->text();
+    o.termsCond = termsText();
+    o.address = txtAddress->text();
+
+    QList<stores::PurchaseOrderLine> rows;
+    for (int i = 1; i <= lines_->count(); ++i) {
+        const QStringList& c = lines_->at(i);
+        stores::PurchaseOrderLine l;
+        l.srNo = rt::Val(c[L::SrNo]);
+        l.itemId = rt::Val(c[L::ItemCode]);
+        l.descr = c[L::Descr];
+        l.stock = rt::Val(c[L::Stock]);
+        l.salePrice = rt::Val(c[L::Price]);
+        l.qty = rt::Val(c[L::Qty]);
+        l.amount = rt::Val(c[L::Amount]);
+        l.purPrice = rt::Val(c[L::PurPrice]);
+        l.barCode = c[L::Barcode];
+        l.catagory = c[L::Catagory];
+        l.brand = c[L::Brand];
+        l.model = c[L::Model];
+        l.distributor = c[L::Distributor];
+        l.priceRmb = rt::Val(c[L::Rmb]);
+        rows << l;
+    }
+
+    core::Proc p("SaveValues", kErrForm, core::OwnerKind::Form);
+    if (!p.runShort([&] { stores::SavePurchaseOrder(o, rows, update); })) return;
+    UpdateStock();
+    UpdateBalance();
+    core::cEvent((update ? QStringLiteral("Purchae Updated") : QStringLiteral("Purchae ")) + txtBillNo->text() +
+                 " - " + CmbType->currentText() + "  " + " -->  " + " - " + " cr : " + txtCredit->text() +
+                 " cash : " + txtCash->text());
+    ui::MsgBox("Record is Saved", ui::vbInformation);
+    Clear();
+    CmbClients->setFocus();
+}
