@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/ServerTime.h"
 #include "core/Session.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/FormBase.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "stores/common/StoreFormKit.h"
@@ -56,6 +59,38 @@ HeaderBand buildHeaderBand(QWidget* parent, QGridLayout* g, QWidget* date, bool 
     g->addWidget(h.CmbDepts, 1, 1);
     label("Comments", 1, 2);
     g->addWidget(h.txtComnts, 1, 3, 1, 3);
+    return h;
+}
+
+void bandEnterRoad(ui::FormBase* form, const HeaderBand& h, QWidget* date) {
+    form->onEnter(date, [r = h.txtRefrence] { r->setFocus(); });
+    form->onEnter(h.txtRefrence, [d = h.CmbDepts] { d->setFocus(); });
+    form->onEnter(h.CmbDepts, [c = h.txtComnts] { c->setFocus(); });
+}
+
+void dateTextOnLeave(ui::FormBase* form, QLineEdit* box) {
+    onLeave(form, box, [box] {
+        QString t;
+        try {
+            t = core::FndServerTime(box->text());
+        } catch (const rt::RuntimeError& e) {
+            if (e.number() != rt::err::TypeMismatch) throw;
+            return;
+        }
+        if (t != box->text()) box->setText(t);
+    });
+}
+
+DocumentHeader headerFromBand(const HeaderBand& b, const QString& type) {
+    DocumentHeader h;
+    h.tmn = b.txtRecptNo->text().toLongLong();
+    h.tsr = b.txtRecSrnO->text().toLongLong();
+    h.type = type;
+    h.store = core::session().CurLoginTo;
+    h.reference = b.txtRefrence->text();
+    h.supplier = b.CmbDepts->currentText();
+    h.comments = b.txtComnts->text();
+    h.by = core::session().CurUser;
     return h;
 }
 

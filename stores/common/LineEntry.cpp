@@ -1,5 +1,7 @@
 #include "stores/common/LineEntry.h"
 
+#include <QLineEdit>
+
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreLines.h"
@@ -20,6 +22,21 @@ bool runChecks(const std::vector<EntryCheck>& checks) {
     for (const EntryCheck& c : checks)
         if (!c()) return false;
     return true;
+}
+
+std::vector<EntryCheck> firstEntryChecks(const StoreLines& lines, const QLineEdit* code, const QLineEdit* type,
+                                         const QLineEdit* quantity, QLineEdit* remark) {
+    return {
+        [&lines, code] {
+            if (!code->text().isEmpty()) ChkDupItem(lines, code->text());
+            return true;
+        },
+        [code, type, quantity] { return canAddRow(code->text(), type->text(), quantity->text()); },
+        [remark] {
+            if (remark->text().isEmpty()) remark->setText("-");
+            return true;
+        },
+    };
 }
 
 void ChkDupItem(const StoreLines& lines, const QString& code) {

@@ -9,6 +9,8 @@
 
 #include "platform/ui/FlexGrid.h"
 
+class QLineEdit;
+
 namespace stores {
 
 class StoreLines;
@@ -21,6 +23,11 @@ std::vector<ui::FlexGrid::Heading> itemColumns(int stockWidth, int remarksWidth)
 using EntryCheck = std::function<bool()>;
 // The checks in order; the first refusal ends them. True when every check passed.
 bool runChecks(const std::vector<EntryCheck>& checks);
+
+// The first checks of every transaction form's entry, in order: the duplicate notice for the found
+// code, "Can not add row", and the remark "-" when empty.
+std::vector<EntryCheck> firstEntryChecks(const StoreLines& lines, const QLineEdit* code, const QLineEdit* type,
+                                         const QLineEdit* quantity, QLineEdit* remark);
 
 // The notice that the code already stands on a line (code compared upper-cased): the code followed
 // by " already entered at sr no " and the line. A notice only: the entry goes on.

@@ -56,9 +56,7 @@ void StoreRequisition::buildHeader(QWidget* parent) {
     // Every key in the number box, also while it is locked, clears the document part first.
     txtRecptNo->installEventFilter(this);
     onEnter(txtRecSrnO, [this] { FndMain(false); });
-    onEnter(txtDate, [this] { txtRefrence->setFocus(); });
-    onEnter(txtRefrence, [this] { CmbDepts->setFocus(); });
-    onEnter(CmbDepts, [this] { txtComnts->setFocus(); });
+    stores::bandEnterRoad(this, h, txtDate);
     onEnter(txtComnts, [this] {
         if (Check1->isChecked()) picker_->boxes().CmbItemType->setFocus();
         else picker_->boxes().txtitmcode->setFocus();

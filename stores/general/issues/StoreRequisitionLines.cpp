@@ -129,16 +129,9 @@ QStringList StoreRequisition::entryCells() const {
 void StoreRequisition::GridEntery() {
     const stores::PickerBoxes& b = picker_->boxes();
     const QString store = core::session().CurLoginTo;
-    const bool entered = stores::runChecks({
-        [&] {
-            if (!b.txtFndCode->text().isEmpty()) stores::ChkDupItem(*lines_, b.txtFndCode->text());
-            return true;
-        },
-        [&] { return stores::canAddRow(b.txtFndCode->text(), b.txtItmType->text(), b.txtQty->text()); },
-        [&] {
-            if (txtRemark->text().isEmpty()) txtRemark->setText("-");
-            return true;
-        },
+    std::vector<stores::EntryCheck> checks =
+        stores::firstEntryChecks(*lines_, b.txtFndCode, b.txtItmType, b.txtQty, txtRemark);
+    checks.insert(checks.end(), {
         [&] { return stores::stockAvailable(b.txtCurStk->text(), b.txtQty->text()); },
         [&] { return core::FndFixItemDetail(0, b.txtFndCode->text(), store); },
         [&] {
@@ -152,6 +145,7 @@ void StoreRequisition::GridEntery() {
             return true;
         },
     });
+    const bool entered = stores::runChecks(checks);
     if (!entered) return;
     stores::enterLine(*lines_, entryCells());
     if (Check1->isChecked()) b.CmbItemType->setFocus();

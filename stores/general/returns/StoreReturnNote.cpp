@@ -52,22 +52,9 @@ void StoreReturnNote::buildHeader(QWidget* parent) {
     connect(h.AMButton7, &QPushButton::clicked, this, guarded([this] { Step(false); }));
     onEnter(txtRecptNo, [this] { FndMain(true); });
     onEnter(txtRecSrnO, [this] { FndMain(false); });
-    onEnter(txtDate, [this] { txtRefrence->setFocus(); });
-    onEnter(txtRefrence, [this] { CmbDepts->setFocus(); });
-    onEnter(CmbDepts, [this] { txtComnts->setFocus(); });
+    stores::bandEnterRoad(this, h, txtDate);
     onEnter(txtComnts, [] {});
-    // A date is written back in the server's format, an empty box gets the server's time; a text that
-    // is no date stays as typed, for the save to refuse.
-    stores::onLeave(this, txtDate, [this] {
-        QString t;
-        try {
-            t = core::FndServerTime(txtDate->text());
-        } catch (const rt::RuntimeError& e) {
-            if (e.number() != rt::err::TypeMismatch) throw;
-            return;
-        }
-        if (t != txtDate->text()) txtDate->setText(t);
-    });
+    stores::dateTextOnLeave(this, txtDate);
 }
 
 void StoreReturnNote::buildLines(QWidget* parent) {
@@ -250,22 +237,16 @@ QStringList StoreReturnNote::entryCells() const {
 
 void StoreReturnNote::GridEntery() {
     const stores::PickerBoxes& b = picker_->boxes();
-    const bool entered = stores::runChecks({
-        [&] {
-            if (!b.txtFndCode->text().isEmpty()) stores::ChkDupItem(*lines_, b.txtFndCode->text());
-            return true;
-        },
-        [&] { return stores::canAddRow(b.txtFndCode->text(), b.txtItmType->text(), txtQty->text()); },
-        [&] {
-            if (txtRemark->text().isEmpty()) txtRemark->setText("-");
-            return true;
-        },
+    std::vector<stores::EntryCheck> checks =
+        stores::firstEntryChecks(*lines_, b.txtFndCode, b.txtItmType, txtQty, txtRemark);
+    checks.insert(checks.end(), {
         [&] {
             if (cmbStatus->currentIndex() >= 0) return true;
             ui::MsgBox("please select status", ui::vbInformation, "Velkor");
             return false;
         },
     });
+    const bool entered = stores::runChecks(checks);
     if (entered) stores::enterLine(*lines_, entryCells());
 }
 

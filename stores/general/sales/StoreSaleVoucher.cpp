@@ -65,25 +65,12 @@ void StoreSaleVoucher::buildHeader(QWidget* parent) {
 
     onEnter(txtRecptNo, [this] { FndMain(true); });
     onEnter(txtRecSrnO, [this] { FndMain(false); });
-    onEnter(txtDate, [this] { txtRefrence->setFocus(); });
-    onEnter(txtRefrence, [this] { CmbDepts->setFocus(); });
-    onEnter(CmbDepts, [this] { txtComnts->setFocus(); });
+    stores::bandEnterRoad(this, h, txtDate);
     for (QWidget* w : {static_cast<QWidget*>(txtComnts), static_cast<QWidget*>(txtSrNo), static_cast<QWidget*>(txtBedNo),
                        static_cast<QWidget*>(TxtWardNo), static_cast<QWidget*>(txtHistoryNo),
                        static_cast<QWidget*>(cmbVcType)})
         onEnter(w, [] {});
-    // A date is written back in the server's format, an empty box gets the server's time; a text that
-    // is no date stays as typed, for the save to refuse.
-    stores::onLeave(this, txtDate, [this] {
-        QString t;
-        try {
-            t = core::FndServerTime(txtDate->text());
-        } catch (const rt::RuntimeError& e) {
-            if (e.number() != rt::err::TypeMismatch) throw;
-            return;
-        }
-        if (t != txtDate->text()) txtDate->setText(t);
-    });
+    stores::dateTextOnLeave(this, txtDate);
 }
 
 void StoreSaleVoucher::buildLines(QWidget* parent) {
@@ -258,16 +245,9 @@ QStringList StoreSaleVoucher::entryCells() const {
 
 void StoreSaleVoucher::GridEntery() {
     const stores::PickerBoxes& b = picker_->boxes();
-    const bool entered = stores::runChecks({
-        [&] {
-            if (!b.txtFndCode->text().isEmpty()) stores::ChkDupItem(*lines_, b.txtFndCode->text());
-            return true;
-        },
-        [&] { return stores::canAddRow(b.txtFndCode->text(), b.txtItmType->text(), b.txtQty->text()); },
-        [&] {
-            if (txtRemark->text().isEmpty()) txtRemark->setText("-");
-            return true;
-        },
+    std::vector<stores::EntryCheck> checks =
+        stores::firstEntryChecks(*lines_, b.txtFndCode, b.txtItmType, b.txtQty, txtRemark);
+    checks.insert(checks.end(), {
         [&] {
             if (rt::Val(b.txtPurcPrice->text()) <= rt::Val(txtRate->text())) return true;
             ui::MsgBox("Rate can not be less than purchase rate", ui::vbInformation, "Velkor");
@@ -276,6 +256,7 @@ void StoreSaleVoucher::GridEntery() {
         },
         [&] { return stores::stockAvailable(b.txtCurStk->text(), b.txtQty->text()); },
     });
+    const bool entered = stores::runChecks(checks);
     if (!entered) return;
     stores::enterLine(*lines_, entryCells());
     FndTotalAmnt();
