@@ -63,9 +63,6 @@ int MarkStoreLinks(const QString& store) {
     return examined;
 }
 
-}  // namespace stores
-
-namespace stores {
 
 int StoreRowsOfCode(const QString& storeUpper, const QString& code) {
     return core::MainConn

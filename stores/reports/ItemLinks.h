@@ -24,9 +24,6 @@ std::vector<Relinked> RelinkItemCode(const QString& code);
 // the link kept, nothing logged. Returns the number of the store's lines examined.
 int MarkStoreLinks(const QString& store);
 
-}  // namespace stores
-
-namespace stores {
 
 // The store's rows of the code (both compared upper-cased).
 int StoreRowsOfCode(const QString& storeUpper, const QString& code);

@@ -37,9 +37,6 @@ QStringList StoreItemNamesOfType(const QString& type, const QString& store) {
     return names;
 }
 
-}  // namespace stores
-
-namespace stores {
 
 namespace {
 // " where a and b ..." of the conditions, empty for none.
@@ -110,9 +107,6 @@ report::RowSet MinimumStockRows(const QString& storeUpper, bool all) {
                   {storeUpper});
 }
 
-}  // namespace stores
-
-namespace stores {
 
 report::RowSet PeriodStockRows(const QString& store, const QDate& from, const QDate& to) {
     // One pass over the store's lines from the year's start to the day after `to`, summed by item and
@@ -139,9 +133,6 @@ report::RowSet PeriodStockRows(const QString& store, const QDate& from, const QD
                         std::max(start, after), store});
 }
 
-}  // namespace stores
-
-namespace stores {
 
 namespace {
 // The demand lines chosen, as a condition on the header (h) and line (l) columns, with its values.
@@ -197,9 +188,6 @@ report::RowSet PendingDemandRows(const DemandChoice& c) {
     return rowsOf("select * from v_str_demand where " + cond, params);
 }
 
-}  // namespace stores
-
-namespace stores {
 
 namespace {
 QString transactionCondition(const TransactionChoice& c, QVariantList& params) {

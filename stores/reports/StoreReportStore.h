@@ -15,9 +15,6 @@ report::RowSet LedgerRows(const QString& storeUpper, const QString& code, const 
 // The names of the login store's items of a type, as stored, disabled ones included.
 QStringList StoreItemNamesOfType(const QString& type, const QString& store);
 
-}  // namespace stores
-
-namespace stores {
 
 // What the current stock report is asked for, as the boxes hold it.
 struct StockChoice {
@@ -40,9 +37,6 @@ report::RowSet CurrentStockDetailRows(const StockChoice& c);
 // store compared upper-cased, an empty stock counting 0.
 report::RowSet MinimumStockRows(const QString& storeUpper, bool all);
 
-}  // namespace stores
-
-namespace stores {
 
 // Per item of the store (srno not -1): stock at the start of `from` (opening stock plus the 'I'
 // less the 'O' lines before it), the 'I' and 'O' quantities from `from` to `to`, and their values
@@ -51,9 +45,6 @@ namespace stores {
 // opStk, QTYIN, QTYOUT, opStkVAL, QTYINVAL, QTYOUTVAL.
 report::RowSet PeriodStockRows(const QString& store, const QDate& from, const QDate& to);
 
-}  // namespace stores
-
-namespace stores {
 
 // What the pending demand report is asked for: a demand number drops the store and the dates; a
 // part of the description drops everything else but the store and the dates.
@@ -72,9 +63,6 @@ int RecomputeReceived(const DemandChoice& c);
 // The selected demand lines (every column of v_str_demand).
 report::RowSet PendingDemandRows(const DemandChoice& c);
 
-}  // namespace stores
-
-namespace stores {
 
 // What the store transaction report is asked for. A part of the description drops the type and
 // every other narrowing but the store and the dates.
