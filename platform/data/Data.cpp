@@ -75,6 +75,14 @@ bool onlyReads(const QString& sql) {
     return read.match(sql).hasMatch();
 }
 
+// The client library's session behind a driver connection, or null when this driver does not tell it.
+void* clientHandle(const QSqlDatabase& db) {
+    if (!db.driver()) return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0) return nullptr;
+    return *static_cast<void* const*>(h.constData());
+}
+
 // The client library's socket of a session, or -1 when this driver does not tell it. Qt hands out
 // the library's handle; the library itself was loaded by the driver.
 int socketOf(const QSqlDatabase& db) {
@@ -83,19 +91,8 @@ int socketOf(const QSqlDatabase& db) {
         void* lib = ::dlopen("libmariadb.so.3", RTLD_LAZY | RTLD_NOLOAD);
         return lib ? reinterpret_cast<GetSocket>(::dlsym(lib, "mysql_get_socket")) : nullptr;
     }();
-    if (!getSocket || !db.driver()) return -1;
-    const QVariant h = db.driver()->handle();
-    if (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0) return -1;
-    void* mysql = *static_cast<void* const*>(h.constData());
+    void* mysql = getSocket ? clientHandle(db) : nullptr;
     return mysql ? getSocket(mysql) : -1;
-}
-
-// The client library's session behind a driver connection, or null when this driver does not tell it.
-void* clientHandle(const QSqlDatabase& db) {
-    if (!db.driver()) return nullptr;
-    const QVariant h = db.driver()->handle();
-    if (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0) return nullptr;
-    return *static_cast<void* const*>(h.constData());
 }
 
 // Results being handed over row by row, per connection. The session can carry nothing else until
