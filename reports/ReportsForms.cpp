@@ -8,6 +8,7 @@
 #include "reports/accounts/Ac_Rpt_OthLedger.h"
 #include "reports/accounts/Ac_Rpt_TrialBalOTH.h"
 #include "reports/accounts/Ac_Rpt_TrailBal.h"
+#include "reports/accounts/Ac_Rpt_Voucher0809.h"
 #include "reports/lab/Cr_Lab_Report.h"
 #include "reports/lab/Cr_Lab_ReportMicro.h"
 #include "reports/outdoor/crVouchers.h"
@@ -69,6 +70,7 @@ void register_reports_forms() {
     report::registerDocument(reports::kAc_Rpt_OthLedger, [] { return reports::make_Ac_Rpt_OthLedger(); });
     report::registerDocument(reports::kAc_Rpt_TrialBalOTH, [] { return reports::make_Ac_Rpt_TrialBalOTH(); });
     report::registerDocument(reports::kAc_Rpt_TrailBal, [] { return reports::make_Ac_Rpt_TrailBal(); });
+    report::registerDocument(reports::kAc_Rpt_Voucher0809, [] { return reports::make_Ac_Rpt_Voucher0809(); });
     report::registerDocument(reports::kS_TrnasRecipt, [] { return reports::make_S_TrnasRecipt(); });
     report::registerDocument(reports::kGRNrecipt, [] { return reports::make_GRNrecipt(); });
     report::registerDocument(reports::kS_Grn_Detail, [] { return reports::make_S_Grn_Detail(); });
