@@ -467,7 +467,7 @@ void ConsultationVoucher::save() {
     v.enteredBy = core::session().CurUser;
     v.amountInWords = core::NumToWords(v.grandTotal);
     v.consultation = rt::wholeNumber(CmbDrChkNo->currentText()).value_or(0);
-    const double share = stores::DiscountShare(v.amount - v.grandTotal, LineCount);
+    const double share = outdoor::LineShare(v.amount - v.grandTotal, LineCount);
     for (int r = 1; r <= LineCount; ++r) {
         if (grid_->TextMatrix(r, 6).isEmpty()) grid_->setTextMatrix(r, 6, "0");
         outdoor::VoucherLine l;

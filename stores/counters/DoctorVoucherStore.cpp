@@ -90,11 +90,4 @@ qint64 SaveDoctorVoucher(const DoctorVoucher& v) {
     return serial;
 }
 
-double DiscountShare(double discount, int lines) {
-    const double whole = rt::Round(discount, 0);
-    if (!(std::fabs(whole) < 9.0e15)) rt::raise(rt::err::Overflow);
-    if (lines == 0) rt::raise(rt::err::Overflow);
-    return rt::Round(double(qint64(whole)) / double(lines), 2);
-}
-
 }  // namespace stores

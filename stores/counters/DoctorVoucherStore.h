@@ -69,8 +69,5 @@ public:
 };
 void setDoctorVoucherListener(DoctorVoucherListener* listener);
 
-// The general discount spread over the lines: the rupees rounded to a whole number (halves to
-// even, 64-bit), divided and rounded to two places.
-double DiscountShare(double discount, int lines);
 
 }  // namespace stores
