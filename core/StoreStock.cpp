@@ -28,6 +28,30 @@ void UpdStock(const QString& itemCode, double /*quantity*/, const QString& /*mov
     });
 }
 
+void UpdStockList(const QStringList& itemCodes) {
+    QStringList codes;
+    for (const QString& c : itemCodes)
+        if (!codes.contains(c, Qt::CaseInsensitive)) codes << c;
+    if (codes.isEmpty()) return;
+    Proc p("UpdStock", "FormFuction");
+    p.run([&] {
+        p.at(20);
+        const QString store = session().CurLoginTo;
+        const QString in = data::Placeholders(codes.size());
+        QVariantList params{store};
+        for (const QString& c : codes) params << c;
+        params << store;
+        for (const QString& c : codes) params << c;
+        p.at(110);
+        MainConn.Execute(
+            "update str_subitems s left join (select Code, sum(case IOT when 'I' then AcpQty when 'O' then -AcpQty end) AS bal "
+            "from v_str_transcations where Strtyp = ? and IOT in ('I','O') and Code in (" + in + ") group by Code) b "
+            "on b.Code = s.ItmCod set s.PrcStk = ifnull(b.bal, 0) where s.StRType = ? and s.ItmCod in (" + in + ")",
+            params);
+        p.at(120);
+    });
+}
+
 double SumTranscQty(const QString& condition, const QVariantList& params) {
     double result = 0;
     Proc p("SumTranscQty", "FormFuction");

@@ -60,6 +60,25 @@ QComboBox* pickList(QWidget* parent, const char* name, int minWidth) {
     return c;
 }
 
+namespace {
+constexpr int kStoredRole = Qt::UserRole + 7;
+}
+
+void showStoredEntry(QComboBox* list, const QString& text) {
+    int i = list->findText(text, Qt::MatchFixedString);
+    if (i < 0 && !text.isEmpty()) {
+        list->addItem(text);
+        i = list->count() - 1;
+        list->setItemData(i, true, kStoredRole);
+    }
+    list->setCurrentIndex(i);
+}
+
+void dropStoredEntries(QComboBox* list) {
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->itemData(i, kStoredRole).toBool()) list->removeItem(i);
+}
+
 QPushButton* rowButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
     auto* b = new ui::AMButton(caption, parent);
     b->setObjectName(name);

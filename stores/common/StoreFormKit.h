@@ -29,6 +29,11 @@ QVariant boundNumber(const QString& text);
 QLineEdit* textBox(QWidget* parent, const char* name, bool locked = false, int minWidth = 0);
 // A pick list of the form by its name.
 QComboBox* pickList(QWidget* parent, const char* name, int minWidth = 220);
+// Chooses the entry of that text (letter case ignored); a text the list no longer offers (its row
+// disabled since) is shown as an entry of its own, so a stored name is shown and kept, never another.
+void showStoredEntry(QComboBox* list, const QString& text);
+// Removes the entries showStoredEntry added.
+void dropStoredEntries(QComboBox* list);
 // A button of the form by its name, added to a row of buttons.
 QPushButton* rowButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption);
 // The form's background red: the login may only view.

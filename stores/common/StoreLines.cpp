@@ -38,6 +38,7 @@ QStringList numbered(int n, const QStringList& cells, int columns) {
 }  // namespace
 
 void StoreLines::append(const QStringList& cells) {
+    if (count() >= kMaxLines) rt::raise(rt::err::Overflow);
     lines_.append(numbered(count() + 1, cells, columns()));
     grid_->setRows(count() + 1);
     show(count());
@@ -55,16 +56,19 @@ void StoreLines::writeBack(const QStringList& cells) {
 
 void StoreLines::setAll(const QList<QStringList>& lines) {
     GridHead();
+    if (lines.size() > kMaxLines) rt::raise(rt::err::Overflow);
     for (const QStringList& l : lines) lines_.append(numbered(count() + 1, l, columns()));
     grid_->setRows(count() + 1);
     for (int r = 1; r <= count(); ++r) show(r);
 }
 
-QStringList StoreLines::takeBack(int row) {
+QStringList StoreLines::takeBack(int row, int lastBlanked) {
     const QStringList taken = at(row);
     editRow_ = row;
-    QStringList blank{taken.value(0)};
+    QStringList blank = taken;
     while (blank.size() < columns()) blank << QString();
+    const int last = lastBlanked < 0 ? columns() - 1 : lastBlanked;
+    for (int c = 1; c <= last && c < columns(); ++c) blank[c].clear();
     lines_[row - 1] = blank;
     show(row);
     editing_ = true;

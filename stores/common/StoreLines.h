@@ -5,7 +5,10 @@
 // (so it does not meet itself in the duplicate test) until it is written back or deleted. The grid
 // shows the lines; the save builds its rows from them.
 //
-// The object is named "StoreLines" and shows LineCount, EditingRow and EditRowNo as properties.
+// A document holds at most 32,767 lines: one more is refused as an overflow, never wrapped.
+//
+// The object is named "StoreLines" and shows LineCount, EditingRow, EditMode and EditRowNo as
+// properties.
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -20,6 +23,7 @@ class StoreLines : public QObject {
     Q_PROPERTY(int LineCount READ count)
     Q_PROPERTY(int EditingRow READ editingRow)
     Q_PROPERTY(int EditRowNo READ editRow)
+    Q_PROPERTY(int EditMode READ editingRow)
 public:
     // The grid shows the lines under these headings; a column of width 0 is hidden.
     StoreLines(ui::FlexGrid* grid, std::vector<ui::FlexGrid::Heading> headings, QObject* parent = nullptr);
@@ -32,6 +36,7 @@ public:
 
     // The grid's heading row alone, nothing taken back.
     void GridHead();
+    static constexpr int kMaxLines = 32767;
     // Adds a line (cells 1 onwards; the number is given here); the grid scrolls past five lines.
     void append(const QStringList& cells);
     // Writes the line taken back anew, under its own number, and ends the editing.
@@ -43,8 +48,9 @@ public:
     bool editing() const { return editing_; }
     int editingRow() const { return editing_ ? 1 : 0; }
     int editRow() const { return editRow_; }
-    // Takes line `row` back: returns its cells and blanks them in the grid.
-    QStringList takeBack(int row);
+    // Takes line `row` back: returns its cells and blanks them in the grid (cells 1 to lastBlanked;
+    // every cell but the number when -1).
+    QStringList takeBack(int row, int lastBlanked = -1);
     // Removes the line taken back and numbers the rest again; the only line leaves the heading alone.
     void removeTaken();
 

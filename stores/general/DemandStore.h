@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <optional>
 
+#include "stores/common/StoreItemStore.h"
+
 namespace stores {
 
 struct DemandHeader {
@@ -33,16 +35,6 @@ double NextDemand(const QString& store, const std::optional<double>& above);
 std::optional<DemandHeader> FindDemand(double number, const QString& store);
 // The lines of the store's demand in their order.
 QList<DemandLine> DemandLines(double number, const QString& store);
-
-// The store item of the line found by its code in the login store, as the demand lists it.
-struct StoreItemRow {
-    QString code, type, description, unit;
-    QVariant saleRate, perPack, purchaseRate, opStock, presentStock;
-};
-QStringList StoreItemDescriptions(const QString& type, const QString& store);
-// By code when one is given, else by type and description; the first row.
-std::optional<StoreItemRow> FindStoreItem(const QString& store, const QString& code, const QString& type,
-                                          const QString& description);
 
 // Saves the demand in one transaction: the replaced demand's lines and header deleted first (when
 // replacing >= 0), the header inserted, then every line in one insert (with the login store's item

@@ -12,6 +12,11 @@
 #include "stores/general/StoreParties.h"
 #include "stores/general/StoreUnits.h"
 
+// The workflows in folders of their own register beside their forms.
+void register_store_issue_forms();
+void register_store_return_forms();
+void register_store_sale_forms();
+
 void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_Clients", UI_FORM(StoreParties));
     ui::FormRegistry::add("Frm_STR_ItmTYpe", UI_FORM(StoreItemTypes));
@@ -24,4 +29,7 @@ void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_UpdStock", UI_FORM(StockRecountForm));
     ui::FormRegistry::add("Frm_STR_FndItem", UI_FORM(StoreItemFinder));
     ui::FormRegistry::add("Frm_Str_MainItemUpdate", UI_FORM(AssetClassification), /*modal=*/true);
+    register_store_issue_forms();
+    register_store_return_forms();
+    register_store_sale_forms();
 }

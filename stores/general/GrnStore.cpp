@@ -9,6 +9,7 @@
 #include "core/StoreStock.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Numbers.h"
+#include "stores/common/StoreDocuments.h"
 #include "stores/common/StoreFormKit.h"
 
 namespace stores {
@@ -208,15 +209,9 @@ std::optional<qlonglong> GrnOfSerial(double tsr, const QString& store) {
 }
 
 double PreviousGrn(const QString& store, const std::optional<double>& below) {
-    if (!below) return core::FndMaxValue("TMN", "v_str_transcations", " where Ttype = 'GRN' and Strtyp = ?", {store});
-    return core::FndMaxValue("TMN", "v_str_transcations", " where Ttype = 'GRN' and Strtyp = ? and TMN < ?", {store, *below});
+    return PreviousDocument("GRN", store, below);
 }
 
-double NextGrn(const QString& store, const std::optional<double>& above) {
-    if (!above)
-        return core::FndMinValue("TMN", "v_str_transcations", " where Ttype = 'GRN' and UCASE(Strtyp) = UCASE(?)", {store});
-    return core::FndMinValue("TMN", "v_str_transcations", " where Ttype = 'GRN' and UCASE(Strtyp) = UCASE(?) and TMN > ?",
-                             {store, *above});
-}
+double NextGrn(const QString& store, const std::optional<double>& above) { return NextDocument("GRN", store, above); }
 
 }  // namespace stores

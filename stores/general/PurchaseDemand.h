@@ -18,6 +18,7 @@ namespace ui {
 class DateBox;
 }
 namespace stores {
+class ItemPicker;
 class StoreLines;
 }
 
@@ -90,4 +91,5 @@ private:
     QLabel* lblQty;
     QCheckBox* Check1;
     stores::StoreLines* lines_;
+    stores::ItemPicker* picker_;
 };

@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "stores/common/ItemPicker.h"
+#include "stores/common/LineEntry.h"
 #include "stores/common/StoreFormKit.h"
 #include "core/Session.h"
 #include "platform/runtime/Dates.h"
@@ -135,6 +137,19 @@ void PurchaseDemand::buildLines(QWidget* parent) {
     CmdDeleteRow->setObjectName("CmdDeleteRow");
     v->addWidget(CmdDeleteRow, 0, Qt::AlignLeft);
     lines_ = new stores::StoreLines(FGrid, demandColumns(), this);
+    stores::PickerBoxes b;
+    b.CmbItemType = CmbItemType;
+    b.cmbItems = cmbItems;
+    b.txtitmcode = txtitmcode;
+    b.txtFndCode = txtFndCode;
+    b.txtItmType = txtItmType;
+    b.txtItemDes = txtItemDes;
+    b.txtuntPrice = txtuntPrice;
+    b.txtItmUnit = txtItmUnit;
+    b.txtPrPack = txtPrPack;
+    b.txtPurcPrice = txtPurcPrice;
+    b.txtCurStk = txtStkinhand;
+    picker_ = new stores::ItemPicker(this, b);
 
     // Typing a code drops the list choices; a choice in a list empties the code box. Each reacts to
     // the user's own change only, so neither undoes what the user has just done.
@@ -151,10 +166,7 @@ void PurchaseDemand::buildLines(QWidget* parent) {
     connect(txtStkinhand, &QLineEdit::textChanged, this, [this] { FndBalnce(); });
     connect(txtDemndQty, &QLineEdit::textChanged, this, [this] { FndBalnce(); });
     onEnter(txtitmcode, [this] { FndItems(); });
-    onEnter(CmbItemType, [this] {
-        LdSelStrItems();
-        cmbItems->setFocus();
-    });
+    onEnter(CmbItemType, [this] { LdSelStrItems(); });
     onEnter(cmbItems, [this] { FndItems(); });
     onEnter(txtDemndQty, [this] { txtRemark->setFocus(); });
     onEnter(txtRemark, [this] { GridEntery(); });
@@ -185,39 +197,12 @@ void PurchaseDemand::ClearSub() {
     txtitmcode->clear();
 }
 
-void PurchaseDemand::ClearItmNav() {
-    for (QLineEdit* b : {txtFndCode, txtItemDes, txtuntPrice, txtItmUnit, txtPrPack, txtStkinhand, txtItmType, txtPurcPrice})
-        b->clear();
-}
+void PurchaseDemand::ClearItmNav() { picker_->ClearItmNav(); }
 
-void PurchaseDemand::LdSelStrItems() {
-    cmbItems->clear();
-    cmbItems->addItems(stores::StoreItemDescriptions(CmbItemType->currentText(), core::session().CurLoginTo));
-    dropChoice(cmbItems);
-}
+void PurchaseDemand::LdSelStrItems() { picker_->LdSelStrItems(); }
 
 void PurchaseDemand::FndItems() {
-    ClearItmNav();
-    const QString code = txtitmcode->text();
-    if (code.isEmpty() && (CmbItemType->currentIndex() < 0 || cmbItems->currentIndex() < 0)) {
-        ui::MsgBox("Select Item Description / Item Code to search item", ui::vbInformation, "Velkor");
-        return;
-    }
-    const auto item = stores::FindStoreItem(core::session().CurLoginTo, code, CmbItemType->currentText(),
-                                            cmbItems->currentText());
-    if (!item) {
-        ui::MsgBox("No record found", ui::vbInformation, "Velkor");
-    } else {
-        txtFndCode->setText(item->code);
-        txtItmType->setText(item->type);
-        txtItemDes->setText(item->description);
-        txtuntPrice->setText(stores::cellText(item->saleRate));
-        txtItmUnit->setText(item->unit);
-        txtPrPack->setText(stores::cellText(item->perPack));
-        txtPurcPrice->setText(stores::cellText(item->purchaseRate));
-        // A stock column without a value is an error of the row, as the sum of it was.
-        txtStkinhand->setText(stores::plainNumber(rt::CDbl(item->opStock) + rt::CDbl(item->presentStock)));
-    }
+    picker_->FndItems();
     txtDemndQty->setFocus();
 }
 
@@ -239,14 +224,9 @@ QStringList PurchaseDemand::entryCells() const {
 
 void PurchaseDemand::GridEntery() {
     if (FndInGrid(txtFndCode->text())) return;
-    if (txtFndCode->text().isEmpty() || txtItmType->text().isEmpty() || txtDemndQty->text().isEmpty() ||
-        !rt::IsNumeric(txtDemndQty->text())) {
-        ui::MsgBox("Can not add row", ui::vbInformation, "Velkor");
-        return;
-    }
+    if (!stores::canAddRow(txtFndCode->text(), txtItmType->text(), txtDemndQty->text())) return;
     if (txtRemark->text().isEmpty()) txtRemark->setText("-");
-    if (lines_->editing()) lines_->writeBack(entryCells());
-    else lines_->append(entryCells());
+    stores::enterLine(*lines_, entryCells());
     if (Check1->isChecked()) CmbItemType->setFocus();
     else txtitmcode->setFocus();
 }

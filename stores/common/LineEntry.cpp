@@ -1,0 +1,86 @@
+#include "stores/common/LineEntry.h"
+
+#include <QLineEdit>
+
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/common/StoreLines.h"
+
+namespace stores {
+
+std::vector<ui::FlexGrid::Heading> itemColumns(int stockWidth, int remarksWidth) {
+    using G = ui::FlexGrid;
+    return {{"Sr#", 700, G::flexAlignCenterCenter},          {"Code", 1000, G::flexAlignLeftCenter},
+            {"Item Type", 1500, G::flexAlignLeftCenter},     {"Item Description", 3400, G::flexAlignLeftCenter},
+            {"Unit", 1000, G::flexAlignCenterCenter},        {"Per Pack", 1000, G::flexAlignCenterCenter},
+            {"Sale Price", 0, G::flexAlignCenterCenter},     {"Pur Price", 0, G::flexAlignCenterCenter},
+            {"Stock", stockWidth, G::flexAlignCenterCenter}, {"Qty", 800, G::flexAlignCenterCenter},
+            {"Serail No", 1000, G::flexAlignCenterCenter},   {"Remarks", remarksWidth, G::flexAlignCenterCenter}};
+}
+
+bool runChecks(const std::vector<EntryCheck>& checks) {
+    for (const EntryCheck& c : checks)
+        if (!c()) return false;
+    return true;
+}
+
+std::vector<EntryCheck> firstEntryChecks(const StoreLines& lines, const QLineEdit* code, const QLineEdit* type,
+                                         const QLineEdit* quantity, QLineEdit* remark) {
+    return {
+        [&lines, code] {
+            if (!code->text().isEmpty()) ChkDupItem(lines, code->text());
+            return true;
+        },
+        [code, type, quantity] { return canAddRow(code->text(), type->text(), quantity->text()); },
+        [remark] {
+            if (remark->text().isEmpty()) remark->setText("-");
+            return true;
+        },
+    };
+}
+
+void ChkDupItem(const StoreLines& lines, const QString& code) {
+    const QString upper = code.toUpper();
+    for (int r = 1; r <= lines.count(); ++r) {
+        if (lines.cell(r, 1).toUpper() == upper) {
+            ui::MsgBox(code + " already entered at sr no " + QString::number(r));
+            return;
+        }
+    }
+}
+
+bool canAddRow(const QString& code, const QString& type, const QString& quantity) {
+    if (code.isEmpty() || type.isEmpty() || quantity.isEmpty() || !rt::IsNumeric(quantity)) {
+        ui::MsgBox("Can not add row", ui::vbInformation, "Velkor");
+        return false;
+    }
+    return true;
+}
+
+bool stockAvailable(const QString& stock, const QString& quantity) {
+    if (rt::Val(stock) < rt::Val(quantity)) {
+        ui::MsgBox("Stock is not avialable", ui::vbInformation, "Velkor");
+        return false;
+    }
+    return true;
+}
+
+void enterLine(StoreLines& lines, const QStringList& cells) {
+    if (lines.editing()) lines.writeBack(cells);
+    else lines.append(cells);
+}
+
+int rowToTakeBack(const StoreLines& lines, int gridRow) {
+    if (lines.editing() || gridRow < 1 || gridRow > lines.count()) return 0;
+    return gridRow;
+}
+
+void removeTakenLine(StoreLines& lines) {
+    if (!lines.editing()) {
+        ui::MsgBox("Select Row Firstly", ui::vbInformation, "Velkor");
+        return;
+    }
+    lines.removeTaken();
+}
+
+}  // namespace stores

@@ -1,0 +1,263 @@
+#include "stores/general/returns/StoreReturnNote.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "core/Lists.h"
+#include "core/ServerTime.h"
+#include "core/Session.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/common/DocumentForm.h"
+#include "stores/common/ItemPicker.h"
+#include "stores/common/LineEntry.h"
+#include "stores/common/StoreDocuments.h"
+#include "stores/common/StoreFormKit.h"
+#include "stores/common/StoreLines.h"
+#include "stores/general/returns/ReturnNoteLayout.h"
+
+StoreReturnNote::StoreReturnNote(QWidget* parent) : ui::FirstGenForm(parent, SaveButton) {
+    setObjectName("Frm_STR_SRN");
+    auto* v = new QVBoxLayout(body());
+    FrmHead = stores::bannerBox(body());
+    v->addWidget(FrmHead);
+    buildHeader(body());
+    buildLines(body());
+    auto* AMButton1 = stores::rowButton(Frame1, buttonRow(), "AMButton1", "Clear");
+    connect(AMButton1, &QPushButton::clicked, this, guarded([this] { Clear(); }));
+}
+
+void StoreReturnNote::buildHeader(QWidget* parent) {
+    auto* g = new QGridLayout;
+    static_cast<QVBoxLayout*>(parent->layout())->addLayout(g);
+    txtDate = stores::textBox(parent, "txtDate", false, 150);
+    const stores::HeaderBand h = stores::buildHeaderBand(parent, g, txtDate);
+    txtRecptNo = h.txtRecptNo;
+    txtRecSrnO = h.txtRecSrnO;
+    txtRefrence = h.txtRefrence;
+    CmbDepts = h.CmbDepts;
+    txtComnts = h.txtComnts;
+
+    connect(h.AMButton6, &QPushButton::clicked, this, guarded([this] { Step(true); }));
+    connect(h.AMButton7, &QPushButton::clicked, this, guarded([this] { Step(false); }));
+    onEnter(txtRecptNo, [this] { FndMain(true); });
+    onEnter(txtRecSrnO, [this] { FndMain(false); });
+    stores::bandEnterRoad(this, h, txtDate);
+    onEnter(txtComnts, [] {});
+    stores::dateTextOnLeave(this, txtDate);
+}
+
+void StoreReturnNote::buildLines(QWidget* parent) {
+    auto* v = static_cast<QVBoxLayout*>(parent->layout());
+    auto* g = new QGridLayout;
+    v->addLayout(g);
+    stores::PickerBoxes b;
+    b.txtitmcode = stores::textBox(parent, "txtitmcode");
+    b.txtitmcode->setMaxLength(8);
+    b.CmbItemType = stores::pickList(parent, "CmbItemType", 170);
+    b.cmbItems = stores::pickList(parent, "cmbItems", 260);
+    b.txtCurStk = stores::textBox(parent, "txtCurStk", true);
+    b.txtCurStk->setVisible(false);
+    b.txtCurStk->setEnabled(false);
+    b.txtPurcPrice = stores::textBox(parent, "txtPurcPrice");
+    txtQty = stores::textBox(parent, "txtQty");
+    txtQty->setMaxLength(8);
+    txtQty->setAlignment(Qt::AlignCenter);
+    cmbStatus = stores::pickList(parent, "cmbStatus", 140);
+    txtSerialNo = stores::textBox(parent, "txtSerialNo");
+    txtRemark = stores::textBox(parent, "txtRemark", false, 160);
+    const std::pair<const char*, QWidget*> entry[] = {
+        {"Item Code", b.txtitmcode}, {"Item Type", b.CmbItemType}, {"Item Description", b.cmbItems},
+        {"Pur Price", b.txtPurcPrice}, {"Qty", txtQty}, {"Status", cmbStatus}, {"Serial No", txtSerialNo},
+        {"Remarks", txtRemark}};
+    int c = 0;
+    for (const auto& [caption, w] : entry) {
+        g->addWidget(new QLabel(caption, parent), 0, c);
+        g->addWidget(w, 1, c++);
+    }
+    g->addWidget(b.txtCurStk, 1, c);
+    b.txtFndCode = stores::textBox(parent, "txtFndCode", true);
+    b.txtItmType = stores::textBox(parent, "txtItmType", true);
+    b.txtItemDes = stores::textBox(parent, "txtItemDes", true, 200);
+    b.txtItmUnit = stores::textBox(parent, "txtItmUnit", true);
+    b.txtPrPack = stores::textBox(parent, "txtPrPack", true);
+    b.txtuntPrice = stores::textBox(parent, "txtuntPrice", true);
+    const std::pair<const char*, QWidget*> found[] = {{"Item Code", b.txtFndCode}, {"Item Type", b.txtItmType},
+                                                      {"Description", b.txtItemDes}, {"Unit", b.txtItmUnit},
+                                                      {"Per Pack", b.txtPrPack},   {"Sale Price", b.txtuntPrice}};
+    c = 0;
+    for (const auto& [caption, w] : found) {
+        g->addWidget(new QLabel(caption, parent), 2, c);
+        g->addWidget(w, 3, c++);
+    }
+    auto* CmdDeleteRow = new ui::AMButton("X", parent);
+    CmdDeleteRow->setObjectName("CmdDeleteRow");
+    g->addWidget(CmdDeleteRow, 3, c);
+    b.lineBoxes = {txtSerialNo, txtRemark};
+    picker_ = new stores::ItemPicker(this, b);
+    picker_->wire();
+    picker_->afterLookUp = [p = b.txtPurcPrice](bool) { p->setFocus(); };
+
+    FGrid = makeGrid("FGrid", parent);
+    FGrid->setMinimumHeight(200);
+    v->addWidget(FGrid, 1);
+    lines_ = new stores::StoreLines(FGrid, stores::returnNoteColumns(), this);
+
+    onEnter(b.txtPurcPrice, [this] { txtQty->setFocus(); });
+    onEnter(txtQty, [this] { txtSerialNo->setFocus(); });
+    onEnter(txtSerialNo, [this] { txtRemark->setFocus(); });
+    stores::onLeave(this, txtSerialNo, [this] {
+        if (txtSerialNo->text().isEmpty()) txtSerialNo->setText("-");
+    });
+    onEnter(txtRemark, [this] {
+        if (txtRemark->text().isEmpty()) txtRemark->setText("-");
+        GridEntery();
+    });
+    connect(FGrid, &ui::FlexGrid::DblClick, this, guarded([this] { EditRow(); }));
+    connect(CmdDeleteRow, &QPushButton::clicked, this, guarded([this] { stores::removeTakenLine(*lines_); }));
+}
+
+void StoreReturnNote::Form_Load() {
+    setCaption("SRN - " + core::session().CurLoginTo);
+    FrmHead->setText(Caption());
+    core::FillCombo(this, "CmbDepts", "str_clients", "CName", 0, " where Dsable = 0 and ClntType = 'Dept'");
+    core::FillCombo(this, "CmbItemType", "str_itemtypes", "Hname", 0, " where Dsable = 0");
+    if (core::session().RightViewOnly) stores::paintViewOnly(this);
+    Clear();
+}
+
+void StoreReturnNote::Clear() {
+    txtRecptNo->clear();
+    QPalette p = txtQty->palette();
+    p.setColor(QPalette::Base, stores::windowBackground());
+    txtQty->setPalette(p);
+    GridHead();
+    GenID();
+    cmbStatus->clear();
+    cmbStatus->addItems({stores::kServiceable, "NonServiceable"});
+    cmbStatus->setCurrentIndex(-1);
+    {
+        QComboBox* items = picker_->boxes().cmbItems;
+        const QSignalBlocker bl(items);
+        items->clear();
+    }
+    picker_->ClearItmNav();
+    ClearSub();
+}
+
+void StoreReturnNote::ClearSub() {
+    txtRecSrnO->clear();
+    txtDate->setText(core::FndServerTime(core::FndServerNow()));
+    for (QLineEdit* e : {txtRefrence, txtComnts, picker_->boxes().txtitmcode, picker_->boxes().txtCurStk, txtQty})
+        e->clear();
+    GridHead();
+}
+
+void StoreReturnNote::GenID() {
+    txtRecptNo->setText(QString::number(stores::NextDocumentNo()));
+    txtRecSrnO->setText(QString::number(stores::NextDocumentSerial(stores::kReturnNoteType, core::session().CurLoginTo)));
+}
+
+void StoreReturnNote::FndMain(bool byNumber) {
+    const QString typed = (byNumber ? txtRecptNo : txtRecSrnO)->text();
+    txtRecptNo->clear();
+    txtRecSrnO->clear();
+    txtDate->setText(QDate::currentDate().toString("yyyy-MM-dd") + " 00:00:00");
+    for (QLineEdit* e : {txtRefrence, txtComnts, picker_->boxes().txtitmcode, picker_->boxes().txtCurStk, txtQty})
+        e->clear();
+    GridHead();
+    // An empty box, or one that holds no number, finds nothing.
+    if (typed.trimmed().isEmpty() || !rt::IsNumeric(typed)) return;
+    const auto h = stores::FindDocument(stores::kReturnNoteType, core::session().CurLoginTo, byNumber, rt::CDbl(typed));
+    if (!h) return;
+    txtRecptNo->setText(QString::number(h->tmn));
+    txtRecSrnO->setText(QString::number(h->tsr));
+    txtDate->setText(h->date);
+    txtRefrence->setText(h->reference);
+    txtComnts->setText(h->comments);
+    stores::showStoredEntry(CmbDepts, h->supplier);
+    AddGridRows(double(h->tmn));
+}
+
+void StoreReturnNote::Step(bool previous) {
+    if (stores::stepNumber(txtRecptNo, stores::kReturnNoteType, previous)) FndNavMain();
+}
+
+void StoreReturnNote::FndNavMain() {
+    showUpdateMode();
+    try {
+        ClearSub();
+    } catch (const std::exception&) {
+    }
+    const auto loadable = stores::documentNumber(txtRecptNo->text());
+    if (!loadable) {
+        txtRecptNo->clear();
+        return;
+    }
+    const double number = *loadable;
+    // Each step on its own: one that fails is passed over.
+    try {
+        if (const auto h = stores::DocumentOf(number)) {
+            txtRecSrnO->setText(QString::number(h->tsr));
+            txtDate->setText(h->date);
+            txtRefrence->setText(h->reference);
+            stores::showStoredEntry(CmbDepts, h->supplier);
+            txtComnts->setText(h->comments);
+        }
+    } catch (const std::exception&) {
+    }
+    try {
+        AddGridRows(number);
+    } catch (const std::exception&) {
+    }
+}
+
+void StoreReturnNote::AddGridRows(double number) {
+    lines_->setAll(stores::DocumentLineCells(number, stores::returnNoteLineColumns()));
+}
+
+void StoreReturnNote::GridHead() { lines_->GridHead(); }
+
+QStringList StoreReturnNote::entryCells() const {
+    const stores::PickerBoxes& b = picker_->boxes();
+    return {b.txtFndCode->text(), b.txtItmType->text(), b.txtItemDes->text(), b.txtItmUnit->text(),
+            b.txtPrPack->text(),  b.txtuntPrice->text(), b.txtPurcPrice->text(), b.txtCurStk->text(),
+            txtQty->text(),       txtSerialNo->text(),  txtRemark->text(),     cmbStatus->currentText()};
+}
+
+void StoreReturnNote::GridEntery() {
+    const stores::PickerBoxes& b = picker_->boxes();
+    std::vector<stores::EntryCheck> checks =
+        stores::firstEntryChecks(*lines_, b.txtFndCode, b.txtItmType, txtQty, txtRemark);
+    checks.insert(checks.end(), {
+        [&] {
+            if (cmbStatus->currentIndex() >= 0) return true;
+            ui::MsgBox("please select status", ui::vbInformation, "Velkor");
+            return false;
+        },
+    });
+    const bool entered = stores::runChecks(checks);
+    if (entered) stores::enterLine(*lines_, entryCells());
+}
+
+void StoreReturnNote::EditRow() {
+    const int row = stores::rowToTakeBack(*lines_, FGrid->Row());
+    if (!row) return;
+    const QStringList c = lines_->takeBack(row, 11);
+    const stores::PickerBoxes& b = picker_->boxes();
+    QLineEdit* boxes[] = {b.txtFndCode, b.txtItmType, b.txtItemDes, b.txtItmUnit, b.txtPrPack, b.txtuntPrice,
+                          b.txtPurcPrice, b.txtCurStk, txtQty, txtSerialNo, txtRemark};
+    for (int i = 0; i < 11; ++i) boxes[i]->setText(c.value(i + 1));
+    const int status = cmbStatus->findText(c.value(12));
+    if (status >= 0) cmbStatus->setCurrentIndex(status);
+}

@@ -1,0 +1,80 @@
+// The return note's save: its checks, the note written under fresh numbers in one transaction, the
+// activity line, the recount of the serviceable lines' items and the clearing.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core/ActivityLog.h"
+#include "core/Messages.h"
+#include "core/Session.h"
+#include "core/StoreStock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/common/DocumentForm.h"
+#include "stores/common/StoreLines.h"
+#include "stores/general/returns/ReturnNoteLayout.h"
+#include "stores/general/returns/StoreReturnNote.h"
+
+void StoreReturnNote::cmdSAVE_Click() {
+    const core::Session& s = core::session();
+    if (s.RightViewOnly) {
+        ui::MsgBox("You have view only rights", ui::vbCritical, "Norvex");
+        return;
+    }
+    if (s.YearOpen == 0) {
+        ui::MsgBox("Voucher Can not Save in " + s.CurFYear, ui::vbCritical, "Velkor");
+        return;
+    }
+    if (!rt::IsDate(txtDate->text())) {
+        ui::MsgBox("Invalid Date", ui::vbInformation, "Velkor");
+        return;
+    }
+    if (txtRefrence->text().isEmpty()) txtRefrence->setText("-");
+    if (txtComnts->text().isEmpty()) txtComnts->setText("-");
+    if (CmbDepts->currentText().isEmpty()) {
+        ui::MsgBox("Please select Dept", ui::vbInformation, "Velkor");
+        return;
+    }
+    if (core::MsgSave() == 1) SaveEntery();
+}
+
+void StoreReturnNote::SaveEntery() {
+    const QString store = core::session().CurLoginTo;
+    // Every save is a new note: the numbers are taken afresh.
+    GenID();
+    stores::DocumentHeader h;
+    h.tmn = txtRecptNo->text().toLongLong();
+    h.tsr = txtRecSrnO->text().toLongLong();
+    h.type = stores::kReturnNoteType;
+    h.store = store;
+    h.date = txtDate->text();
+    h.reference = txtRefrence->text();
+    h.supplier = CmbDepts->currentText();
+    h.comments = txtComnts->text();
+    h.by = core::session().CurUser;
+    QList<stores::DocumentLine> lines;
+    QStringList serviceable;
+    for (int r = 1; r <= lines_->count(); ++r) {
+        const QStringList& c = lines_->at(r);
+        stores::DocumentLine l = stores::documentLine(c);
+        l.status = c.value(12);
+        l.iot = l.status == stores::kServiceable ? "I" : "N";
+        l.rate = c.value(7);
+        lines << l;
+        if (l.iot == "I") serviceable << l.code;
+    }
+    try {
+        stores::WriteDocument(h, lines, {true, false, true});
+    } catch (const std::exception& e) {
+        stores::showWriteError(e);
+        return;
+    }
+    // Saved: the note is never written again; a failure of what follows is reported and the form
+    // still clears.
+    run([&] {
+        core::cEvent("STR SRN No - " + txtRecptNo->text() + " / " + txtRecSrnO->text() + " Dt: " + txtDate->text() +
+                     " of " + CmbDepts->currentText() + "- " + store);
+    });
+    ui::MsgBox("Record is Saved", ui::vbInformation, "Velkor");
+    core::UpdStockList(serviceable);
+    Clear();
+}
