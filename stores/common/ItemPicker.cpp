@@ -123,7 +123,7 @@ void ItemPicker::wire() {
     });
     if (b_.txtQty) {
         connect(b_.txtQty, &QLineEdit::textChanged, this, [this] { stockWarning(); });
-        selectOnFocus(b_.txtQty);
+        if (b_.quantitySelectsOnFocus) selectOnFocus(b_.txtQty);
     }
 }
 

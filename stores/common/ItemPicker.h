@@ -41,6 +41,7 @@ struct PickerBoxes {
     QLineEdit* txtCurStk = nullptr;   // the stock shown
     QLineEdit* txtQty = nullptr;      // the quantity; none on a form without the stock warning
     QList<QLineEdit*> lineBoxes;      // the line's own boxes the clearing empties too (serial, remark)
+    bool quantitySelectsOnFocus = true;  // the quantity box selects its text when it takes the focus
 };
 
 // The box selects its whole text each time it takes the focus.
