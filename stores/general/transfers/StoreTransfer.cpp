@@ -121,14 +121,7 @@ void StoreTransfer::buildLines(QWidget* parent) {
 
     onEnter(txtComnts, [b] { b.txtitmcode->setFocus(); });
     onEnter(b.txtQty, [this] { txtSerialNo->setFocus(); });
-    onEnter(txtSerialNo, [this] { txtRemark->setFocus(); });
-    stores::onLeave(this, txtSerialNo, [this] {
-        if (txtSerialNo->text().isEmpty()) txtSerialNo->setText("-");
-    });
-    onEnter(txtRemark, [this] {
-        if (txtRemark->text().isEmpty()) txtRemark->setText("-");
-        GridEntery();
-    });
+    stores::lineEndRoad(this, txtSerialNo, txtRemark, [this] { GridEntery(); });
     connect(FGrid, &ui::FlexGrid::DblClick, this, guarded([this] { EditRow(); }));
     connect(CmdDeleteRow, &QPushButton::clicked, this, guarded([this] { stores::removeTakenLine(*lines_); }));
 }
@@ -214,11 +207,8 @@ void StoreTransfer::GridEntery() {
 }
 
 void StoreTransfer::EditRow() {
-    const int row = stores::rowToTakeBack(*lines_, FGrid->Row());
-    if (!row) return;
-    const QStringList c = lines_->takeBack(row, 11);
     const stores::PickerBoxes& b = picker_->boxes();
-    QLineEdit* boxes[] = {b.txtFndCode, b.txtItmType, b.txtItemDes, b.txtItmUnit, b.txtPrPack, b.txtuntPrice,
-                          b.txtPurcPrice, b.txtCurStk, b.txtQty, txtSerialNo, txtRemark};
-    for (int i = 0; i < 11; ++i) boxes[i]->setText(c.value(i + 1));
+    stores::takeBackInto(*lines_, FGrid->Row(),
+                         {b.txtFndCode, b.txtItmType, b.txtItemDes, b.txtItmUnit, b.txtPrPack, b.txtuntPrice,
+                          b.txtPurcPrice, b.txtCurStk, b.txtQty, txtSerialNo, txtRemark});
 }

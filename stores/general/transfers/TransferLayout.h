@@ -18,10 +18,6 @@ inline const std::vector<ui::FlexGrid::Heading>& transferColumns() {
     return h;
 }
 
-inline const QStringList& transferLineColumns() {
-    static const QStringList c = {"Code",     "ItmTyp", "itemDesc", "Unt",     "PrPck", "SLPRIC",
-                                  "PurPrice", "RcQty",  "AcpQty",   "ItmSrNo", "Rmrk"};
-    return c;
-}
+inline const QStringList& transferLineColumns() { return itemLineColumns(); }
 
 }  // namespace stores
