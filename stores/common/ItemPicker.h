@@ -58,6 +58,10 @@ inline QColor stockWarningColour() { return QColor(255, 192, 192); }
 // code and quantity boxes take at most 8 characters.
 PickerBoxes buildPickerBand(QWidget* parent, QGridLayout* g, int row, int* nextColumn);
 
+// The found item's six boxes (code, type, description, unit, per pack, sale price), read only, each
+// under its caption in rows `row` and `row` + 1 of g from column 0; the next free column.
+int buildFoundItemRow(QWidget* parent, QGridLayout* g, int row, PickerBoxes& b);
+
 class ItemPicker : public QObject {
     Q_OBJECT
 public:

@@ -4,8 +4,11 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +30,8 @@ void serverDateOnLeave(ui::FormBase* form, QLineEdit* box);
 QVariant boundNumber(const QString& text);
 // A text box of the form by its name; a locked one is read only and takes no focus.
 QLineEdit* textBox(QWidget* parent, const char* name, bool locked = false, int minWidth = 0);
+// Each control under its caption, in rows `row` and `row` + 1 of g from column 0; the next free column.
+int labelledRow(QWidget* parent, QGridLayout* g, int row, std::initializer_list<std::pair<const char*, QWidget*>> controls);
 // A pick list of the form by its name.
 QComboBox* pickList(QWidget* parent, const char* name, int minWidth = 220);
 // Chooses the entry of that text (letter case ignored); a text the list no longer offers (its row

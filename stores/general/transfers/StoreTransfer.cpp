@@ -81,32 +81,13 @@ void StoreTransfer::buildLines(QWidget* parent) {
     b.quantitySelectsOnFocus = false;
     txtSerialNo = stores::textBox(parent, "txtSerialNo");
     txtRemark = stores::textBox(parent, "txtRemark", false, 160);
-    const std::pair<const char*, QWidget*> choice[] = {
-        {"Item Code", b.txtitmcode}, {"Item Type", b.CmbItemType},   {"Item Description", b.cmbItems},
-        {"Stock", b.txtCurStk},      {"Qty", b.txtQty},              {"Serial No", txtSerialNo},
-        {"Remarks", txtRemark}};
-    int c = 0;
-    for (const auto& [caption, w] : choice) {
-        g->addWidget(new QLabel(caption, parent), 0, c);
-        g->addWidget(w, 1, c++);
-    }
-    b.txtFndCode = stores::textBox(parent, "txtFndCode", true);
-    b.txtItmType = stores::textBox(parent, "txtItmType", true);
-    b.txtItemDes = stores::textBox(parent, "txtItemDes", true, 200);
-    b.txtItmUnit = stores::textBox(parent, "txtItmUnit", true);
-    b.txtPrPack = stores::textBox(parent, "txtPrPack", true);
-    b.txtuntPrice = stores::textBox(parent, "txtuntPrice", true);
+    stores::labelledRow(parent, g, 0,
+                        {{"Item Code", b.txtitmcode}, {"Item Type", b.CmbItemType}, {"Item Description", b.cmbItems},
+                         {"Stock", b.txtCurStk}, {"Qty", b.txtQty}, {"Serial No", txtSerialNo}, {"Remarks", txtRemark}});
+    const int c = stores::buildFoundItemRow(parent, g, 2, b);
     // Filled by the look-up and carried into the hidden column, never shown.
     b.txtPurcPrice = stores::textBox(parent, "txtPurcPrice", true);
     b.txtPurcPrice->setVisible(false);
-    const std::pair<const char*, QWidget*> found[] = {{"Item Code", b.txtFndCode}, {"Item Type", b.txtItmType},
-                                                      {"Description", b.txtItemDes}, {"Unit", b.txtItmUnit},
-                                                      {"Per Pack", b.txtPrPack},   {"Sale Price", b.txtuntPrice}};
-    c = 0;
-    for (const auto& [caption, w] : found) {
-        g->addWidget(new QLabel(caption, parent), 2, c);
-        g->addWidget(w, 3, c++);
-    }
     auto* CmdDeleteRow = new ui::AMButton("X", parent);
     CmdDeleteRow->setObjectName("CmdDeleteRow");
     g->addWidget(CmdDeleteRow, 3, c);
