@@ -81,6 +81,18 @@ PickerBoxes buildPickerBand(QWidget* parent, QGridLayout* g, int row, int* nextC
     return b;
 }
 
+int buildFoundItemRow(QWidget* parent, QGridLayout* g, int row, PickerBoxes& b) {
+    b.txtFndCode = textBox(parent, "txtFndCode", true);
+    b.txtItmType = textBox(parent, "txtItmType", true);
+    b.txtItemDes = textBox(parent, "txtItemDes", true, 200);
+    b.txtItmUnit = textBox(parent, "txtItmUnit", true);
+    b.txtPrPack = textBox(parent, "txtPrPack", true);
+    b.txtuntPrice = textBox(parent, "txtuntPrice", true);
+    return labelledRow(parent, g, row, {{"Item Code", b.txtFndCode}, {"Item Type", b.txtItmType},
+                                        {"Description", b.txtItemDes}, {"Unit", b.txtItmUnit},
+                                        {"Per Pack", b.txtPrPack},   {"Sale Price", b.txtuntPrice}});
+}
+
 ItemPicker::ItemPicker(ui::FormBase* form, PickerBoxes boxes) : QObject(form), form_(form), b_(std::move(boxes)) {
     setObjectName(QStringLiteral("ItemPicker"));
     afterLookUp = [this](bool) {
@@ -123,7 +135,7 @@ void ItemPicker::wire() {
     });
     if (b_.txtQty) {
         connect(b_.txtQty, &QLineEdit::textChanged, this, [this] { stockWarning(); });
-        selectOnFocus(b_.txtQty);
+        if (b_.quantitySelectsOnFocus) selectOnFocus(b_.txtQty);
     }
 }
 

@@ -41,6 +41,7 @@ struct PickerBoxes {
     QLineEdit* txtCurStk = nullptr;   // the stock shown
     QLineEdit* txtQty = nullptr;      // the quantity; none on a form without the stock warning
     QList<QLineEdit*> lineBoxes;      // the line's own boxes the clearing empties too (serial, remark)
+    bool quantitySelectsOnFocus = true;  // the quantity box selects its text when it takes the focus
 };
 
 // The box selects its whole text each time it takes the focus.
@@ -56,6 +57,10 @@ inline QColor stockWarningColour() { return QColor(255, 192, 192); }
 // boxes to the found-item row from column `*nextColumn` on. The found item's boxes are read only; the
 // code and quantity boxes take at most 8 characters.
 PickerBoxes buildPickerBand(QWidget* parent, QGridLayout* g, int row, int* nextColumn);
+
+// The found item's six boxes (code, type, description, unit, per pack, sale price), read only, each
+// under its caption in rows `row` and `row` + 1 of g from column 0; the next free column.
+int buildFoundItemRow(QWidget* parent, QGridLayout* g, int row, PickerBoxes& b);
 
 class ItemPicker : public QObject {
     Q_OBJECT

@@ -3,7 +3,9 @@
 #include <QLineEdit>
 
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
+#include "stores/common/StoreFormKit.h"
 #include "stores/common/StoreLines.h"
 
 namespace stores {
@@ -16,6 +18,31 @@ std::vector<ui::FlexGrid::Heading> itemColumns(int stockWidth, int remarksWidth)
             {"Sale Price", 0, G::flexAlignCenterCenter},     {"Pur Price", 0, G::flexAlignCenterCenter},
             {"Stock", stockWidth, G::flexAlignCenterCenter}, {"Qty", 800, G::flexAlignCenterCenter},
             {"Serail No", 1000, G::flexAlignCenterCenter},   {"Remarks", remarksWidth, G::flexAlignCenterCenter}};
+}
+
+const QStringList& itemLineColumns() {
+    static const QStringList c = {"Code",     "ItmTyp", "itemDesc", "Unt",     "PrPck", "SLPRIC",
+                                  "PurPrice", "RcQty",  "AcpQty",   "ItmSrNo", "Rmrk"};
+    return c;
+}
+
+void lineEndRoad(ui::FormBase* form, QLineEdit* serialNo, QLineEdit* remark, std::function<void()> enter) {
+    form->onEnter(serialNo, [remark] { remark->setFocus(); });
+    onLeave(form, serialNo, [serialNo] {
+        if (serialNo->text().isEmpty()) serialNo->setText("-");
+    });
+    form->onEnter(remark, [remark, enter = std::move(enter)] {
+        if (remark->text().isEmpty()) remark->setText("-");
+        enter();
+    });
+}
+
+QStringList takeBackInto(StoreLines& lines, int gridRow, const std::vector<QLineEdit*>& boxes) {
+    const int row = rowToTakeBack(lines, gridRow);
+    if (!row) return {};
+    const QStringList c = lines.takeBack(row, int(boxes.size()));
+    for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(c.value(int(i) + 1));
+    return c;
 }
 
 bool runChecks(const std::vector<EntryCheck>& checks) {

@@ -4,12 +4,17 @@
 // by a double-click and removing it with "X". What a form does differently (its columns, which checks
 // run, where the focus goes) is the form's own data.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
 #include "platform/ui/FlexGrid.h"
 
 class QLineEdit;
+
+namespace ui {
+class FormBase;
+}
 
 namespace stores {
 
@@ -18,6 +23,15 @@ class StoreLines;
 // The item columns every transaction form's grid begins with: "Sr#", then code, type, description,
 // unit, per pack, the hidden sale and purchase prices, stock, quantity, serial and remark (1 to 11).
 std::vector<ui::FlexGrid::Heading> itemColumns(int stockWidth, int remarksWidth);
+// The stored line columns behind item columns 1 to 11.
+const QStringList& itemLineColumns();
+
+// The end of a line's entry: Enter in the serial box goes to the remark, a serial box left empty
+// reads "-", and Enter in the remark (an empty one reading "-") enters the line.
+void lineEndRoad(ui::FormBase* form, QLineEdit* serialNo, QLineEdit* remark, std::function<void()> enter);
+// A double-click on that grid row takes its line back into the boxes (cells 1 onwards, in order);
+// the cells taken back, none when the row gives no line (rowToTakeBack).
+QStringList takeBackInto(StoreLines& lines, int gridRow, const std::vector<QLineEdit*>& boxes);
 
 // One check of a line entry: false refuses the line (after its own message).
 using EntryCheck = std::function<bool()>;

@@ -118,7 +118,8 @@ void WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, co
     QStringList cols{"MnTrans", "SrNo",   "Code",   "ItmTyp", "itemDesc", "Unt",    "PrPck",
                      "SLPRIC",  "PurPrice", "RcQty", "RejQty", "AcpQty",  "ItmSrNo", "Rmrk"};
     if (layout.status) cols << "Status";
-    cols << "IOT" << "sUBitmSrNo" << "RATE" << "Amnt";
+    cols << "IOT" << "sUBitmSrNo";
+    if (layout.rate) cols << "RATE" << "Amnt";
     if (layout.location)
         cols << "Unit" << "UnitCode" << "Site" << "SiteCode" << "Dept" << "DeptCode" << "Floor" << "FloorCode" << "Room"
              << "RoomCode";
@@ -135,12 +136,13 @@ void WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, co
         const QVariant pur = number(l.purPrice, "PurPrice", n);
         const QVariant stock = number(l.stock, "RcQty", n);
         const QVariant qty = number(l.quantity, "AcpQty", n);
-        const QVariant rate = number(l.rate, "RATE", n);
+        const QVariant rate = layout.rate ? number(l.rate, "RATE", n) : QVariant();
         values << h.tmn << n << text(l.code) << text(l.itemType) << text(l.description) << text(l.unit)
                << (layout.perPackNumber ? perPack : text(l.perPack)) << sale << pur << stock << 0 << qty
                << text(l.serialNo) << text(l.remark);
         if (layout.status) values << text(l.status);
-        values << l.iot << srno.value(l.code.toUpper(), 0) << rate << rate.toDouble() * qty.toDouble();
+        values << l.iot << srno.value(l.code.toUpper(), 0);
+        if (layout.rate) values << rate << rate.toDouble() * qty.toDouble();
         if (layout.location)
             for (int c = 0; c < 10; ++c) values << text(l.location.value(c));
     }

@@ -51,6 +51,7 @@ struct LineLayout {
     bool status = false;          // the column Status after Rmrk
     bool location = false;        // the ten location columns after Amnt
     bool perPackNumber = false;   // PrPck bound as a number (else as the text)
+    bool rate = true;             // RATE and Amnt written (else left out: the line has no rate)
 };
 
 // A line as the form holds it: texts of the grid's cells. The number cells (sale price, purchase

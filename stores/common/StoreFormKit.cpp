@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -54,6 +56,15 @@ QLineEdit* textBox(QWidget* parent, const char* name, bool locked, int minWidth)
     if (locked) b->setFocusPolicy(Qt::NoFocus);
     if (minWidth) b->setMinimumWidth(minWidth);
     return b;
+}
+
+int labelledRow(QWidget* parent, QGridLayout* g, int row, std::initializer_list<std::pair<const char*, QWidget*>> controls) {
+    int c = 0;
+    for (const auto& [caption, w] : controls) {
+        g->addWidget(new QLabel(caption, parent), row, c);
+        g->addWidget(w, row + 1, c++);
+    }
+    return c;
 }
 
 QComboBox* pickList(QWidget* parent, const char* name, int minWidth) {

@@ -4,8 +4,11 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QObject;
@@ -34,6 +37,8 @@ void onListChange(QComboBox* list, QObject* context, std::function<void()> fn);
 // A list of the form by its name that also takes typing; a typed text stays as typed (it is not
 // replaced by an entry that differs only in letter case when the list loses the focus).
 QComboBox* editableList(QWidget* parent, const char* name, int minWidth = 220);
+// Each control under its caption, in rows `row` and `row` + 1 of g from column 0; the next free column.
+int labelledRow(QWidget* parent, QGridLayout* g, int row, std::initializer_list<std::pair<const char*, QWidget*>> controls);
 // A pick list of the form by its name.
 QComboBox* pickList(QWidget* parent, const char* name, int minWidth = 220);
 // Chooses the entry of that text (letter case ignored); a text the list no longer offers (its row

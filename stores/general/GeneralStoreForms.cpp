@@ -17,6 +17,7 @@ void register_gate_pass_forms();
 void register_store_issue_forms();
 void register_store_return_forms();
 void register_store_sale_forms();
+void register_store_transfer_forms();
 
 void register_general_store_forms() {
     ui::FormRegistry::add("Frm_STR_Clients", UI_FORM(StoreParties));
@@ -34,4 +35,5 @@ void register_general_store_forms() {
     register_store_issue_forms();
     register_store_return_forms();
     register_store_sale_forms();
+    register_store_transfer_forms();
 }

@@ -1,0 +1,75 @@
+// The transfer's save: its checks in order, the confirmation, the transfer written under fresh
+// numbers of its type in one transaction, the stock recount, the activity line and the clearing.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core/ActivityLog.h"
+#include "core/Messages.h"
+#include "core/Session.h"
+#include "core/StoreStock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/common/DocumentForm.h"
+#include "stores/common/StoreDocuments.h"
+#include "stores/common/StoreLines.h"
+#include "stores/general/transfers/StoreTransfer.h"
+#include "stores/general/transfers/TransferLayout.h"
+
+void StoreTransfer::cmdSAVE_Click() {
+    if (core::session().RightViewOnly) {
+        ui::MsgBox("You have view only rights", ui::vbCritical, "Norvex");
+        return;
+    }
+    auto refuse = [](const QString& m) { ui::MsgBox(m, ui::vbInformation, "Velkor"); };
+    if (!rt::IsDate(txtDate->text())) return refuse("Invalid Date");
+    if (txtRefrence->text().isEmpty()) txtRefrence->setText("-");
+    if (txtComnts->text().isEmpty()) txtComnts->setText("-");
+    if (CmbDepts->currentText().isEmpty()) return refuse("Please select Dept");
+    if (CmbTransCat->currentText().isEmpty() || CmbTransType->currentText().isEmpty())
+        return refuse("Please select transcation type");
+    if (core::MsgSave() == 1) SaveEntery();
+}
+
+void StoreTransfer::SaveEntery() {
+    const QString store = core::session().CurLoginTo;
+    // Every save is a new transfer: fresh numbers of the type chosen now.
+    GenID();
+    const QString type = CmbTransType->currentText();
+    stores::DocumentHeader h;
+    h.tmn = txtRecptNo->text().toLongLong();
+    h.tsr = txtRecSrnO->text().toLongLong();
+    h.type = type;
+    h.store = store;
+    h.date = txtDate->text();
+    h.reference = txtRefrence->text();
+    h.supplier = CmbDepts->currentText();
+    h.comments = txtComnts->text();
+    h.by = core::session().CurUser;
+    h.extra = {{"TransCat", CmbTransCat->currentText()}};
+    // The direction of every line follows the type at the save.
+    const QString iot = type == stores::kTransferIn ? "I" : "O";
+    QList<stores::DocumentLine> lines;
+    QStringList codes;
+    for (int r = 1; r <= lines_->count(); ++r) {
+        stores::DocumentLine l = stores::documentLine(lines_->at(r));
+        l.iot = iot;
+        lines << l;
+        codes << l.code;
+    }
+    stores::LineLayout layout;
+    layout.rate = false;
+    try {
+        stores::WriteDocument(h, lines, layout);
+    } catch (const std::exception& e) {
+        stores::showWriteError(e);
+        return;
+    }
+    // Saved: what follows never writes the transfer again, and each step reports its own failure.
+    core::UpdStockList(codes);
+    run([&] {
+        core::cEvent(type + " - " + CmbTransCat->currentText() + txtRecptNo->text() + " / " + txtRecSrnO->text() +
+                     " Dt: " + txtDate->text() + " of " + CmbDepts->currentText() + "- " + store);
+    });
+    ui::MsgBox("Record is Saved", ui::vbInformation, "Velkor");
+    Clear();
+}
