@@ -132,6 +132,28 @@ const CounterVariant& MedicineVariant() {
     return v;
 }
 
+const CounterVariant& CampVariant() {
+    static const CounterVariant v = [] {
+        CounterVariant c;
+        c.form = QStringLiteral("A_FreCamp");
+        c.caption = QStringLiteral("Vouchers Issue");
+        c.fixedLineType = QStringLiteral("GyneCamp");
+        c.itemsOfType = kServicesOfType;
+        c.itemKeyData = false;
+        c.fixedDepartment = QStringLiteral("GYNECOLOGY");
+        c.voucherTypes = false;
+        c.patientNameShown = true;
+        c.flooredTotal = false;
+        c.duplicateFocusToItem = false;
+        c.serviceRates = true;
+        c.columns = MedicineVariant().columns.mid(0, 9);
+        c.columns[1].caption = QStringLiteral("Service Type");
+        c.columns[2].caption = QStringLiteral("Service Name");
+        return c;
+    }();
+    return v;
+}
+
 CounterFrame::CounterFrame(const CounterVariant& variant, QWidget* parent)
     : ui::FirstGenForm(parent), variant_(variant) {
     setObjectName(variant_.form);
@@ -292,6 +314,9 @@ void CounterFrame::buildControls() {
     CmdDeleteRow = button(b, "", "CmdDeleteRow");
     CmdDeleteRow->setToolTip("Delete the line taken out for correction");
     CmdDeleteRow->setText("X");
+    txtSrvCat = lockedBox(b, "txtSrvCat");
+    txtSrvCat->setMaximumWidth(200);
+    txtSrvCat->setVisible(variant_.serviceRates);
     auto* buttons = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSAVE, cmdClear, cmdExit}) {
         buttonRow()->removeWidget(w);
@@ -299,6 +324,7 @@ void CounterFrame::buildControls() {
     }
     for (QWidget* w : std::initializer_list<QWidget*>{CmdBack, CmdForward, cmdNew, CmdDeleteRow}) buttons->addWidget(w);
     buttons->addStretch(1);
+    buttons->addWidget(txtSrvCat);
 
     outer->addWidget(fraPatient, 0, 0);
     outer->addWidget(fraOfficial, 0, 1);
@@ -361,7 +387,7 @@ void CounterFrame::Clear() {
     GridHead();
     if (variant_.enablesSave) cmdSAVE->setEnabled(true);
     empty({txtNumtoTxt, TxtVoucherAmount, txtGrandTotal, txtVCDisc, txtDrComs, txtPatid, txtGrPrDis, txtTser, txtTrails,
-           txtTrlDisc});
+           txtTrlDisc, txtSrvCat});
     lblSerachof->clear();
     core::ClearPatInfo(this);
     ClearForm();

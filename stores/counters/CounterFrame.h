@@ -66,11 +66,16 @@ struct CounterVariant {
     bool flooredTotal = true;       // the grand total rounded down to whole rupees
     bool opensLines = true;         // a double-click opens a line
     bool duplicateFocusToItem = true;  // after "Duplicate Entery Found" the focus goes to cmbService
+    // The items are services: the rate is the service's charge by name and its category shows in
+    // txtSrvCat (both looked up even with no service chosen); else the store's sale rate by item key.
+    bool serviceRates = false;
     QList<LineColumn> columns;
 };
 
 // The medicine voucher's row of differences.
 const CounterVariant& MedicineVariant();
+// The gynaecology camp's voucher: services of the one type "GyneCamp", the one department.
+const CounterVariant& CampVariant();
 
 class CounterFrame : public ui::FirstGenForm {
     Q_OBJECT
@@ -139,6 +144,18 @@ protected:
     static void setBox(QLineEdit* box, const QString& text) {
         if (box->text() != text) box->setText(text);
     }
+    // The saves' entry checks in order, each refusal with its message: 1 refuses, 0 lets the save go
+    // on (a discount that is no number draws a warning only). `openLine` refuses a line taken out
+    // for correction among them.
+    short checkVoucherEntry(bool openLine);
+    // A list's text as a header stores it: no choice is an empty text, never NULL.
+    static QString storedText(const QComboBox* list);
+    // The voucherdetail columns the grid is written to, in the grid's order, then MnVcDisc.
+    QStringList detailColumns() const;
+    // The grid's lines as the saves write them: the written columns of each line, names as text and
+    // the rest as numbers (a cell that is no number is raised), then the line's share of the voucher
+    // discount. An empty percent cell first becomes "0" in the grid.
+    QList<QVariantList> detailRows();
 
     // ---- "Patient Navigation" ----
     QGroupBox* fraPatient;
@@ -192,6 +209,7 @@ protected:
     ui::AMButton* CmdForward;
     ui::AMButton* cmdNew;
     ui::AMButton* CmdDeleteRow;
+    ui::TextBox* txtSrvCat;  // the service's category, on the button row of the service forms
 
     // ---- never visible ----
     ui::TextBox* txtarea;

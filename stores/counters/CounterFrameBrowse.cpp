@@ -23,9 +23,12 @@ QString shown(const QVariant& v) {
     return rt::CStr(v);
 }
 
-// A list shows a stored text only when it is one of its entries; else that step fails.
+// A list shows a stored text only when it is one of its entries; else that step fails and the list
+// keeps its choice (so a type no list holds does not run the type handler and the stored cash stays).
 void showInList(QComboBox* list, const QVariant& v) {
-    if (!ui::SetComboText(list, shown(v))) throw rt::RuntimeError(380, QStringLiteral("Invalid property value"));
+    const QString text = shown(v);
+    if (ui::FindItem(list, text) < 0 || !ui::SetComboText(list, text))
+        throw rt::RuntimeError(380, QStringLiteral("Invalid property value"));
 }
 
 // The serial box's text as a serial: "-1", "0" and nothing stand for none.

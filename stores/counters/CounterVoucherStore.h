@@ -60,6 +60,9 @@ inline const ListSource kDepartmentList{"b_depts", "Dept_Name", " where Dsable= 
 // The active doctors of the department bound.
 inline const ListSource kDoctorsOfDepartment{"B_Doctors", "Dr_Name", " WHERE Dsable = 0 and Dr_Dept=?"};
 
+// The enabled services of the type bound (the camp voucher's items).
+inline const ListSource kServicesOfType{"B_Service", "S_Name", " where Dsable= 0 and SrvType=?"};
+
 // ---- the surgical store's items ----
 
 // The two surgical stores whose item types the medicine forms list, and the one they sell from.
