@@ -1,9 +1,11 @@
 // The cash counter's voucher forms, registered by their form names (one line per form).
 #include "platform/ui/FormRegistry.h"
 #include "stores/counters/CampVoucher.h"
+#include "stores/counters/MedicineReturn.h"
 #include "stores/counters/MedicineVoucher.h"
 
 void register_counter_forms() {
     ui::FormRegistry::add("MedVoucherRep", UI_FORM(MedicineVoucher));
     ui::FormRegistry::add("A_FreCamp", UI_FORM(CampVoucher));
+    ui::FormRegistry::add("MedVcRet", UI_FORM(MedicineReturn));
 }

@@ -69,19 +69,8 @@ void CounterFrame::FndNavigation() {
     std::optional<outdoor::SavedVoucher> v;
     core::resumeNext([&] { v = outdoor::SavedVoucherOf(serial); });
     if (v) {
-        core::resumeNext([&] { txtTokenNo->setText(shown(v->token)); });
         patient = v->patientId;
-        core::resumeNext([&] { showInList(cmbPatCondition, v->condition); });
-        core::resumeNext([&] { showInList(cmbDiseases, v->disease); });
-        core::resumeNext([&] { showInList(cmbMarketingOff, v->marketingOfficer); });
-        core::resumeNext([&] { txtDate->setText(shown(v->date)); });
-        core::resumeNext([&] { txtCash->setText(shown(v->cash)); });
-        core::resumeNext([&] { txtCredit->setText(shown(v->credit)); });
-        core::resumeNext([&] { TxtVoucherAmount->setText(shown(v->amount)); });
-        core::resumeNext([&] { txtGrPrDis->setText(shown(v->discountPercent)); });
-        core::resumeNext([&] { txtVCDisc->setText(shown(v->discount)); });
-        core::resumeNext([&] { txtGrandTotal->setText(shown(v->grandTotal)); });
-        core::resumeNext([&] { showInList(CmbCorporates, v->corporate); });
+        showSavedHeader(*v);
         if (variant_.voucherTypes) {
             core::resumeNext([&] { txtBilledVcNo->setText(shown(v->billedNo)); });
             core::resumeNext([&] { showInList(cmbLocation, v->location); });
@@ -97,6 +86,26 @@ void CounterFrame::FndNavigation() {
     core::resumeNext([&] { AddGridRows(); });
     core::resumeNext([&] { core::PatNavigation(this, patient.isNull() ? QString() : rt::CStr(patient)); });
 }
+
+void CounterFrame::showSavedHeader(const outdoor::SavedVoucher& v) {
+    const bool held = holdTotals_;
+    holdTotals_ = true;
+    auto release = qScopeGuard([&] { holdTotals_ = held; });
+    core::resumeNext([&] { txtTokenNo->setText(shown(v.token)); });
+    core::resumeNext([&] { showInList(cmbPatCondition, v.condition); });
+    core::resumeNext([&] { showInList(cmbDiseases, v.disease); });
+    core::resumeNext([&] { showInList(cmbMarketingOff, v.marketingOfficer); });
+    core::resumeNext([&] { txtDate->setText(shown(v.date)); });
+    core::resumeNext([&] { txtCash->setText(shown(v.cash)); });
+    core::resumeNext([&] { txtCredit->setText(shown(v.credit)); });
+    core::resumeNext([&] { TxtVoucherAmount->setText(shown(v.amount)); });
+    core::resumeNext([&] { txtGrPrDis->setText(shown(v.discountPercent)); });
+    core::resumeNext([&] { txtVCDisc->setText(shown(v.discount)); });
+    core::resumeNext([&] { txtGrandTotal->setText(shown(v.grandTotal)); });
+    core::resumeNext([&] { showInList(CmbCorporates, v.corporate); });
+}
+
+QString CounterFrame::storedCell(const QVariant& v) { return shown(v); }
 
 void CounterFrame::AddGridRows() {
     run([&] {

@@ -91,6 +91,8 @@ CounterLines::Line CounterFrame::entryLine() const {
             break;
         }
         case LineSource::Number:
+        case LineSource::ReturnQuantity:
+        case LineSource::ReturnAmount:
         case LineSource::None: line << QString(); break;
         }
     }
@@ -327,6 +329,15 @@ void CounterFrame::FndCredit() {
     double pctDisc = 0;
     double vcDis = 0;
     const int amountCol = columnOf(LineSource::Amount);
+    if (variant_.returnLines) {
+        // The return's amounts are what comes back: rate x return quantity on each line.
+        setBox(txtVCDisc, "0");
+        const int rate = columnOf(LineSource::Rate), qty = columnOf(LineSource::ReturnQuantity);
+        for (int r = 1; r <= lines_->count(); ++r)
+            core::resumeNext([&] {
+                lines_->setCell(r, amountCol, amountText(rt::Val(lines_->cell(r, rate)) * rt::Val(lines_->cell(r, qty))));
+            });
+    }
     for (const CounterLines::Line& l : lines_->all())
         core::resumeNext([&] { total += rt::Val(l.value(amountCol)); });
     core::resumeNext([&] { setBox(TxtVoucherAmount, amountText(total)); });
@@ -342,6 +353,15 @@ void CounterFrame::FndCredit() {
     QString grandText = QStringLiteral("0");
     core::resumeNext([&] { grandText = amountText(grand); });
     setBox(txtGrandTotal, grandText);
+    if (variant_.returnLines) {
+        // The cash paid back is the grand total; the credit keeps the paise the floor dropped. Set
+        // here once, without rerunning the totals through the cash box.
+        const bool held = holdTotals_;
+        holdTotals_ = true;
+        setBox(txtCash, grandText);
+        holdTotals_ = held;
+        core::resumeNext([&] { setBox(txtCredit, amountText(total - vcDis - grand - pctDisc)); });
+    }
     // The words cover 0.00 to 999999999.99; outside that they stay empty without the converter's
     // message, since the totals are recomputed at every keystroke.
     core::resumeNext([&] { setBox(txtNumtoTxt, core::InWordsRange(grand) ? core::NumToWords(grand) : QString()); });

@@ -13,6 +13,7 @@
 //   v.lines = {{1, "TABLETS", ...}, ...};
 //   const qint64 serial = counters::WriteVoucher(v);   // serial and token taken inside
 #include <QList>
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -45,6 +46,15 @@ QString TokenOf(const QString& prefix, qint64 serial);
 // statement with Vocher_Mianid. Nothing stays written when a statement fails (the unique serial of
 // vouchermaster refuses a second header of one serial). The serial written.
 qint64 WriteVoucher(const CounterVoucher& v);
+
+// ---- the medicine return ----
+
+// The serial of the voucher carrying that token (the last the server returns when several do), none
+// when no voucher does. The token is bound. A failed read is raised.
+std::optional<qint64> SerialOfToken(const QString& token);
+// The lines of a voucher in their stored order: SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount,
+// DrComs, MedcID.
+QList<QVariantList> SoldLines(qint64 serial);
 
 // ---- the lists the counter forms fill ----
 
