@@ -79,6 +79,16 @@ QList<QVariantList> SoldLines(qint64 serial) {
     return lines;
 }
 
+QMap<int, double> ReturnedOfToken(const QString& soldToken) {
+    data::Recordset rs;
+    rs.Open("select d.SrNo, sum(d.Trail) as Qty from voucherdetail d join vouchermaster m on m.T_SrNo = d.Vocher_Mianid "
+            "where m.RNF = 'RNF' and m.T_TokenIDRFND = ? group by d.SrNo",
+            MainConn, {soldToken});
+    QMap<int, double> returned;
+    for (; !rs.eof(); rs.MoveNext()) returned[rs.Fields("SrNo").toInt()] = rs.Fields("Qty").toDouble();
+    return returned;
+}
+
 QString ItemSaleRate(const QVariant& srno) {
     return core::FndValue("SaleRate", "str_subitems", " where srno =? AND StRType =?", {srno, kHospitalSurgicalStore});
 }

@@ -13,6 +13,7 @@
 //   v.lines = {{1, "TABLETS", ...}, ...};
 //   const qint64 serial = counters::WriteVoucher(v);   // serial and token taken inside
 #include <QList>
+#include <QMap>
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,10 @@ std::optional<qint64> SerialOfToken(const QString& token);
 // The lines of a voucher in their stored order: SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount,
 // DrComs, MedcID.
 QList<QVariantList> SoldLines(qint64 serial);
+
+// What earlier returns of the voucher with that token took back, by the line's position (the returns'
+// SrNo): position -> quantity. A failed read is raised.
+QMap<int, double> ReturnedOfToken(const QString& soldToken);
 
 // ---- the lists the counter forms fill ----
 

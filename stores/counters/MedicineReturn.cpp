@@ -1,6 +1,7 @@
 #include "stores/counters/MedicineReturn.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/ActivityLog.h"
 #include "core/AmountInWords.h"
@@ -98,8 +99,20 @@ void MedicineReturn::FGrid_KeyPress(int KeyAscii) {
     if (KeyAscii == 32) qty.clear();
     else if (KeyAscii >= '0' && KeyAscii <= '9') qty = plainNumber(rt::Val(qty + QChar(KeyAscii)));
     else return;
+    if (overReturned(row, rt::Val(qty))) return;
     lines()->setCell(row, kRetQty, qty);
     FndRetAmount();
+}
+
+int MedicineReturn::overReturned(int row, double qty) {
+    // A sale is taken back once: what earlier returns of this voucher took stays taken.
+    const double sold = rt::Val(lines()->cell(row, 4));
+    const double before = soldToken_.isEmpty() ? 0 : counters::ReturnedOfToken(soldToken_).value(row, 0);
+    const double left = std::max(0.0, sold - before);
+    if (qty <= left) return 0;
+    ui::MsgBox("Line " + QString::number(row) + " can return " + plainNumber(left) + " at most", ui::vbInformation,
+               "Velkor");
+    return row;
 }
 
 void MedicineReturn::FndRetAmount() {
@@ -236,6 +249,9 @@ void MedicineReturn::CmdSave_Click() {
         }
         v.lineColumns = {"SrNo", "SrvType", "Srvice", "Rate", "Trail", "TrlDisc", "Disc", "Amount", "DrComs",
                          "MedcID", "MnVcDisc", "SoftStatus", "PM"};
+        // Another workstation may have taken some back meanwhile.
+        for (int r = 1; r <= lines()->count(); ++r)
+            if (overReturned(r, rt::Val(lines()->cell(r, kRetQty)))) return;
         v.lines = VcDetailValues();
         if (v.lines.isEmpty()) {
             ui::MsgBox("Nothing To Save", ui::vbInformation, "Norvex");

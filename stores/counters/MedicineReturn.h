@@ -36,4 +36,7 @@ protected:
 
 private:
     QString soldToken_;  // the token of the voucher shown, as the search found it
+    // The line that would return more than it still may (its message shown), else 0. Earlier returns
+    // of the same voucher are read afresh.
+    int overReturned(int row, double qty);
 };

@@ -104,7 +104,8 @@ TEST_F(MedicineReturnTest, KeysInTheGridSetTheReturnQuantityAndTheAmountsFollow)
         const char* typed;
         QString qty, amount;
     };
-    const Case cases[] = {{"3", "3", "37.5"}, {"05", "5", "62.5"}, {"2a.", "2", "25"}, {"4 ", "", ""}, {"12", "12", "150"}};
+    // Line 2 sold 4.
+    const Case cases[] = {{"3", "3", "37.5"}, {"04", "4", "50"}, {"2a.", "2", "25"}, {"4 ", "", ""}, {"5", "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         returnQty(f, 2, " ");
@@ -112,6 +113,9 @@ TEST_F(MedicineReturnTest, KeysInTheGridSetTheReturnQuantityAndTheAmountsFollow)
         EXPECT_EQ(cell(f, "FGrid", 2, 10), c.qty);
         EXPECT_EQ(cell(f, "FGrid", 2, 11), c.amount);
         EXPECT_EQ(text(f, "TxtVoucherAmount"), c.amount.isEmpty() ? "0" : c.amount);
+        if (std::string(c.typed) == "5")
+            EXPECT_EQ(ui::script::texts(), QStringList{"Line 2 can return 4 at most"});
+        ui::script::clear();
     }
 }
 
@@ -120,7 +124,7 @@ TEST_F(MedicineReturnTest, ASavedReturnIsMarkedNamesTheSoldVoucherAndPrintsTwice
     f->show();
     find(f, "1500");
     returnQty(f, 1, "3");  // 15
-    returnQty(f, 3, "30");  // 90: 105 in all, 10 % off gives 94.5, grand total 94, credit 0.5
+    returnQty(f, 2, "3");  // 37.5: 52.5 in all, 10 % off gives 47.25, grand total 47, credit 0.25
     ui::script::clear();
     click(f, "cmdSAVE");
     EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
@@ -130,8 +134,8 @@ TEST_F(MedicineReturnTest, ASavedReturnIsMarkedNamesTheSoldVoucherAndPrintsTwice
     const QList<std::pair<const char*, QVariant>> header = {
         {"T_TokenID", "TKN-1501"}, {"T_PRegNo", "OPD-1000"}, {"T_Mo", "NON"}, {"T_RefDr", "None"},
         {"T_Service", ""}, {"T_Disease", "FEVER"}, {"T_PCondition", "Normal"}, {"T_Corp", "ZETA INSURANCE"},
-        {"TtlAmount", 105}, {"VcDis", 0}, {"GrandTtl", 94}, {"T_Cash", 94}, {"T_Cred", 0.5}, {"T_Eby", "recep"},
-        {"Dr_Coms", 0}, {"GrPrDis", 10}, {"NumtoText", core::NumToWords(94)}, {"RNF", "RNF"},
+        {"TtlAmount", 52.5}, {"VcDis", 0}, {"GrandTtl", 47}, {"T_Cash", 47}, {"T_Cred", 0.25}, {"T_Eby", "recep"},
+        {"Dr_Coms", 0}, {"GrPrDis", 10}, {"NumtoText", core::NumToWords(47)}, {"RNF", "RNF"},
         {"T_TokenIDRFND", "TKN-1500"}};
     for (const auto& [column, value] : header) {
         SCOPED_TRACE(column);
@@ -141,9 +145,9 @@ TEST_F(MedicineReturnTest, ASavedReturnIsMarkedNamesTheSoldVoucherAndPrintsTwice
         "select SrNo,Srvice,Rate,Trail,Amount,MedcID,MnVcDisc,SoftStatus,PM from voucherdetail "
         "where Vocher_Mianid=1501 order by SrNo");
     ASSERT_EQ(d.RecordCount(), 2);
-    // 105 - 94 = 11 shared over the two lines written.
-    const QStringList want[] = {{"1", "PANADOL 500MG", "5", "3", "15", "1", "5.5", "str_subitems(SrNo)", "RNF"},
-                                {"3", "COUGH DROPS", "3", "30", "90", "14", "5.5", "str_subitems(SrNo)", "RNF"}};
+    // 52.5 - 47 = 5.5, 6 in whole rupees (halves to even), shared over the two lines written.
+    const QStringList want[] = {{"1", "PANADOL 500MG", "5", "3", "15", "1", "3", "str_subitems(SrNo)", "RNF"},
+                                {"2", "AMOXIL 250MG", "12.5", "3", "37.5", "10", "3", "str_subitems(SrNo)", "RNF"}};
     for (const QStringList& w : want) {
         QStringList got;
         for (int c = 0; c < w.size(); ++c) got << rt::CStr(d.Fields(c));
@@ -156,6 +160,18 @@ TEST_F(MedicineReturnTest, ASavedReturnIsMarkedNamesTheSoldVoucherAndPrintsTwice
     EXPECT_EQ(text(f, "txtTokenNo"), "509209");
     EXPECT_EQ(text(f, "txtFomCaption"), "recep -- > MEDICINE RETURN");
     EXPECT_EQ(report::printLog().size(), 2);
+
+    // A second return of the same sale takes back only the rest: 7 of line 1, 1 of line 2.
+    find(f, "1500");
+    ui::script::clear();
+    returnQty(f, 1, "8");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Line 1 can return 7 at most"});
+    EXPECT_EQ(cell(f, "FGrid", 1, 10), "");
+    ui::script::clear();
+    returnQty(f, 2, "1");
+    returnQty(f, 1, "7");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+    EXPECT_EQ(text(f, "TxtVoucherAmount"), "47.5");
 }
 
 TEST_F(MedicineReturnTest, EachRefusalSaysWhyAndWritesNothing) {
