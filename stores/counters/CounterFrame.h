@@ -157,8 +157,9 @@ protected:
     }
     // The saves' entry checks in order, each refusal with its message: 1 refuses, 0 lets the save go
     // on (a discount that is no number draws a warning only). `openLine` refuses a line taken out
-    // for correction among them.
-    short checkVoucherEntry(bool openLine);
+    // for correction among them; `quietEmptyBoxes` (the return) counts an empty rate, line or cash box
+    // as a refusal without a message and goes on checking.
+    short checkVoucherEntry(bool openLine, bool quietEmptyBoxes = false);
     // A list's text as a header stores it: no choice is an empty text, never NULL.
     static QString storedText(const QComboBox* list);
     // The saved header's fields into their boxes and lists, each on its own (a NULL or a text no

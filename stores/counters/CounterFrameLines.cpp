@@ -200,7 +200,7 @@ void CounterFrame::AddEditedRow() {
     lines_->endEdit();
 }
 
-short CounterFrame::checkVoucherEntry(bool openLine) {
+short CounterFrame::checkVoucherEntry(bool openLine, bool quietEmptyBoxes) {
     auto refuse = [](const QString& text) { ui::MsgBox(text, ui::vbInformation, kTitle); };
     if (txtPatientID->text().isEmpty()) {
         refuse("Please select Patient");
@@ -218,11 +218,15 @@ short CounterFrame::checkVoucherEntry(bool openLine) {
         refuse("Fill form completely");
         return 1;
     }
+    short result = 0;
     for (ui::TextBox* t : {txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit}) {
-        if (t->text().isEmpty()) {
-            refuse("Fill form completely");
-            return 1;
+        if (!t->text().isEmpty()) continue;
+        if (quietEmptyBoxes) {
+            result = 1;
+            continue;
         }
+        refuse("Fill form completely");
+        return 1;
     }
     if (!isNumber(txtCash->text())) {
         refuse("Enter valid Cash amount");
@@ -230,7 +234,7 @@ short CounterFrame::checkVoucherEntry(bool openLine) {
     }
     if (!isNumber(txtGrPrDis->text())) refuse("Invalid Discount");
     else if (!isNumber(txtVCDisc->text())) refuse("Invalid Discount");
-    return 0;
+    return result;
 }
 
 QString CounterFrame::storedText(const QComboBox* list) {

@@ -125,31 +125,7 @@ void MedicineReturn::FndRetAmount() {
     setBox(TxtVoucherAmount, plainNumber(total));
 }
 
-short MedicineReturn::ChkVoucherEntry() {
-    auto refuse = [](const QString& text) { ui::MsgBox(text, ui::vbInformation, "Velkor"); };
-    short result = 0;
-    if (txtPatientID->text().isEmpty()) {
-        refuse("Please select Patient");
-        return 1;
-    }
-    if (txtDate->text().isEmpty()) {
-        refuse("Please select Date");
-        return 1;
-    }
-    if (ui::ListIndex(cmbDiseases) < 0 || ui::ListIndex(cmbPatCondition) < 0 || ui::ListIndex(CmbCorporates) < 0) {
-        refuse("Fill form completely");
-        return 1;
-    }
-    for (ui::TextBox* t : {txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit})
-        if (t->text().isEmpty()) result = 1;
-    if (!rt::IsNumeric(QVariant(txtCash->text()))) {
-        refuse("Enter valid Cash amount");
-        return 1;
-    }
-    if (!rt::IsNumeric(QVariant(txtGrPrDis->text()))) refuse("Invalid Discount");
-    else if (!rt::IsNumeric(QVariant(txtVCDisc->text()))) refuse("Invalid Discount");
-    return result;
-}
+short MedicineReturn::ChkVoucherEntry() { return checkVoucherEntry(false, /*quietEmptyBoxes=*/true); }
 
 QList<QVariantList> MedicineReturn::VcDetailValues() {
     QList<int> returned;
