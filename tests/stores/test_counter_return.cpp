@@ -8,6 +8,7 @@
 
 #include "core/AmountInWords.h"
 #include "core/Globals.h"
+#include "core/MenuCommands.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
@@ -59,6 +60,22 @@ protected:
     QTemporaryDir work;
     BeepLog beeps;
 };
+
+TEST_F(MedicineReturnTest, TheMenuOpensItOnlyOnAWorkstationHoldingTheService) {
+    outdoorfx::signIn();
+    sideExec("insert into LoginRights (DisplayMnu, updLogin) values ('Medicine Return', 'recep')");
+    MainWindow* main = MainWindow::Show();
+    ui::script::clear();
+    core::runMenuCommand(main, "mnuMedVcRet");
+    EXPECT_EQ(ui::script::texts(),
+              QStringList{"Your system has no right for this service \r\n Please contact to accounts dept"});
+    EXPECT_EQ(ui::FormRegistry::instance("MedVcRet"), nullptr);
+    sideExec("insert into Login_System_Rights (ComputerID, Service) values ('TESTPC', 'Medicine Return')");
+    ui::script::clear();
+    core::runMenuCommand(main, "mnuMedVcRet");
+    EXPECT_NE(qobject_cast<MedicineReturn*>(ui::FormRegistry::instance("MedVcRet")), nullptr)
+        << ui::script::texts().join(" / ").toStdString();
+}
 
 TEST_F(MedicineReturnTest, TheSoldVoucherIsFoundByItsTokenWithItsLinesAndPatient) {
     MedicineReturn* f = open();
