@@ -49,6 +49,14 @@ bool PrintSlip(double serial, Slip slip, PowerUser powerUser, Camp camp) {
 }
 
 bool PrintVoucherSlips(double serial, bool twoCopies, PowerUser powerUser, Camp camp) {
+    // The camp heading belongs to the camp voucher's slips only: hidden again once they are printed
+    // (or have failed), so no later voucher of the run carries it.
+    struct CampHeading {
+        bool shown;
+        ~CampHeading() {
+            if (shown) slipDoc().setSuppress("CampObject", true);
+        }
+    } heading{camp == Camp::Show};
     if (twoCopies) {
         QCoreApplication::processEvents();
         core::WaitLoop();

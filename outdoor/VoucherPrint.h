@@ -10,6 +10,7 @@
 //   counter, medicine:     PrintVoucherSlips(serial, !billed);
 //   other voucher forms:   PrintVoucherSlips(serial, true);
 //   camp voucher:          PrintVoucherSlips(serial, true, PowerUser::Hide, Camp::Show);
+//                          (the camp heading is hidden again after its slips: no later print shows it)
 //   desk, reports, cancellations: PreviewVoucher(serial);   voucher reports' View Voucher: ViewVoucher(serial);
 //   voucher reports' Command1:    ShowVoucherForm();
 #include <QWidget>
@@ -20,7 +21,7 @@ namespace outdoor {
 
 enum class Slip { First, Second };
 enum class PowerUser { Hide, Unchanged };  // what the print does with PowerUserObject
-enum class Camp { Unchanged, Show };       // what the print does with CampObject
+enum class Camp { Unchanged, Show };       // Show: CampObject on these slips only, hidden afterwards
 
 // The objects of a slip on the shared document.
 void SetSlip(Slip slip);

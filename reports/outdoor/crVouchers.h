@@ -7,7 +7,7 @@
 //   FirstCopyCaption   "Office Copy"  - the first slip of a two-copy print
 //   SecondCopyCaption  "Patient Copy" - the second slip, the one every print gives
 //   PowerUserObject    who issued the voucher and the doctor's commission - power users only
-//   CampObject         "GYNAE CAMP" heading - set by the camp voucher's print, hidden by nobody
+//   CampObject         "GYNAE CAMP" heading - shown on the camp voucher's slips, hidden after them
 //   HiddenObjectA      the voucher's status and cancellation marks - hidden by every printing caller
 //   HiddenObjectB      the billed number, comment and cancel reason - as HiddenObjectA
 // All six start hidden: until a caller of the run shows one, no slip carries it.

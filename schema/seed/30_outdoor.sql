@@ -37,3 +37,14 @@ INSERT INTO b_disease (D_ID, D_Name, Edate, Eby, Dsable) VALUES
 -- The ward the counter's department list offers (a store party of type 'Dept').
 INSERT INTO str_clients (SrNo, CName, Ph, ClntType, EntryBy, STRType, Dsable) VALUES
   (1, 'OPD', '-', 'Dept', 'Admin', 'Hospital', 0);
+
+-- The gynaecology camp's voucher: its one service type with a camp service, its one department with
+-- a doctor (Dr_Dept as the list shows it).
+INSERT INTO b_servicetype (St_Id, St_Name, Edate, Eby, Dsable) VALUES
+  (7, 'GyneCamp', '2017-07-01 00:00:00', 'Admin', 0);
+INSERT INTO b_service (S_ID, S_Name, S_charges, Edate, Eby, SrvType, SrvCat, Dsable) VALUES
+  (3, 'GYNAE CAMP CONSULTATION', 100, '2017-07-01 00:00:00', 'Admin', 'GyneCamp', 'Camp', 0);
+INSERT INTO b_depts (Dept_ID, Dept_Name, Edate, Eby, Dsable) VALUES
+  (3, 'GYNECOLOGY', '2017-07-01 00:00:00', 'Admin', 0);
+INSERT INTO b_doctors (Dr_Id, Dr_Name, Dr_Dept, Dr_ConsltFee, Dr_Comission, Dr_Edate, Dr_Eby, Dsable) VALUES
+  (3, 'DR. GYNAECOLOGIST', 'GYNECOLOGY', 0, 0, '2017-07-01 00:00:00', 'Admin', 0);

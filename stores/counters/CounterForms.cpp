@@ -1,11 +1,17 @@
 // The cash counter's voucher forms of the stores, registered by their form names (one line per form).
 #include "platform/ui/FormRegistry.h"
+#include "stores/counters/CampVoucher.h"
 #include "stores/counters/ConsultationVoucher.h"
 #include "stores/counters/HandwrittenSaleReport.h"
 #include "stores/counters/HandwrittenSales.h"
+#include "stores/counters/MedicineReturn.h"
 #include "stores/counters/MedicineVoucher.h"
 
-void register_counter_forms() { ui::FormRegistry::add("MedVoucherRep", UI_FORM(MedicineVoucher)); }
+void register_counter_forms() {
+    ui::FormRegistry::add("MedVoucherRep", UI_FORM(MedicineVoucher));
+    ui::FormRegistry::add("A_FreCamp", UI_FORM(CampVoucher));
+    ui::FormRegistry::add("MedVcRet", UI_FORM(MedicineReturn));
+}
 
 void register_counter_sale_forms() {
     ui::FormRegistry::add("Ac_RcrdSale", UI_FORM(HandwrittenSales));

@@ -132,6 +132,50 @@ const CounterVariant& MedicineVariant() {
     return v;
 }
 
+const CounterVariant& CampVariant() {
+    static const CounterVariant v = [] {
+        CounterVariant c;
+        c.form = QStringLiteral("A_FreCamp");
+        c.caption = QStringLiteral("Vouchers Issue");
+        c.fixedLineType = QStringLiteral("GyneCamp");
+        c.itemsOfType = kServicesOfType;
+        c.itemKeyData = false;
+        c.fixedDepartment = QStringLiteral("GYNECOLOGY");
+        c.voucherTypes = false;
+        c.patientNameShown = true;
+        c.flooredTotal = false;
+        c.duplicateFocusToItem = false;
+        c.serviceRates = true;
+        c.columns = MedicineVariant().columns.mid(0, 9);
+        c.columns[1].caption = QStringLiteral("Service Type");
+        c.columns[2].caption = QStringLiteral("Service Name");
+        return c;
+    }();
+    return v;
+}
+
+const CounterVariant& ReturnVariant() {
+    static const CounterVariant v = [] {
+        CounterVariant r;
+        r.form = QStringLiteral("MedVcRet");
+        r.caption = QStringLiteral("MEDICINE RETURN");
+        r.lineTypes = kSurgicalItemTypes;
+        r.itemsOfType = kHospitalItemsOfType;
+        r.voucherTypes = false;
+        r.enablesSave = false;
+        r.clearFormEmptiesToken = false;
+        r.opensLines = false;
+        r.returnLines = true;
+        r.columns = MedicineVariant().columns;
+        for (int c : {1, 3, 5, 6, 7, 8, 9}) r.columns[c].twips = 0;
+        r.columns[4].twips = 1000;
+        r.columns.append({"Ret Qty", 1000, G::flexAlignLeftCenter, LineSource::ReturnQuantity, ""});
+        r.columns.append({"Ret Amount", 1500, G::flexAlignLeftCenter, LineSource::ReturnAmount, ""});
+        return r;
+    }();
+    return v;
+}
+
 CounterFrame::CounterFrame(const CounterVariant& variant, QWidget* parent)
     : ui::FirstGenForm(parent), variant_(variant) {
     setObjectName(variant_.form);
@@ -228,8 +272,8 @@ void CounterFrame::buildControls() {
         g->addLayout(disc, r.row++, 1);
         r.add("Grand Total", txtGrandTotal);
         QLabel* amountCaption = r.add("Total Amount", TxtVoucherAmount);
-        TxtVoucherAmount->hide();
-        amountCaption->hide();
+        TxtVoucherAmount->setVisible(variant_.returnLines);
+        amountCaption->setVisible(variant_.returnLines);
         cmbVcType->setVisible(variant_.voucherTypes);
         typeCaption->setVisible(variant_.voucherTypes);
     }
@@ -292,6 +336,9 @@ void CounterFrame::buildControls() {
     CmdDeleteRow = button(b, "", "CmdDeleteRow");
     CmdDeleteRow->setToolTip("Delete the line taken out for correction");
     CmdDeleteRow->setText("X");
+    txtSrvCat = lockedBox(b, "txtSrvCat");
+    txtSrvCat->setMaximumWidth(200);
+    txtSrvCat->setVisible(variant_.serviceRates);
     auto* buttons = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSAVE, cmdClear, cmdExit}) {
         buttonRow()->removeWidget(w);
@@ -299,12 +346,15 @@ void CounterFrame::buildControls() {
     }
     for (QWidget* w : std::initializer_list<QWidget*>{CmdBack, CmdForward, cmdNew, CmdDeleteRow}) buttons->addWidget(w);
     buttons->addStretch(1);
+    buttons->addWidget(txtSrvCat);
 
     outer->addWidget(fraPatient, 0, 0);
     outer->addWidget(fraOfficial, 0, 1);
     outer->addWidget(fraAccount, 0, 2);
     outer->addWidget(fraLines, 1, 0, 1, 3);
     outer->addLayout(buttons, 2, 0, 1, 3);
+
+    if (variant_.returnLines) hideEntry();
 
     setEnterOrder({txtPatid, CmbDrDept, cmbMarketingOff, cmbRefDoctor, cmbDiseases, cmbPatCondition, CmbCorporates,
                    txtComents, CmbSrvType, cmbService, txtTrails, txtCash});
@@ -324,6 +374,46 @@ void CounterFrame::buildControls() {
     wireBrowsing();
 }
 
+namespace {
+
+// Hides every control of a panel's row that holds `w` (with its caption).
+void hideRowOf(QWidget* panel, QWidget* w) {
+    auto* g = qobject_cast<QGridLayout*>(panel->layout());
+    if (!g) return;
+    int row = -1;
+    for (int i = 0; i < g->count() && row < 0; ++i) {
+        QLayoutItem* it = g->itemAt(i);
+        if (it->widget() == w || (it->layout() && it->layout()->indexOf(w) >= 0)) {
+            int r, c, rs, cs;
+            g->getItemPosition(i, &r, &c, &rs, &cs);
+            row = r;
+        }
+    }
+    if (row < 0) return;
+    for (int c = 0; c < g->columnCount(); ++c) {
+        QLayoutItem* it = g->itemAtPosition(row, c);
+        if (!it) continue;
+        if (it->widget()) it->widget()->hide();
+        if (QLayout* l = it->layout())
+            for (int i = 0; i < l->count(); ++i)
+                if (l->itemAt(i)->widget()) l->itemAt(i)->widget()->hide();
+    }
+}
+
+}  // namespace
+
+void CounterFrame::hideEntry() {
+    for (QWidget* w : std::initializer_list<QWidget*>{txtPatid, txtNIC}) hideRowOf(fraPatient, w);
+    txtSex->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCash, txtCredit, txtVCDisc, txtGrandTotal}) hideRowOf(fraAccount, w);
+    auto* g = static_cast<QGridLayout*>(fraLines->layout());
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 2; ++r)
+            if (QLayoutItem* it = g->itemAtPosition(r, c); it && it->widget()) it->widget()->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdBack, CmdForward, cmdNew, CmdDeleteRow}) w->hide();
+    txtTokenNo->setLocked(false);
+}
+
 void CounterFrame::wireLists() {
     onListClick(this, CmbSrvType, [this] { CmbSrvType_Click(); });
     onListClick(this, CmbDrDept, [this] { CmbDrDept_Click(); });
@@ -334,11 +424,16 @@ void CounterFrame::wireLists() {
     onListClick(this, cmbVcType, [this] { cmbVcType_Click(); });
 
     onEnter(CmbDrDept, [this] { moveNext(CmbDrDept); });
-    onEnter(cmbRefDoctor, [this] { cmbService->setFocus(Qt::OtherFocusReason); });
+    onEnter(cmbRefDoctor, [this] {
+        (variant_.returnLines ? static_cast<QWidget*>(cmdSAVE) : cmbService)->setFocus(Qt::OtherFocusReason);
+    });
     onEnter(cmbMarketingOff, [this] { cmbRefDoctor->setFocus(Qt::OtherFocusReason); });
     onEnter(cmbDiseases, [this] { cmbPatCondition->setFocus(Qt::OtherFocusReason); });
     onEnter(cmbPatCondition, [this] { CmbCorporates->setFocus(Qt::OtherFocusReason); });
-    onEnter(CmbCorporates, [this] { txtCash->setFocus(Qt::OtherFocusReason); });
+    // On the return the cash box and the line entry are never shown: both go to the save.
+    onEnter(CmbCorporates, [this] {
+        (variant_.returnLines ? static_cast<QWidget*>(cmdSAVE) : txtCash)->setFocus(Qt::OtherFocusReason);
+    });
     onEnter(CmbSrvType, [this] { moveNext(CmbSrvType); });
 }
 
@@ -361,7 +456,7 @@ void CounterFrame::Clear() {
     GridHead();
     if (variant_.enablesSave) cmdSAVE->setEnabled(true);
     empty({txtNumtoTxt, TxtVoucherAmount, txtGrandTotal, txtVCDisc, txtDrComs, txtPatid, txtGrPrDis, txtTser, txtTrails,
-           txtTrlDisc});
+           txtTrlDisc, txtSrvCat});
     lblSerachof->clear();
     core::ClearPatInfo(this);
     ClearForm();
@@ -415,6 +510,7 @@ void CounterFrame::Clear() {
     if (fixedDept) ui::SetComboText(CmbDrDept, variant_.fixedDepartment);
     txtDate->setText(core::session().CurDateTime);
 
+    if (variant_.returnLines) txtTokenNo->setText("509209");
     if (variant_.voucherTypes) {
         ShowBilledOptions(false);
         txtBilledVcNo->clear();

@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "outdoor/VoucherStore.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FirstGenForm.h"
 #include "platform/ui/FlexGrid.h"
@@ -33,7 +34,10 @@
 namespace counters {
 
 // Where a grid column takes its text when a line is entered.
-enum class LineSource { Number, LineType, Item, Rate, Quantity, RupeeDisc, PercentDisc, Amount, Commission, ItemKey, None };
+enum class LineSource {
+    Number, LineType, Item, Rate, Quantity, RupeeDisc, PercentDisc, Amount, Commission, ItemKey, ReturnQuantity,
+    ReturnAmount, None
+};
 
 // One column of the grid: caption, width in twips (0 hides it), alignment, its source and the
 // voucherdetail column the saves write it to (empty: not written).
@@ -66,11 +70,23 @@ struct CounterVariant {
     bool flooredTotal = true;       // the grand total rounded down to whole rupees
     bool opensLines = true;         // a double-click opens a line
     bool duplicateFocusToItem = true;  // after "Duplicate Entery Found" the focus goes to cmbService
+    // The items are services: the rate is the service's charge by name and its category shows in
+    // txtSrvCat (both looked up even with no service chosen); else the store's sale rate by item key.
+    bool serviceRates = false;
+    // The lines come from a sold voucher and only their return quantities are typed: no patient
+    // number, line entry, cash or discount boxes, browse or delete buttons; the token box is typed
+    // into, the total shown, and the totals follow the return quantities with the cash set to the
+    // grand total.
+    bool returnLines = false;
     QList<LineColumn> columns;
 };
 
 // The medicine voucher's row of differences.
 const CounterVariant& MedicineVariant();
+// The gynaecology camp's voucher: services of the one type "GyneCamp", the one department.
+const CounterVariant& CampVariant();
+// The medicine return: a sold voucher's lines and what of each comes back.
+const CounterVariant& ReturnVariant();
 
 class CounterFrame : public ui::FirstGenForm {
     Q_OBJECT
@@ -139,6 +155,24 @@ protected:
     static void setBox(QLineEdit* box, const QString& text) {
         if (box->text() != text) box->setText(text);
     }
+    // The saves' entry checks in order, each refusal with its message: 1 refuses, 0 lets the save go
+    // on (a discount that is no number draws a warning only). `openLine` refuses a line taken out
+    // for correction among them; `quietEmptyBoxes` (the return) counts an empty rate, line or cash box
+    // as a refusal without a message and goes on checking.
+    short checkVoucherEntry(bool openLine, bool quietEmptyBoxes = false);
+    // A list's text as a header stores it: no choice is an empty text, never NULL.
+    static QString storedText(const QComboBox* list);
+    // The saved header's fields into their boxes and lists, each on its own (a NULL or a text no
+    // list holds is skipped), the totals not rerun meanwhile.
+    void showSavedHeader(const outdoor::SavedVoucher& v);
+    // A stored value as a grid cell or box shows it; a NULL is raised.
+    static QString storedCell(const QVariant& v);
+    // The voucherdetail columns the grid is written to, in the grid's order, then MnVcDisc.
+    QStringList detailColumns() const;
+    // The grid's lines as the saves write them: the written columns of each line, names as text and
+    // the rest as numbers (a cell that is no number is raised), then the line's share of the voucher
+    // discount. An empty percent cell first becomes "0" in the grid.
+    QList<QVariantList> detailRows();
 
     // ---- "Patient Navigation" ----
     QGroupBox* fraPatient;
@@ -192,6 +226,7 @@ protected:
     ui::AMButton* CmdForward;
     ui::AMButton* cmdNew;
     ui::AMButton* CmdDeleteRow;
+    ui::TextBox* txtSrvCat;  // the service's category, on the button row of the service forms
 
     // ---- never visible ----
     ui::TextBox* txtarea;
@@ -211,6 +246,8 @@ private:
     bool holdTotals_ = false;
 
     void buildControls();
+    // The return's never-visible patient number, line entry, cash and discount rows and buttons.
+    void hideEntry();
     void wireLists();
     void wireLines();
     void wireBrowsing();

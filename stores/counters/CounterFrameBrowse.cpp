@@ -23,9 +23,12 @@ QString shown(const QVariant& v) {
     return rt::CStr(v);
 }
 
-// A list shows a stored text only when it is one of its entries; else that step fails.
+// A list shows a stored text only when it is one of its entries; else that step fails and the list
+// keeps its choice (so a type no list holds does not run the type handler and the stored cash stays).
 void showInList(QComboBox* list, const QVariant& v) {
-    if (!ui::SetComboText(list, shown(v))) throw rt::RuntimeError(380, QStringLiteral("Invalid property value"));
+    const QString text = shown(v);
+    if (ui::FindItem(list, text) < 0 || !ui::SetComboText(list, text))
+        throw rt::RuntimeError(380, QStringLiteral("Invalid property value"));
 }
 
 // The serial box's text as a serial: "-1", "0" and nothing stand for none.
@@ -66,19 +69,8 @@ void CounterFrame::FndNavigation() {
     std::optional<outdoor::SavedVoucher> v;
     core::resumeNext([&] { v = outdoor::SavedVoucherOf(serial); });
     if (v) {
-        core::resumeNext([&] { txtTokenNo->setText(shown(v->token)); });
         patient = v->patientId;
-        core::resumeNext([&] { showInList(cmbPatCondition, v->condition); });
-        core::resumeNext([&] { showInList(cmbDiseases, v->disease); });
-        core::resumeNext([&] { showInList(cmbMarketingOff, v->marketingOfficer); });
-        core::resumeNext([&] { txtDate->setText(shown(v->date)); });
-        core::resumeNext([&] { txtCash->setText(shown(v->cash)); });
-        core::resumeNext([&] { txtCredit->setText(shown(v->credit)); });
-        core::resumeNext([&] { TxtVoucherAmount->setText(shown(v->amount)); });
-        core::resumeNext([&] { txtGrPrDis->setText(shown(v->discountPercent)); });
-        core::resumeNext([&] { txtVCDisc->setText(shown(v->discount)); });
-        core::resumeNext([&] { txtGrandTotal->setText(shown(v->grandTotal)); });
-        core::resumeNext([&] { showInList(CmbCorporates, v->corporate); });
+        showSavedHeader(*v);
         if (variant_.voucherTypes) {
             core::resumeNext([&] { txtBilledVcNo->setText(shown(v->billedNo)); });
             core::resumeNext([&] { showInList(cmbLocation, v->location); });
@@ -94,6 +86,26 @@ void CounterFrame::FndNavigation() {
     core::resumeNext([&] { AddGridRows(); });
     core::resumeNext([&] { core::PatNavigation(this, patient.isNull() ? QString() : rt::CStr(patient)); });
 }
+
+void CounterFrame::showSavedHeader(const outdoor::SavedVoucher& v) {
+    const bool held = holdTotals_;
+    holdTotals_ = true;
+    auto release = qScopeGuard([&] { holdTotals_ = held; });
+    core::resumeNext([&] { txtTokenNo->setText(shown(v.token)); });
+    core::resumeNext([&] { showInList(cmbPatCondition, v.condition); });
+    core::resumeNext([&] { showInList(cmbDiseases, v.disease); });
+    core::resumeNext([&] { showInList(cmbMarketingOff, v.marketingOfficer); });
+    core::resumeNext([&] { txtDate->setText(shown(v.date)); });
+    core::resumeNext([&] { txtCash->setText(shown(v.cash)); });
+    core::resumeNext([&] { txtCredit->setText(shown(v.credit)); });
+    core::resumeNext([&] { TxtVoucherAmount->setText(shown(v.amount)); });
+    core::resumeNext([&] { txtGrPrDis->setText(shown(v.discountPercent)); });
+    core::resumeNext([&] { txtVCDisc->setText(shown(v.discount)); });
+    core::resumeNext([&] { txtGrandTotal->setText(shown(v.grandTotal)); });
+    core::resumeNext([&] { showInList(CmbCorporates, v.corporate); });
+}
+
+QString CounterFrame::storedCell(const QVariant& v) { return shown(v); }
 
 void CounterFrame::AddGridRows() {
     run([&] {

@@ -91,6 +91,8 @@ CounterLines::Line CounterFrame::entryLine() const {
             break;
         }
         case LineSource::Number:
+        case LineSource::ReturnQuantity:
+        case LineSource::ReturnAmount:
         case LineSource::None: line << QString(); break;
         }
     }
@@ -106,7 +108,13 @@ void CounterFrame::ServiceCharges() {
         txtTrlDisc->setText("0");
         p.at(20);
         const int i = ui::ListIndex(cmbService);
-        if (i >= 0) {
+        if (variant_.serviceRates) {
+            // By the service's name, chosen or not (no service gives "0").
+            txtServiceRate->clear();
+            txtServiceRate->setText(outdoor::ServiceCharge(ui::ComboText(cmbService)));
+            txtSrvCat->clear();
+            txtSrvCat->setText(outdoor::ServiceCategory(ui::ComboText(cmbService)));
+        } else if (i >= 0) {
             // Emptied first: a rate that cannot be read leaves the box empty, which refuses the
             // line, rather than the former item's rate.
             txtServiceRate->clear();
@@ -192,6 +200,76 @@ void CounterFrame::AddEditedRow() {
     lines_->endEdit();
 }
 
+short CounterFrame::checkVoucherEntry(bool openLine, bool quietEmptyBoxes) {
+    auto refuse = [](const QString& text) { ui::MsgBox(text, ui::vbInformation, kTitle); };
+    if (txtPatientID->text().isEmpty()) {
+        refuse("Please select Patient");
+        return 1;
+    }
+    if (txtDate->text().isEmpty()) {
+        refuse("Please select Date");
+        return 1;
+    }
+    if (openLine && lines_->editing()) {
+        refuse("Please Add / remove edited row");
+        return 1;
+    }
+    if (ui::ListIndex(cmbDiseases) < 0 || ui::ListIndex(cmbPatCondition) < 0 || ui::ListIndex(CmbCorporates) < 0) {
+        refuse("Fill form completely");
+        return 1;
+    }
+    short result = 0;
+    for (ui::TextBox* t : {txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit}) {
+        if (!t->text().isEmpty()) continue;
+        if (quietEmptyBoxes) {
+            result = 1;
+            continue;
+        }
+        refuse("Fill form completely");
+        return 1;
+    }
+    if (!isNumber(txtCash->text())) {
+        refuse("Enter valid Cash amount");
+        return 1;
+    }
+    if (!isNumber(txtGrPrDis->text())) refuse("Invalid Discount");
+    else if (!isNumber(txtVCDisc->text())) refuse("Invalid Discount");
+    return result;
+}
+
+QString CounterFrame::storedText(const QComboBox* list) {
+    const QString text = ui::ComboText(list);
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QStringList CounterFrame::detailColumns() const {
+    QStringList names;
+    for (const LineColumn& c : variant_.columns)
+        if (!c.detailColumn.isEmpty()) names << c.detailColumn;
+    return names << QStringLiteral("MnVcDisc");
+}
+
+QList<QVariantList> CounterFrame::detailRows() {
+    const double share =
+        outdoor::LineShare(rt::Val(TxtVoucherAmount->text()) - rt::Val(txtGrandTotal->text()), lines_->count());
+    const int disc = columnOf(LineSource::PercentDisc);
+    QList<QVariantList> rows;
+    for (int r = 1; r <= lines_->count(); ++r) {
+        if (lines_->cell(r, disc).isEmpty()) lines_->setCell(r, disc, "0");
+        QVariantList row;
+        for (int c = 0; c < variant_.columns.size(); ++c) {
+            const LineColumn& col = variant_.columns[c];
+            if (col.detailColumn.isEmpty()) continue;
+            const QString cell = lines_->cell(r, c);
+            // Names go in as they stand; numbers must be numbers (a cell that is none stops the save).
+            if (col.source == LineSource::LineType || col.source == LineSource::Item) row << cell;
+            else row << strictValue(cell);
+        }
+        rows << (row << share);
+    }
+    return rows;
+}
+
 short CounterFrame::FndDuplicate(const QString& name) const { return lines_->find(name) > 0 ? 1 : 0; }
 
 // ---- correcting and deleting a line ----
@@ -255,6 +333,15 @@ void CounterFrame::FndCredit() {
     double pctDisc = 0;
     double vcDis = 0;
     const int amountCol = columnOf(LineSource::Amount);
+    if (variant_.returnLines) {
+        // The return's amounts are what comes back: rate x return quantity on each line.
+        setBox(txtVCDisc, "0");
+        const int rate = columnOf(LineSource::Rate), qty = columnOf(LineSource::ReturnQuantity);
+        for (int r = 1; r <= lines_->count(); ++r)
+            core::resumeNext([&] {
+                lines_->setCell(r, amountCol, amountText(rt::Val(lines_->cell(r, rate)) * rt::Val(lines_->cell(r, qty))));
+            });
+    }
     for (const CounterLines::Line& l : lines_->all())
         core::resumeNext([&] { total += rt::Val(l.value(amountCol)); });
     core::resumeNext([&] { setBox(TxtVoucherAmount, amountText(total)); });
@@ -270,6 +357,15 @@ void CounterFrame::FndCredit() {
     QString grandText = QStringLiteral("0");
     core::resumeNext([&] { grandText = amountText(grand); });
     setBox(txtGrandTotal, grandText);
+    if (variant_.returnLines) {
+        // The cash paid back is the grand total; the credit keeps the paise the floor dropped. Set
+        // here once, without rerunning the totals through the cash box.
+        const bool held = holdTotals_;
+        holdTotals_ = true;
+        setBox(txtCash, grandText);
+        holdTotals_ = held;
+        core::resumeNext([&] { setBox(txtCredit, amountText(total - vcDis - grand - pctDisc)); });
+    }
     // The words cover 0.00 to 999999999.99; outside that they stay empty without the converter's
     // message, since the totals are recomputed at every keystroke.
     core::resumeNext([&] { setBox(txtNumtoTxt, core::InWordsRange(grand) ? core::NumToWords(grand) : QString()); });

@@ -55,6 +55,40 @@ qint64 WriteVoucher(const CounterVoucher& v) {
     return serial;
 }
 
+std::optional<qint64> SerialOfToken(const QString& token) {
+    data::Recordset rs;
+    rs.Open("select T_SrNo from vouchermaster where T_TokenID = ?", MainConn, {token});
+    std::optional<qint64> serial;
+    for (; !rs.eof(); rs.MoveNext()) serial = rs.Fields("T_SrNo").toLongLong();
+    return serial;
+}
+
+QList<QVariantList> SoldLines(qint64 serial) {
+    static const char* const columns[] = {"SrvType", "Srvice", "Rate", "Trail", "TrlDisc", "Disc", "Amount", "DrComs",
+                                          "MedcID"};
+    data::Recordset rs;
+    rs.Open("select SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs, MedcID from voucherdetail "
+            "where Vocher_Mianid = ? order by SrNo",
+            MainConn, {serial});
+    QList<QVariantList> lines;
+    for (; !rs.eof(); rs.MoveNext()) {
+        QVariantList l;
+        for (const char* c : columns) l << rs.Fields(c);
+        lines << l;
+    }
+    return lines;
+}
+
+QMap<int, double> ReturnedOfToken(const QString& soldToken) {
+    data::Recordset rs;
+    rs.Open("select d.SrNo, sum(d.Trail) as Qty from voucherdetail d join vouchermaster m on m.T_SrNo = d.Vocher_Mianid "
+            "where m.RNF = 'RNF' and m.T_TokenIDRFND = ? group by d.SrNo",
+            MainConn, {soldToken});
+    QMap<int, double> returned;
+    for (; !rs.eof(); rs.MoveNext()) returned[rs.Fields("SrNo").toInt()] = rs.Fields("Qty").toDouble();
+    return returned;
+}
+
 QString ItemSaleRate(const QVariant& srno) {
     return core::FndValue("SaleRate", "str_subitems", " where srno =? AND StRType =?", {srno, kHospitalSurgicalStore});
 }

@@ -13,6 +13,8 @@
 //   v.lines = {{1, "TABLETS", ...}, ...};
 //   const qint64 serial = counters::WriteVoucher(v);   // serial and token taken inside
 #include <QList>
+#include <QMap>
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,6 +48,19 @@ QString TokenOf(const QString& prefix, qint64 serial);
 // vouchermaster refuses a second header of one serial). The serial written.
 qint64 WriteVoucher(const CounterVoucher& v);
 
+// ---- the medicine return ----
+
+// The serial of the voucher carrying that token (the last the server returns when several do), none
+// when no voucher does. The token is bound. A failed read is raised.
+std::optional<qint64> SerialOfToken(const QString& token);
+// The lines of a voucher in their stored order: SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount,
+// DrComs, MedcID.
+QList<QVariantList> SoldLines(qint64 serial);
+
+// What earlier returns of the voucher with that token took back, by the line's position (the returns'
+// SrNo): position -> quantity. A failed read is raised.
+QMap<int, double> ReturnedOfToken(const QString& soldToken);
+
 // ---- the lists the counter forms fill ----
 
 // A table-fed list: "select * from " + table + condition, the display field upper-cased; a "?" of the
@@ -59,6 +74,9 @@ inline const ListSource kDiseaseList{"B_Disease", "D_Name", " WHERE Dsable = 0"}
 inline const ListSource kDepartmentList{"b_depts", "Dept_Name", " where Dsable= 0"};
 // The active doctors of the department bound.
 inline const ListSource kDoctorsOfDepartment{"B_Doctors", "Dr_Name", " WHERE Dsable = 0 and Dr_Dept=?"};
+
+// The enabled services of the type bound (the camp voucher's items).
+inline const ListSource kServicesOfType{"B_Service", "S_Name", " where Dsable= 0 and SrvType=?"};
 
 // ---- the surgical store's items ----
 

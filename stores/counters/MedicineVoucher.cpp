@@ -26,47 +26,13 @@ QString statusBarLogin() {
     return main ? main->panelText(1) : QString();
 }
 
-// A list's text as the header stores it: no choice is an empty text, never NULL.
-QString listText(const QComboBox* list) {
-    const QString text = ui::ComboText(list);
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 bool isBilled(const QComboBox* type) { return ui::ComboText(type).toUpper() == core::kVcTypeBilled.toUpper(); }
 
 }  // namespace
 
 MedicineVoucher::MedicineVoucher(QWidget* parent) : counters::CounterFrame(counters::MedicineVariant(), parent) {}
 
-short MedicineVoucher::ChkVoucherEntry() {
-    auto refuse = [](const QString& text) { ui::MsgBox(text, ui::vbInformation, "Velkor"); };
-    if (txtPatientID->text().isEmpty()) {
-        refuse("Please select Patient");
-        return 1;
-    }
-    if (txtDate->text().isEmpty()) {
-        refuse("Please select Date");
-        return 1;
-    }
-    if (ui::ListIndex(cmbDiseases) < 0 || ui::ListIndex(cmbPatCondition) < 0 || ui::ListIndex(CmbCorporates) < 0) {
-        refuse("Fill form completely");
-        return 1;
-    }
-    for (ui::TextBox* t : {txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit}) {
-        if (t->text().isEmpty()) {
-            refuse("Fill form completely");
-            return 1;
-        }
-    }
-    if (!rt::IsNumeric(QVariant(txtCash->text()))) {
-        refuse("Enter valid Cash amount");
-        return 1;
-    }
-    // A discount that is no number draws a warning only.
-    if (!rt::IsNumeric(QVariant(txtGrPrDis->text()))) refuse("Invalid Discount");
-    else if (!rt::IsNumeric(QVariant(txtVCDisc->text()))) refuse("Invalid Discount");
-    return 0;
-}
+short MedicineVoucher::ChkVoucherEntry() { return checkVoucherEntry(false); }
 
 bool MedicineVoucher::ChkBilledVcNo() {
     if (frmeBilledOptions->isHidden()) return true;
@@ -80,24 +46,8 @@ bool MedicineVoucher::ChkBilledVcNo() {
 }
 
 QList<QVariantList> MedicineVoucher::VcDetailValues() {
-    const double share = outdoor::LineShare(rt::Val(TxtVoucherAmount->text()) - rt::Val(txtGrandTotal->text()),
-                                            lines()->count());
-    const int disc = columnOf(counters::LineSource::PercentDisc);
-    QList<QVariantList> rows;
-    for (int r = 1; r <= lines()->count(); ++r) {
-        if (lines()->cell(r, disc).isEmpty()) lines()->setCell(r, disc, "0");
-        QVariantList row;
-        for (int c = 0; c < variant().columns.size(); ++c) {
-            const counters::LineColumn& col = variant().columns[c];
-            if (col.detailColumn.isEmpty()) continue;
-            const QString cell = lines()->cell(r, c);
-            // Names go in as they stand; numbers must be numbers (a cell that is none stops the save).
-            if (col.source == counters::LineSource::LineType || col.source == counters::LineSource::Item) row << cell;
-            else row << rt::CDbl(QVariant(cell));
-        }
-        row << share << QStringLiteral("str_subitems(SrNo)");
-        rows << row;
-    }
+    QList<QVariantList> rows = detailRows();
+    for (QVariantList& row : rows) row << QStringLiteral("str_subitems(SrNo)");
     return rows;
 }
 
@@ -196,12 +146,12 @@ void MedicineVoucher::CmdSave_Click() {
         v.firstSerial = variant().firstSerial;
         v.header = {
             {"T_PRegNo", txtPatientID->text()},
-            {"T_Mo", listText(cmbMarketingOff)},
+            {"T_Mo", storedText(cmbMarketingOff)},
             {"T_RefDr", doctor},
-            {"T_Service", listText(cmbService)},
-            {"T_Disease", listText(cmbDiseases)},
-            {"T_PCondition", listText(cmbPatCondition)},
-            {"T_Corp", listText(CmbCorporates)},
+            {"T_Service", storedText(cmbService)},
+            {"T_Disease", storedText(cmbDiseases)},
+            {"T_PCondition", storedText(cmbPatCondition)},
+            {"T_Corp", storedText(CmbCorporates)},
             {"TtlAmount", rt::CDbl(QVariant(TxtVoucherAmount->text()))},
             {"VcDis", rt::CDbl(QVariant(txtVCDisc->text()))},
             {"GrandTtl", rt::CDbl(QVariant(txtGrandTotal->text()))},
@@ -211,13 +161,11 @@ void MedicineVoucher::CmdSave_Click() {
             {"Dr_Coms", rt::CDbl(QVariant(txtDrComs->text()))},
             {"GrPrDis", rt::CDbl(QVariant(txtGrPrDis->text()))},
             {"NumtoText", core::NumToWords(rt::CDbl(QVariant(txtGrandTotal->text())))},
-            {"Location", listText(cmbLocation)},
-            {"VcType", listText(cmbVcType)},
+            {"Location", storedText(cmbLocation)},
+            {"VcType", storedText(cmbVcType)},
             {"T_TokenIDRFND", billedText},
         };
-        for (const counters::LineColumn& c : variant().columns)
-            if (!c.detailColumn.isEmpty()) v.lineColumns << c.detailColumn;
-        v.lineColumns << "MnVcDisc" << "SoftStatus";
+        v.lineColumns = detailColumns() << "SoftStatus";
         // The lines are built before anything is written: a cell that is no number stops the save here.
         v.lines = VcDetailValues();
 

@@ -203,7 +203,7 @@ TEST_F(VoucherPrint, ThePowerUserObjectShowsOnlyToPowerUsersAndStaysUntilACaller
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(shows(printedPage(i), "PowerUserObject")) << i;
 }
 
-TEST_F(VoucherPrint, OnceTheCampVoucherHasShownTheCampObjectEveryLaterPrintOfTheRunShowsIt) {
+TEST_F(VoucherPrint, TheCampHeadingShowsOnTheCampVouchersSlipsOnly) {
     ASSERT_TRUE(PrintVoucherSlips(1000, false));
     EXPECT_FALSE(shows(printedPage(0), "CampObject"));
 
@@ -212,8 +212,9 @@ TEST_F(VoucherPrint, OnceTheCampVoucherHasShownTheCampObjectEveryLaterPrintOfThe
     ASSERT_TRUE(PrintVoucherSlips(1000, false));                          // a counter voucher
     ASSERT_TRUE(PrintVoucherSlips(1000, true, PowerUser::Unchanged));     // a registration fee
     ASSERT_EQ(report::printLog().size(), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(named(printedPage(i), "CampObject"), "GYNAE CAMP") << i;
-    EXPECT_TRUE(shows(previewPage(PreviewVoucher(1000)), "CampObject"));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(named(printedPage(i), "CampObject"), "GYNAE CAMP") << i;
+    for (int i = 2; i < 5; ++i) EXPECT_FALSE(shows(printedPage(i), "CampObject")) << i;
+    EXPECT_FALSE(shows(previewPage(PreviewVoucher(1000)), "CampObject"));
 }
 
 TEST_F(VoucherPrint, AVoucherWithoutAKnownDoctorPrintsItsLinesOnce) {

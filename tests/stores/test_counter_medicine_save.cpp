@@ -26,14 +26,10 @@ using outdoorfx::sideExec;
 
 namespace {
 
-const QString kPrompt = "         Are You sure to save  record";
-const QString kSaved = "         Record is saved";
-
-struct Msg {
-    QString text;
-    int icon;
-    QString title;
-};
+using counterfx::expectMessages;
+using counterfx::kPrompt;
+using counterfx::kSaved;
+using counterfx::Msg;
 
 class MedicineSave : public counterfx::CounterTest {
 protected:
@@ -73,16 +69,6 @@ protected:
 
     QTemporaryDir work;
 };
-
-void expectMessages(const std::vector<Msg>& expected) {
-    const auto& shown = ui::script::shown();
-    ASSERT_EQ(shown.size(), expected.size()) << ui::script::texts().join(" / ").toStdString();
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(shown[i].text, expected[i].text) << i;
-        EXPECT_EQ(shown[i].icon(), expected[i].icon) << i;
-        EXPECT_EQ(shown[i].title, expected[i].title) << i;
-    }
-}
 
 TEST_F(MedicineSave, EachRefusalSaysWhyAndWritesNothing) {
     sideExec("insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Eby,VcType,T_TokenIDRFND) values "

@@ -2,7 +2,10 @@
 // The cash counter's medicine voucher on the outdoor suites' year database: beside the outdoor
 // masters, items of the hospital surgical store (one with an apostrophe, one without a sale rate, one
 // disabled), two corporate clients with rate lists, and the form opened through the registry.
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <vector>
 
 #include "app/AreaForms.h"
 #include "core/MainWindow.h"
@@ -40,14 +43,37 @@ inline void loadItems() {
 }
 
 // The form opened for the login, in the main window when `inMain`.
-inline MedicineVoucher* open(const outdoorfx::Login& login = {}, bool inMain = false) {
+template <class Form = MedicineVoucher>
+inline Form* open(const outdoorfx::Login& login = {}, bool inMain = false, const QString& name = "MedVoucherRep") {
     outdoorfx::signIn(login);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (inMain && !MainWindow::instance()) MainWindow::Show();
-    auto* f = qobject_cast<MedicineVoucher*>(ui::FormRegistry::open("MedVoucherRep"));
+    auto* f = qobject_cast<Form*>(ui::FormRegistry::open(name));
     QApplication::processEvents();
     ui::script::clear();
     return f;
+}
+
+// The save's question and its answer.
+inline const QString kPrompt = "         Are You sure to save  record";
+inline const QString kSaved = "         Record is saved";
+
+// A message box expected: text, icon, title.
+struct Msg {
+    QString text;
+    int icon;
+    QString title;
+};
+
+// Exactly these boxes were shown, in this order.
+inline void expectMessages(const std::vector<Msg>& expected) {
+    const auto& shown = ui::script::shown();
+    ASSERT_EQ(shown.size(), expected.size()) << ui::script::texts().join(" / ").toStdString();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown[i].text, expected[i].text) << i;
+        EXPECT_EQ(shown[i].icon(), expected[i].icon) << i;
+        EXPECT_EQ(shown[i].title, expected[i].title) << i;
+    }
 }
 
 inline void close() {

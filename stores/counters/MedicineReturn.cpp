@@ -1,0 +1,256 @@
+#include "stores/counters/MedicineReturn.h"
+
+#include <QPushButton>
+#include <algorithm>
+
+#include "core/ActivityLog.h"
+#include "core/AmountInWords.h"
+#include "core/DateChecks.h"
+#include "core/ErrorHandler.h"
+#include "core/Lists.h"
+#include "core/MainWindow.h"
+#include "core/Messages.h"
+#include "core/PatientFrame.h"
+#include "core/ServerTime.h"
+#include "core/Session.h"
+#include "outdoor/VoucherPrint.h"
+#include "outdoor/VoucherStore.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/system/System.h"
+#include "platform/ui/MsgBox.h"
+#include "stores/counters/CounterVoucherStore.h"
+
+namespace {
+
+const QString kForm = QStringLiteral("MedVcRet");
+const QString kReturnMark = QStringLiteral("RNF");
+
+double strict(const QString& text) { return rt::CDbl(QVariant(text)); }
+
+QString plainNumber(double v) {
+    if (v == 0) v = 0;
+    return rt::CStr(QVariant(v));
+}
+
+QString statusBarLogin() {
+    MainWindow* main = MainWindow::instance();
+    return main ? main->panelText(1) : QString();
+}
+
+// Grid columns of the return (the variant's).
+constexpr int kNo = 0, kRate = 3, kRupeeDisc = 5, kPercentDisc = 6, kCommission = 8, kItemKey = 9, kRetQty = 10,
+              kRetAmount = 11;
+
+}  // namespace
+
+MedicineReturn::MedicineReturn(QWidget* parent) : counters::CounterFrame(counters::ReturnVariant(), parent) {
+    // Any key in the token box first empties the grid of the voucher shown; Enter then searches.
+    connect(txtTokenNo, &QLineEdit::textEdited, this, guarded([this] { GridHead(); }));
+    onEnter(txtTokenNo, [this] {
+        GridHead();
+        FndNavigation(-1);
+    });
+    connect(FGrid, &ui::FlexGrid::KeyPress, this, [this](int key) { run([&] { FGrid_KeyPress(key); }); });
+}
+
+void MedicineReturn::FndNavigation(short how) {
+    if (how != -1) return;
+    const QString typed = txtTokenNo->text();
+    const QString token = typed.startsWith("TK") ? typed : "TKN-" + typed;
+    QVariant patient;
+    core::resumeNext([&] { ClearForm(); });
+    std::optional<outdoor::SavedVoucher> v;
+    core::resumeNext([&] {
+        if (const std::optional<qint64> serial = counters::SerialOfToken(token)) {
+            v = outdoor::SavedVoucherOf(*serial);
+            if (v) setBox(txtTser, QString::number(*serial));
+        }
+    });
+    soldToken_.clear();
+    if (v) {
+        soldToken_ = rt::CStr(v->token);
+        patient = v->patientId;
+        showSavedHeader(*v);
+    }
+    core::resumeNext([&] { AddGridRows(); });
+    core::resumeNext([&] { core::PatNavigation(this, patient.isNull() ? QString() : rt::CStr(patient)); });
+}
+
+void MedicineReturn::AddGridRows() {
+    try {
+        GridHead();
+        for (const QVariantList& sold : counters::SoldLines(qint64(rt::Val(txtTser->text())))) {
+            counters::CounterLines::Line line(lines()->columns());
+            line[kNo] = QString::number(lines()->count() + 1);
+            for (int i = 0; i < sold.size(); ++i) line[i + 1] = sold[i].isNull() ? QString() : storedCell(sold[i]);
+            lines()->append(line);
+        }
+        FndCredit();
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromLocal8Bit(e.what()), ui::vbOKOnly);
+    }
+}
+
+void MedicineReturn::FGrid_KeyPress(int KeyAscii) {
+    const int row = FGrid->Row();
+    if (row < 1 || row > lines()->count()) return;
+    QString qty = lines()->cell(row, kRetQty);
+    if (KeyAscii == 32) qty.clear();
+    else if (KeyAscii >= '0' && KeyAscii <= '9') qty = plainNumber(rt::Val(qty + QChar(KeyAscii)));
+    else return;
+    if (overReturned(row, rt::Val(qty))) return;
+    lines()->setCell(row, kRetQty, qty);
+    FndRetAmount();
+}
+
+int MedicineReturn::overReturned(int row, double qty) {
+    // A sale is taken back once: what earlier returns of this voucher took stays taken.
+    const double sold = rt::Val(lines()->cell(row, 4));
+    const double before = soldToken_.isEmpty() ? 0 : counters::ReturnedOfToken(soldToken_).value(row, 0);
+    const double left = std::max(0.0, sold - before);
+    if (qty <= left) return 0;
+    ui::MsgBox("Line " + QString::number(row) + " can return " + plainNumber(left) + " at most", ui::vbInformation,
+               "Velkor");
+    return row;
+}
+
+void MedicineReturn::FndRetAmount() {
+    double total = 0;
+    for (int r = 1; r <= lines()->count(); ++r) {
+        const double amount = rt::Val(lines()->cell(r, kRetQty)) * rt::Val(lines()->cell(r, kRate));
+        lines()->setCell(r, kRetAmount, amount == 0 ? QString() : plainNumber(amount));
+        total += rt::Val(lines()->cell(r, kRetAmount));
+    }
+    setBox(TxtVoucherAmount, plainNumber(total));
+}
+
+short MedicineReturn::ChkVoucherEntry() { return checkVoucherEntry(false, /*quietEmptyBoxes=*/true); }
+
+QList<QVariantList> MedicineReturn::VcDetailValues() {
+    QList<int> returned;
+    for (int r = 1; r <= lines()->count(); ++r)
+        if (rt::Val(lines()->cell(r, kRetQty)) > 0) returned << r;
+    if (returned.isEmpty()) return {};
+    // The discount is shared over the lines written, so the shares add up on the printed return.
+    const double share = outdoor::LineShare(rt::Val(TxtVoucherAmount->text()) - rt::Val(txtGrandTotal->text()),
+                                            int(returned.size()));
+    QList<QVariantList> rows;
+    for (int r : returned) {
+        if (lines()->cell(r, kPercentDisc).isEmpty()) lines()->setCell(r, kPercentDisc, "0");
+        auto num = [&](int c) { return strict(lines()->cell(r, c)); };
+        rows << QVariantList{num(kNo),         lines()->cell(r, 1),     lines()->cell(r, 2),
+                             num(kRate),       num(kRetQty),            num(kRupeeDisc),
+                             num(kPercentDisc), num(kRetAmount),        num(kCommission),
+                             rt::Val(lines()->cell(r, kItemKey)), share, QStringLiteral("str_subitems(SrNo)"),
+                             kReturnMark};
+    }
+    return rows;
+}
+
+void MedicineReturn::PrintVoucher() {
+    core::Proc p("PrintVoucher", kForm, core::OwnerKind::Form);
+    p.runShort([&] { outdoor::PrintVoucherSlips(core::session().PrintVcSrNo, true); });
+}
+
+void MedicineReturn::CmdSave_Click() {
+    // Any failure: its description, the error beep, nothing written unless the commit was reached.
+    // No error row.
+    try {
+        core::Session& s = core::session();
+        if (s.YearOpen == 0) {
+            ui::MsgBox("Voucher Can not Save in " + s.CurFYear, ui::vbCritical, "Velkor");
+            return;
+        }
+        GenerateID();
+        // The disease shown (the sold voucher's) is kept; the first entry stands in for none.
+        if (ui::ListIndex(cmbDiseases) < 0 && cmbDiseases->count() > 0) ui::setListIndex(cmbDiseases, 0);
+        if (txtGrPrDis->text().isEmpty()) txtGrPrDis->setText("0");
+        if (txtVCDisc->text().isEmpty()) txtVCDisc->setText("0");
+        ChkVoucherEntry();  // its messages do not stop the return
+        if (txtDate->text().isEmpty()) {
+            ui::MsgBox("Please Enter Date", ui::vbInformation);
+            return;
+        }
+        core::UpdCurrentTime();
+        if (lines()->isEmpty() || lines()->editing()) {
+            ui::MsgBox("Cannot Save Grid Err", ui::vbInformation, "Velkor");
+            return;
+        }
+        FndCredit();
+        if (txtGrPrDis->text().isEmpty()) txtGrPrDis->setText("0");
+        if (txtVCDisc->text().isEmpty()) txtVCDisc->setText("0");
+        FndCredit();
+        FndDrCom();
+        const QString doctor = ui::ComboText(cmbRefDoctor).isEmpty() ? QStringLiteral("None") : ui::ComboText(cmbRefDoctor);
+        // As on the medicine voucher: only a credit the cash leaves unpaid needs a client. The cash
+        // here is the whole-rupee grand total, so the paise the floor drops are no such credit.
+        if (ui::ComboText(CmbCorporates) == "None" && strict(txtCredit->text()) > 0 &&
+            rt::Val(txtCash->text()) < rt::Val(txtGrandTotal->text())) {
+            ui::MsgBox("No Authorized for credit", ui::vbInformation, "Velkor");
+            return;
+        }
+        txtDate->setText(s.CurDateTime);
+        core::ChkCurrentTime();
+        if (core::MsgSave() != 1) return;
+        GenerateID();
+
+        counters::CounterVoucher v;
+        v.tokenPrefix = variant().tokenPrefix;
+        v.firstSerial = variant().firstSerial;
+        v.header = {
+            {"T_PRegNo", txtPatientID->text()},
+            {"T_Mo", storedText(cmbMarketingOff)},
+            {"T_RefDr", doctor},
+            {"T_Service", storedText(cmbService)},
+            {"T_Disease", storedText(cmbDiseases)},
+            {"T_PCondition", storedText(cmbPatCondition)},
+            {"T_Corp", storedText(CmbCorporates)},
+            {"TtlAmount", strict(TxtVoucherAmount->text())},
+            {"VcDis", strict(txtVCDisc->text())},
+            {"GrandTtl", strict(txtGrandTotal->text())},
+            {"T_Cash", strict(txtCash->text())},
+            {"T_Cred", strict(txtCredit->text())},
+            {"T_Eby", s.CurUser},
+            {"Dr_Coms", strict(txtDrComs->text())},
+            {"GrPrDis", strict(txtGrPrDis->text())},
+            {"NumtoText", core::NumToWords(strict(txtGrandTotal->text()))},
+            {"RNF", kReturnMark},
+            // The sold voucher's token, so the return says what it took back.
+            {"T_TokenIDRFND", soldToken_},
+        };
+        if (statusBarLogin() != s.CurUser.toUpper()) {
+            ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
+            return;
+        }
+        v.lineColumns = {"SrNo", "SrvType", "Srvice", "Rate", "Trail", "TrlDisc", "Disc", "Amount", "DrComs",
+                         "MedcID", "MnVcDisc", "SoftStatus", "PM"};
+        // Another workstation may have taken some back meanwhile.
+        for (int r = 1; r <= lines()->count(); ++r)
+            if (overReturned(r, rt::Val(lines()->cell(r, kRetQty)))) return;
+        v.lines = VcDetailValues();
+        if (v.lines.isEmpty()) {
+            ui::MsgBox("Nothing To Save", ui::vbInformation, "Norvex");
+            return;
+        }
+        const qint64 serial = counters::WriteVoucher(v);
+        const QString token = counters::TokenOf(v.tokenPrefix, serial);
+        setBox(txtTser, QString::number(serial));
+        setBox(txtTokenNo, token);
+
+        // The return is written; what follows cannot undo it.
+        core::MsgSaved();
+        s.PrintVcSrNo = double(serial);
+        core::cEvent("Saved - Med - Token - " + token + " - Patient - " + txtPatientID->text());
+        Clear();
+        PrintVoucher();
+        setCaption(variant().caption);
+        setBox(txtFomCaption, s.CurUser + " -- > " + Caption());
+    } catch (const rt::RuntimeError& e) {
+        ui::MsgBox(e.description(), ui::vbOKOnly);
+        sys::Beep(250, 200);
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromLocal8Bit(e.what()), ui::vbOKOnly);
+        sys::Beep(250, 200);
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Window "MEDICINE RETURN" (registry name MedVcRet): the cashier types the token of a sold voucher
+// (the bare number is enough) and presses Enter; its header, patient and lines appear. In the grid
+// the cashier types how much of each line comes back; saving writes a new voucher marked as a return
+// with its own serial and token and the returned lines, in one transaction, and prints two copies.
+// No stock changes. Opened from the menu item "Medicine Return" on a workstation holding that service.
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include "stores/counters/CounterFrame.h"
+
+class MedicineReturn : public counters::CounterFrame {
+    Q_OBJECT
+public:
+    explicit MedicineReturn(QWidget* parent = nullptr);
+
+    // Finds the sold voucher by the token typed (-1, the token box's search) and shows it with its
+    // lines and patient. A token of no voucher leaves the cleared header and an empty patient frame.
+    void FndNavigation(short how);
+    // The lines of the voucher in txtTser, numbered from 1, return quantities empty.
+    void AddGridRows();
+    // A key typed in the grid: into the selected line's return quantity.
+    void FGrid_KeyPress(int KeyAscii);
+    // Each line's return amount (rate x return quantity, empty for none) and their sum.
+    void FndRetAmount();
+    void CmdSave_Click();
+    short ChkVoucherEntry();
+    // A row per line with a return quantity: its grid position, the returned quantity and amount, the
+    // item key, the share of the voucher discount, and the return marks.
+    QList<QVariantList> VcDetailValues();
+    void PrintVoucher();
+
+protected:
+    void cmdSAVE_Click() override { CmdSave_Click(); }
+
+private:
+    QString soldToken_;  // the token of the voucher shown, as the search found it
+    // The line that would return more than it still may (its message shown), else 0. Earlier returns
+    // of the same voucher are read afresh.
+    int overReturned(int row, double qty);
+};

@@ -1,0 +1,240 @@
+// The medicine return driven as a cashier would, against the real server: finding the sold voucher by
+// its token, typing the return quantities into the grid, the saved return with its marks, the
+// refusals, and a failed line insert with the error beep.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include "core/AmountInWords.h"
+#include "core/Globals.h"
+#include "core/MenuCommands.h"
+#include "platform/data/Data.h"
+#include "platform/report/Output.h"
+#include "platform/report/Registry.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Controls.h"
+#include "stores/counters/MedicineReturn.h"
+#include "tests/support/BeepLog.h"
+#include "tests/support/CounterFixture.h"
+
+using namespace ui::drive;
+using counterfx::kPrompt;
+using counterfx::kSaved;
+using outdoorfx::Login;
+using outdoorfx::sideExec;
+
+namespace {
+
+class MedicineReturnTest : public counterfx::CounterTest {
+protected:
+    void SetUp() override {
+        CounterTest::SetUp();
+        outdoorfx::addPatient(1000, "Ali Raza", "Ahmed Raza");
+        // The sold voucher 1500: three lines, a 10 % voucher discount, the client Zeta.
+        sideExec("insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Mo,T_Disease,T_PCondition,T_Corp,TtlAmount,"
+                 "GrandTtl,T_Cash,T_Cred,VcDis,GrPrDis,VcType) values "
+                 "(1500,'TKN-1500','OPD-1000','NON','Fever','Normal','Zeta Insurance',115,103,103,0,0,10,'Tavk')");
+        sideExec("insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,Amount,DrComs,"
+                 "MedcID) values (1500,1,'TABLETS','PANADOL 500MG',5,10,0,0,50,0,1),"
+                 "(1500,2,'TABLETS','AMOXIL 250MG',12.5,4,0,0,50,0,10),"
+                 "(1500,3,'TABLETS','COUGH DROPS',3,5,0,0,15,0,14)");
+        core::session().WorkFolder = work.path();
+        report::resetSharedDocuments();
+        report::clearPrintLog();
+    }
+
+    static MedicineReturn* open(const Login& login = {}) {
+        return counterfx::open<MedicineReturn>(login, /*inMain=*/true, "MedVcRet");
+    }
+    static void find(QWidget* f, const QString& token) {
+        type(f, "txtTokenNo", token);
+        pressEnter(f, "txtTokenNo");
+    }
+    static void returnQty(QWidget* f, int row, const QString& typed) {
+        clickRow(f, "FGrid", row);
+        keys(f, "FGrid", typed);
+    }
+    static int headers() { return testdb::count("vouchermaster"); }
+
+    QTemporaryDir work;
+    BeepLog beeps;
+};
+
+TEST_F(MedicineReturnTest, TheMenuOpensItOnlyOnAWorkstationHoldingTheService) {
+    outdoorfx::signIn();
+    sideExec("insert into LoginRights (DisplayMnu, updLogin) values ('Medicine Return', 'recep')");
+    MainWindow* main = MainWindow::Show();
+    ui::script::clear();
+    core::runMenuCommand(main, "mnuMedVcRet");
+    EXPECT_EQ(ui::script::texts(),
+              QStringList{"Your system has no right for this service \r\n Please contact to accounts dept"});
+    EXPECT_EQ(ui::FormRegistry::instance("MedVcRet"), nullptr);
+    sideExec("insert into Login_System_Rights (ComputerID, Service) values ('TESTPC', 'Medicine Return')");
+    ui::script::clear();
+    core::runMenuCommand(main, "mnuMedVcRet");
+    EXPECT_NE(qobject_cast<MedicineReturn*>(ui::FormRegistry::instance("MedVcRet")), nullptr)
+        << ui::script::texts().join(" / ").toStdString();
+}
+
+TEST_F(MedicineReturnTest, TheSoldVoucherIsFoundByItsTokenWithItsLinesAndPatient) {
+    MedicineReturn* f = open();
+    f->show();
+    EXPECT_EQ(f->windowTitle(), "MEDICINE RETURN");
+    EXPECT_EQ(text(f, "txtTokenNo"), "509209");
+    for (const char* hidden : {"txtPatid", "cmbService", "txtCash", "CmdBack", "CmdDeleteRow"})
+        EXPECT_FALSE(shown(f, hidden)) << hidden;
+    EXPECT_TRUE(shown(f, "TxtVoucherAmount"));
+    struct Case {
+        const char* typed;
+        bool found;
+    };
+    const Case cases[] = {{"1500", true}, {"TKN-1500", true}, {"tkn-1500", false}, {"15'00", false}, {"999", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        find(f, "1500");
+        ASSERT_EQ(rows(f, "FGrid"), 4);
+        keys(f, "txtTokenNo", "9");
+        EXPECT_EQ(rows(f, "FGrid"), 1) << "any key empties the grid";
+        find(f, c.typed);
+        if (c.found) {
+            EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1500");
+            EXPECT_EQ(text(f, "txtPatientID"), "OPD-1000");
+            EXPECT_EQ(text(f, "CmbCorporates"), "ZETA INSURANCE");
+            EXPECT_EQ(text(f, "txtGrPrDis"), "10");
+            EXPECT_EQ(rowTexts(f, "FGrid", 2),
+                      (QStringList{"2", "TABLETS", "AMOXIL 250MG", "12.5", "4", "0", "0", "0", "0", "10", "", ""}));
+            EXPECT_EQ(text(f, "TxtVoucherAmount"), "0") << "nothing returned yet";
+        } else {
+            EXPECT_EQ(text(f, "txtPatientID"), "");
+            EXPECT_EQ(text(f, "CmbCorporates"), "");
+        }
+        EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+    }
+}
+
+TEST_F(MedicineReturnTest, KeysInTheGridSetTheReturnQuantityAndTheAmountsFollow) {
+    MedicineReturn* f = open();
+    f->show();
+    find(f, "1500");
+    struct Case {
+        const char* typed;
+        QString qty, amount;
+    };
+    // Line 2 sold 4.
+    const Case cases[] = {{"3", "3", "37.5"}, {"04", "4", "50"}, {"2a.", "2", "25"}, {"4 ", "", ""}, {"5", "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        returnQty(f, 2, " ");
+        returnQty(f, 2, c.typed);
+        EXPECT_EQ(cell(f, "FGrid", 2, 10), c.qty);
+        EXPECT_EQ(cell(f, "FGrid", 2, 11), c.amount);
+        EXPECT_EQ(text(f, "TxtVoucherAmount"), c.amount.isEmpty() ? "0" : c.amount);
+        if (std::string(c.typed) == "5")
+            EXPECT_EQ(ui::script::texts(), QStringList{"Line 2 can return 4 at most"});
+        ui::script::clear();
+    }
+}
+
+TEST_F(MedicineReturnTest, ASavedReturnIsMarkedNamesTheSoldVoucherAndPrintsTwice) {
+    MedicineReturn* f = open();
+    f->show();
+    find(f, "1500");
+    returnQty(f, 1, "3");  // 15
+    returnQty(f, 2, "3");  // 37.5: 52.5 in all, 10 % off gives 47.25, grand total 47, credit 0.25
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+
+    data::Recordset h = core::MainConn.Query("select * from vouchermaster where T_SrNo=1501");
+    ASSERT_EQ(h.RecordCount(), 1);
+    const QList<std::pair<const char*, QVariant>> header = {
+        {"T_TokenID", "TKN-1501"}, {"T_PRegNo", "OPD-1000"}, {"T_Mo", "NON"}, {"T_RefDr", "None"},
+        {"T_Service", ""}, {"T_Disease", "FEVER"}, {"T_PCondition", "Normal"}, {"T_Corp", "ZETA INSURANCE"},
+        {"TtlAmount", 52.5}, {"VcDis", 0}, {"GrandTtl", 47}, {"T_Cash", 47}, {"T_Cred", 0.25}, {"T_Eby", "recep"},
+        {"Dr_Coms", 0}, {"GrPrDis", 10}, {"NumtoText", core::NumToWords(47)}, {"RNF", "RNF"},
+        {"T_TokenIDRFND", "TKN-1500"}};
+    for (const auto& [column, value] : header) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(h.Fields(column).toString(), value.toString());
+    }
+    data::Recordset d = core::MainConn.Query(
+        "select SrNo,Srvice,Rate,Trail,Amount,MedcID,MnVcDisc,SoftStatus,PM from voucherdetail "
+        "where Vocher_Mianid=1501 order by SrNo");
+    ASSERT_EQ(d.RecordCount(), 2);
+    // 52.5 - 47 = 5.5, 6 in whole rupees (halves to even), shared over the two lines written.
+    const QStringList want[] = {{"1", "PANADOL 500MG", "5", "3", "15", "1", "3", "str_subitems(SrNo)", "RNF"},
+                                {"2", "AMOXIL 250MG", "12.5", "3", "37.5", "10", "3", "str_subitems(SrNo)", "RNF"}};
+    for (const QStringList& w : want) {
+        QStringList got;
+        for (int c = 0; c < w.size(); ++c) got << rt::CStr(d.Fields(c));
+        EXPECT_EQ(got, w);
+        d.MoveNext();
+    }
+    EXPECT_EQ(testdb::scalar("select Operations from loginprofile where Operations like 'Saved%'").toString(),
+              "Saved - Med - Token - TKN-1501 - Patient - OPD-1000");
+    EXPECT_EQ(rows(f, "FGrid"), 1);
+    EXPECT_EQ(text(f, "txtTokenNo"), "509209");
+    EXPECT_EQ(text(f, "txtFomCaption"), "recep -- > MEDICINE RETURN");
+    EXPECT_EQ(report::printLog().size(), 2);
+
+    // A second return of the same sale takes back only the rest: 7 of line 1, 1 of line 2.
+    find(f, "1500");
+    ui::script::clear();
+    returnQty(f, 1, "8");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Line 1 can return 7 at most"});
+    EXPECT_EQ(cell(f, "FGrid", 1, 10), "");
+    ui::script::clear();
+    returnQty(f, 2, "1");
+    returnQty(f, 1, "7");
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+    EXPECT_EQ(text(f, "TxtVoucherAmount"), "47.5");
+}
+
+TEST_F(MedicineReturnTest, EachRefusalSaysWhyAndWritesNothing) {
+    struct Case {
+        const char* what;
+        Login login;
+        bool load;
+        const char* qty;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"closed year", {.yearOpen = 0}, true, "3", {"Voucher Can not Save in 2017-2018"}},
+        // The entry check's messages do not stop the return.
+        {"nothing loaded", {}, false, "", {"Please select Patient", "Cannot Save Grid Err"}},
+        {"no quantity typed", {}, true, "", {kPrompt, "Nothing To Save"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MedicineReturn* f = open(c.login);
+        f->show();
+        if (c.load) find(f, "1500");
+        if (*c.qty) returnQty(f, 1, c.qty);
+        ui::script::clear();
+        click(f, "cmdSAVE");
+        EXPECT_EQ(ui::script::texts(), c.texts) << ui::script::texts().join(" / ").toStdString();
+        EXPECT_EQ(headers(), 1);
+        EXPECT_TRUE(report::printLog().isEmpty());
+        counterfx::close();
+    }
+}
+
+TEST_F(MedicineReturnTest, AFailedLineInsertWritesNothingAndBeeps) {
+    MedicineReturn* f = open();
+    f->show();
+    find(f, "1500");
+    returnQty(f, 2, "1");
+    ui::script::clear();
+    beeps.clear();
+    {
+        outdoorfx::FailingInserts failing("voucherdetail");
+        click(f, "cmdSAVE");
+    }
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, "injected failure"}));
+    EXPECT_EQ(beeps.requests(), (std::vector<sys::BeepRequest>{{250, 200}}));
+    EXPECT_EQ(headers(), 1);
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
+}
+
+}  // namespace
