@@ -17,7 +17,7 @@ AssetReport::AssetReport(Kind kind, QWidget* parent) : ui::FirstGenForm(parent, 
     auto* box = new QVBoxLayout(body());
     auto* top = new QHBoxLayout;
     box->addLayout(top);
-    AMButton1 = new ui::AMButton(kind == Kind::Sheet ? "Show Report" : "Show & Report", body());
+    AMButton1 = new ui::AMButton(kind == Kind::Sheet ? "Show Report" : "Show && Report", body());
     AMButton1->setObjectName("AMButton1");
     top->addWidget(AMButton1);
     top->addStretch(1);

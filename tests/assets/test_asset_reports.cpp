@@ -290,7 +290,7 @@ TEST_F(AssetPlacementReport, ListsIssuesAndReturnsOfFixedAssetItemsOfBothYears) 
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(f->parentWidget())->isMaximized());
     EXPECT_EQ(f->windowTitle(), "Summary Sheets");
-    EXPECT_EQ(text(f, "AMButton1"), "Show & Report");
+    EXPECT_EQ(text(f, "AMButton1"), "Show && Report");  // reads "Show & Report", no mnemonic
     click(f, "AMButton1");
     EXPECT_TRUE(ui::script::texts().isEmpty()) << ui::script::texts().join(" / ").toStdString();
     EXPECT_EQ(lines(f), (QStringList{"Dental Store|SIN|FA-3|4|Lab 2", "Dental Store|SIN|FA-4|1|Lab 2",
