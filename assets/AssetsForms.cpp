@@ -1,5 +1,6 @@
 // The fixed-asset forms, registered by their form names.
 #include "assets/AssetDefinition.h"
+#include "assets/AssetReport.h"
 #include "assets/CodeDefinition.h"
 #include "assets/CodeListForm.h"
 #include "assets/FaCodeForm.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/FormRegistry.h"
 
 void register_assets_forms() {
+    ui::FormRegistry::add("Rpt_assest_mega", UI_FORM(AssetReport, AssetReport::Kind::Sheet));
+    ui::FormRegistry::add("Rpt_STR_FixAssests", UI_FORM(AssetReport, AssetReport::Kind::Placement));
     ui::FormRegistry::add("frmFa_CodeDefination", UI_FORM(CodeDefinition), /*modal=*/true);
     ui::FormRegistry::add("frmFA_0_AssestDefine", UI_FORM(AssetDefinition), /*modal=*/true);
     ui::FormRegistry::add("frmFA_0_Location", UI_FORM(CodeListForm, assets::codeList("frmFA_0_Location")), true);

@@ -1,5 +1,7 @@
 // The report documents the program carries, registered by their names (one line per document).
 #include "platform/report/Registry.h"
+#include "reports/assets/AssetPlacement.h"
+#include "reports/assets/AssetSheet.h"
 #include "reports/college/Clg_CHALAN.h"
 #include "reports/college/Clg_FrmRecving.h"
 #include "reports/college/Clg_MeritList.h"
@@ -36,6 +38,8 @@
 #include "reports/stores/SurgicalStore.h"
 
 void register_reports_forms() {
+    report::registerDocument(reports::kcr_assest_mega, [] { return reports::make_AssetSheet(); });
+    report::registerDocument(reports::kCr_FixAssests, [] { return reports::make_AssetPlacement(); });
     report::registerDocument(reports::kSRT_GRN, [] { return reports::make_SRT_GRN(); });
     report::registerDocument(reports::kCr_PurPrint, [] { return reports::make_Cr_PurPrint(); });
     report::registerDocument(reports::kCr_Lab_Report, [] { return reports::make_Cr_Lab_Report(); });

@@ -67,6 +67,7 @@ Site load(const QString& path) {
     str("database/archive_database", s.archiveDatabase);
     str("database/archive_database2", s.archiveDatabase2);
     str("database/archive_server2", s.archiveServer2);
+    str("database/year1516_database", s.year1516Database);
     str("folders/report_host", s.reportHost);
     place("folders/report_share", s.reportShare);
     place("folders/work_folder", s.workFolder);

@@ -27,6 +27,8 @@ struct Site {
     QString startDatabase = "HOS1011";
     QString archiveDatabase = "fastav0708";   // the 2007-08 archived book
     QString archiveDatabase2 = "fastav0809";  // the 2008-09 archived book
+    QString year1516Database = "hos1516";  // the 2015-2016 year, which the fixed-asset placement report
+                                           // lists beside the year logged into; empty: that year only
     QString archiveServer2;         // where the 2008-09 book is: empty never opens it; "main" the main
                                     // server (its socket when it has one); else a host, with the main
                                     // connection's port, user and password

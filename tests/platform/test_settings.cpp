@@ -180,3 +180,13 @@ TEST_F(KeyRegistryFile, RefusedKeysDoNotOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SiteSettingsFile, TheYear1516DatabaseIsASettingWithItsBuiltInName) {
+    EXPECT_EQ(load("[database]\n").year1516Database, "hos1516");
+    EXPECT_EQ(load("[database]\nyear1516_database=hos1516_copy   ; moved\n").year1516Database, "hos1516_copy");
+    EXPECT_TRUE(load("[database]\nyear1516_database=\n").year1516Database.isEmpty());
+}
+
+}  // namespace
