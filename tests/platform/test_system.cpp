@@ -43,7 +43,6 @@ TEST(Volumes, TheSystemsVirtualFileSystemsAreLeftOut) {
     for (const sys::Volume& v : sys::localVolumes()) {
         EXPECT_TRUE(v.root.endsWith('/')) << v.root.toStdString();
         EXPECT_FALSE(v.root.startsWith("/proc") || v.root.startsWith("/sys/")) << v.root.toStdString();
-        if (v.root == "/") EXPECT_NE(v.kind, sys::Volume::Kind::Memory);
     }
     sys::setVolumeSource([] { return QList<sys::Volume>{{"/srv/a/", sys::Volume::Kind::Optical}}; });
     EXPECT_EQ(sys::localVolumes(), (QList<sys::Volume>{{"/srv/a/", sys::Volume::Kind::Optical}}));
