@@ -240,9 +240,11 @@ double LastVoucherSerial() { return core::FndMaxValue("T_SrNo", "vouchermaster",
 
 double FirstVoucherSerial() { return core::FndMinValue("T_SrNo", "vouchermaster", ""); }
 
-std::optional<SavedVoucher> SavedVoucherOf(qint64 serial) {
+std::optional<SavedVoucher> SavedVoucherOf(qint64 serial) { return SavedVoucherOf(serial, MainConn); }
+
+std::optional<SavedVoucher> SavedVoucherOf(qint64 serial, data::Connection& conn) {
     data::Recordset rs;
-    rs.Open("select * from vouchermaster where T_SrNo = ?", MainConn, {serial});
+    rs.Open("select * from vouchermaster where T_SrNo = ?", conn, {serial});
     if (rs.eof()) return std::nullopt;
     return SavedVoucher{rs.Fields("T_TokenID"), rs.Fields("T_PRegNo"), rs.Fields("T_PCondition"),
                         rs.Fields("T_Disease"), rs.Fields("T_Mo"),      rs.Fields("T_Corp"),

@@ -11,6 +11,10 @@
 
 #include "platform/report/Data.h"
 
+namespace data {
+class Connection;
+}
+
 namespace outdoor {
 
 // A voucher header as the counter writes it (vouchermaster).
@@ -115,6 +119,7 @@ struct SavedVoucher {
     QVariant billedNo, location;  // shown by the forms that carry them
 };
 std::optional<SavedVoucher> SavedVoucherOf(qint64 serial);
+std::optional<SavedVoucher> SavedVoucherOf(qint64 serial, data::Connection& conn);  // another year's database
 // Its lines by line number: SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs as stored.
 QList<QVariantList> SavedVoucherLines(qint64 serial);
 

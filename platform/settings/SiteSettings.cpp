@@ -66,6 +66,7 @@ Site load(const QString& path) {
     str("database/start_database", s.startDatabase);
     str("database/archive_database", s.archiveDatabase);
     str("database/archive_database2", s.archiveDatabase2);
+    str("database/previous_year_database", s.previousYearDatabase);
     str("database/archive_server2", s.archiveServer2);
     str("database/year1516_database", s.year1516Database);
     str("folders/report_host", s.reportHost);
@@ -87,6 +88,8 @@ Site load(const QString& path) {
     str("counter/full_discount_login1", s.fullDiscountLogin1);
     str("counter/full_discount_login2", s.fullDiscountLogin2);
     str("patient_free/update_login", s.patientFreeUpdateLogin);
+    str("medicine_return/previous_year_login1", s.previousYearLogin1);
+    str("medicine_return/previous_year_login2", s.previousYearLogin2);
     whole("mail/user", s.mailUser);
     whole("mail/password", s.mailPassword);
     str("mail/domain1", s.mailDomain1);

@@ -27,6 +27,7 @@ struct Site {
     QString startDatabase = "HOS1011";
     QString archiveDatabase = "fastav0708";   // the 2007-08 archived book
     QString archiveDatabase2 = "fastav0809";  // the 2008-09 archived book
+    QString previousYearDatabase = "hos1617";  // the year the medicine return may search ("Find in 1617")
     QString year1516Database = "hos1516";  // the 2015-2016 year, which the fixed-asset placement report
                                            // lists beside the year logged into; empty: that year only
     QString archiveServer2;         // where the 2008-09 book is: empty never opens it; "main" the main
@@ -59,6 +60,9 @@ struct Site {
     // [counter]
     QString fullDiscountLogin1;     // two logins besides the maintenance login that see the counter's
     QString fullDiscountLogin2;     // full-discount switch; empty: nobody further
+    // [medicine_return]
+    QString previousYearLogin1;     // two logins besides the maintenance login that see the medicine
+    QString previousYearLogin2;     // return's "Find in 1617"; empty: nobody further
     // [patient_free]
     QString patientFreeUpdateLogin; // the login besides the maintenance login that updates saved
                                     // means assessments; empty: nobody further

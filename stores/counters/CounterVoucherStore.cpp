@@ -55,21 +55,25 @@ qint64 WriteVoucher(const CounterVoucher& v) {
     return serial;
 }
 
-std::optional<qint64> SerialOfToken(const QString& token) {
+std::optional<qint64> SerialOfToken(const QString& token) { return SerialOfToken(token, MainConn); }
+
+std::optional<qint64> SerialOfToken(const QString& token, data::Connection& conn) {
     data::Recordset rs;
-    rs.Open("select T_SrNo from vouchermaster where T_TokenID = ?", MainConn, {token});
+    rs.Open("select T_SrNo from vouchermaster where T_TokenID = ?", conn, {token});
     std::optional<qint64> serial;
     for (; !rs.eof(); rs.MoveNext()) serial = rs.Fields("T_SrNo").toLongLong();
     return serial;
 }
 
-QList<QVariantList> SoldLines(qint64 serial) {
+QList<QVariantList> SoldLines(qint64 serial) { return SoldLines(serial, MainConn); }
+
+QList<QVariantList> SoldLines(qint64 serial, data::Connection& conn) {
     static const char* const columns[] = {"SrvType", "Srvice", "Rate", "Trail", "TrlDisc", "Disc", "Amount", "DrComs",
                                           "MedcID"};
     data::Recordset rs;
     rs.Open("select SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount, DrComs, MedcID from voucherdetail "
             "where Vocher_Mianid = ? order by SrNo",
-            MainConn, {serial});
+            conn, {serial});
     QList<QVariantList> lines;
     for (; !rs.eof(); rs.MoveNext()) {
         QVariantList l;

@@ -20,6 +20,10 @@
 #include <QVariant>
 #include <QVariantList>
 
+namespace data {
+class Connection;
+}
+
 namespace counters {
 
 // One column of the header row and its value.
@@ -53,9 +57,12 @@ qint64 WriteVoucher(const CounterVoucher& v);
 // The serial of the voucher carrying that token (the last the server returns when several do), none
 // when no voucher does. The token is bound. A failed read is raised.
 std::optional<qint64> SerialOfToken(const QString& token);
+std::optional<qint64> SerialOfToken(const QString& token, data::Connection& conn);
 // The lines of a voucher in their stored order: SrvType, Srvice, Rate, Trail, TrlDisc, Disc, Amount,
 // DrComs, MedcID.
 QList<QVariantList> SoldLines(qint64 serial);
+// The same from a connection of the caller's (the previous year's database).
+QList<QVariantList> SoldLines(qint64 serial, data::Connection& conn);
 
 // What earlier returns of the voucher with that token took back, by the line's position (the returns'
 // SrNo): position -> quantity. A failed read is raised.

@@ -1,9 +1,13 @@
 #include "stores/counters/MedicineReturn.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QPushButton>
 #include <algorithm>
 
 #include "core/ActivityLog.h"
+#include "core/DbConnect.h"
+#include "core/Globals.h"
 #include "core/AmountInWords.h"
 #include "core/DateChecks.h"
 #include "core/ErrorHandler.h"
@@ -15,7 +19,9 @@
 #include "core/Session.h"
 #include "outdoor/VoucherPrint.h"
 #include "outdoor/VoucherStore.h"
+#include "platform/data/Data.h"
 #include "platform/runtime/Error.h"
+#include "platform/settings/SiteSettings.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/System.h"
 #include "platform/ui/MsgBox.h"
@@ -52,6 +58,32 @@ MedicineReturn::MedicineReturn(QWidget* parent) : counters::CounterFrame(counter
         FndNavigation(-1);
     });
     connect(FGrid, &ui::FlexGrid::KeyPress, this, [this](int key) { run([&] { FGrid_KeyPress(key); }); });
+    // Beside the voucher number: the search in the previous year's database, for a few logins only.
+    chk1617 = new QCheckBox("Find in 1617", txtTokenNo->parentWidget());
+    chk1617->setObjectName("chk1617");
+    if (auto* g = qobject_cast<QGridLayout*>(txtTokenNo->parentWidget()->layout())) {
+        int row = 0, col = 0, rs = 0, cs = 0;
+        g->getItemPosition(g->indexOf(txtTokenNo), &row, &col, &rs, &cs);
+        g->addWidget(chk1617, row, col + cs);
+    }
+    chk1617->hide();
+}
+
+MedicineReturn::~MedicineReturn() = default;
+
+// The tick stays through saves and clearings; who sees the box is decided again at every Clear.
+void MedicineReturn::Clear() {
+    counters::CounterFrame::Clear();
+    const settings::Site& s = settings::site();
+    const QString user = core::session().CurUser;
+    bool allowed = false;
+    for (const QString& login : {s.maintenanceUser, s.previousYearLogin1, s.previousYearLogin2})
+        if (!login.isEmpty() && login.compare(user, Qt::CaseInsensitive) == 0) allowed = true;
+    chk1617->setVisible(allowed);
+}
+
+data::Connection& MedicineReturn::searchConnection() {
+    return searchedPrevious_ && conn1617_ ? *conn1617_ : core::MainConn;
 }
 
 void MedicineReturn::FndNavigation(short how) {
@@ -60,10 +92,28 @@ void MedicineReturn::FndNavigation(short how) {
     const QString token = typed.startsWith("TK") ? typed : "TKN-" + typed;
     QVariant patient;
     core::resumeNext([&] { ClearForm(); });
+    searchedPrevious_ = false;
+    if (chk1617->isChecked()) {
+        // A fresh connection for each such search, to the previous year on the site's server.
+        const QString database = settings::site().previousYearDatabase;
+        auto conn = std::make_unique<data::Connection>();
+        try {
+            conn->Open(core::MainConnectionParams(database));
+        } catch (const std::exception& e) {
+            GridHead();
+            ui::MsgBox("The previous year's database " + database + " could not be opened: " +
+                           QString::fromLocal8Bit(e.what()),
+                       ui::vbInformation);
+            return;
+        }
+        conn1617_ = std::move(conn);
+        searchedPrevious_ = true;
+        ui::MsgBox("1617 is conected", ui::vbOKOnly);
+    }
     std::optional<outdoor::SavedVoucher> v;
     core::resumeNext([&] {
-        if (const std::optional<qint64> serial = counters::SerialOfToken(token)) {
-            v = outdoor::SavedVoucherOf(*serial);
+        if (const std::optional<qint64> serial = counters::SerialOfToken(token, searchConnection())) {
+            v = outdoor::SavedVoucherOf(*serial, searchConnection());
             if (v) setBox(txtTser, QString::number(*serial));
         }
     });
@@ -80,7 +130,7 @@ void MedicineReturn::FndNavigation(short how) {
 void MedicineReturn::AddGridRows() {
     try {
         GridHead();
-        for (const QVariantList& sold : counters::SoldLines(qint64(rt::Val(txtTser->text())))) {
+        for (const QVariantList& sold : counters::SoldLines(qint64(rt::Val(txtTser->text())), searchConnection())) {
             counters::CounterLines::Line line(lines()->columns());
             line[kNo] = QString::number(lines()->count() + 1);
             for (int i = 0; i < sold.size(); ++i) line[i + 1] = sold[i].isNull() ? QString() : storedCell(sold[i]);

@@ -183,6 +183,17 @@ TEST_F(KeyRegistryFile, RefusedKeysDoNotOpen) {
 
 namespace {
 
+TEST_F(SiteSettingsFile, TheMedicineReturnsPreviousYearIsASetting) {
+    const settings::Site d = load("");
+    EXPECT_EQ(d.previousYearDatabase, "hos1617");
+    EXPECT_TRUE(d.previousYearLogin1.isEmpty() && d.previousYearLogin2.isEmpty());
+    const settings::Site s = load("[database]\nprevious_year_database=hos1617_copy\n[medicine_return]\n"
+                                  "previous_year_login1=Zahid\nprevious_year_login2=amna ; the second\n");
+    EXPECT_EQ(s.previousYearDatabase, "hos1617_copy");
+    EXPECT_EQ(s.previousYearLogin1, "Zahid");
+    EXPECT_EQ(s.previousYearLogin2, "amna");
+}
+
 TEST_F(SiteSettingsFile, TheYear1516DatabaseIsASettingWithItsBuiltInName) {
     EXPECT_EQ(load("[database]\n").year1516Database, "hos1516");
     EXPECT_EQ(load("[database]\nyear1516_database=hos1516_copy   ; moved\n").year1516Database, "hos1516_copy");

@@ -13,6 +13,8 @@
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/settings/SiteSettings.h"
+#include "schema/YearDb.h"
 #include "platform/ui/Controls.h"
 #include "stores/counters/MedicineReturn.h"
 #include "tests/support/BeepLog.h"
@@ -235,6 +237,72 @@ TEST_F(MedicineReturnTest, AFailedLineInsertWritesNothingAndBeeps) {
     EXPECT_EQ(beeps.requests(), (std::vector<sys::BeepRequest>{{250, 200}}));
     EXPECT_EQ(headers(), 1);
     EXPECT_EQ(testdb::count("ErrorLog"), 0);
+}
+
+// "Find in 1617": shown to the maintenance login and the two logins of the site settings only; ticked,
+// the sold voucher and its lines come from the previous year's database (the patient from this year's),
+// "1617 is conected" at each such search; a database that does not open says so and loads nothing.
+TEST_F(MedicineReturnTest, ThePreviousYearIsSearchedOnlyByItsLoginsAndWhenTicked) {
+    const QString previous = testdb::suiteDatabase() + "_1617";
+    {
+        data::Connection admin;
+        admin.Open(testdb::serverParams());
+        admin.Execute("DROP DATABASE IF EXISTS `" + previous + "`");
+        schema::createYearDatabase(admin, previous);
+        admin.Execute("USE `" + previous + "`");
+        admin.Execute("insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Mo,T_Disease,T_PCondition,T_Corp,TtlAmount,"
+                      "GrandTtl,T_Cash,T_Cred,VcDis,GrPrDis,VcType) values "
+                      "(700,'TKN-700','OPD-1000','NON','Fever','Normal','None',40,40,40,0,0,0,'Tavk')");
+        admin.Execute("insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,Amount,DrComs,"
+                      "MedcID) values (700,1,'TABLETS','OLD SYRUP',8,5,0,0,40,0,3)");
+    }
+    const settings::Site saved = settings::site();
+    settings::Site s = saved;
+    s.socket = testdb::serverParams().socket;
+    s.previousYearDatabase = previous;
+    s.previousYearLogin1 = "Store.Clerk";
+    settings::setSite(s);
+
+    struct Who {
+        QString user;
+        bool sees;
+    } who[] = {{"recep", false}, {"store.clerk", true}, {s.maintenanceUser.toUpper(), true}};
+    for (const Who& w : who) {
+        SCOPED_TRACE(w.user.toStdString());
+        MedicineReturn* f = open(Login{.user = w.user});
+        f->show();
+        EXPECT_EQ(shown(f, "chk1617"), w.sees);
+        ui::FormRegistry::closeAll();
+    }
+
+    MedicineReturn* f = open(Login{.user = "store.clerk"});
+    f->show();
+    tick(f, "chk1617");
+    ui::script::clear();
+    find(f, "700");
+    EXPECT_EQ(ui::script::texts(), QStringList{"1617 is conected"});
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-700");
+    EXPECT_EQ(text(f, "txtPatientID"), "OPD-1000");  // this year's patient
+    ASSERT_EQ(rows(f, "FGrid"), 2);
+    EXPECT_EQ(cell(f, "FGrid", 1, 2), "OLD SYRUP");
+    tick(f, "chk1617", false);
+    find(f, "1500");
+    EXPECT_EQ(rows(f, "FGrid"), 4);
+
+    s.previousYearDatabase = previous + "_missing";
+    settings::setSite(s);
+    tick(f, "chk1617");
+    ui::script::clear();
+    find(f, "700");
+    ASSERT_EQ(ui::script::texts().size(), 1);
+    EXPECT_TRUE(ui::script::texts()[0].startsWith("The previous year's database " + previous + "_missing could not be opened"))
+        << ui::script::texts()[0].toStdString();
+    EXPECT_EQ(rows(f, "FGrid"), 1);
+    settings::setSite(saved);
+    ui::FormRegistry::closeAll();
+    data::Connection admin;
+    admin.Open(testdb::serverParams());
+    admin.Execute("DROP DATABASE IF EXISTS `" + previous + "`");
 }
 
 }  // namespace
