@@ -3,9 +3,11 @@
 #include "stores/counters/CampVoucher.h"
 #include "stores/counters/MedicineReturn.h"
 #include "stores/counters/MedicineVoucher.h"
+#include "stores/counters/MiscChargeVoucher.h"
 
 void register_counter_forms() {
     ui::FormRegistry::add("MedVoucherRep", UI_FORM(MedicineVoucher));
     ui::FormRegistry::add("A_FreCamp", UI_FORM(CampVoucher));
     ui::FormRegistry::add("MedVcRet", UI_FORM(MedicineReturn));
+    ui::FormRegistry::add("FrmMiscCharges", UI_FORM(MiscChargeVoucher));
 }
