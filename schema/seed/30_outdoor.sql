@@ -48,3 +48,9 @@ INSERT INTO b_depts (Dept_ID, Dept_Name, Edate, Eby, Dsable) VALUES
   (3, 'GYNECOLOGY', '2017-07-01 00:00:00', 'Admin', 0);
 INSERT INTO b_doctors (Dr_Id, Dr_Name, Dr_Dept, Dr_ConsltFee, Dr_Comission, Dr_Edate, Dr_Eby, Dsable) VALUES
   (3, 'DR. GYNAECOLOGIST', 'GYNECOLOGY', 0, 0, '2017-07-01 00:00:00', 'Admin', 0);
+
+-- The miscellaneous-charge voucher's service type and one service of it.
+INSERT INTO b_servicetype (St_Id, St_Name, Edate, Eby, Dsable) VALUES
+  (8, 'MISCELLANEOUS CHARGE', '2017-07-01 00:00:00', 'Admin', 0);
+INSERT INTO b_service (S_ID, S_Name, S_charges, Edate, Eby, SrvType, SrvCat, Dsable) VALUES
+  (4, 'MISCELLANEOUS CHARGE', 0, '2017-07-01 00:00:00', 'Admin', 'MISCELLANEOUS CHARGE', 'Outdoor', 0);

@@ -6,11 +6,15 @@
 #include "stores/counters/HandwrittenSales.h"
 #include "stores/counters/MedicineReturn.h"
 #include "stores/counters/MedicineVoucher.h"
+#include "stores/counters/MiscChargeVoucher.h"
+#include "stores/counters/RefundVoucher.h"
 
 void register_counter_forms() {
     ui::FormRegistry::add("MedVoucherRep", UI_FORM(MedicineVoucher));
     ui::FormRegistry::add("A_FreCamp", UI_FORM(CampVoucher));
     ui::FormRegistry::add("MedVcRet", UI_FORM(MedicineReturn));
+    ui::FormRegistry::add("FrmMiscCharges", UI_FORM(MiscChargeVoucher));
+    ui::FormRegistry::add("FrmVcRtrn", UI_FORM(RefundVoucher));
 }
 
 void register_counter_sale_forms() {

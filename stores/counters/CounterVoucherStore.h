@@ -84,6 +84,8 @@ inline const ListSource kDoctorsOfDepartment{"B_Doctors", "Dr_Name", " WHERE Dsa
 
 // The enabled services of the type bound (the camp voucher's items).
 inline const ListSource kServicesOfType{"B_Service", "S_Name", " where Dsable= 0 and SrvType=?"};
+// The service type of the miscellaneous-charge voucher's services and lines.
+inline const QString kMiscChargeType = QStringLiteral("MISCELLANEOUS CHARGE");
 
 // ---- the surgical store's items ----
 
