@@ -162,6 +162,9 @@ protected:
     short checkVoucherEntry(bool openLine, bool quietEmptyBoxes = false);
     // A list's text as a header stores it: no choice is an empty text, never NULL.
     static QString storedText(const QComboBox* list);
+    // The header columns every frame voucher writes (patient, lists, amounts, entered by, words),
+    // the amounts read strictly; each voucher adds its own marks after them.
+    QList<counters::VoucherColumn> headerColumns(const QString& doctor) const;
     // The saved header's fields into their boxes and lists, each on its own (a NULL or a text no
     // list holds is skipped), the totals not rerun meanwhile.
     void showSavedHeader(const outdoor::SavedVoucher& v);

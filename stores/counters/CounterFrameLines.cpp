@@ -8,6 +8,7 @@
 #include "core/AmountInWords.h"
 #include "core/ErrorHandler.h"
 #include "core/Lists.h"
+#include "core/Session.h"
 #include "masters/CorporateStore.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"
@@ -235,6 +236,28 @@ short CounterFrame::checkVoucherEntry(bool openLine, bool quietEmptyBoxes) {
     if (!isNumber(txtGrPrDis->text())) refuse("Invalid Discount");
     else if (!isNumber(txtVCDisc->text())) refuse("Invalid Discount");
     return result;
+}
+
+QList<VoucherColumn> CounterFrame::headerColumns(const QString& doctor) const {
+    auto amount = [](const QLineEdit* box) { return rt::CDbl(QVariant(box->text())); };
+    return {
+        {"T_PRegNo", txtPatientID->text()},
+        {"T_Mo", storedText(cmbMarketingOff)},
+        {"T_RefDr", doctor},
+        {"T_Service", storedText(cmbService)},
+        {"T_Disease", storedText(cmbDiseases)},
+        {"T_PCondition", storedText(cmbPatCondition)},
+        {"T_Corp", storedText(CmbCorporates)},
+        {"TtlAmount", amount(TxtVoucherAmount)},
+        {"VcDis", amount(txtVCDisc)},
+        {"GrandTtl", amount(txtGrandTotal)},
+        {"T_Cash", amount(txtCash)},
+        {"T_Cred", amount(txtCredit)},
+        {"T_Eby", core::session().CurUser},
+        {"Dr_Coms", amount(txtDrComs)},
+        {"GrPrDis", amount(txtGrPrDis)},
+        {"NumtoText", core::NumToWords(amount(txtGrandTotal))},
+    };
 }
 
 QString CounterFrame::storedText(const QComboBox* list) {

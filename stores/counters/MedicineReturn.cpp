@@ -248,23 +248,8 @@ void MedicineReturn::CmdSave_Click() {
         counters::CounterVoucher v;
         v.tokenPrefix = variant().tokenPrefix;
         v.firstSerial = variant().firstSerial;
-        v.header = {
-            {"T_PRegNo", txtPatientID->text()},
-            {"T_Mo", storedText(cmbMarketingOff)},
-            {"T_RefDr", doctor},
-            {"T_Service", storedText(cmbService)},
-            {"T_Disease", storedText(cmbDiseases)},
-            {"T_PCondition", storedText(cmbPatCondition)},
-            {"T_Corp", storedText(CmbCorporates)},
-            {"TtlAmount", strict(TxtVoucherAmount->text())},
-            {"VcDis", strict(txtVCDisc->text())},
-            {"GrandTtl", strict(txtGrandTotal->text())},
-            {"T_Cash", strict(txtCash->text())},
-            {"T_Cred", strict(txtCredit->text())},
-            {"T_Eby", s.CurUser},
-            {"Dr_Coms", strict(txtDrComs->text())},
-            {"GrPrDis", strict(txtGrPrDis->text())},
-            {"NumtoText", core::NumToWords(strict(txtGrandTotal->text()))},
+        v.header = headerColumns(doctor);
+        v.header += {
             {"RNF", kReturnMark},
             // The sold voucher's token, so the return says what it took back.
             {"T_TokenIDRFND", soldToken_},

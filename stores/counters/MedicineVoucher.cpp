@@ -144,23 +144,8 @@ void MedicineVoucher::CmdSave_Click() {
         counters::CounterVoucher v;
         v.tokenPrefix = variant().tokenPrefix;
         v.firstSerial = variant().firstSerial;
-        v.header = {
-            {"T_PRegNo", txtPatientID->text()},
-            {"T_Mo", storedText(cmbMarketingOff)},
-            {"T_RefDr", doctor},
-            {"T_Service", storedText(cmbService)},
-            {"T_Disease", storedText(cmbDiseases)},
-            {"T_PCondition", storedText(cmbPatCondition)},
-            {"T_Corp", storedText(CmbCorporates)},
-            {"TtlAmount", rt::CDbl(QVariant(TxtVoucherAmount->text()))},
-            {"VcDis", rt::CDbl(QVariant(txtVCDisc->text()))},
-            {"GrandTtl", rt::CDbl(QVariant(txtGrandTotal->text()))},
-            {"T_Cash", rt::CDbl(QVariant(txtCash->text()))},
-            {"T_Cred", rt::CDbl(QVariant(txtCredit->text()))},
-            {"T_Eby", s.CurUser},
-            {"Dr_Coms", rt::CDbl(QVariant(txtDrComs->text()))},
-            {"GrPrDis", rt::CDbl(QVariant(txtGrPrDis->text()))},
-            {"NumtoText", core::NumToWords(rt::CDbl(QVariant(txtGrandTotal->text())))},
+        v.header = headerColumns(doctor);
+        v.header += {
             {"Location", storedText(cmbLocation)},
             {"VcType", storedText(cmbVcType)},
             {"T_TokenIDRFND", billedText},
