@@ -30,7 +30,7 @@ constexpr int kCols = 9;
 
 void tell(const char* msg) { ui::MsgBox(msg, ui::vbInformation, "Velkor"); }
 
-// An amount as the Part's checks take it: a plain number, no thousands separator.
+// An amount as the sale's checks take it: a plain number, no thousands separator.
 bool isAmount(const QString& text) { return stores::isPlainNumber(text) && rt::IsNumeric(text); }
 double amount(const QString& text) { return isAmount(text) ? rt::CDbl(text) : 0; }
 
