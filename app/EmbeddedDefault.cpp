@@ -1,5 +1,8 @@
 #include "app/EmbeddedDefault.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include "core/MenuTable.h"
 #include "core/PasswordScrambling.h"
 #include "platform/data/Data.h"
@@ -109,10 +112,19 @@ void EmbeddedDefault::stopIfLast() {
         p.user = settings::site().user;
         p.password = settings::site().password;
         c.Open(p);
-        data::Recordset rs = c.Query(
-            "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
-            "AND USER NOT IN ('system user','event_scheduler') AND COMMAND <> 'Daemon'");
-        const int others = rs.Fields(0).toInt();
+        // A connection closed a moment ago (this program's own, or a tool's) stays listed until its
+        // server thread has wound up; only one still listed after a short grace is another user.
+        QElapsedTimer grace;
+        grace.start();
+        int others = 0;
+        for (;;) {
+            others = c.Query("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
+                             "AND USER NOT IN ('system user','event_scheduler') AND COMMAND <> 'Daemon'")
+                         .Fields(0)
+                         .toInt();
+            if (others == 0 || grace.elapsed() > 2000) break;
+            QThread::msleep(20);
+        }
         c.Close();
         if (others > 0) return;
     } catch (const rt::RuntimeError&) {
