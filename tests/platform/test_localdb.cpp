@@ -151,8 +151,19 @@ TEST(EmbeddedDefault, FirstRunCreatesTheDatabasesAndASecondRunReusesThem) {
             p.database = "hos1718";
             c.Open(p);
             EXPECT_EQ(c.Query("SELECT COUNT(*) FROM Login_System_Rights WHERE BINARY Service = 'Patient'").Fields(0).toInt(), 1);
+            // Another user of the server keeps it running.
+            e.stopIfLast();
+            EXPECT_EQ(c.Query("SELECT 1").Fields(0).toInt(), 1);
         }
+        // The connection closed a moment ago is not taken for another user.
         e.stopIfLast();
+        {
+            data::Connection c;
+            data::ConnectionParams p;
+            p.socket = socket;
+            p.password = settings::Site().password;
+            EXPECT_THROW(c.Open(p), rt::RuntimeError) << "the server outlived its last user";
+        }
         (void)first;
     }
     settings::setSite(settings::Site());
