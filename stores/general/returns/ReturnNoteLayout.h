@@ -23,8 +23,7 @@ inline const std::vector<ui::FlexGrid::Heading>& returnNoteColumns() {
 
 // The stored columns of grid columns 1 to 12.
 inline const QStringList& returnNoteLineColumns() {
-    static const QStringList c = {"Code",  "ItmTyp", "itemDesc", "Unt",     "PrPck", "SLPRIC",
-                                  "PurPrice", "RcQty", "AcpQty", "ItmSrNo", "Rmrk",  "Status"};
+    static const QStringList c = itemLineColumns() + QStringList{"Status"};
     return c;
 }
 

@@ -76,30 +76,12 @@ void StoreReturnNote::buildLines(QWidget* parent) {
     cmbStatus = stores::pickList(parent, "cmbStatus", 140);
     txtSerialNo = stores::textBox(parent, "txtSerialNo");
     txtRemark = stores::textBox(parent, "txtRemark", false, 160);
-    const std::pair<const char*, QWidget*> entry[] = {
-        {"Item Code", b.txtitmcode}, {"Item Type", b.CmbItemType}, {"Item Description", b.cmbItems},
-        {"Pur Price", b.txtPurcPrice}, {"Qty", txtQty}, {"Status", cmbStatus}, {"Serial No", txtSerialNo},
-        {"Remarks", txtRemark}};
-    int c = 0;
-    for (const auto& [caption, w] : entry) {
-        g->addWidget(new QLabel(caption, parent), 0, c);
-        g->addWidget(w, 1, c++);
-    }
+    int c = stores::labelledRow(parent, g, 0,
+                                {{"Item Code", b.txtitmcode}, {"Item Type", b.CmbItemType},
+                                 {"Item Description", b.cmbItems}, {"Pur Price", b.txtPurcPrice}, {"Qty", txtQty},
+                                 {"Status", cmbStatus}, {"Serial No", txtSerialNo}, {"Remarks", txtRemark}});
     g->addWidget(b.txtCurStk, 1, c);
-    b.txtFndCode = stores::textBox(parent, "txtFndCode", true);
-    b.txtItmType = stores::textBox(parent, "txtItmType", true);
-    b.txtItemDes = stores::textBox(parent, "txtItemDes", true, 200);
-    b.txtItmUnit = stores::textBox(parent, "txtItmUnit", true);
-    b.txtPrPack = stores::textBox(parent, "txtPrPack", true);
-    b.txtuntPrice = stores::textBox(parent, "txtuntPrice", true);
-    const std::pair<const char*, QWidget*> found[] = {{"Item Code", b.txtFndCode}, {"Item Type", b.txtItmType},
-                                                      {"Description", b.txtItemDes}, {"Unit", b.txtItmUnit},
-                                                      {"Per Pack", b.txtPrPack},   {"Sale Price", b.txtuntPrice}};
-    c = 0;
-    for (const auto& [caption, w] : found) {
-        g->addWidget(new QLabel(caption, parent), 2, c);
-        g->addWidget(w, 3, c++);
-    }
+    c = stores::buildFoundItemRow(parent, g, 2, b);
     auto* CmdDeleteRow = new ui::AMButton("X", parent);
     CmdDeleteRow->setObjectName("CmdDeleteRow");
     g->addWidget(CmdDeleteRow, 3, c);
@@ -115,14 +97,7 @@ void StoreReturnNote::buildLines(QWidget* parent) {
 
     onEnter(b.txtPurcPrice, [this] { txtQty->setFocus(); });
     onEnter(txtQty, [this] { txtSerialNo->setFocus(); });
-    onEnter(txtSerialNo, [this] { txtRemark->setFocus(); });
-    stores::onLeave(this, txtSerialNo, [this] {
-        if (txtSerialNo->text().isEmpty()) txtSerialNo->setText("-");
-    });
-    onEnter(txtRemark, [this] {
-        if (txtRemark->text().isEmpty()) txtRemark->setText("-");
-        GridEntery();
-    });
+    stores::lineEndRoad(this, txtSerialNo, txtRemark, [this] { GridEntery(); });
     connect(FGrid, &ui::FlexGrid::DblClick, this, guarded([this] { EditRow(); }));
     connect(CmdDeleteRow, &QPushButton::clicked, this, guarded([this] { stores::removeTakenLine(*lines_); }));
 }
@@ -251,13 +226,12 @@ void StoreReturnNote::GridEntery() {
 }
 
 void StoreReturnNote::EditRow() {
-    const int row = stores::rowToTakeBack(*lines_, FGrid->Row());
-    if (!row) return;
-    const QStringList c = lines_->takeBack(row, 11);
     const stores::PickerBoxes& b = picker_->boxes();
-    QLineEdit* boxes[] = {b.txtFndCode, b.txtItmType, b.txtItemDes, b.txtItmUnit, b.txtPrPack, b.txtuntPrice,
-                          b.txtPurcPrice, b.txtCurStk, txtQty, txtSerialNo, txtRemark};
-    for (int i = 0; i < 11; ++i) boxes[i]->setText(c.value(i + 1));
+    const QStringList c = stores::takeBackInto(*lines_, FGrid->Row(),
+                                               {b.txtFndCode, b.txtItmType, b.txtItemDes, b.txtItmUnit, b.txtPrPack,
+                                                b.txtuntPrice, b.txtPurcPrice, b.txtCurStk, txtQty, txtSerialNo,
+                                                txtRemark});
+    if (c.isEmpty()) return;
     const int status = cmbStatus->findText(c.value(12));
     if (status >= 0) cmbStatus->setCurrentIndex(status);
 }

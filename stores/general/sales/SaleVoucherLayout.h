@@ -21,10 +21,6 @@ inline const std::vector<ui::FlexGrid::Heading>& saleVoucherColumns() {
     return h;
 }
 
-inline const QStringList& saleVoucherLineColumns() {
-    static const QStringList c = {"Code",  "ItmTyp", "itemDesc", "Unt",     "PrPck", "SLPRIC",
-                                  "PurPrice", "RcQty", "AcpQty", "ItmSrNo", "Rmrk"};
-    return c;
-}
+inline const QStringList& saleVoucherLineColumns() { return itemLineColumns(); }
 
 }  // namespace stores

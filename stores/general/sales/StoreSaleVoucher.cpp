@@ -54,14 +54,9 @@ void StoreSaleVoucher::buildHeader(QWidget* parent) {
     TxtWardNo = stores::textBox(parent, "TxtWardNo");
     txtHistoryNo = stores::textBox(parent, "txtHistoryNo");
     cmbVcType = stores::pickList(parent, "cmbVcType", 140);
-    const std::pair<const char*, QWidget*> frame[] = {{"Sr.No.", txtSrNo},           {"Bed No", txtBedNo},
-                                                      {"Ward No", TxtWardNo},        {"History No", txtHistoryNo},
-                                                      {"Voucher Type", cmbVcType}};
-    int c = 0;
-    for (const auto& [caption, w] : frame) {
-        types->addWidget(new QLabel(caption, parent), 0, c);
-        types->addWidget(w, 1, c++);
-    }
+    stores::labelledRow(parent, types, 0,
+                        {{"Sr.No.", txtSrNo}, {"Bed No", txtBedNo}, {"Ward No", TxtWardNo},
+                         {"History No", txtHistoryNo}, {"Voucher Type", cmbVcType}});
 
     onEnter(txtRecptNo, [this] { FndMain(true); });
     onEnter(txtRecSrnO, [this] { FndMain(false); });
@@ -132,14 +127,7 @@ void StoreSaleVoucher::buildLines(QWidget* parent) {
     connect(b.txtQty, &QLineEdit::textChanged, this, guarded([this] { FndAmnt(); }));
     onEnter(txtRate, [b] { b.txtQty->setFocus(); });
     onEnter(b.txtQty, [this] { txtSerialNo->setFocus(); });
-    onEnter(txtSerialNo, [this] { txtRemark->setFocus(); });
-    stores::onLeave(this, txtSerialNo, [this] {
-        if (txtSerialNo->text().isEmpty()) txtSerialNo->setText("-");
-    });
-    onEnter(txtRemark, [this] {
-        if (txtRemark->text().isEmpty()) txtRemark->setText("-");
-        GridEntery();
-    });
+    stores::lineEndRoad(this, txtSerialNo, txtRemark, [this] { GridEntery(); });
     connect(FGrid, &ui::FlexGrid::DblClick, this, guarded([this] {
         EditRow();
         FndTotalAmnt();
@@ -264,11 +252,8 @@ void StoreSaleVoucher::GridEntery() {
 }
 
 void StoreSaleVoucher::EditRow() {
-    const int row = stores::rowToTakeBack(*lines_, FGrid->Row());
-    if (!row) return;
-    const QStringList c = lines_->takeBack(row, 11);
     const stores::PickerBoxes& b = picker_->boxes();
-    QLineEdit* boxes[] = {b.txtFndCode, b.txtItmType, b.txtItemDes, b.txtItmUnit, b.txtPrPack, txtRate,
-                          b.txtPurcPrice, b.txtCurStk, b.txtQty, txtSerialNo, txtRemark};
-    for (int i = 0; i < 11; ++i) boxes[i]->setText(c.value(i + 1));
+    stores::takeBackInto(*lines_, FGrid->Row(),
+                         {b.txtFndCode, b.txtItmType, b.txtItemDes, b.txtItmUnit, b.txtPrPack, txtRate, b.txtPurcPrice,
+                          b.txtCurStk, b.txtQty, txtSerialNo, txtRemark});
 }
