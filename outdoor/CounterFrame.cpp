@@ -3,11 +3,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScopeGuard>
-#include <QSignalBlocker>
-#include <QTimer>
-#include <cmath>
-#include <functional>
-#include <memory>
 
 #include "core/ErrorHandler.h"
 #include "core/Lists.h"

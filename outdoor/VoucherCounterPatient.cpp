@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <cmath>
 
 #include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"

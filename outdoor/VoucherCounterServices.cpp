@@ -1,15 +1,10 @@
-// The voucher counter's service choice: services of a type with their rate and category, the
-// corporate client's package percent, the doctors of a department, the voucher type, and the
-// wiring of these handlers, the grid's and the Enter moves of the entry fields.
+// The voucher counter's service choice: the rate and category of the chosen service, Enter in the
+// service list, and the wiring of the grid's and the lists' handlers and their Enter moves (the
+// shared ones through the counter base).
 #include <QComboBox>
-#include <QTimer>
-#include <functional>
-#include <memory>
 
 #include "core/ErrorHandler.h"
 #include "core/Lists.h"
-#include "core/Lookups.h"
-#include "masters/CorporateStore.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/ui/Controls.h"
