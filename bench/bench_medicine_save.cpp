@@ -14,7 +14,7 @@
 #include "platform/data/Data.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "stores/counters/CounterLines.h"
+#include "outdoor/CounterLines.h"
 #include "stores/counters/MedicineVoucher.h"
 #include "tests/support/FormDriver.h"
 
@@ -47,7 +47,7 @@ void fillVoucher(MedicineVoucher* f) {
                                  {"", "TABLETS", "AMOXIL 250MG", "12.5", "3", "0", "0", "37.5", "10", "2"},
                                  {"", "TABLETS", "VITAMIN C", "7", "1", "0", "0", "7", "10", "3"}};
     f->GridHead();
-    auto* model = need<counters::CounterLines>(f, "CounterLines");
+    auto* model = need<outdoor::CounterLines>(f, "CounterLines");
     for (const QStringList& l : lines) model->append(l);
     type(f, "txtCash", "54");
 }

@@ -10,9 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
@@ -41,40 +39,7 @@ const QString kCaption = QStringLiteral("Vouchers Issue");
 const QColor kDiscountedLoadColour(0, 0xC0, 0);  // &HC000
 const QColor kDiscountColour(0xC0, 0, 0);        // &HC0
 
-ui::TextBox* textBox(QWidget* parent, const char* name, int maxLength = 0) {
-    auto* t = new ui::TextBox(parent);
-    t->setObjectName(name);
-    if (maxLength) t->setMaxLength(maxLength);
-    return t;
-}
-
-ui::TextBox* lockedBox(QWidget* parent, const char* name) {
-    ui::TextBox* t = textBox(parent, name);
-    t->setLocked(true);
-    return t;
-}
-
-QComboBox* list(QWidget* parent, const char* name, int width = 18) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setMinimumContentsLength(width);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
-ui::AMButton* button(QWidget* parent, const QString& caption, const char* name) {
-    auto* b = new ui::AMButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-// Emptying a box that is empty changes nothing (no Change either) but still lays its text out anew.
-void empty(std::initializer_list<ui::TextBox*> boxes) {
-    for (ui::TextBox* t : boxes)
-        if (!t->text().isEmpty()) t->clear();
-}
 
 void tint(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
@@ -127,12 +92,17 @@ struct Rows {
     }
 };
 
+// The outdoor counter's row of differences: services by type without item data, the grand total
+// exact, the token emptied with the entry.
+outdoor::CounterRules counterRules() {
+    outdoor::CounterRules r;
+    r.form = kForm;
+    return r;
+}
+
 }  // namespace
 
-VoucherCounter::VoucherCounter(QWidget* parent) : ui::FirstGenForm(parent) {
-    setObjectName(kForm);
-    buildControls();
-}
+VoucherCounter::VoucherCounter(QWidget* parent) : outdoor::CounterForm(counterRules(), parent) { buildControls(); }
 
 void VoucherCounter::buildControls() {
     QWidget* b = body();
@@ -385,77 +355,14 @@ void VoucherCounter::buildControls() {
     // Enter moves in the order of entry; the cash box hands over to the save button.
     setEnterOrder({txtPatid, CmbDrDept, cmbRefDoctor, cmbPatCondition, CmbWards, CmbCorporates, CmbSrvType, cmbService,
                    txtTrails, txtTotalAmount, txtCash});
-    onEnter(txtCash, [this] { cmdSAVE->setFocus(Qt::OtherFocusReason); });
 
     connect(cmdNew, &QPushButton::clicked, this, guarded([this] { Clear(); }));
     connect(cmd100, &QPushButton::clicked, this, guarded([this] { cmd100_Click(); }));
     connect(cmd100Off, &QPushButton::clicked, this, guarded([this] { cmd100Off_Click(); }));
-    connect(txtCash, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
-    connect(txtGrPrDis, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
     wireGridAndServices();
     wirePatientLookUp();
     wireAutoVoucher();
     wireBrowsing();
-}
-
-// ---- lists ----
-
-void VoucherCounter::FillList(QComboBox* list, const QString& table, const QString& field, const QString& condition,
-                     const QVariantList& params) {
-    core::FillCombo(this, list->objectName(), table, field, 1000, condition, false, params);
-    ui::SortItems(list);
-}
-
-bool VoucherCounter::ReadLists(const QList<MasterList>& lists, QList<QStringList>& names) {
-    return outdoor::ReadMasterLists(lists, names);
-}
-
-namespace {
-
-void sortNames(QStringList& names) {
-    std::stable_sort(names.begin(), names.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-}
-
-// The list holds exactly these entries, in this order.
-bool holds(const QComboBox* list, const QStringList& items) {
-    if (list->count() != items.size()) return false;
-    for (int i = 0; i < items.size(); ++i)
-        if (list->itemText(i) != items[i]) return false;
-    return true;
-}
-
-// A list refilled with the entries it holds already would only be rebuilt: its choice goes, the
-// entries stay.
-void refill(QComboBox* list, const QStringList& items) {
-    const QSignalBlocker hold(list);
-    if (!holds(list, items)) {
-        list->clear();
-        list->addItems(items);
-    }
-    list->setCurrentIndex(-1);
-}
-
-}  // namespace
-
-void VoucherCounter::FillNames(QComboBox* list, QStringList names, const QStringList& extra) {
-    names += extra;
-    sortNames(names);
-    refill(list, names);
-}
-
-void VoucherCounter::FillFixed(QComboBox* list, const QStringList& items, bool sorted) {
-    QStringList entries = items;
-    if (sorted) sortNames(entries);
-    refill(list, entries);
-}
-
-void VoucherCounter::AddListItem(QComboBox* list, const QString& text) {
-    const QSignalBlocker hold(list);
-    const bool unchosen = list->currentIndex() < 0;
-    list->addItem(text);
-    if (unchosen) list->setCurrentIndex(-1);
-    ui::SortItems(list);
 }
 
 // ---- life cycle ----
@@ -544,7 +451,7 @@ void VoucherCounter::Clear() {
         const bool read = ReadLists(masters, names);
         auto fill = [&](int i) {
             if (read) FillNames(lists[i], names[i]);
-            else FillList(lists[i], masters[i].table, masters[i].field, masters[i].condition);
+            else FillList(lists[i], {masters[i].table, masters[i].field, masters[i].condition});
         };
         // "None" (step 110) and "N/A" join their lists' entries as they are filled: nothing
         // happens between, and a list that already holds them all is left as it is.
@@ -572,15 +479,6 @@ void VoucherCounter::Clear() {
     });
 }
 
-void VoucherCounter::ClearForm() {
-    run([&] {
-        empty({txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit, txtTokenNo});
-        for (QComboBox* c : {cmbMarketingOff, cmbRefDoctor, CmbCorporates, cmbDiseases, cmbPatCondition, cmbService})
-            ui::setListIndex(c, -1);
-        empty({txtComents});
-    });
-}
-
 void VoucherCounter::ClearNewPat(const QStringList* areas) {
     empty({txtregid, txtPName, txtSO, txtNID, txtAgeNew, txtAdress, txtPhone, txtComents, txtServiceRate});
     // Sex, age unit and area are emptied by their refill below (nothing watches them between), so
@@ -593,7 +491,7 @@ void VoucherCounter::ClearNewPat(const QStringList* areas) {
     FillFixed(CmbWDS, {"S / O", "D / O", "W / O"});
     ui::SetComboText(CmbWDS, "S / O");
     if (areas) FillNames(cmbArea, *areas);
-    else FillList(cmbArea, "B_Areas", "Ar_Name", " where Dsable= 0");
+    else FillList(cmbArea, {"B_Areas", "Ar_Name", " where Dsable= 0"});
     FndPatIDNew();
     framNewPatent->hide();
 }

@@ -6,25 +6,27 @@
 // from the main window's "Vouchers" item and its third toolbar button.
 //
 // The form is written in several files, one per job, all members of this one class:
-//   VoucherCounter.cpp  controls, loading, clearing for the next voucher (Clear, ClearForm, ClearNewPat),
-//                  the checks before a save (ChkVcEntry), the discount colour, the full-discount
-//                  switch
-//   VoucherCounterGrid.cpp  the service grid and the amounts: GridHead, GridEntery, EditSelRow, FndAmount,
-//                  FndCredit, FndDrCom, ...
-//   VoucherCounterServices.cpp  service choice and rates, the corporate percent, department to doctors, the
-//                  voucher type, and the wiring of these handlers and their Enter moves
-//   VoucherCounterSave.cpp  the save (CmdSave_Click), numbering (GenerateID), the billed options
-//   VoucherCounterPatient.cpp  the patient look-up (txtPatid_KeyPress), the doctor of the latest voucher
-//                  (FndPatLstDetail), the hand-over from registration (HandOverPatient), the quick
-//                  registration of the new-patient frame (cmdSaveNewPat_Click)
+//   VoucherCounter.cpp  controls, loading, clearing for the next voucher (Clear, ClearNewPat), the
+//                  checks before a save (ChkVcEntry), the discount colour, the full-discount switch
+//   VoucherCounterGrid.cpp  the service grid and the line amount: GridHead, GridEntery, EditSelRow,
+//                  FndAmount, ...
+//   VoucherCounterServices.cpp  service choice and rates, and the wiring of the grid's and the
+//                  lists' handlers and their Enter moves
+//   VoucherCounterSave.cpp  the save (CmdSave_Click), the billed number's check
+//   VoucherCounterPatient.cpp  the patient look-up (txtPatid_KeyPress), the hand-over from
+//                  registration (HandOverPatient), the quick registration of the new-patient frame
+//                  (cmdSaveNewPat_Click)
 //   VoucherCounterToken.cpp  the auto voucher from an earlier token (txtATokenNo_KeyPress,
 //                  FndTokenItems, cmdAMake_Click)
 //   VoucherCounterBrowse.cpp  browsing the saved vouchers (CmdBack, CmdForward, FndNavigation,
 //                  AddGridRows)
 //
+// The procedures and controls every counter shares (ClearForm, GenerateID, FndPatLstDetail,
+// FndCorpRate, FndDrCom, FndCredit, the voucher type, the list helpers) are outdoor::CounterForm's,
+// which the counter frame's forms run too; this form's row of differences is its CounterRules.
 // Every list of the form shows its entries sorted, except cmbSex and cmbAge: fill a list through
 // FillList / FillFixed / AddListItem, which keep the order, or call ui::SortItems after filling it.
-// The controls are private: callers and tests reach them by objectName.
+// The controls are not public: callers and tests reach them by objectName.
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -35,13 +37,13 @@
 #include <QVariantList>
 #include <functional>
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/FirstGenForm.h"
-#include "platform/ui/FlexGrid.h"
+#include "outdoor/CounterForm.h"
 #include "outdoor/VoucherLines.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
 #include "outdoor/VoucherStore.h"
 
-class VoucherCounter : public ui::FirstGenForm {
+class VoucherCounter : public outdoor::CounterForm {
     Q_OBJECT
     // The grid's state by name: its lines, the line loaded for correction, 1 while one is.
     Q_PROPERTY(int LineCount READ lineCount)
@@ -54,9 +56,6 @@ public:
     void Form_Load() override;
     // Resets the whole form for a new voucher; the next token is shown.
     void Clear() override;
-    // Empties the service-entry, cash, credit and token boxes and unselects officer, doctor,
-    // corporate, disease, condition and service.
-    void ClearForm();
     // Resets and hides the new-patient frame, proposing the next registration number. `areas`: the
     // area names already read for it (the reset reads them with its other lists), else it reads them.
     void ClearNewPat(const QStringList* areas = nullptr);
@@ -78,21 +77,6 @@ public:
     // Whether a login sees the full-discount switch: the maintenance login and the two further
     // logins of the site settings, letters compared in capitals.
     static bool MaySwitchFullDiscount(const QString& login);
-
-    // ---- lists kept sorted ----
-    void FillList(QComboBox* list, const QString& table, const QString& field, const QString& condition,
-                  const QVariantList& params = {});
-    void FillFixed(QComboBox* list, const QStringList& items, bool sorted = true);
-    // Several master lists read in one statement: each list's names as FillList would add them
-    // (upper-cased, up to a NULL name), in the order read. False when the statement failed; the
-    // caller then fills each list on its own.
-    using MasterList = outdoor::MasterList;
-    static bool ReadLists(const QList<MasterList>& lists, QList<QStringList>& names);
-    // A list filled with names as read (and `extra` after them), sorted, no entry chosen, its
-    // signals held. A list that holds these entries already keeps them and only loses its choice.
-    static void FillNames(QComboBox* list, QStringList names, const QStringList& extra = {});
-    // Adds one entry in its sorted place; a list without a choice keeps none.
-    void AddListItem(QComboBox* list, const QString& text);
 
     // ---- the service grid and the amounts (VoucherCounterGrid.cpp) ----
     // The columns of FGrid, which shows the voucher's lines (outdoor::VoucherLines, the object
@@ -119,36 +103,20 @@ public:
     void CmdDeleteRow_Click();
     // The line amount into txtTotalAmount; a failure leaves the box as it was.
     void FndAmount();
-    // Recomputes the voucher totals from the grid and the cash and discount boxes; a failing step
-    // is skipped.
-    void FndCredit();
-    // The referred doctor's commission percent into txtDrComs; "0" for no doctor or none stored. A
-    // failed read unselects the doctor and is raised to the caller's handler.
-    void FndDrCom();
     // Enter (13) in the trials box enters the line.
     void txtTrails_KeyPress(int KeyAscii);
 
     // ---- service choice, corporate rate, department, voucher type (VoucherCounterServices.cpp) ----
     // Rate and category of the chosen service, rupee discount "0", and the corporate percent.
     void ServiceCharges();
-    // The corporate client's package percent for the chosen service into TxtServiceDisc. A failed
-    // read is logged and shown, and leaves the box empty, which refuses the line.
-    void FndCorpRate();
     // Enter (13): trials "1" when empty, then the line is entered.
     void cmbService_KeyPress(int KeyAscii);
-    void CmbSrvType_Click();
     void cmbService_Click() { ServiceCharges(); }
     void CmbCorporates_Click() { FndCorpRate(); }
-    void CmbDrDept_Click();
     void cmbRefDoctor_Click() { FndDrCom(); }
-    void cmbVcType_Click();
 
     // ---- the save (VoucherCounterSave.cpp) ----
     void CmdSave_Click();
-    // The next voucher serial into txtTser and its token "TKN-<serial>" into txtTokenNo. No handler
-    // of its own: a failed look-up goes to the caller's, and leaves the boxes as they were.
-    void GenerateID();
-    void ShowBilledOptions(bool visible);
     // False when the billed number stops the save: none typed, or one another voucher carries
     // (after a message naming its login). True for an ordinary voucher and for a login that may use
     // one billed number on several vouchers (the "Auto Voucher" frame is shown).
@@ -167,9 +135,6 @@ public:
     // colour, patient frame, department and doctor of the latest voucher, the beep, the cursor.
     // Other keys do nothing. Errors are logged and shown, without a rollback.
     void txtPatid_KeyPress(int KeyAscii);
-    // Department and doctor of the patient's voucher with the highest serial (by txtPatientID);
-    // both unselected when there is none or it cannot be shown. Silent.
-    void FndPatLstDetail();
     // A patient registered without a fee: the counter opened (loaded when closed) and brought
     // forward, the number in txtPatid and the patient frame filled; the look-up does not run. The
     // counter, or nullptr when it cannot be opened.
@@ -214,61 +179,13 @@ protected:
     void cmdExit_Click() override;
 
 private:
-    // ---- "     Patient Navigation" ----
-    QGroupBox* fraPatient;
-    ui::TextBox* txtPatid;      // the patient number typed for the look-up; first field
-    ui::TextBox* txtPatientID;  // the chosen patient's "OPD-" id (read only)
-    QLabel* lblSerachof;        // number, name and father's or husband's name of the patient
-    ui::TextBox* txtNIC;
-    ui::TextBox* txtage;
-    ui::TextBox* txtSex;
-    ui::TextBox* txtadd;
-    ui::TextBox* TxtRegOn;  // the shared patient frame's name for "Registered On"
-    ui::AMButton* cmdNewPatient;  // "NEW  PAT"
-    QComboBox* cmbPatName;        // hidden
-
-    // ---- "Offical Infomation" ----
-    QGroupBox* fraOfficial;
-    QComboBox* CmbDrDept;
-    QComboBox* cmbRefDoctor;
-    QComboBox* cmbPatCondition;  // "Emergency", "Normal"
-    QComboBox* CmbWards;         // wards and departments, then "N/A"
-    QComboBox* CmbCorporates;    // corporate clients, then "None"
-    QComboBox* cmbVcType;        // "Billed", "Tavk"
-    QComboBox* cmbMarketingOff;  // hidden
-    ui::TextBox* txtComents;     // hidden
-
-    // ---- service entry ----
+    // ---- this form's own controls besides the shared ones ----
+    ui::AMButton* cmdNewPatient;  // "NEW  PAT"; cmbPatName, cmbMarketingOff and txtComents hidden
+    QComboBox* CmbWards;          // wards and departments, then "N/A"
     QFrame* fraService;
-    QComboBox* CmbSrvType;
-    QComboBox* cmbService;
-    ui::TextBox* txtServiceRate;  // locked
-    ui::TextBox* txtTrails;
-    ui::TextBox* txtTotalAmount;  // locked
-    ui::AMButton* CmdDeleteRow;   // "X"
-    ui::TextBox* txtSrvCat;       // read only
-
-    // ---- "Account Information" ----
-    QGroupBox* fraAccount;
-    ui::TextBox* txtTokenNo;     // the token the save will use (read only)
-    ui::TextBox* txtGrandTotal;  // locked
-    ui::TextBox* txtCredit;      // locked
-    ui::TextBox* txtCash;
-    ui::TextBox* txtGrPrDis;     // general discount in percent, at most 3 characters (disabled)
-    ui::TextBox* txtVCDisc;      // general discount in rupees (disabled)
-    ui::AMButton* cmd100;        // "100 % On"
-    ui::AMButton* cmd100Off;     // "100 % Off"
-
-    // ---- buttons besides cmdSAVE, cmdClear, cmdExit ----
-    ui::AMButton* CmdBack;     // "<<"
-    ui::AMButton* CmdForward;  // ">>"
-    ui::AMButton* cmdNew;      // "&New"
-
-    // ---- billed options (shown while a billed voucher is completed) ----
-    QFrame* frmeBilledOptions;
-    ui::TextBox* txtBilledVcNo;
-    QComboBox* cmbLocation;  // "Cantt Branch", "City Branch", "Tavk" (the branches from the site settings)
-    ui::AMButton* AMButton2;  // "Cancel"
+    ui::AMButton* cmd100;     // "100 % On"
+    ui::AMButton* cmd100Off;  // "100 % Off"
+    ui::AMButton* AMButton2;  // "Cancel" of the billed options
 
     // ---- "Auto Voucher" ----
     QGroupBox* frmAutoVc;
@@ -295,17 +212,6 @@ private:
     ui::AMButton* cmdSaveNewPat;
     ui::AMButton* cmdClearNewPat;
 
-    // ---- hidden fields ----
-    ui::TextBox* txtDate;  // voucher date and time "yyyy-mm-dd hh:mm:ss"
-    ui::TextBox* txtTser;  // next voucher serial
-    QComboBox* cmbDiseases;
-    ui::TextBox* txtDrComs;
-    ui::TextBox* TxtVoucherAmount;
-    ui::TextBox* txtNumtoTxt;
-    ui::TextBox* txtTrlDisc;
-    ui::TextBox* TxtServiceDisc;
-    ui::TextBox* txtarea;
-
     // The services of the earlier voucher AServiceGrid lists.
     QList<outdoor::ServiceOfLine> tokenLines_;
     // The voucher's lines; FGrid shows them.
@@ -317,16 +223,10 @@ private:
     outdoor::VoucherLines::Line entryLine() const;
     // FGrid made to show the lines from `fromRow` on.
     void showLines(int fromRow);
-    // A box given the text it shows already changes nothing (no Change) but lays its text out
-    // anew: set only a different text.
-    static void setBox(QLineEdit* box, const QString& text) {
-        if (box->text() != text) box->setText(text);
-    }
     void buildControls();
     // Connects the grid, amount, service and list handlers and their Enter moves (VoucherCounterServices.cpp).
     void wireGridAndServices();
-    // Set while Clear empties the total boxes itself, so the emptying does not recompute them.
-    bool holdTotals_ = false;
+    QStringList lineAmounts() const override;
     void wirePatientLookUp();  // VoucherCounterPatient.cpp: Enter in txtPatid runs the look-up
     void wireAutoVoucher();    // VoucherCounterToken.cpp
     void wireBrowsing();       // VoucherCounterBrowse.cpp

@@ -1,6 +1,6 @@
 // The voucher counter's grids and amounts: the service lines of the voucher (entered, checked,
-// loaded back for correction, deleted), the line amount, the voucher totals, the doctor's
-// commission, and the lines of an earlier token.
+// loaded back for correction, deleted), the line amount, the amounts of the lines for the shared
+// totals, and the lines of an earlier token.
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
@@ -21,18 +21,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Velkor");
-
-// A computed amount as its box holds it: the plain decimal text of the double, unrounded.
-QString amountText(double v) {
-    if (v == 0) v = 0;  // no "-0"
-    return rt::CStr(QVariant(v));
-}
-
-bool isNumber(const QString& text) { return rt::IsNumeric(QVariant(text)); }
-
-// The strict reading: the whole text must be a number, else the statement fails.
-double strictValue(const QString& text) { return rt::CDbl(QVariant(text)); }
-
 
 }  // namespace
 
@@ -184,53 +172,8 @@ void VoucherCounter::FndAmount() {
     });
 }
 
-void VoucherCounter::FndCredit() {
-    double total = 0;
-    double pctDisc = 0;
-    double vcDis = 0;
-    // Both totals start from "0"; no handler watches them, so each box is written once, with the
-    // value it ends with.
-    QString grandText = QStringLiteral("0");
-    for (const outdoor::VoucherLines::Line& l : lines_->all())
-        core::resumeNext([&] { total += rt::Val(l.amount); });
-    core::resumeNext([&] { setBox(TxtVoucherAmount, amountText(total)); });
-    core::resumeNext([&] { pctDisc = total * rt::Val(txtGrPrDis->text()) / 100; });
-    core::resumeNext([&] { vcDis = rt::Val(txtVCDisc->text()); });
-    // An empty or non-numeric cash box fails this step and the credit keeps its value.
-    core::resumeNext([&] {
-        const double cash = strictValue(txtCash->text());
-        setBox(txtCredit, amountText((total - vcDis - cash) - pctDisc));
-    });
-    double grand = total - vcDis - pctDisc;
-    core::resumeNext([&] { grandText = amountText(grand); });
-    setBox(txtGrandTotal, grandText);
-    // The words cover 0.00 to 999999999.99; outside that they stay empty without the converter's
-    // message, since these totals are recomputed at every keystroke.
-    core::resumeNext([&] {
-        const double r = rt::Round(grand, 2);
-        setBox(txtNumtoTxt, r >= 0 && r < 1e9 ? core::NumToWords(grand) : QString());
-    });
-}
-
-// ---- the referred doctor's commission, carried and never applied ----
-
-void VoucherCounter::FndDrCom() {
-    // "0" unless the doctor's commission is found; nothing watches the box, so it is written once.
-    QString commission = QStringLiteral("0");
-    const QString doctor = ui::ComboText(cmbRefDoctor);
-    // No doctor chosen: no commission, whatever the master holds.
-    if (!doctor.isEmpty()) {
-        std::optional<QString> stored;
-        try {
-            stored = outdoor::DoctorCommission(doctor);
-        } catch (const rt::RuntimeError&) {
-            // A commission that cannot be read is no commission of nought for him: the doctor is
-            // unselected, so no line or voucher carries him with a commission he does not have.
-            ui::setListIndex(cmbRefDoctor, -1);
-            setBox(txtDrComs, commission);
-            throw;
-        }
-        if (stored && !stored->isEmpty()) commission = *stored;
-    }
-    setBox(txtDrComs, commission);
+QStringList VoucherCounter::lineAmounts() const {
+    QStringList amounts;
+    for (const outdoor::VoucherLines::Line& l : lines_->all()) amounts << l.amount;
+    return amounts;
 }

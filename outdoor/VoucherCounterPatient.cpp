@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <cmath>
 
 #include "core/ActivityLog.h"
 #include "core/ErrorHandler.h"
@@ -39,21 +38,6 @@ const QString kDentalTypes = QStringLiteral(" where Dsable= 0 and (St_Name ='DEN
 // No ward: what the store answers when the patient has no admission row.
 const QString kNotAdmitted = QStringLiteral("0");
 const QString kNoWard = QStringLiteral("N/A");
-
-constexpr int kInvalidPropertyValue = 380;
-
-// The typed number as a statement value. A whole number goes as an integer. A number with a fraction
-// goes as its text, which the server compares exactly: bound as a floating value, an indexed whole
-// number column is searched for the rounded value, and 1002.5 would find patient 1002.
-QVariant patientKey(double n) {
-    if (std::isfinite(n) && n == std::trunc(n) && std::fabs(n) < 1e15) return qint64(n);
-    return QString::number(n, 'g', 17);
-}
-
-// A list set to a text that is none of its entries fails, as the old lists did.
-void setListText(QComboBox* list, const QString& text) {
-    if (!ui::SetComboText(list, text)) throw rt::RuntimeError(kInvalidPropertyValue, QStringLiteral("Invalid property value"));
-}
 
 }  // namespace
 
@@ -128,26 +112,23 @@ void VoucherCounter::txtPatid_KeyPress(int KeyAscii) {
         p.at(10);
         SetBackColour(BackColour::ButtonFace);
         p.at(20);
-        const QString typed = txtPatid->text();
-        if (!rt::IsNumeric(typed)) {
-            ui::MsgBox("Enter Valid Registration ID", ui::vbInformation, "Velkor");
-            return;
-        }
+        const std::optional<double> typed = outdoor::TypedPatientNumber(txtPatid->text());
+        if (!typed) return;
         // Only a text that reads as a number gets this far, and it reaches the statements bound.
-        const double patientId = rt::CDbl(typed);
+        const double patientId = *typed;
         p.at(30);
         ui::setListIndex(cmbPatName, -1);
         p.at(40);
         // Any admission row counts, the first one the server returns: the sheet has no discharge state.
-        ward = outdoor::AdmissionWard(patientKey(patientId));
+        ward = outdoor::AdmissionWard(outdoor::PatientKey(patientId));
         const bool admitted = ward != kNotAdmitted;
         const bool billedOnly = core::session().RightVcBilled && !core::session().RightVcCash;
         p.at(50);
-        FillList(CmbSrvType, "b_servicetype", "St_Name", billedOnly ? kBilledOnlyTypes : kAllTypes);
+        FillList(CmbSrvType, {"b_servicetype", "St_Name", billedOnly ? kBilledOnlyTypes : kAllTypes});
         if (admitted) {
             p.at(60);
             if (core::session().DiscountedLoad == 1) {
-                FillList(CmbSrvType, "b_servicetype", "St_Name", kDiscountedLoadTypes);
+                FillList(CmbSrvType, {"b_servicetype", "St_Name", kDiscountedLoadTypes});
                 txtGrPrDis->setText("40");
                 SetBackColour(BackColour::DiscountedLoad);
             }
@@ -161,7 +142,7 @@ void VoucherCounter::txtPatid_KeyPress(int KeyAscii) {
         FndCredit();
         ClearForm();
         p.at(80);
-        if (core::session().UserDept.toUpper() == "DENTAL") FillList(CmbSrvType, "b_servicetype", "St_Name", kDentalTypes);
+        if (core::session().UserDept.toUpper() == "DENTAL") FillList(CmbSrvType, {"b_servicetype", "St_Name", kDentalTypes});
         p.at(90);
         core::FndPatInfo(this, patientId);
         p.at(100);
@@ -182,25 +163,6 @@ void VoucherCounter::txtPatid_KeyPress(int KeyAscii) {
     } catch (const std::exception& e) {
         report(rt::RuntimeError(-1, QString::fromLocal8Bit(e.what())));
     }
-}
-
-void VoucherCounter::FndPatLstDetail() {
-    core::Proc p("FndPatLstDetail", kForm, core::OwnerKind::Form);
-    p.runSilent([&] {
-        ui::setListIndex(CmbDrDept, -1);
-        ui::setListIndex(cmbRefDoctor, -1);
-        // Without a patient there is no voucher of his: vouchers that carry no patient are no one's.
-        const QString regId = txtPatientID->text();
-        if (regId.isEmpty()) return;
-        const double latest = outdoor::LatestVoucherSerial(regId);
-        if (latest == -1) return;
-        for (const QVariant& stored : outdoor::VoucherDoctors(patientKey(latest))) {
-            // A voucher without a doctor ("None", or NULL) fails here and pre-selects nothing.
-            const QString doctor = rt::CStr(stored);
-            setListText(CmbDrDept, outdoor::DoctorDepartment(doctor));
-            setListText(cmbRefDoctor, doctor);
-        }
-    });
 }
 
 VoucherCounter* VoucherCounter::HandOverPatient(double patientId) {

@@ -57,15 +57,6 @@ using outdoor::PlainDigits;
 
 }  // namespace
 
-void VoucherCounter::GenerateID() {
-    // A proposal: the serial saved is taken again under the serial lock inside the save.
-    const double max = outdoor::MaxVoucherSerial();
-    setBox(txtTser, max > -1 ? QString::number(qint64(max) + 1) : QStringLiteral("1000"));
-    setBox(txtTokenNo, "TKN-" + txtTser->text());
-}
-
-void VoucherCounter::ShowBilledOptions(bool visible) { frmeBilledOptions->setVisible(visible); }
-
 bool VoucherCounter::IsBilledOk() {
     core::Proc p("IsBilledOk", kForm, core::OwnerKind::Form);
     bool ok = false;

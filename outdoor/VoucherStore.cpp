@@ -120,10 +120,19 @@ double MaxVoucherSerial() { return core::FndMaxValue("T_SrNo", "vouchermaster", 
 
 QString VoucherSerialLock() { return MainConn.DefaultDatabase() + ".vouchermaster.T_SrNo"; }
 
-qint64 NextVoucherSerial() {
+qint64 NextSerial(qint64 first) {
     const double max = core::FndMaxValue(MainConn, "T_SrNo", "vouchermaster", QString());
-    return max > -1 ? qint64(max) + 1 : 1000;
+    return max > -1 ? qint64(max) + 1 : first;
 }
+
+qint64 NextVoucherSerial() { return NextSerial(1000); }
+
+QString TokenOf(const QString& prefix, qint64 serial) { return prefix + QString::number(serial); }
+
+QString ItemSaleRate(const QVariant& srno) {
+    return core::FndValue("SaleRate", "str_subitems", " where srno =? AND StRType =?", {srno, kHospitalSurgicalStore});
+}
+
 
 std::optional<QString> BilledBy(const QString& billedNo) {
     data::Recordset rs;

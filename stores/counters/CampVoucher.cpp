@@ -25,7 +25,7 @@ double strict(const QString& text) { return rt::CDbl(QVariant(text)); }
 
 }  // namespace
 
-CampVoucher::CampVoucher(QWidget* parent) : counters::CounterFrame(counters::CampVariant(), parent) {}
+CampVoucher::CampVoucher(QWidget* parent) : outdoor::CounterFrame(outdoor::CampVariant(), parent) {}
 
 short CampVoucher::ChkVoucherEntry() { return checkVoucherEntry(true); }
 
@@ -83,7 +83,7 @@ void CampVoucher::CmdSave_Click() {
         // Built before anything is written: a cell that is no number stops the save here.
         v.lines = VcDetailValues();
         const qint64 serial = counters::WriteVoucher(v);
-        const QString token = counters::TokenOf(v.tokenPrefix, serial);
+        const QString token = outdoor::TokenOf(v.tokenPrefix, serial);
         setBox(txtTser, QString::number(serial));
         setBox(txtTokenNo, token);
 

@@ -7,9 +7,9 @@
 #include <QList>
 #include <QVariantList>
 
-#include "stores/counters/CounterFrame.h"
+#include "outdoor/CounterFrame.h"
 
-class CampVoucher : public counters::CounterFrame {
+class CampVoucher : public outdoor::CounterFrame {
     Q_OBJECT
 public:
     explicit CampVoucher(QWidget* parent = nullptr);

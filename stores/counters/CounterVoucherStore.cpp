@@ -11,18 +11,9 @@ namespace counters {
 
 using core::MainConn;
 
-namespace {
-
-qint64 nextSerial(qint64 first) {
-    const double max = core::FndMaxValue(MainConn, "T_SrNo", "vouchermaster", QString());
-    return max > -1 ? qint64(max) + 1 : first;
-}
-
-}  // namespace
-
-qint64 NextSerial(qint64 first) { return nextSerial(first); }
-
-QString TokenOf(const QString& prefix, qint64 serial) { return prefix + QString::number(serial); }
+using outdoor::NextSerial;
+using outdoor::TokenOf;
+using outdoor::VoucherColumn;
 
 qint64 WriteVoucher(const CounterVoucher& v) {
     QStringList headerColumns = {"T_SrNo", "T_TokenID"};
@@ -36,7 +27,7 @@ qint64 WriteVoucher(const CounterVoucher& v) {
     // counter reads the same largest serial meanwhile.
     data::ServerLock serialLock(MainConn, outdoor::VoucherSerialLock());
     data::Transaction t(MainConn);
-    const qint64 serial = nextSerial(v.firstSerial);
+    const qint64 serial = NextSerial(v.firstSerial);
 
     QVariantList params = {serial, TokenOf(v.tokenPrefix, serial)};
     for (const VoucherColumn& c : v.header) params << c.value;
@@ -91,10 +82,6 @@ QMap<int, double> ReturnedOfToken(const QString& soldToken) {
     QMap<int, double> returned;
     for (; !rs.eof(); rs.MoveNext()) returned[rs.Fields("SrNo").toInt()] = rs.Fields("Qty").toDouble();
     return returned;
-}
-
-QString ItemSaleRate(const QVariant& srno) {
-    return core::FndValue("SaleRate", "str_subitems", " where srno =? AND StRType =?", {srno, kHospitalSurgicalStore});
 }
 
 }  // namespace counters

@@ -50,7 +50,7 @@ constexpr int kNo = 0, kRate = 3, kRupeeDisc = 5, kPercentDisc = 6, kCommission 
 
 }  // namespace
 
-MedicineReturn::MedicineReturn(QWidget* parent) : counters::CounterFrame(counters::ReturnVariant(), parent) {
+MedicineReturn::MedicineReturn(QWidget* parent) : outdoor::CounterFrame(outdoor::ReturnVariant(), parent) {
     // Any key in the token box first empties the grid of the voucher shown; Enter then searches.
     connect(txtTokenNo, &QLineEdit::textEdited, this, guarded([this] { GridHead(); }));
     onEnter(txtTokenNo, [this] {
@@ -73,7 +73,7 @@ MedicineReturn::~MedicineReturn() = default;
 
 // The tick stays through saves and clearings; who sees the box is decided again at every Clear.
 void MedicineReturn::Clear() {
-    counters::CounterFrame::Clear();
+    outdoor::CounterFrame::Clear();
     const settings::Site& s = settings::site();
     const QString user = core::session().CurUser;
     bool allowed = false;
@@ -131,7 +131,7 @@ void MedicineReturn::AddGridRows() {
     try {
         GridHead();
         for (const QVariantList& sold : counters::SoldLines(qint64(rt::Val(txtTser->text())), searchConnection())) {
-            counters::CounterLines::Line line(lines()->columns());
+            outdoor::CounterLines::Line line(lines()->columns());
             line[kNo] = QString::number(lines()->count() + 1);
             for (int i = 0; i < sold.size(); ++i) line[i + 1] = sold[i].isNull() ? QString() : storedCell(sold[i]);
             lines()->append(line);
@@ -269,7 +269,7 @@ void MedicineReturn::CmdSave_Click() {
             return;
         }
         const qint64 serial = counters::WriteVoucher(v);
-        const QString token = counters::TokenOf(v.tokenPrefix, serial);
+        const QString token = outdoor::TokenOf(v.tokenPrefix, serial);
         setBox(txtTser, QString::number(serial));
         setBox(txtTokenNo, token);
 

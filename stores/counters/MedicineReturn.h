@@ -9,14 +9,14 @@
 #include <QString>
 #include <QVariantList>
 
-#include "stores/counters/CounterFrame.h"
+#include "outdoor/CounterFrame.h"
 
 class QCheckBox;
 namespace data {
 class Connection;
 }
 
-class MedicineReturn : public counters::CounterFrame {
+class MedicineReturn : public outdoor::CounterFrame {
     Q_OBJECT
 public:
     explicit MedicineReturn(QWidget* parent = nullptr);

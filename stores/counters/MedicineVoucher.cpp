@@ -30,7 +30,7 @@ bool isBilled(const QComboBox* type) { return ui::ComboText(type).toUpper() == c
 
 }  // namespace
 
-MedicineVoucher::MedicineVoucher(QWidget* parent) : counters::CounterFrame(counters::MedicineVariant(), parent) {}
+MedicineVoucher::MedicineVoucher(QWidget* parent) : outdoor::CounterFrame(outdoor::MedicineVariant(), parent) {}
 
 short MedicineVoucher::ChkVoucherEntry() { return checkVoucherEntry(false); }
 
@@ -161,7 +161,7 @@ void MedicineVoucher::CmdSave_Click() {
         }
         p.at(210);
         const qint64 serial = counters::WriteVoucher(v);
-        const QString token = counters::TokenOf(v.tokenPrefix, serial);
+        const QString token = outdoor::TokenOf(v.tokenPrefix, serial);
         setBox(txtTser, QString::number(serial));
         setBox(txtTokenNo, token);
 

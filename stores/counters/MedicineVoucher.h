@@ -7,9 +7,9 @@
 #include <QList>
 #include <QVariantList>
 
-#include "stores/counters/CounterFrame.h"
+#include "outdoor/CounterFrame.h"
 
-class MedicineVoucher : public counters::CounterFrame {
+class MedicineVoucher : public outdoor::CounterFrame {
     Q_OBJECT
 public:
     explicit MedicineVoucher(QWidget* parent = nullptr);

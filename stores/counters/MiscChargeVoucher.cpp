@@ -16,7 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/counters/CounterVoucherStore.h"
-#include "stores/counters/PatientLookup.h"
+#include "outdoor/PatientLookup.h"
 #include "stores/general/StoreMasterLayout.h"
 
 namespace {
@@ -62,7 +62,7 @@ MiscChargeVoucher::MiscChargeVoucher(QWidget* parent) : ui::FirstGenForm(parent,
     txtTokenNo = stores::textRow(body(), grid, 5, "txtTokenNo", "Voucher No");
     txtTokenNo->setReadOnly(true);
     txtTokenNo->setFocusPolicy(Qt::NoFocus);
-    lookup_ = new counters::PatientLookup(txtregid, lblSerachof, txtPid, this);
+    lookup_ = new outdoor::PatientLookup(txtregid, lblSerachof, txtPid, this);
 
     setEnterOrder({txtregid, cmbService, txtCharges, txtDesc});
     onEnter(txtregid, [this] {
@@ -92,7 +92,7 @@ void MiscChargeVoucher::Clear() {
 
 void MiscChargeVoucher::GenerateID() {
     // A proposal: the save takes the serial again when it writes. An empty table gives 0.
-    txtTokenNo->setText(QString::number(counters::NextSerial(0)));
+    txtTokenNo->setText(QString::number(outdoor::NextSerial(0)));
 }
 
 QVariantList MiscChargeVoucher::MiscLineValues() const {

@@ -10,7 +10,7 @@
 class QComboBox;
 class QLineEdit;
 
-namespace counters {
+namespace outdoor {
 class PatientLookup;
 }
 
@@ -40,5 +40,5 @@ private:
     QLineEdit* txtCharges;
     QLineEdit* txtDesc;
     QLineEdit* txtTokenNo;
-    counters::PatientLookup* lookup_;
+    outdoor::PatientLookup* lookup_;
 };

@@ -19,9 +19,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
-#include "stores/counters/CounterLines.h"
+#include "outdoor/CounterLines.h"
 #include "stores/counters/CounterVoucherStore.h"
-#include "stores/counters/PatientLookup.h"
+#include "outdoor/PatientLookup.h"
 #include "stores/general/StoreMasterLayout.h"
 
 namespace {
@@ -97,8 +97,8 @@ RefundVoucher::RefundVoucher(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     }
     grid->addLayout(buttons, 13, 0, 1, 3);
 
-    lines_ = new counters::CounterLines(7, 2, this);
-    lookup_ = new counters::PatientLookup(txtFregid, txtName, txtregid, this);
+    lines_ = new outdoor::CounterLines(7, 2, this);
+    lookup_ = new outdoor::PatientLookup(txtFregid, txtName, txtregid, this);
 
     setEnterOrder({txtFregid, txtAgVcNo, CmbProg, Combo1, txtTrail});
     onEnter(txtFregid, [this] {
@@ -168,14 +168,14 @@ void RefundVoucher::GridHead() {
     lines_->clear();
 }
 
-void RefundVoucher::GenerateID() { txtVcNo->setText(QString::number(counters::NextSerial(0))); }
+void RefundVoucher::GenerateID() { txtVcNo->setText(QString::number(outdoor::NextSerial(0))); }
 
 void RefundVoucher::fillTypes() {
     CmbProg->clear();
     Combo1->clear();
     ClearSub();
     if (medicine()) {
-        const counters::ListSource& l = counters::kSurgicalItemTypes;
+        const outdoor::ListSource& l = outdoor::kSurgicalItemTypes;
         core::FillCombo(this, "CmbProg", l.table, l.field, 0, l.condition);
     } else {
         core::FillCombo(this, "CmbProg", "b_servicetype", "St_Name", 0, " where Dsable= 0");
@@ -183,7 +183,7 @@ void RefundVoucher::fillTypes() {
 }
 
 void RefundVoucher::FndDesc() {
-    const counters::ListSource& l = medicine() ? counters::kHospitalItemsOfType : counters::kServicesOfType;
+    const outdoor::ListSource& l = medicine() ? outdoor::kHospitalItemsOfType : outdoor::kServicesOfType;
     core::FillCombo(this, "Combo1", l.table, l.field, 0, l.condition, false, {ui::ComboText(CmbProg)});
 }
 
@@ -191,7 +191,7 @@ void RefundVoucher::FndRate() {
     const int i = ui::ListIndex(Combo1);
     if (i < 0) return;
     // An item's rate is its own row's of the hospital store, found by its key.
-    txtRat->setText(medicine() ? counters::ItemSaleRate(core::ListItemData(Combo1, i))
+    txtRat->setText(medicine() ? outdoor::ItemSaleRate(core::ListItemData(Combo1, i))
                                : outdoor::ServiceCharge(ui::ComboText(Combo1)));
 }
 
@@ -217,7 +217,7 @@ void RefundVoucher::GridEntery() {
         Combo1->setFocus();
         return;
     }
-    const counters::CounterLines::Line line{QString(), ui::ComboText(CmbProg), ui::ComboText(Combo1), txtRat->text(),
+    const outdoor::CounterLines::Line line{QString(), ui::ComboText(CmbProg), ui::ComboText(Combo1), txtRat->text(),
                                             txtTrail->text(), txtAmnt->text(), "-1"};
     if (lines_->editing()) {
         lines_->replace(lines_->editRow(), line);
@@ -243,7 +243,7 @@ void RefundVoucher::EditSelRow() {
     if (!lines_->editing()) {
         const int row = FGrid->Row();
         if (row < 1 || row > lines_->count()) return;
-        const counters::CounterLines::Line line = lines_->at(row);
+        const outdoor::CounterLines::Line line = lines_->at(row);
         ui::SetComboText(CmbProg, line[1]);
         ui::SetComboText(Combo1, line[2]);
         txtRat->setText(line[3]);
@@ -271,7 +271,7 @@ void RefundVoucher::FndNetAmount() {
 
 QList<QVariantList> RefundVoucher::RefundLineValues() const {
     QList<QVariantList> rows;
-    for (const counters::CounterLines::Line& l : lines_->all()) {
+    for (const outdoor::CounterLines::Line& l : lines_->all()) {
         const QString med = l[6].isEmpty() ? QStringLiteral("0") : l[6];
         rows << QVariantList{rt::CDbl(QVariant(l[0])), l[1], l[2], rt::CDbl(QVariant(l[3])), rt::CDbl(QVariant(l[4])),
                              0, 0, rt::CDbl(QVariant(l[5])), 0, 0, rt::CDbl(QVariant(med)), kRefundMark};
@@ -320,7 +320,7 @@ void RefundVoucher::SaveEntery() {
         printSerial_ = serial;
         core::session().PrintVcSrNo = double(serial);
         core::MsgSaved();
-        core::cEvent("Saved - Token - " + counters::TokenOf(kPrefix, serial) + " - Patient - " + txtregid->text());
+        core::cEvent("Saved - Token - " + outdoor::TokenOf(kPrefix, serial) + " - Patient - " + txtregid->text());
         Clear();
     });
 }

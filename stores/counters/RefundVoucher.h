@@ -14,10 +14,10 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace counters {
+namespace outdoor {
 class CounterLines;
 class PatientLookup;
-}  // namespace counters
+}  // namespace outdoor
 
 class RefundVoucher : public ui::FirstGenForm {
     Q_OBJECT
@@ -61,8 +61,8 @@ private:
     QLineEdit* txtAmnt;
     QLineEdit* txtNetAmount;
     QLineEdit* txtRmrk;
-    counters::CounterLines* lines_;
-    counters::PatientLookup* lookup_;
+    outdoor::CounterLines* lines_;
+    outdoor::PatientLookup* lookup_;
     // The refund this form saved last, for "Print"; none before a save and after a print.
     std::optional<qint64> printSerial_;
 };

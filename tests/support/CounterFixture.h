@@ -12,7 +12,7 @@
 #include "core/Session.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "stores/counters/CounterLines.h"
+#include "outdoor/CounterLines.h"
 #include "stores/counters/MedicineVoucher.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
@@ -81,7 +81,7 @@ inline void close() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-inline counters::CounterLines* lines(QWidget* f) { return ui::drive::need<counters::CounterLines>(f, "CounterLines"); }
+inline outdoor::CounterLines* lines(QWidget* f) { return ui::drive::need<outdoor::CounterLines>(f, "CounterLines"); }
 
 // A line as the cashier enters it: type, item, quantity, Enter.
 inline void addLine(QWidget* f, const QString& item, const QString& qty = "1", const QString& type = "TABLETS") {

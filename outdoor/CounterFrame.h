@@ -7,14 +7,14 @@
 // which panels show, the rounding of the grand total, the token prefix and the first serial.
 //
 // The frame is written in several files, one per job, all members of this one class:
-//   CounterFrame.cpp        controls, the lists, Clear, ClearForm, the patient look-up and the last
-//                           visit, the buttons, the voucher type
+//   CounterFrame.cpp        controls, the variants, Clear, the patient look-up, the buttons
 //   CounterFrameLines.cpp   the grid and its lines: GridHead, ServiceCharges, FndAmount, GridEntery,
 //                           Add2Grid, EditSelRow, AddEditedRow, the delete button, FndDuplicate;
-//                           the corporate percent, the doctor's commission and the totals (FndCredit)
+//                           the saves' checks and rows; the return's steps around the totals
 //   CounterFrameBrowse.cpp  stepping through the saved vouchers: CmdBack, CmdForward, FndNavigation,
 //                           AddGridRows
-// The controls are private: callers and tests reach them by objectName.
+// The shared procedures and controls are outdoor::CounterForm's, which the outdoor counter (Form1)
+// runs too. The controls are not public: callers and tests reach them by objectName.
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -24,14 +24,13 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "outdoor/CounterForm.h"
+#include "outdoor/CounterLines.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/FirstGenForm.h"
 #include "platform/ui/FlexGrid.h"
-#include "stores/counters/CounterLines.h"
-#include "stores/counters/CounterVoucherStore.h"
 
-namespace counters {
+namespace outdoor {
 
 // Where a grid column takes its text when a line is entered.
 enum class LineSource {
@@ -88,7 +87,10 @@ const CounterVariant& CampVariant();
 // The medicine return: a sold voucher's lines and what of each comes back.
 const CounterVariant& ReturnVariant();
 
-class CounterFrame : public ui::FirstGenForm {
+// The shared procedures' part of a variant.
+CounterRules RulesOf(const CounterVariant& variant);
+
+class CounterFrame : public CounterForm {
     Q_OBJECT
     Q_PROPERTY(int LineCount READ lineCount)
     Q_PROPERTY(int EditRowNo READ editRow)
@@ -101,17 +103,8 @@ public:
     void Form_Load() override;
     // Resets the form for a new voucher: grid, boxes, patient, lists and their defaults, the next token.
     void Clear() override;
-    // Empties the line entry, cash, credit and token boxes and the comment; unselects the lists.
-    void ClearForm();
-    // The next serial into txtTser and its token into txtTokenNo; a failed read goes to the caller.
-    void GenerateID() override;
-    // Department and doctor of the patient's newest voucher (by txtPatientID); silent.
-    void FndPatLstDetail();
     // Enter in txtPatid.
     void txtPatid_KeyPress(int KeyAscii);
-    // The voucher type: "Billed" puts 0 into the cash box and locks it, any other empties and unlocks it.
-    void cmbVcType_Click();
-    void ShowBilledOptions(bool visible);
 
     // ---- lines and amounts (CounterFrameLines.cpp) ----
     void GridHead();
@@ -123,14 +116,6 @@ public:
     void EditSelRow();
     void CmdDeleteRow_Click();
     short FndDuplicate(const QString& name) const;
-    // The corporate client's percent for the item shown into TxtServiceDisc. A percent that cannot be
-    // read is reported and leaves the box empty, which refuses the line.
-    void FndCorpRate();
-    // The referred doctor's commission into txtDrComs, "0" for none. A failed read unselects the
-    // doctor and is raised to the caller's handler.
-    void FndDrCom();
-    // Voucher amount, credit, grand total and words from the grid and the boxes; each step alone.
-    void FndCredit();
 
     // ---- browsing the saved vouchers (CounterFrameBrowse.cpp) ----
     // "<<" and ">>": the serial before (after) the one shown into txtTser, or from "-1", "0" or
@@ -152,9 +137,6 @@ protected:
     CounterLines* lines() const { return lines_; }
     // The column of a source, -1 when the variant has none.
     int columnOf(LineSource source) const;
-    static void setBox(QLineEdit* box, const QString& text) {
-        if (box->text() != text) box->setText(text);
-    }
     // The saves' entry checks in order, each refusal with its message: 1 refuses, 0 lets the save go
     // on (a discount that is no number draws a warning only). `openLine` refuses a line taken out
     // for correction among them; `quietEmptyBoxes` (the return) counts an empty rate, line or cash box
@@ -164,7 +146,7 @@ protected:
     static QString storedText(const QComboBox* list);
     // The header columns every frame voucher writes (patient, lists, amounts, entered by, words),
     // the amounts read strictly; each voucher adds its own marks after them.
-    QList<counters::VoucherColumn> headerColumns(const QString& doctor) const;
+    QList<VoucherColumn> headerColumns(const QString& doctor) const;
     // The saved header's fields into their boxes and lists, each on its own (a NULL or a text no
     // list holds is skipped), the totals not rerun meanwhile.
     void showSavedHeader(const outdoor::SavedVoucher& v);
@@ -177,68 +159,11 @@ protected:
     // discount. An empty percent cell first becomes "0" in the grid.
     QList<QVariantList> detailRows();
 
-    // ---- "Patient Navigation" ----
-    QGroupBox* fraPatient;
-    ui::TextBox* txtPatid;
-    QComboBox* cmbPatName;
+    // ---- the frame's own controls ----
     QLabel* lblPatName;
-    ui::TextBox* txtPatientID;
-    ui::TextBox* txtNIC;
-    ui::TextBox* txtage;
-    ui::TextBox* TxtRegOn;
-    ui::TextBox* txtadd;
-    ui::TextBox* txtSex;
-    QLabel* lblSerachof;
     ui::AMButton* AMButton1;  // "Patient's &Registration"
-
-    // ---- "Offical Infomation" ----
-    QGroupBox* fraOfficial;
-    QComboBox* CmbDrDept;
-    QComboBox* cmbRefDoctor;
-    QComboBox* cmbMarketingOff;
-    QComboBox* cmbDiseases;
-    QComboBox* cmbPatCondition;
-    QComboBox* CmbCorporates;
-    ui::TextBox* txtComents;
-
-    // ---- line entry ----
     QFrame* fraLines;
-    QComboBox* CmbSrvType;
-    QComboBox* cmbService;
-    ui::TextBox* txtServiceRate;
-    ui::TextBox* txtTrails;
-    ui::TextBox* txtTotalAmount;
-    QFrame* frmeBilledOptions;
-    QComboBox* cmbLocation;
-    ui::TextBox* txtBilledVcNo;
     ui::AMButton* cmdBilledCancel;  // "Cancel", no action
-
-    // ---- "Account Information" ----
-    QGroupBox* fraAccount;
-    QComboBox* cmbVcType;
-    ui::TextBox* txtTokenNo;
-    ui::TextBox* txtCash;
-    ui::TextBox* txtCredit;
-    ui::TextBox* txtVCDisc;
-    ui::TextBox* txtGrPrDis;
-    ui::TextBox* txtGrandTotal;
-    ui::TextBox* TxtVoucherAmount;
-
-    // ---- buttons besides cmdSAVE, cmdClear, cmdExit ----
-    ui::AMButton* CmdBack;
-    ui::AMButton* CmdForward;
-    ui::AMButton* cmdNew;
-    ui::AMButton* CmdDeleteRow;
-    ui::TextBox* txtSrvCat;  // the service's category, on the button row of the service forms
-
-    // ---- never visible ----
-    ui::TextBox* txtarea;
-    ui::TextBox* txtTser;
-    ui::TextBox* txtDrComs;
-    ui::TextBox* txtDate;
-    ui::TextBox* TxtServiceDisc;
-    ui::TextBox* txtTrlDisc;
-    ui::TextBox* txtNumtoTxt;
 
 private:
     const CounterVariant& variant_;
@@ -246,20 +171,18 @@ private:
     int lineCount() const { return lines_->count(); }
     int editRow() const { return lines_->editRow(); }
     int editMode() const { return lines_->editing() ? 1 : 0; }
-    bool holdTotals_ = false;
 
     void buildControls();
     // The return's never-visible patient number, line entry, cash and discount rows and buttons.
     void hideEntry();
     void wireLists();
+    QStringList lineAmounts() const override;
+    void beforeTotals() override;
+    void afterGrandTotal(const Totals& t) override;
     void wireLines();
     void wireBrowsing();
-    // The list filled from a master, sorted, no entry chosen.
-    void fillList(QComboBox* list, const ListSource& source, const QVariantList& params = {}, double itemDataCol = 0);
     void showLines(int fromRow);
     CounterLines::Line entryLine() const;
-    void CmbSrvType_Click();
-    void CmbDrDept_Click();
 };
 
-}  // namespace counters
+}  // namespace outdoor

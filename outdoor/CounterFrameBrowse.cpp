@@ -7,12 +7,12 @@
 
 #include "core/ErrorHandler.h"
 #include "core/PatientFrame.h"
+#include "outdoor/CounterFrame.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
-#include "stores/counters/CounterFrame.h"
 
-namespace counters {
+namespace outdoor {
 
 namespace {
 
@@ -128,4 +128,4 @@ void CounterFrame::AddGridRows() {
     });
 }
 
-}  // namespace counters
+}  // namespace outdoor

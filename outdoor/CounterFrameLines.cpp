@@ -1,6 +1,6 @@
 // The counter frame's lines and amounts: the grid from the variant's columns, the choice of an
-// item with its rate and the corporate percent, the line amount, entering, correcting and deleting
-// lines, the doctor's commission and the voucher totals.
+// item with its rate, the line amount, entering, correcting and deleting lines, and the variant's
+// steps around the shared totals.
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
@@ -9,33 +9,21 @@
 #include "core/ErrorHandler.h"
 #include "core/Lists.h"
 #include "core/Session.h"
-#include "masters/CorporateStore.h"
+#include "outdoor/CounterFrame.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/System.h"
 #include "platform/ui/MsgBox.h"
-#include "stores/counters/CounterFrame.h"
-#include "stores/counters/CounterVoucherStore.h"
 
-namespace counters {
+namespace outdoor {
 
 namespace {
 
 const QString kTitle = QStringLiteral("Velkor");
 
-// A computed amount as its box holds it: the plain decimal text of the double, unrounded.
-QString amountText(double v) {
-    if (v == 0) v = 0;  // no "-0"
-    return rt::CStr(QVariant(v));
-}
-
-bool isNumber(const QString& text) { return rt::IsNumeric(QVariant(text)); }
-
-// The strict reading: the whole text must be a number, else the statement fails.
-double strictValue(const QString& text) { return rt::CDbl(QVariant(text)); }
-
 }  // namespace
+
 
 void CounterFrame::wireLines() {
     for (ui::TextBox* t : {txtServiceRate, txtTrails, txtTrlDisc, TxtServiceDisc})
@@ -124,17 +112,6 @@ void CounterFrame::ServiceCharges() {
         p.at(30);
         if (ui::ListIndex(CmbCorporates) >= 0) FndCorpRate();
     });
-}
-
-void CounterFrame::FndCorpRate() {
-    // The newest list of the client decides; no list (as for "None") or no item gives "0". A percent
-    // that cannot be read is reported and leaves the box empty, which refuses the line.
-    core::Proc p("FndCorpRate", variant_.form, core::OwnerKind::Form);
-    TxtServiceDisc->clear();
-    p.run([&] {
-        p.at(10);
-        TxtServiceDisc->setText(masters::FndCorpRate(ui::ComboText(CmbCorporates), ui::ComboText(cmbService)));
-    }, false);
 }
 
 void CounterFrame::FndAmount() {
@@ -328,70 +305,36 @@ void CounterFrame::CmdDeleteRow_Click() {
     FndCredit();
 }
 
-// ---- the doctor's commission, carried and never applied ----
-
-void CounterFrame::FndDrCom() {
-    QString commission = QStringLiteral("0");
-    const QString doctor = ui::ComboText(cmbRefDoctor);
-    if (!doctor.isEmpty()) {
-        std::optional<QString> stored;
-        try {
-            stored = outdoor::DoctorCommission(doctor);
-        } catch (const rt::RuntimeError&) {
-            // A commission that cannot be read is no commission of nought for him: the doctor is
-            // unselected, so no line or voucher carries him with a commission he does not have.
-            ui::setListIndex(cmbRefDoctor, -1);
-            setBox(txtDrComs, commission);
-            throw;
-        }
-        if (stored && !stored->isEmpty()) commission = *stored;
-    }
-    setBox(txtDrComs, commission);
-}
-
 // ---- the totals ----
 
-void CounterFrame::FndCredit() {
-    double total = 0;
-    double pctDisc = 0;
-    double vcDis = 0;
+QStringList CounterFrame::lineAmounts() const {
     const int amountCol = columnOf(LineSource::Amount);
-    if (variant_.returnLines) {
-        // The return's amounts are what comes back: rate x return quantity on each line.
-        setBox(txtVCDisc, "0");
-        const int rate = columnOf(LineSource::Rate), qty = columnOf(LineSource::ReturnQuantity);
-        for (int r = 1; r <= lines_->count(); ++r)
-            core::resumeNext([&] {
-                lines_->setCell(r, amountCol, amountText(rt::Val(lines_->cell(r, rate)) * rt::Val(lines_->cell(r, qty))));
-            });
-    }
-    for (const CounterLines::Line& l : lines_->all())
-        core::resumeNext([&] { total += rt::Val(l.value(amountCol)); });
-    core::resumeNext([&] { setBox(TxtVoucherAmount, amountText(total)); });
-    core::resumeNext([&] { pctDisc = total * rt::Val(txtGrPrDis->text()) / 100; });
-    core::resumeNext([&] { vcDis = rt::Val(txtVCDisc->text()); });
-    // An empty or non-numeric cash box fails this step and the credit keeps its text.
-    core::resumeNext([&] {
-        const double cash = strictValue(txtCash->text());
-        setBox(txtCredit, amountText(total - vcDis - cash - pctDisc));
-    });
-    double grand = total - vcDis - pctDisc;
-    if (variant_.flooredTotal) grand = std::floor(grand);
-    QString grandText = QStringLiteral("0");
-    core::resumeNext([&] { grandText = amountText(grand); });
-    setBox(txtGrandTotal, grandText);
-    if (variant_.returnLines) {
-        // The cash paid back is the grand total; the credit keeps the paise the floor dropped. Set
-        // here once, without rerunning the totals through the cash box.
-        const bool held = holdTotals_;
-        holdTotals_ = true;
-        setBox(txtCash, grandText);
-        holdTotals_ = held;
-        core::resumeNext([&] { setBox(txtCredit, amountText(total - vcDis - grand - pctDisc)); });
-    }
-    // The words cover 0.00 to 999999999.99; outside that they stay empty without the converter's
-    // message, since the totals are recomputed at every keystroke.
-    core::resumeNext([&] { setBox(txtNumtoTxt, core::InWordsRange(grand) ? core::NumToWords(grand) : QString()); });
+    QStringList amounts;
+    for (const CounterLines::Line& l : lines_->all()) amounts << l.value(amountCol);
+    return amounts;
 }
 
-}  // namespace counters
+void CounterFrame::beforeTotals() {
+    if (!variant_.returnLines) return;
+    // The return's amounts are what comes back: rate x return quantity on each line.
+    setBox(txtVCDisc, "0");
+    const int amountCol = columnOf(LineSource::Amount);
+    const int rate = columnOf(LineSource::Rate), qty = columnOf(LineSource::ReturnQuantity);
+    for (int r = 1; r <= lines_->count(); ++r)
+        core::resumeNext([&] {
+            lines_->setCell(r, amountCol, amountText(rt::Val(lines_->cell(r, rate)) * rt::Val(lines_->cell(r, qty))));
+        });
+}
+
+void CounterFrame::afterGrandTotal(const Totals& t) {
+    if (!variant_.returnLines) return;
+    // The cash paid back is the grand total; the credit keeps the paise the floor dropped. Set here
+    // once, without rerunning the totals through the cash box.
+    const bool held = holdTotals_;
+    holdTotals_ = true;
+    setBox(txtCash, t.grandText);
+    holdTotals_ = held;
+    core::resumeNext([&] { setBox(txtCredit, amountText(t.total - t.rupeeDisc - t.grand - t.percentDisc)); });
+}
+
+}  // namespace outdoor

@@ -1,8 +1,8 @@
-#include "stores/counters/CounterLines.h"
+#include "outdoor/CounterLines.h"
 
 #include "platform/runtime/Error.h"
 
-namespace counters {
+namespace outdoor {
 
 CounterLines::CounterLines(int columns, int nameColumn, QObject* parent)
     : QObject(parent), columns_(columns), nameColumn_(nameColumn) {
@@ -76,4 +76,4 @@ void CounterLines::beginEdit(int row) {
     emit changed(row);
 }
 
-}  // namespace counters
+}  // namespace outdoor

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace counters {
+namespace outdoor {
 
 class CounterLines : public QObject {
     Q_OBJECT
@@ -59,4 +59,4 @@ private:
     int editRow_ = 0;
 };
 
-}  // namespace counters
+}  // namespace outdoor

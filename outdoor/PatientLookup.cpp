@@ -1,12 +1,13 @@
-#include "stores/counters/PatientLookup.h"
+#include "outdoor/PatientLookup.h"
 
 #include <QLineEdit>
 
 #include "core/Lookups.h"
+#include "outdoor/CounterForm.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"
 
-namespace counters {
+namespace outdoor {
 
 PatientLookup::PatientLookup(QLineEdit* number, QLineEdit* name, QLineEdit* regId, QObject* parent)
     : QObject(parent), number_(number), name_(name), regId_(regId) {
@@ -17,12 +18,9 @@ PatientLookup::PatientLookup(QLineEdit* number, QLineEdit* name, QLineEdit* regI
 }
 
 bool PatientLookup::lookUp() {
-    const QString typed = number_->text();
-    if (!rt::IsNumeric(QVariant(typed))) {
-        ui::MsgBox("Enter Valid Registration ID", ui::vbInformation, "Velkor");
-        return false;
-    }
-    const QVariantList id{rt::CDbl(QVariant(typed))};
+    const std::optional<double> typed = TypedPatientNumber(number_->text());
+    if (!typed) return false;
+    const QVariantList id{*typed};
     name_->setText(core::FndValue("P_Name", "patient_information", " where P_ID=?", id));
     regId_->setText(core::FndValue("P_RegID", "patient_information", " where P_ID=?", id));
     return true;
@@ -32,4 +30,4 @@ bool PatientLookup::pending() const { return regId_->text() == "-"; }
 
 bool PatientLookup::found() const { return !name_->text().isEmpty() && name_->text() != "0"; }
 
-}  // namespace counters
+}  // namespace outdoor

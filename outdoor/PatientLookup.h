@@ -8,7 +8,7 @@
 
 class QLineEdit;
 
-namespace counters {
+namespace outdoor {
 
 class PatientLookup : public QObject {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     QLineEdit* regId_;
 };
 
-}  // namespace counters
+}  // namespace outdoor

@@ -1,66 +1,26 @@
-#include "stores/counters/CounterFrame.h"
+#include "outdoor/CounterFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScopeGuard>
-#include <QSignalBlocker>
-#include <QTimer>
-#include <cmath>
-#include <functional>
-#include <memory>
 
 #include "core/ErrorHandler.h"
 #include "core/Lists.h"
 #include "core/Messages.h"
 #include "core/PatientFrame.h"
 #include "core/Session.h"
-#include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/System.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "stores/counters/CounterVoucherStore.h"
 
-namespace counters {
+namespace outdoor {
 
 namespace {
 
 using G = ui::FlexGrid;
-
-ui::TextBox* textBox(QWidget* parent, const char* name, int maxLength = 0) {
-    auto* t = new ui::TextBox(parent);
-    t->setObjectName(name);
-    if (maxLength) t->setMaxLength(maxLength);
-    return t;
-}
-
-ui::TextBox* lockedBox(QWidget* parent, const char* name) {
-    ui::TextBox* t = textBox(parent, name);
-    t->setLocked(true);
-    return t;
-}
-
-QComboBox* list(QWidget* parent, const char* name, int width = 18) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setMinimumContentsLength(width);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
-ui::AMButton* button(QWidget* parent, const QString& caption, const char* name) {
-    auto* b = new ui::AMButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-// Emptying a box that is empty changes nothing.
-void empty(std::initializer_list<ui::TextBox*> boxes) {
-    for (ui::TextBox* t : boxes)
-        if (!t->text().isEmpty()) t->clear();
-}
 
 // Caption / control rows of a panel; a hidden control hides its caption too.
 struct Rows {
@@ -82,29 +42,6 @@ struct Rows {
         return l;
     }
 };
-
-// A list's Click: its choice changed (by the program or the cashier), or the cashier picked the
-// entry already chosen. A pick that changes the choice signals both; the handler runs once.
-void onListClick(ui::FormBase* form, QComboBox* list, std::function<void()> fn) {
-    auto changed = std::make_shared<bool>(false);
-    QObject::connect(list, &QComboBox::currentIndexChanged, form, form->guarded([list, changed, fn] {
-        *changed = true;
-        QTimer::singleShot(0, list, [changed] { *changed = false; });
-        fn();
-    }));
-    QObject::connect(list, &QComboBox::activated, form, form->guarded([changed, fn] {
-        if (*changed) {
-            *changed = false;
-            return;
-        }
-        fn();
-    }));
-}
-
-// A list set to a text that is none of its entries fails.
-void setListText(QComboBox* list, const QString& text) {
-    if (!ui::SetComboText(list, text)) throw rt::RuntimeError(380, QStringLiteral("Invalid property value"));
-}
 
 }  // namespace
 
@@ -176,9 +113,20 @@ const CounterVariant& ReturnVariant() {
     return v;
 }
 
+CounterRules RulesOf(const CounterVariant& variant) {
+    CounterRules r;
+    r.form = variant.form;
+    r.tokenPrefix = variant.tokenPrefix;
+    r.firstSerial = variant.firstSerial;
+    r.itemsOfType = variant.itemsOfType;
+    r.itemKeyData = variant.itemKeyData;
+    r.flooredTotal = variant.flooredTotal;
+    r.clearFormEmptiesToken = variant.clearFormEmptiesToken;
+    return r;
+}
+
 CounterFrame::CounterFrame(const CounterVariant& variant, QWidget* parent)
-    : ui::FirstGenForm(parent), variant_(variant) {
-    setObjectName(variant_.form);
+    : CounterForm(RulesOf(variant), parent), variant_(variant) {
     buildControls();
 }
 
@@ -361,14 +309,8 @@ void CounterFrame::buildControls() {
 
     connect(cmdNew, &QPushButton::clicked, this, guarded([this] { Clear(); }));
     connect(AMButton1, &QPushButton::clicked, this, guarded([] { ui::FormRegistry::open("Form2"); }));
-    connect(txtCash, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
-    connect(txtVCDisc, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
-    connect(txtGrPrDis, &ui::TextBox::Change, this, guarded([this] { if (!holdTotals_) FndCredit(); }));
     onEnter(txtPatid, [this] { txtPatid_KeyPress(13); });
     onEnter(cmbPatName, [this] { txtPatid->clear(); });
-    onEnter(txtCash, [this] {
-        if (cmdSAVE->isEnabled()) cmdSAVE->setFocus(Qt::OtherFocusReason);
-    });
     wireLists();
     wireLines();
     wireBrowsing();
@@ -415,31 +357,12 @@ void CounterFrame::hideEntry() {
 }
 
 void CounterFrame::wireLists() {
-    onListClick(this, CmbSrvType, [this] { CmbSrvType_Click(); });
-    onListClick(this, CmbDrDept, [this] { CmbDrDept_Click(); });
-    onListClick(this, cmbRefDoctor, [this] { FndDrCom(); });
-    onListClick(this, CmbCorporates, [this] {
-        if (ui::ListIndex(CmbCorporates) >= 0) FndCorpRate();
-    });
-    onListClick(this, cmbVcType, [this] { cmbVcType_Click(); });
-
-    onEnter(CmbDrDept, [this] { moveNext(CmbDrDept); });
-    onEnter(cmbRefDoctor, [this] {
-        (variant_.returnLines ? static_cast<QWidget*>(cmdSAVE) : cmbService)->setFocus(Qt::OtherFocusReason);
-    });
+    // On the return the cash box and the line entry are never shown: doctor and client go to the save.
+    wireShared(variant_.returnLines ? static_cast<QWidget*>(cmdSAVE) : cmbService,
+               variant_.returnLines ? static_cast<QWidget*>(cmdSAVE) : txtCash);
     onEnter(cmbMarketingOff, [this] { cmbRefDoctor->setFocus(Qt::OtherFocusReason); });
     onEnter(cmbDiseases, [this] { cmbPatCondition->setFocus(Qt::OtherFocusReason); });
-    onEnter(cmbPatCondition, [this] { CmbCorporates->setFocus(Qt::OtherFocusReason); });
-    // On the return the cash box and the line entry are never shown: both go to the save.
-    onEnter(CmbCorporates, [this] {
-        (variant_.returnLines ? static_cast<QWidget*>(cmdSAVE) : txtCash)->setFocus(Qt::OtherFocusReason);
-    });
     onEnter(CmbSrvType, [this] { moveNext(CmbSrvType); });
-}
-
-void CounterFrame::fillList(QComboBox* list, const ListSource& source, const QVariantList& params, double itemDataCol) {
-    core::FillCombo(this, list->objectName(), source.table, source.field, itemDataCol, source.condition, false, params);
-    ui::SortItems(list);
 }
 
 // ---- life cycle ----
@@ -477,29 +400,24 @@ void CounterFrame::Clear() {
         masters << master(kDepartmentList);
     }
     QList<QStringList> names;
-    const bool read = outdoor::ReadMasterLists(masters, names);
+    const bool read = ReadLists(masters, names);
     auto fill = [&](int i, const QStringList& extra = {}) {
         if (read) {
-            VoucherCounter::FillNames(lists[i], names[i], extra);
+            FillNames(lists[i], names[i], extra);
             return;
         }
-        fillList(lists[i], {masters[i].table, masters[i].field, masters[i].condition});
-        for (const QString& e : extra) {
-            const QSignalBlocker hold(lists[i]);
-            lists[i]->addItem(e);
-            lists[i]->setCurrentIndex(-1);
-            ui::SortItems(lists[i]);
-        }
+        FillList(lists[i], {masters[i].table, masters[i].field, masters[i].condition}, {}, 0);
+        for (const QString& e : extra) AddListItem(lists[i], e);
     };
     // "None" joins the clients as they are filled: nothing happens between.
     fill(0, {"None"});
-    VoucherCounter::FillNames(cmbPatCondition, {"Normal", "Emergency"});
+    FillNames(cmbPatCondition, {"Normal", "Emergency"});
     fill(1);
     fill(2);
     int next = 3;
-    if (fixedTypes) VoucherCounter::FillNames(CmbSrvType, {variant_.fixedLineType});
+    if (fixedTypes) FillNames(CmbSrvType, {variant_.fixedLineType});
     else fill(next++);
-    if (fixedDept) VoucherCounter::FillNames(CmbDrDept, {variant_.fixedDepartment});
+    if (fixedDept) FillNames(CmbDrDept, {variant_.fixedDepartment});
     else fill(next++);
 
     // A master without the officer "NON" leaves the officer unchosen; the clearing goes on.
@@ -526,78 +444,17 @@ void CounterFrame::Clear() {
     }
 }
 
-void CounterFrame::ClearForm() {
-    run([&] {
-        empty({txtServiceRate, TxtServiceDisc, txtTotalAmount, txtCash, txtCredit});
-        if (variant_.clearFormEmptiesToken) empty({txtTokenNo});
-        for (QComboBox* c : {cmbMarketingOff, cmbRefDoctor, CmbCorporates, cmbDiseases, cmbPatCondition, cmbService})
-            ui::setListIndex(c, -1);
-        empty({txtComents});
-    });
-}
-
-void CounterFrame::GenerateID() {
-    // A proposal: the save takes the serial again when it writes.
-    setBox(txtTser, QString::number(NextSerial(variant_.firstSerial)));
-    setBox(txtTokenNo, TokenOf(variant_.tokenPrefix, qint64(rt::Val(txtTser->text()))));
-}
-
 // ---- the patient ----
 
 void CounterFrame::txtPatid_KeyPress(int KeyAscii) {
     if (KeyAscii != 13) return;
-    const QString typed = txtPatid->text();
-    if (!rt::IsNumeric(QVariant(typed))) {
-        ui::MsgBox("Enter Valid Registration ID", ui::vbInformation, "Velkor");
-        return;
-    }
+    const std::optional<double> patient = TypedPatientNumber(txtPatid->text());
+    if (!patient) return;
     ui::setListIndex(cmbPatName, -1);
-    core::FndPatInfo(this, rt::CDbl(QVariant(typed)));
+    core::FndPatInfo(this, *patient);
     FndPatLstDetail();
     sys::Beep(600, 60);
 }
-
-void CounterFrame::FndPatLstDetail() {
-    core::Proc p("FndPatLstDetail", variant_.form, core::OwnerKind::Form);
-    p.runSilent([&] {
-        ui::setListIndex(CmbDrDept, -1);
-        ui::setListIndex(cmbRefDoctor, -1);
-        // Without a patient there is no voucher of his: vouchers that carry no patient are no one's.
-        const QString regId = txtPatientID->text();
-        if (regId.isEmpty()) return;
-        const double latest = outdoor::LatestVoucherSerial(regId);
-        if (latest == -1) return;
-        for (const QVariant& stored : outdoor::VoucherDoctors(qint64(latest))) {
-            const QString doctor = rt::CStr(stored);
-            setListText(CmbDrDept, outdoor::DoctorDepartment(doctor));
-            setListText(cmbRefDoctor, doctor);
-        }
-    });
-}
-
-void CounterFrame::CmbSrvType_Click() {
-    fillList(cmbService, variant_.itemsOfType, {ui::ComboText(CmbSrvType)}, variant_.itemKeyData ? 0 : 1000);
-}
-
-void CounterFrame::CmbDrDept_Click() {
-    fillList(cmbRefDoctor, kDoctorsOfDepartment, {ui::ComboText(CmbDrDept)}, 1000);
-    // The refilled list has no doctor chosen: the former doctor's commission must not stay behind.
-    FndDrCom();
-}
-
-// ---- voucher type ----
-
-void CounterFrame::cmbVcType_Click() {
-    if (ui::ComboText(cmbVcType).toUpper() == core::kVcTypeBilled.toUpper()) {
-        txtCash->setText("0");
-        txtCash->setLocked(true);
-    } else {
-        txtCash->setLocked(false);
-        txtCash->clear();
-    }
-}
-
-void CounterFrame::ShowBilledOptions(bool visible) { frmeBilledOptions->setVisible(visible); }
 
 // ---- buttons ----
 
@@ -609,4 +466,4 @@ void CounterFrame::cmdExit_Click() {
     if (core::MsgExit() == 1) Unload();
 }
 
-}  // namespace counters
+}  // namespace outdoor
