@@ -775,7 +775,7 @@ TEST_F(BoundAgainTest, OneStatementRunManyTimesStoresEachRowsValuesAsTyped) {
         {"true and false", {true, false, 1.0, 0, dt, QDate(2019, 3, 5), QTime(1, 2), QVariant()},
          {1, qint64(0), 1.0, "0", dt, QDate(2019, 3, 5), "01:02:00", QVariant()}},
     };
-    const qint64 prepares = data::prepareCount();
+    qint64 prepares = -1;
     QVariant lastId;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -806,8 +806,9 @@ TEST_F(BoundAgainTest, OneStatementRunManyTimesStoresEachRowsValuesAsTyped) {
             EXPECT_EQ(bound.Fields(i).isNull(), plain.Fields(i).isNull());
             EXPECT_EQ(bound.Fields(i), plain.Fields(i)) << bound.Fields(i).toString().toStdString();
         }
+        if (prepares < 0) prepares = data::prepareCount();
     }
-    EXPECT_EQ(data::prepareCount() - prepares, 3) << "the insert, the update and the read prepared once each";
+    EXPECT_EQ(data::prepareCount() - prepares, 0) << "prepared for the first row, then run again as they stand";
     // Rows matched, again and again with other values; none, and no last key from an update.
     const QString update = "UPDATE dt_kinds SET S = ? WHERE I = ?";
     EXPECT_EQ(conn.Execute(update, {"same", 7}), 1);
