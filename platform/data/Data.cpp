@@ -365,6 +365,7 @@ QSqlQuery& Connection::preparedFor(const QString& sql) {
 void Connection::dropPrepared() {
     qDeleteAll(prepared_);
     prepared_.clear();
+    bound_.clear();
 }
 
 void Connection::closeDriver() {
@@ -465,6 +466,9 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
     // from a bound value without an error. Such a query is read as text (readBound); so is a bound
     // query that is not a plain SELECT, so that nothing that may change data ever runs twice.
     const bool boundRead = wantRows && !params.isEmpty();
+    if (boundRead && isPlainRead(sql))
+        if (void* handle = clientHandle(QSqlDatabase::database(name_, false)))
+            if (std::optional<Result> r = queryBound(handle, sql, params)) return std::move(*r);
     if (boundRead && (serverStatements_.contains(sql) || !isPlainRead(sql))) return readBound(sql, params);
     auto streamRows = [&](void* handle) -> std::optional<Result> {
         ResultStream stream(handle);
@@ -503,6 +507,12 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
     };
 
     QSqlDatabase db = QSqlDatabase::database(name_, false);
+    // A bound statement whose rows nobody reads runs on the session itself. A procedure's CALL may
+    // answer with several results: it stays with the driver.
+    static const QRegularExpression call("^\\s*CALL\\b", QRegularExpression::CaseInsensitiveOption);
+    if (!wantRows && !params.isEmpty() && !call.match(sql).hasMatch())
+        if (void* handle = clientHandle(db))
+            if (std::optional<Result> r = runBound(handle, sql, params)) return std::move(*r);
     std::optional<QSqlQuery> plain;
     QSqlQuery* query;
     if (params.isEmpty()) {
@@ -510,7 +520,7 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
         static const QRegularExpression ddl("^\\s*(CREATE|ALTER|DROP|TRUNCATE|RENAME|USE)\\b",
                                             QRegularExpression::CaseInsensitiveOption);
         if (ddl.match(sql).hasMatch()) {
-            if (!prepared_.isEmpty()) dropPrepared();
+            if (!prepared_.isEmpty() || !bound_.empty()) dropPrepared();
             widths_.clear();
         }
         // A report's rows are handed over as the server sends them: the client library holds no copy
@@ -602,6 +612,64 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
     }
     q.finish();
     return r;
+}
+
+std::optional<Connection::Result> Connection::runBound(void* handle, const QString& sql, const QVariantList& params) {
+    for (bool again = false;; again = true) {
+        BoundStatements::Outcome o;
+        watched([&] {
+            o = bound_.execute(handle, sql, params);
+            return o.ok;
+        });
+        if (o.unsupported) return std::nullopt;
+        if (o.prepared) g_prepares.fetchAndAddRelaxed(1);
+        if (!o.failedAtPrepare) g_statements.fetchAndAddRelaxed(1);
+        if (o.ok) {
+            Result r;
+            r.affected = int(o.affected);
+            lastInsertId_ = o.insertId ? QVariant(quint64(o.insertId)) : QVariant();
+            return r;
+        }
+        // The server no longer knows the statement (1243): it was not carried out; prepared anew once.
+        if (o.error == 1243 && !again) continue;
+        fail(o.error, o.text, !o.failedAtPrepare);
+    }
+}
+
+// A bound plain read: the rows come typed as a plain query's. Nothing (the caller reads it another
+// way) for a column of a kind not read here; a read may run twice.
+std::optional<Connection::Result> Connection::queryBound(void* handle, const QString& sql, const QVariantList& params) {
+    for (bool again = false;; again = true) {
+        Result r;
+        // A statement run while the rows are handed over (a timer's) keeps its own rows.
+        struct Lend {
+            RowSink*& slot;
+            RowSink* sink;
+            ~Lend() { slot = sink; }
+        } lend{sink_, std::exchange(sink_, nullptr)};
+        RowSink* const sink = lend.sink;
+        const BoundStatements::Outcome o = bound_.query(
+            handle, sql, params, watched,
+            [&](const QStringList& columns, int rows) {
+                r.columns = columns;
+                if (sink) sink->begin(columns, rows);
+            },
+            [&](QVariantList& row) {
+                if (sink) sink->row(row);
+                else r.rows.push_back(std::move(row));
+            });
+        if (o.unsupported) return std::nullopt;
+        if (o.prepared) g_prepares.fetchAndAddRelaxed(1);
+        if (!o.failedAtPrepare) g_statements.fetchAndAddRelaxed(1);
+        if (o.ok) {
+            lastInsertId_ = o.insertId ? QVariant(quint64(o.insertId)) : QVariant();
+            return r;
+        }
+        // Unknown to the server (1243), or the table changed under it (2057, new columns): prepared
+        // anew once; a read changes nothing.
+        if ((o.error == 1243 || o.error == 2057) && !again) continue;
+        fail(o.error, o.text, !o.failedAtPrepare);
+    }
 }
 
 void Connection::heldLock(const QString& name) { locks_ << name; }

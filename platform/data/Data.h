@@ -11,8 +11,10 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/data/BoundStatements.h"
 #include "platform/data/TextWidths.h"
 #include "platform/runtime/Error.h"
 
@@ -143,11 +145,15 @@ private:
     const QHash<QString, TextWidth>& widthsOf(const QString& database, const QString& table);
     void checkWidths(const QString& sql, const QVariantList& params);
     Result readBound(const QString& sql, const QVariantList& params);
+    std::optional<Result> runBound(void* handle, const QString& sql, const QVariantList& params);
+    std::optional<Result> queryBound(void* handle, const QString& sql, const QVariantList& params);
 
     QString name_;
     ConnectionParams params_;
     // Statements with bound values stay prepared on the server, so running one again is one round trip.
     QHash<QString, QSqlQuery*> prepared_;
+    // Bound statements, and bound plain reads, run on the client library's session (no reset first).
+    BoundStatements bound_;
     // Queries with bound values, prepared on the server under a name of their own (see readBound).
     QHash<QString, QString> serverStatements_;
     int serverStatementSeq_ = 0;

@@ -11,10 +11,11 @@ namespace {
 MYSQL* session(void* h) { return static_cast<MYSQL*>(h); }
 MYSQL_RES* result(void* r) { return static_cast<MYSQL_RES*>(r); }
 
-// The type the SQL driver gives a column's values of a text result; -1 for a type not read here.
-int valueType(const MYSQL_FIELD& f) {
-    const bool isUnsigned = f.flags & UNSIGNED_FLAG;
-    switch (f.type) {
+}  // namespace
+
+int columnValueType(int type, unsigned flags) {
+    const bool isUnsigned = flags & UNSIGNED_FLAG;
+    switch (type) {
     case MYSQL_TYPE_TINY: return isUnsigned ? QMetaType::UChar : QMetaType::Char;
     case MYSQL_TYPE_SHORT: return isUnsigned ? QMetaType::UShort : QMetaType::Short;
     case MYSQL_TYPE_LONG:
@@ -38,10 +39,14 @@ int valueType(const MYSQL_FIELD& f) {
     case MYSQL_TYPE_BLOB:
     case MYSQL_TYPE_TINY_BLOB:
     case MYSQL_TYPE_MEDIUM_BLOB:
-    case MYSQL_TYPE_LONG_BLOB: return (f.flags & BINARY_FLAG) ? QMetaType::QByteArray : QMetaType::QString;
+    case MYSQL_TYPE_LONG_BLOB: return (flags & BINARY_FLAG) ? QMetaType::QByteArray : QMetaType::QString;
     default: return -1;  // bits, geometry and what may come: left to the driver
     }
 }
+
+namespace {
+
+int valueType(const MYSQL_FIELD& f) { return columnValueType(f.type, f.flags); }
 
 QVariant value(int type, const char* text, unsigned long length) {
     const QByteArray raw = QByteArray::fromRawData(text, qsizetype(length));

@@ -9,6 +9,10 @@
 
 namespace data {
 
+// The type the SQL driver gives the values of a column of a text result, from the column's type and
+// flags as the client library tells them; -1 for a type not read here.
+int columnValueType(int type, unsigned flags);
+
 class ResultStream {
 public:
     // handle: the client library's session (MYSQL*), as the SQL driver hands it out.

@@ -738,3 +738,186 @@ TEST_F(DataTest, AStatementThatWaitsLongTellsTheWaitHook) {
     conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, ?)", {"after", 1});
     EXPECT_EQ(committedNames(), QStringList{"after"});
 }
+
+// A bound statement stays prepared on the session and runs again with each new set of values, of
+// whatever types they come in, without the driver's reset before each execution.
+class BoundAgainTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        conn.Execute("DROP TABLE IF EXISTS dt_kinds");
+        conn.Execute("CREATE TABLE dt_kinds (ID INT AUTO_INCREMENT PRIMARY KEY, I INT, B BIGINT, F DOUBLE, S VARCHAR(20),"
+                     " DT DATETIME(3), D DATE, T TIME, BL MEDIUMBLOB, FL FLOAT, DC DECIMAL(10,2), TI TINYINT UNSIGNED)"
+                     " ENGINE=InnoDB");
+    }
+    const QString insert = "INSERT INTO dt_kinds (I, B, F, S, DT, D, T, BL) VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+};
+
+TEST_F(BoundAgainTest, OneStatementRunManyTimesStoresEachRowsValuesAsTyped) {
+    const QDateTime dt(QDate(2019, 3, 4), QTime(5, 6, 7, 891));
+    const QByteArray bytes = QByteArray("\x00\x01\xff'\\", 5).repeated(20000);
+    struct Case {
+        const char* what;
+        QVariantList values;
+        QVariantList back;  // as a plain read gives them; null: a NULL
+    };
+    const Case cases[] = {
+        {"typed", {7, qint64(1) << 40, 2.5, "Ümit's", dt, QDate(2019, 3, 5), QTime(23, 59, 58), bytes},
+         {7, qint64(1) << 40, 2.5, "Ümit's", dt, QDate(2019, 3, 5), "23:59:58", bytes}},
+        {"all null", {QVariant(), QVariant(), QVariant(), QString(), QDateTime(), QDate(), QVariant(), QByteArray()},
+         {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}},
+        {"other types in the same places", {"12", 3u, 4, "", "2020-01-02 03:04:05", "2020-01-02", "01:02:03", "text"},
+         {12, qint64(3), 4.0, "", QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)), QDate(2020, 1, 2), "01:02:03",
+          QByteArray("text")}},
+        {"negative and unsigned", {-5, quint64(9), -0.125, QString("a,b;c"), dt.addDays(1), QDate(1999, 12, 31),
+                                   QTime(0, 0), QByteArray("")},
+         {-5, qint64(9), -0.125, "a,b;c", dt.addDays(1), QDate(1999, 12, 31), "00:00:00", QByteArray("")}},
+        {"true and false", {true, false, 1.0, 0, dt, QDate(2019, 3, 5), QTime(1, 2), QVariant()},
+         {1, qint64(0), 1.0, "0", dt, QDate(2019, 3, 5), "01:02:00", QVariant()}},
+    };
+    qint64 prepares = -1;
+    QVariant lastId;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(conn.Execute(insert, c.values), 1);
+        EXPECT_EQ(conn.lastInsertId().typeId(), QMetaType::ULongLong);
+        EXPECT_EQ(conn.lastInsertId().toLongLong(), lastId.toLongLong() + 1);
+        lastId = conn.lastInsertId();
+        const QString columns = "SELECT I, B, F, S, DT, D, T, BL, FL, DC, TI, F * 2 AS F2, CONCAT(S, %1) AS SX "
+                                "FROM dt_kinds WHERE ID = %2";
+        const Recordset rs = conn.Query(columns.arg("'!'", lastId.toString()));
+        for (int i = 0; i < c.back.size(); ++i) {
+            const QVariant got = rs.Fields(i);
+            if (c.back[i].isNull()) {
+                EXPECT_TRUE(got.isNull()) << rs.FieldName(i).toStdString();
+                continue;
+            }
+            EXPECT_EQ(got, c.back[i]) << rs.FieldName(i).toStdString() << " = " << got.toString().toStdString();
+        }
+        // Read with bound values, the row comes typed as the plain read gives it.
+        conn.Execute("UPDATE dt_kinds SET FL = ?, DC = ?, TI = ? WHERE ID = ?", {0.1, 12.345, 200, lastId});
+        const Recordset plain = conn.Query(columns.arg("'!'", lastId.toString()));
+        const Recordset bound = conn.Query(columns.arg("?", "?"), {"!", lastId});
+        ASSERT_EQ(bound.RecordCount(), 1);
+        for (int i = 0; i < plain.FieldCount(); ++i) {
+            SCOPED_TRACE(plain.FieldName(i).toStdString());
+            EXPECT_EQ(bound.FieldName(i), plain.FieldName(i));
+            EXPECT_EQ(bound.Fields(i).typeId(), plain.Fields(i).typeId());
+            EXPECT_EQ(bound.Fields(i).isNull(), plain.Fields(i).isNull());
+            EXPECT_EQ(bound.Fields(i), plain.Fields(i)) << bound.Fields(i).toString().toStdString();
+        }
+        if (prepares < 0) prepares = data::prepareCount();
+    }
+    EXPECT_EQ(data::prepareCount() - prepares, 0) << "prepared for the first row, then run again as they stand";
+    // Rows matched, again and again with other values; none, and no last key from an update.
+    const QString update = "UPDATE dt_kinds SET S = ? WHERE I = ?";
+    EXPECT_EQ(conn.Execute(update, {"same", 7}), 1);
+    EXPECT_EQ(conn.Execute(update, {"same", 7}), 1);
+    EXPECT_EQ(conn.Execute(update, {"x", 12}), 1);
+    EXPECT_EQ(conn.Execute(update, {"x", 999}), 0);
+    EXPECT_FALSE(conn.lastInsertId().isValid());
+    EXPECT_EQ(conn.Execute("DELETE FROM dt_kinds WHERE I = ? OR I = ?", {7, -5}), 2);
+    EXPECT_EQ(testdb::count("dt_kinds"), 3);
+}
+
+// Rows handed over one by one to a sink that reads on the same connection, the same query too.
+TEST_F(BoundAgainTest, AQueryRunWhileItsOwnRowsAreHandedOverKeepsBoth) {
+    for (int i = 1; i <= 3; ++i) conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, ?)", {QString("n%1").arg(i), i});
+    const QString read = "SELECT Name, Qty FROM dt_items WHERE Qty >= ? ORDER BY Qty";
+    struct Sink : data::RowSink {
+        Connection& conn;
+        const QString& read;
+        QStringList seen;
+        explicit Sink(Connection& c, const QString& r) : conn(c), read(r) {}
+        void begin(const QStringList& columns, int) override { seen << columns.join(","); }
+        void row(QVariantList& values) override {
+            const Recordset inner = conn.Query(read, {values[1].toInt() + 1});
+            seen << values[0].toString() + ":" + QString::number(inner.RecordCount());
+        }
+    } sink(conn, read);
+    conn.Query(read, {1}, sink);
+    EXPECT_EQ(sink.seen, (QStringList{"Name,Qty", "n1:2", "n2:1", "n3:0"}));
+    EXPECT_EQ(conn.Query(read, {2}).RecordCount(), 2);
+}
+
+TEST_F(BoundAgainTest, AnExecutionThatFailsLeavesTheNextOneWorking) {
+    const QString insert = "INSERT INTO dt_items (ID, Name, Qty) VALUES (?, ?, ?)";
+    struct Step {
+        QVariantList values;
+        int error;
+        const char* text;  // how the server's message begins
+    };
+    const Step steps[] = {
+        {{1, "one", 1}, 0, ""},
+        {{1, "again", 1}, 1062, "Duplicate entry '1' for key 'PRIMARY'"},
+        {{2, "two", 2}, 0, ""},
+        {{3, QVariant(), 3}, 1048, "Column 'Name' cannot be null"},
+        {{3, "three", 3}, 0, ""},
+        {{3, "three", 3}, 1062, "Duplicate entry '3'"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.values[1].toString().toStdString());
+        try {
+            conn.Execute(insert, s.values);
+            EXPECT_EQ(s.error, 0);
+            EXPECT_EQ(conn.lastInsertId().toInt(), s.values[0].toInt());
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.number(), s.error) << e.description().toStdString();
+            EXPECT_TRUE(e.description().startsWith(s.text)) << e.description().toStdString();
+        }
+    }
+    EXPECT_EQ(committedNames(), (QStringList{"one", "two", "three"}));
+    // Inside a transaction a failed statement leaves the transaction open and the rest goes on.
+    conn.BeginTrans();
+    EXPECT_EQ(errorOf([&] { conn.Execute(insert, {2, "dup", 1}); }), 1062);
+    conn.Execute(insert, {4, "four", 4});
+    conn.CommitTrans();
+    EXPECT_EQ(committedNames(), (QStringList{"one", "two", "three", "four"}));
+}
+
+TEST_F(BoundAgainTest, StatementsArePreparedAgainOnANewSession) {
+    const QString insert = "INSERT INTO dt_items (Name, Qty) VALUES (?, ?)";
+    struct Case {
+        const char* what;
+        std::function<void()> end;  // ends the session the statement was prepared on
+    };
+    const Case cases[] = {
+        {"killed", [&] { killSession(conn); }},
+        {"closed and opened", [&] {
+             conn.Close();
+             conn.Open(testdb::serverParams(testdb::suiteDatabase()));
+         }},
+        {"killed inside a transaction, rolled back", [&] {
+             conn.BeginTrans();
+             killSession(conn);
+             EXPECT_EQ(errorOf([&] { conn.Execute(insert, {"lost", 1}); }), 2013);
+             conn.RollbackTrans();
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        conn.Execute(insert, {QString("before %1").arg(++n), n});
+        const qint64 before = conn.serverThreadId();
+        c.end();
+        const qint64 prepares = data::prepareCount();
+        conn.Execute(insert, {QString("after %1").arg(n), n});
+        EXPECT_EQ(data::prepareCount() - prepares, 1);
+        EXPECT_NE(conn.serverThreadId(), before);
+        EXPECT_EQ(conn.Execute("UPDATE dt_items SET Note = ? WHERE Qty = ?", {"seen", n}), 2);
+    }
+    EXPECT_EQ(testdb::count("dt_items", "Note = 'seen'"), 6);
+    EXPECT_EQ(testdb::count("dt_items", "Name = 'lost'"), 0);
+}
+
+TEST_F(BoundAgainTest, AStatementWithRowsRunAsAStatementLeavesTheSessionFree) {
+    conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('a', 1), ('b', 2), ('c', 3)");
+    const QString read = "SELECT Name, Qty FROM dt_items WHERE Qty >= ?";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(conn.Execute(read, {round}), 0);
+        EXPECT_EQ(conn.Execute("UPDATE dt_items SET Note = ? WHERE Qty = ?", {QString::number(round), round + 1}), 1);
+        EXPECT_EQ(conn.Query(read, {round + 1}).RecordCount(), 3 - round);
+    }
+    EXPECT_EQ(conn.Query("SELECT GROUP_CONCAT(Note ORDER BY ID) FROM dt_items").Fields(0).toString(), "0,1,2");
+}
