@@ -185,6 +185,14 @@ private:
     std::thread thread_;
 };
 
+// The rows' sink taken from the connection while its rows are handed over, so that a statement run
+// meanwhile (a timer's) keeps its own rows; given back at the end of the scope.
+struct LentSink {
+    RowSink*& slot;
+    RowSink* sink;
+    ~LentSink() { slot = sink; }
+};
+
 // The driver's call of one statement, watched when it runs on the windows' thread.
 bool watched(const std::function<bool()>& call) {
     QCoreApplication* app = QCoreApplication::instance();
@@ -488,12 +496,7 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
             return std::nullopt;
         }
         r.columns = stream.columns();
-        // A statement run while the rows are handed over (a timer's) keeps its own rows.
-        struct Lend {
-            RowSink*& slot;
-            RowSink* sink;
-            ~Lend() { slot = sink; }
-        } lend{sink_, std::exchange(sink_, nullptr)};
+        LentSink lend{sink_, std::exchange(sink_, nullptr)};
         struct Open {
             const void* owner;
             ~Open() { openStreams().remove(owner); }
@@ -576,12 +579,7 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
         }
         for (int i = 0; i < rec.count(); ++i) r.columns << rec.fieldName(i);
         {
-            // A statement run while the rows are handed over (a timer's) keeps its own rows.
-            struct Lend {
-                RowSink*& slot;
-                RowSink* sink;
-                ~Lend() { slot = sink; }
-            } lend{sink_, std::exchange(sink_, nullptr)};
+            LentSink lend{sink_, std::exchange(sink_, nullptr)};
             RowSink* const sink = lend.sink;
             if (sink) sink->begin(r.columns, q.size());
             while (q.next()) {
@@ -641,12 +639,7 @@ std::optional<Connection::Result> Connection::runBound(void* handle, const QStri
 std::optional<Connection::Result> Connection::queryBound(void* handle, const QString& sql, const QVariantList& params) {
     for (bool again = false;; again = true) {
         Result r;
-        // A statement run while the rows are handed over (a timer's) keeps its own rows.
-        struct Lend {
-            RowSink*& slot;
-            RowSink* sink;
-            ~Lend() { slot = sink; }
-        } lend{sink_, std::exchange(sink_, nullptr)};
+        LentSink lend{sink_, std::exchange(sink_, nullptr)};
         RowSink* const sink = lend.sink;
         const BoundStatements::Outcome o = bound_.query(
             handle, sql, params, watched,
