@@ -474,7 +474,9 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
     // from a bound value without an error. Such a query is read as text (readBound); so is a bound
     // query that is not a plain SELECT, so that nothing that may change data ever runs twice.
     const bool boundRead = wantRows && !params.isEmpty();
-    if (boundRead && isPlainRead(sql))
+    // Rows handed to a sink (a report's) are streamed as the server sends them, never stored whole
+    // first as a prepared statement's result is.
+    if (boundRead && !sink_ && isPlainRead(sql))
         if (void* handle = clientHandle(QSqlDatabase::database(name_, false)))
             if (std::optional<Result> r = queryBound(handle, sql, params)) return std::move(*r);
     if (boundRead && (serverStatements_.contains(sql) || !isPlainRead(sql))) return readBound(sql, params);
