@@ -323,6 +323,8 @@ TEST_F(ArchivedBrowser, ARunOfTheSameBookElsewhereOrAClosedBookIsRefused) {
         }
         EXPECT_EQ(count(fr.tag, "LedgerMaster"), 0);
         EXPECT_EQ(scalar(fr.tag, "select CONCAT(CurBal) from tblsubcode").toString(), "55.00");
+        // Let go at once: a lock a closing session holds stays until the server has wound it up.
+        other.Query("select RELEASE_LOCK(?)", {bookDatabase(fr.tag) + ".LedgerMaster.Status"});
         other.Close();
         ui::script::clear();
         // Once it is let go the run goes ahead.
