@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +20,17 @@ namespace rt {
 using namespace detail;
 
 namespace {
+
+// Without TZ the C library looks at /etc/localtime again (a stat of the file) on every local-time
+// conversion, and every date read, compared or shown makes some: naming the same zone once lets it
+// keep what it read. A TZ the user set stays as it is.
+const bool localZonePinned = [] {
+    if (!qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", ":/etc/localtime");
+        tzset();
+    }
+    return true;
+}();
 
 std::mutex& formatMutex()
 {
