@@ -60,11 +60,11 @@ QStringList cellLines(const QFont& font, const QString& text, double widthMm, bo
     return out;
 }
 
-double widestAsciiMm(const QFont& font) {
+std::array<double, 95> asciiAdvancesMm(const QFont& font) {
     const QFontMetricsF fm(font, device());
-    double widest = 0;
-    for (char16_t c = 0x20; c < 0x7f; ++c) widest = std::max(widest, fm.horizontalAdvance(QChar(c)));
-    return widest / kPxPerMm;
+    std::array<double, 95> out{};
+    for (char16_t c = 0x20; c < 0x7f; ++c) out[c - 0x20] = fm.horizontalAdvance(QChar(c)) / kPxPerMm;
+    return out;
 }
 
 double lineStepMm(const QFont& font) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,8 +84,8 @@ class Run;
 // What a growing item's texts measured: a list repeats its names and services on every page, and a
 // short plain text that fits on one line needs no measuring at all.
 struct Measured {
-    double widest = 0;   // mm: the widest printable ASCII character
-    double oneLine = 0;  // mm: the height of one line of such text
+    std::array<double, 95> advance{};  // mm: the advance of each printable ASCII character
+    double oneLine = 0;                // mm: the height of one line of such text
     QHash<QString, double> heights;
 };
 
@@ -103,6 +104,7 @@ struct CBand {
     const Band* band = nullptr;
     std::vector<CItem> items;
     std::vector<int> lookAhead;  // accumulators of its header summaries
+    bool grows = false;          // an item of it can make it taller than its set height
 };
 
 struct Sequence {
@@ -301,9 +303,10 @@ private:
                 ci.grows = (textual && it.canGrow) || it.kind == Item::SubReport;
                 if (textual && it.canGrow) {
                     ci.measured = std::make_shared<Measured>();
-                    ci.measured->widest = detail::widestAsciiMm(f);
+                    ci.measured->advance = detail::asciiAdvancesMm(f);
                     ci.measured->oneLine = detail::linesHeightMm(f, 1);
                 }
+                cb.grows = cb.grows || ci.grows;
                 cb.items.push_back(std::move(ci));
             }
             out.push_back(std::move(cb));
@@ -556,15 +559,19 @@ private:
 
     double measure(const CItem& ci, const QString& text) const {
         Measured& m = *ci.measured;
-        // Printable ASCII from one font lies on one line of the same height whatever its letters,
-        // when even its widest letters would fit the width (with room to spare for kerning).
+        // Printable ASCII from one font lies on one line of the same height whatever its letters:
+        // always when the item does not wrap, else when its letters' advances fit the width (with
+        // room to spare for kerning).
         bool plain = true;
-        for (QChar c : text)
+        double width = 0;
+        for (QChar c : text) {
             if (c.unicode() < 0x20 || c.unicode() >= 0x7f) {
                 plain = false;
                 break;
             }
-        if (plain && (text.size() * m.widest + 0.05) * 1.05 <= ci.item->rect.width()) return m.oneLine;
+            width += m.advance[c.unicode() - 0x20];
+        }
+        if (plain && (!ci.item->wordWrap || (width + 0.05) * 1.05 <= ci.item->rect.width())) return m.oneLine;
         if (const auto it = m.heights.constFind(text); it != m.heights.constEnd()) return *it;
         const double h = measureNow(ci, text);
         if (m.heights.size() >= 8192) m.heights.clear();
@@ -579,6 +586,11 @@ private:
         blk.keepTogether = b.keepTogether;
         blk.newPageBefore = b.newPageBefore;
         blk.newPageAfter = b.newPageAfter;
+        // Counting pages needs only heights, and a band with nothing that grows has its set height.
+        if (dry_ && !cb.grows) {
+            blk.height = b.height;
+            return blk;
+        }
 
         struct Eval {
             bool visible = false;

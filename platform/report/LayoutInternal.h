@@ -2,6 +2,7 @@
 // Between the layout engine and the exports: the detail values record by record.
 #include <QFont>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -28,8 +29,8 @@ constexpr double kDpi = 1200.0;
 QStringList cellLines(const QFont& font, const QString& text, double widthMm, bool wrap);
 // The height in mm those lines take, one under the other.
 double linesHeightMm(const QFont& font, int lines);
-// The advance in mm of the font's widest printable ASCII letter.
-double widestAsciiMm(const QFont& font);
+// The advance in mm of each printable ASCII letter of the font, from the blank on.
+std::array<double, 95> asciiAdvancesMm(const QFont& font);
 // The step in mm from one line's top to the next.
 double lineStepMm(const QFont& font);
 

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "platform/report/LayoutInternal.h"
 #include "tests/report/Support.h"
 
 using namespace report;
@@ -221,6 +222,36 @@ TEST(CanGrow, LongTextGrowsItsBandAndPushesItemsBelow) {
     EXPECT_NEAR(below[0].rect.top(), 10.0 + grown, 1e-9);
     EXPECT_NEAR(remarks[1].rect.top(), 10.0 + 10.0 + grown - 5.0, 1e-9);  // the band grew as much
     EXPECT_NEAR(remarks[1].rect.height(), 5.0, 1e-9);                      // a short text keeps its box
+}
+
+// Plain texts about as wide as their box: each row's height is that of the lines the text breaks
+// into when drawn, whether the width is judged from its letters or by laying the text out, and the
+// page count agrees with the pages laid out.
+TEST(CanGrow, TextsNearTheBoxWidthTakeTheHeightOfTheLinesTheyDrawIn) {
+    Document doc("names");
+    Band& d = doc.detail().setHeight(5).setName("detail");
+    d.addField(0, 0, 30, 5, "Name").setName("name").setCanGrow();
+    QList<QVariantList> data;
+    const QString mixed = "MUHAMMAD ASLAM KHAN S/O GHULAM RASOOL WAZIR ABAD";
+    for (int n = 1; n <= 40; ++n)
+        for (const QString& t : {QString("W").repeated(n), QString("i").repeated(3 * n), mixed.left(n + 8),
+                                 QString("Ward %1, Bed %2").arg(n).arg(n * 7).repeated(1 + n % 3)})
+            data.append({t});
+    RowSet rows = rtest::rows({"Name"}, {});
+    for (const QVariantList& r : data) rows.append(r);
+    doc.setDataSource(std::move(rows));
+
+    const QList<Page> pages = doc.layout();
+    int row = 0;
+    for (const Page& p : pages)
+        for (const PlacedItem& it : p.named("name")) {
+            SCOPED_TRACE(it.text.toStdString());
+            const int lines = int(detail::cellLines(it.font, it.text, 30, true).size());
+            EXPECT_NEAR(it.rect.height(), std::max(5.0, detail::linesHeightMm(it.font, lines)), 1e-9);
+            ++row;
+        }
+    EXPECT_EQ(row, data.size());
+    EXPECT_EQ(Pager(doc).pageCount(), pages.size());
 }
 
 // A laboratory report: one main row per test, the test's parameters as a sub-table.
