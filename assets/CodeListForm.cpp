@@ -270,7 +270,7 @@ bool CodeListForm::refuseBrokenPath() {
     for (size_t i = 1; i < lists_.size(); ++i)
         for (size_t above = 0; above < i; ++above)
             if (!ui::ComboText(lists_[i]).isEmpty() && ui::ComboText(lists_[above]).isEmpty()) {
-                ui::MsgBox("Select the lists again from the top", ui::vbInformation, "Norvex");
+                ui::MsgBox(kBrokenPathRefusal, ui::vbInformation, "Norvex");
                 return true;
             }
     return false;

@@ -19,6 +19,9 @@ class QLineEdit;
 
 namespace assets {
 
+// The refusal of a lower list chosen under an empty higher one.
+inline const QString kBrokenPathRefusal = QStringLiteral("Select the lists again from the top");
+
 // A parent picker: the level it lists, its list and code box names, its label.
 struct PickerDef {
     const Level* level;
