@@ -13,6 +13,7 @@
 #include "app/AreaForms.h"
 #include "core/Globals.h"
 #include "core/MainWindow.h"
+#include "outdoor/VoucherCounter.h"
 #include "platform/report/Output.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/FormRegistry.h"
@@ -274,6 +275,37 @@ void printTimes(int saves, const Times& m, const Capture& capture) {
                 double(capture.statements()) / saves, double(m.sent) / saves, double(capture.prepares) / saves);
     std::printf("                    and %.1f statement resets per save, round trips the log does not show\n",
                 double(capture.resets) / std::max<qsizetype>(1, capture.perSave.size()));
+}
+
+core::Session cashierSession() {
+    return core::Session{.CurUser = "recep",
+                         .SessionLogID = 7,
+                         .CurFYear = "2017-2018",
+                         .YearOpen = 1,
+                         .DiscForAllValue = "0",
+                         .RightVcBilled = true,
+                         .RightVcCash = true};
+}
+
+namespace {
+struct NoPrint : outdoor::VoucherPrintSink {
+    void print(double, bool) override {}
+};
+}  // namespace
+
+SilentVoucherPrints::SilentVoucherPrints() {
+    static NoPrint none;
+    outdoor::setVoucherPrintSink(&none);
+}
+
+SilentVoucherPrints::~SilentVoucherPrints() { outdoor::setVoucherPrintSink(nullptr); }
+
+bool allVouchersWritten(data::Connection& admin, int saves, const Capture& capture) {
+    const int written = admin.Query("SELECT COUNT(*) FROM bench_app.vouchermaster").Fields(0).toInt();
+    if (written == saves && capture.perSave.size() == saves) return true;
+    std::fprintf(stderr, "only %d of %d saves were written (%d captured): %s\n", written, saves,
+                 int(capture.perSave.size()), qPrintable(ui::script::texts().join(" / ")));
+    return false;
 }
 
 }  // namespace bench

@@ -82,8 +82,8 @@ struct Capture {
     // saves: a bare connection that replays their EXECUTEs prepares them first.
     QStringList namedPrepares;
     int prepares = 0;  // protocol prepares within the saves
-    // Round trips of the saves that the log does not show: the driver resets a prepared statement on
-    // the server before every execution of it (COM_STMT_RESET). The bare replay has none.
+    // Round trips of the saves that the log does not show: resets of a prepared statement on the
+    // server before it is run again (COM_STMT_RESET). The bare replay has none.
     qint64 resets = 0;
     qint64 statements() const;
 };
@@ -128,5 +128,20 @@ bool timeAgainstBare(const Server& server, const QString& bareDb, const Saves& s
 // The times per save, their ratio, the client CPU of save and fill and the statements per save, below
 // the caller's title line.
 void printTimes(int saves, const Times& times, const Capture& capture);
+
+// The cashier's session the counter benchmarks run the program with.
+core::Session cashierSession();
+
+// The voucher prints go nowhere while this lives.
+class SilentVoucherPrints {
+public:
+    SilentVoucherPrints();
+    ~SilentVoucherPrints();
+    SilentVoucherPrints(const SilentVoucherPrints&) = delete;
+    SilentVoucherPrints& operator=(const SilentVoucherPrints&) = delete;
+};
+
+// Every captured save wrote its voucher into bench_app; when not, says how many did and why.
+bool allVouchersWritten(data::Connection& admin, int saves, const Capture& capture);
 
 }  // namespace bench

@@ -85,13 +85,7 @@ int counter(const QString& socket, const QString& password, const QString& base,
     p.database = db;
     core::MainConn.Open(p);
     QDir().mkpath(base + "/work");
-    core::session() = core::Session{.CurUser = "recep",
-                                    .SessionLogID = 7,
-                                    .CurFYear = "2017-2018",
-                                    .YearOpen = 1,
-                                    .DiscForAllValue = "0",
-                                    .RightVcBilled = true,
-                                    .RightVcCash = true};
+    core::session() = bench::cashierSession();
     core::session().CurDbName = db;
     core::session().WorkFolder = base + "/work";
     core::session().CurDateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
@@ -99,10 +93,7 @@ int counter(const QString& socket, const QString& password, const QString& base,
     MainWindow::Show();
     auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
     if (!f) return 1;
-    struct NoPrint : outdoor::VoucherPrintSink {
-        void print(double, bool) override {}
-    } noPrint;
-    outdoor::setVoucherPrintSink(&noPrint);
+    const bench::SilentVoucherPrints noPrints;
     fillVoucher(f);
     const QString go = QFileInfo(base).path() + "/go";  // one for all counters, in the server's folder
     while (!QFile::exists(go)) QThread::msleep(5);
@@ -121,7 +112,6 @@ int counter(const QString& socket, const QString& password, const QString& base,
         std::printf("%s %.3f %s\n", saved ? "ok" : "refused", ms, qPrintable(other.join(" / ")));
     }
     std::fflush(stdout);
-    outdoor::setVoucherPrintSink(nullptr);
     ui::FormRegistry::closeAll();
     delete MainWindow::instance();
     core::MainConn.Close();

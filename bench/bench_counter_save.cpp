@@ -73,29 +73,14 @@ int main(int argc, char** argv) {
     data::Connection admin;
     admin.Open(p);
     bench::createDatabases(admin, {"bench_app", "bench_bare"}, [&](const QString& db) { seed(admin, db); });
-    bench::openApp(server, p, "bench_app",
-                   core::Session{.CurUser = "recep",
-                                 .SessionLogID = 7,
-                                 .CurFYear = "2017-2018",
-                                 .YearOpen = 1,
-                                 .DiscForAllValue = "0",
-                                 .RightVcBilled = true,
-                                 .RightVcCash = true});
+    bench::openApp(server, p, "bench_app", bench::cashierSession());
     auto* f = qobject_cast<VoucherCounter*>(ui::FormRegistry::open("Form1"));
     if (!f) return 1;
-    struct NoPrint : outdoor::VoucherPrintSink {
-        void print(double, bool) override {}
-    } noPrint;
-    outdoor::setVoucherPrintSink(&noPrint);
+    const bench::SilentVoucherPrints noPrints;
 
     const bench::Saves pass{saves, [f] { fillVoucher(f); }, [f] { f->CmdSave_Click(); }};
     const bench::Capture capture = bench::captureSaves(admin, p, pass);
-    const int written = admin.Query("SELECT COUNT(*) FROM bench_app.vouchermaster").Fields(0).toInt();
-    if (written != saves || capture.perSave.size() != saves) {
-        std::fprintf(stderr, "only %d of %d saves were written (%d captured): %s\n", written, saves,
-                     int(capture.perSave.size()), qPrintable(ui::script::texts().join(" / ")));
-        return 1;
-    }
+    if (!bench::allVouchersWritten(admin, saves, capture)) return 1;
     bench::prepareUntimed(p, pass);
 
     bench::Times times;
@@ -111,6 +96,5 @@ int main(int argc, char** argv) {
     bench::printTimes(saves, times, capture);
 
     bench::closeApp(admin, server);
-    outdoor::setVoucherPrintSink(nullptr);
     return 0;
 }
