@@ -5,7 +5,7 @@
 #include "college/FeeStore.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
-#include "reports/college/Clg_CHALAN.h"
+#include "reports/college/FeeChallan.h"
 
 ChallanPrint::ChallanPrint(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     setObjectName("Clg_Rpt_Chalan");

@@ -16,7 +16,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/college/Clg_MeritList.h"
+#include "reports/college/MeritList.h"
 
 namespace {
 

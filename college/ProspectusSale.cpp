@@ -26,7 +26,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/college/Clg_Prospectus.h"
+#include "reports/college/ProspectusSaleSlip.h"
 
 namespace {
 

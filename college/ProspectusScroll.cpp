@@ -14,7 +14,7 @@
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/college/Clg_PrspScroll.h"
+#include "reports/college/ProspectusCashScroll.h"
 
 namespace {
 

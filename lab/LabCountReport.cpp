@@ -14,7 +14,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/lab/Cr_Lab_Count.h"
+#include "reports/lab/LabServiceCount.h"
 
 namespace {
 

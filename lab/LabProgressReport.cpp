@@ -16,7 +16,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
-#include "reports/lab/Cr_LabProgress.h"
+#include "reports/lab/LabProgress.h"
 
 namespace {
 

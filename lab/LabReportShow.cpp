@@ -5,8 +5,8 @@
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/lab/Cr_Lab_Report.h"
-#include "reports/lab/Cr_Lab_ReportMicro.h"
+#include "reports/lab/CultureReport.h"
+#include "reports/lab/TestResultReport.h"
 
 namespace lab {
 

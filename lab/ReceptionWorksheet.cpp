@@ -13,7 +13,7 @@
 #include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
-#include "reports/lab/Cr_LabDept.h"
+#include "reports/lab/ReceptionWorksheet.h"
 
 namespace {
 constexpr const char* kForm = "rpt_LabDept";

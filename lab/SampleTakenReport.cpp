@@ -20,7 +20,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
-#include "reports/lab/Cr_Lab_SampleTaken.h"
+#include "reports/lab/SamplesTaken.h"
 
 namespace {
 

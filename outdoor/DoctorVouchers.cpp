@@ -13,7 +13,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/outdoor/VouchersDrDept.h"
+#include "reports/outdoor/VouchersByDoctor.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/outdoor/crVouchers.h"
+#include "reports/outdoor/VoucherSlip.h"
 
 VoucherPreview::Outcome VoucherPreview::LastOutcome = VoucherPreview::Outcome::None;
 

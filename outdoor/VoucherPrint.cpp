@@ -10,7 +10,7 @@
 #include "outdoor/VoucherPreview.h"
 #include "platform/report/Document.h"
 #include "platform/ui/FormRegistry.h"
-#include "reports/outdoor/crVouchers.h"
+#include "reports/outdoor/VoucherSlip.h"
 
 namespace outdoor {
 

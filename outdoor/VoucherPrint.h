@@ -4,7 +4,7 @@
 //   first slip:  FirstCopyCaption shown; SecondCopyCaption, HiddenObjectA, HiddenObjectB hidden
 //   second slip: SecondCopyCaption shown; FirstCopyCaption, HiddenObjectA, HiddenObjectB hidden
 // The document is one instance for the run: an object a caller does not set keeps the state the
-// previous print or view left (reports/outdoor/crVouchers.h gives the first states).
+// previous print or view left (reports/outdoor/VoucherSlip.h gives the first states).
 //
 //   registration fee:      PrintVoucherSlips(serial, true, PowerUser::Unchanged);
 //   counter, medicine:     PrintVoucherSlips(serial, !billed);

@@ -25,7 +25,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/outdoor/VouchersSelRpt.h"
+#include "reports/outdoor/VoucherServiceDetail.h"
 
 namespace {
 

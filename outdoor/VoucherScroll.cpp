@@ -16,7 +16,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/outdoor/CashDeposit.h"
+#include "reports/outdoor/VoucherScroll.h"
 
 namespace {
 

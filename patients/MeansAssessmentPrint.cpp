@@ -12,7 +12,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/patients/Cr_Pat_Free.h"
+#include "reports/patients/FreePatientAssessment.h"
 
 MeansAssessmentPrint::MeansAssessmentPrint(QWidget* parent) : ui::SecondGenForm(parent) {
     setObjectName(kName);

@@ -12,7 +12,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/accounts/Ac_Rpt_OthLedger.h"
+#include "reports/accounts/ArchivedLedger.h"
 
 ArchivedLedgerViewer::ArchivedLedgerViewer(QWidget* parent)
     : ArchivedBookViewer(parent, "Ac_Other_Ledger", reports::kAc_Rpt_OthLedger) {

@@ -13,7 +13,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/accounts/Ac_Rpt_TrailBal.h"
+#include "reports/accounts/ArchivedPeriodTrialBalance.h"
 
 ArchivedPeriodTrialBalance::ArchivedPeriodTrialBalance(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     setObjectName("Ac_Rpt_TrailForOTH");

@@ -5,7 +5,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/accounts/Ac_Rpt_TrialBalOTH.h"
+#include "reports/accounts/ArchivedTrialBalance.h"
 
 ArchivedTrialBalanceViewer::ArchivedTrialBalanceViewer(QWidget* parent)
     : ArchivedBookViewer(parent, "Ac_Rpt_TrailBalanceOTH", reports::kAc_Rpt_TrialBalOTH) {}

@@ -7,7 +7,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/accounts/Ac_Rpt_Voucher0809.h"
+#include "reports/accounts/ArchivedVoucher.h"
 
 ArchivedVoucherPrint::ArchivedVoucherPrint(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     setObjectName("Ac_Other0809VCprint");

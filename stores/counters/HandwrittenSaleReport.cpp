@@ -10,7 +10,7 @@
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"
-#include "reports/outdoor/Ac_Rpt_Sale.h"
+#include "reports/outdoor/HandwrittenSales.h"
 #include "stores/common/StoreFormKit.h"
 #include "stores/counters/HandwrittenSaleStore.h"
 

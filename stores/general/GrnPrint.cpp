@@ -8,7 +8,7 @@
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"
 #include "platform/report/Viewer.h"
-#include "reports/stores/SRT_GRN.h"
+#include "reports/stores/GoodsReceivedNote.h"
 
 namespace {
 QString plainDigits(double n) { return QString::number(n, 'g', 15); }

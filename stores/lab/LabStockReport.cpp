@@ -13,7 +13,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
-#include "reports/lab/Cr_LabStockReport.h"
+#include "reports/lab/LabStockLedger.h"
 #include "stores/lab/LabStockStore.h"
 
 namespace {

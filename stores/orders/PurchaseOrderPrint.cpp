@@ -9,7 +9,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Builders.h"
-#include "reports/stores/Cr_PurPrint.h"
+#include "reports/stores/PurchaseOrder.h"
 #include "stores/orders/PurchaseOrderStore.h"
 
 namespace {

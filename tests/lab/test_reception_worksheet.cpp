@@ -17,7 +17,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SecondGenForm.h"
-#include "reports/lab/Cr_LabDept.h"
+#include "reports/lab/ReceptionWorksheet.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/LabFixture.h"
 #include "tests/support/TestDb.h"

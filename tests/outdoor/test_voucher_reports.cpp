@@ -12,7 +12,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/outdoor/crVouchers.h"
+#include "reports/outdoor/VoucherSlip.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"

@@ -12,7 +12,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/outdoor/CashDeposit.h"
+#include "reports/outdoor/VoucherScroll.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/OutdoorFixture.h"
 #include "tests/support/TestDb.h"

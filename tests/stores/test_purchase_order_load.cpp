@@ -11,7 +11,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
-#include "reports/stores/Cr_PurPrint.h"
+#include "reports/stores/PurchaseOrder.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/PurchaseOrderFixture.h"
 #include "tests/support/SteppingCases.h"

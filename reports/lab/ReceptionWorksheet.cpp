@@ -1,4 +1,4 @@
-#include "reports/lab/Cr_LabDept.h"
+#include "reports/lab/ReceptionWorksheet.h"
 
 #include "reports/ListLayout.h"
 

@@ -1,4 +1,4 @@
-#include "reports/outdoor/VouchersDrDept.h"
+#include "reports/outdoor/VouchersByDoctor.h"
 
 #include "reports/masters/MarketingAreas.h"
 #include "reports/outdoor/VoucherListLayout.h"

@@ -1,4 +1,4 @@
-#include "reports/lab/Cr_LabProgress.h"
+#include "reports/lab/LabProgress.h"
 
 #include "reports/ListLayout.h"
 

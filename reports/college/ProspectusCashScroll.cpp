@@ -1,4 +1,4 @@
-#include "reports/college/Clg_PrspScroll.h"
+#include "reports/college/ProspectusCashScroll.h"
 
 #include "reports/ListLayout.h"
 

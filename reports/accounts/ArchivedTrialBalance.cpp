@@ -1,4 +1,4 @@
-#include "reports/accounts/Ac_Rpt_TrialBalOTH.h"
+#include "reports/accounts/ArchivedTrialBalance.h"
 
 #include "reports/ListLayout.h"
 

@@ -1,4 +1,4 @@
-#include "reports/patients/Cr_Pat_Free.h"
+#include "reports/patients/FreePatientAssessment.h"
 
 #include <QPageSize>
 #include <functional>

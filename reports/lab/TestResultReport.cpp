@@ -1,4 +1,4 @@
-#include "reports/lab/Cr_Lab_Report.h"
+#include "reports/lab/TestResultReport.h"
 
 #include "reports/lab/LabReportParts.h"
 

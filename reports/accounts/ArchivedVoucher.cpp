@@ -1,4 +1,4 @@
-#include "reports/accounts/Ac_Rpt_Voucher0809.h"
+#include "reports/accounts/ArchivedVoucher.h"
 
 #include "reports/ListLayout.h"
 

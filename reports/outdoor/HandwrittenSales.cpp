@@ -1,4 +1,4 @@
-#include "reports/outdoor/Ac_Rpt_Sale.h"
+#include "reports/outdoor/HandwrittenSales.h"
 
 #include "reports/outdoor/VoucherListLayout.h"
 

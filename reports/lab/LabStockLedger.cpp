@@ -1,4 +1,4 @@
-#include "reports/lab/Cr_LabStockReport.h"
+#include "reports/lab/LabStockLedger.h"
 
 #include <QDateTime>
 

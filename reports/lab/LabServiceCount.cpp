@@ -1,4 +1,4 @@
-#include "reports/lab/Cr_Lab_Count.h"
+#include "reports/lab/LabServiceCount.h"
 
 #include "reports/ListLayout.h"
 

@@ -1,4 +1,4 @@
-#include "reports/outdoor/CashDeposit.h"
+#include "reports/outdoor/VoucherScroll.h"
 
 #include "reports/outdoor/VoucherListLayout.h"
 

@@ -1,4 +1,4 @@
-#include "reports/stores/SRT_GRN.h"
+#include "reports/stores/GoodsReceivedNote.h"
 
 #include <QPageSize>
 

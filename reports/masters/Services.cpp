@@ -1,4 +1,4 @@
-#include "reports/masters/Cr_Services.h"
+#include "reports/masters/Services.h"
 
 #include "reports/masters/MasterList.h"
 

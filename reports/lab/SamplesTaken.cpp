@@ -1,4 +1,4 @@
-#include "reports/lab/Cr_Lab_SampleTaken.h"
+#include "reports/lab/SamplesTaken.h"
 
 #include "reports/ListLayout.h"
 

@@ -1,6 +1,6 @@
-#include "reports/accounts/Ac_Rpt_TrailBal.h"
+#include "reports/accounts/ArchivedPeriodTrialBalance.h"
 
-#include "reports/accounts/Ac_Rpt_TrialBalOTH.h"
+#include "reports/accounts/ArchivedTrialBalance.h"
 
 namespace reports {
 

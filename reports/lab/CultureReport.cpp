@@ -1,4 +1,4 @@
-#include "reports/lab/Cr_Lab_ReportMicro.h"
+#include "reports/lab/CultureReport.h"
 
 #include "reports/lab/LabReportParts.h"
 

@@ -1,4 +1,4 @@
-#include "reports/accounts/Ac_Rpt_OthLedger.h"
+#include "reports/accounts/ArchivedLedger.h"
 
 #include "reports/ListLayout.h"
 

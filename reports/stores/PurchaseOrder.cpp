@@ -1,4 +1,4 @@
-#include "reports/stores/Cr_PurPrint.h"
+#include "reports/stores/PurchaseOrder.h"
 
 #include <QPageSize>
 

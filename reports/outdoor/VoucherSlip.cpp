@@ -1,4 +1,4 @@
-#include "reports/outdoor/crVouchers.h"
+#include "reports/outdoor/VoucherSlip.h"
 
 #include <QPageSize>
 

@@ -1,4 +1,4 @@
-#include "reports/outdoor/VouchersSelRpt.h"
+#include "reports/outdoor/VoucherServiceDetail.h"
 
 #include "reports/ListLayout.h"
 

@@ -1,4 +1,4 @@
-#include "reports/college/Clg_CHALAN.h"
+#include "reports/college/FeeChallan.h"
 
 #include "core/AmountInWords.h"
 #include "reports/ListLayout.h"

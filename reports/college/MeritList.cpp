@@ -1,4 +1,4 @@
-#include "reports/college/Clg_MeritList.h"
+#include "reports/college/MeritList.h"
 
 #include "platform/runtime/Text.h"
 #include "reports/ListLayout.h"

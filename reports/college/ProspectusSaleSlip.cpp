@@ -1,4 +1,4 @@
-#include "reports/college/Clg_Prospectus.h"
+#include "reports/college/ProspectusSaleSlip.h"
 
 #include "core/AmountInWords.h"
 #include "reports/ListLayout.h"

@@ -1,4 +1,4 @@
-#include "reports/college/Clg_FrmRecving.h"
+#include "reports/college/FormReceivingSlip.h"
 
 #include "reports/ListLayout.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Ac_Rpt_TrailBal: a trial balance fed by any rows of MAINCODE, CONTROLCODE, SUBCODE, SUBCODEDESC,
-// MndES, CntrlDesc and CurBal (debit positive): the archived book's layout (Ac_Rpt_TrialBalOTH.h),
+// MndES, CntrlDesc and CurBal (debit positive): the archived book's layout (ArchivedTrialBalance.h),
 // accounts grouped by main and control description, a debit and a credit column, the totals, the
 // title given.
 #include <memory>
