@@ -193,8 +193,8 @@ int main(int argc, char** argv) {
             {"income", [&](report::Document& d) { d.setDataSource(outdoor::IncomeRows(income)); }},
             {"detail", [&](report::Document& d) { d.setDataSource(outdoor::ServiceDetailRows(detail)); }},
         };
-        std::unique_ptr<report::Document> docs[] = {reports::make_Cr_Lab_ResultsDetail(), reports::make_Cr_Lab_Count(),
-                                                    reports::make_VoucherIncome(), reports::make_VouchersSelRpt()};
+        std::unique_ptr<report::Document> docs[] = {reports::make_LabResultsDetail(), reports::make_LabServiceCount(),
+                                                    reports::make_VoucherIncome(), reports::make_VoucherServiceDetail()};
         for (size_t i = 0; i < std::size(lists); ++i) {
             report::Document& d = *docs[i];
             lists[i].second(d);
@@ -220,11 +220,11 @@ int main(int argc, char** argv) {
     outdoor::ServiceDetailChoice detail;
     detail.from = count.from;
     detail.to = count.to;
-    auto resultsDoc = reports::make_Cr_Lab_ResultsDetail();
+    auto resultsDoc = reports::make_LabResultsDetail();
     auto incomeDoc = reports::make_VoucherIncome();
-    auto detailDoc = reports::make_VouchersSelRpt();
-    auto countDoc = reports::make_Cr_Lab_Count();
-    auto stockDoc = reports::make_Cr_LabStockReport();
+    auto detailDoc = reports::make_VoucherServiceDetail();
+    auto countDoc = reports::make_LabServiceCount();
+    auto stockDoc = reports::make_LabStockLedger();
     const Job jobs[] = {
         {"results, detail layout",
          [&] {

@@ -70,7 +70,7 @@ void VoucherPreview::SelVc() {
             const double serial = core::session().PrintVcSrNo;
             report::RowSet rows = outdoor::VoucherSlipRows(boundSerial(serial));
             p.at(30);
-            report::Document& doc = reports::crVouchers();
+            report::Document& doc = reports::voucherSlip();
             const bool empty = rows.empty();
             doc.setDataSource(std::move(rows));
             doc.discardSavedData();

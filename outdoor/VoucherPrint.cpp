@@ -16,7 +16,7 @@ namespace outdoor {
 
 namespace {
 
-report::Document& slipDoc() { return reports::crVouchers(); }
+report::Document& slipDoc() { return reports::voucherSlip(); }
 
 // A direct print needs no window: loading the form prints. Its own instance, so an open preview is
 // neither brought forward in its place (which would print nothing) nor closed.

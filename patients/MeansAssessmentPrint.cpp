@@ -103,7 +103,7 @@ void MeansAssessmentPrint::AMButton_Click(int Index) {
 void MeansAssessmentPrint::ShwReport(double AID) {
     try {
         report::RowSet rows = patients::AssessmentPrintRows(AID);
-        if (!report_) report_ = reports::make_Cr_Pat_Free();
+        if (!report_) report_ = reports::make_FreePatientAssessment();
         report_->setDataSource(std::move(rows));
         report_->discardSavedData();
         report_->setTitle(QString());

@@ -22,7 +22,7 @@ double opening(const Context& c) { return c.row().isValid() ? amount(c.row(), "O
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Ac_Rpt_OthLedger() {
+std::unique_ptr<report::Document> make_ArchivedLedger() {
     auto d = std::make_unique<report::Document>(kAc_Rpt_OthLedger);
     setUpPage(*d, QPageLayout::Portrait, 9);
     headingAndTitle(*d, kWidth, "LEDGER");

@@ -16,6 +16,6 @@ namespace reports {
 
 inline constexpr const char* kAc_Rpt_OthLedger = "Ac_Rpt_OthLedger";
 
-std::unique_ptr<report::Document> make_Ac_Rpt_OthLedger();
+std::unique_ptr<report::Document> make_ArchivedLedger();
 
 }  // namespace reports

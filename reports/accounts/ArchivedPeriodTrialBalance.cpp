@@ -4,6 +4,6 @@
 
 namespace reports {
 
-std::unique_ptr<report::Document> make_Ac_Rpt_TrailBal() { return trialBalanceDocument(kAc_Rpt_TrailBal); }
+std::unique_ptr<report::Document> make_ArchivedPeriodTrialBalance() { return trialBalanceDocument(kAc_Rpt_TrailBal); }
 
 }  // namespace reports

@@ -11,6 +11,6 @@ namespace reports {
 
 inline constexpr const char* kAc_Rpt_TrailBal = "Ac_Rpt_TrailBal";
 
-std::unique_ptr<report::Document> make_Ac_Rpt_TrailBal();
+std::unique_ptr<report::Document> make_ArchivedPeriodTrialBalance();
 
 }  // namespace reports

@@ -33,7 +33,7 @@ void sums(report::Band& b, const char* label, const char* debitTotal, const char
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Ac_Rpt_TrialBalOTH() { return trialBalanceDocument(kAc_Rpt_TrialBalOTH); }
+std::unique_ptr<report::Document> make_ArchivedTrialBalance() { return trialBalanceDocument(kAc_Rpt_TrialBalOTH); }
 
 std::unique_ptr<report::Document> trialBalanceDocument(const QString& name) {
     auto d = std::make_unique<report::Document>(name);

@@ -17,7 +17,7 @@ namespace reports {
 
 inline constexpr const char* kAc_Rpt_TrialBalOTH = "Ac_Rpt_TrialBalOTH";
 
-std::unique_ptr<report::Document> make_Ac_Rpt_TrialBalOTH();
+std::unique_ptr<report::Document> make_ArchivedTrialBalance();
 // The same layout under another document name (the period trial balance feeds it CurBal as the
 // period's debits less its credits).
 std::unique_ptr<report::Document> trialBalanceDocument(const QString& name);

@@ -14,7 +14,7 @@ constexpr const char* kMoney = "#,##0.00";
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Ac_Rpt_Voucher0809() {
+std::unique_ptr<report::Document> make_ArchivedVoucher() {
     auto d = std::make_unique<report::Document>(kAc_Rpt_Voucher0809);
     setUpPage(*d, QPageLayout::Portrait, 9);
     headingAndTitle(*d, kWidth, "VOUCHER");

@@ -15,6 +15,6 @@ namespace reports {
 
 inline constexpr const char* kAc_Rpt_Voucher0809 = "Ac_Rpt_Voucher0809";
 
-std::unique_ptr<report::Document> make_Ac_Rpt_Voucher0809();
+std::unique_ptr<report::Document> make_ArchivedVoucher();
 
 }  // namespace reports

@@ -19,7 +19,7 @@ void pair(report::Band& b, double x, double y, const char* label, const char* na
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Clg_CHALAN() {
+std::unique_ptr<report::Document> make_FeeChallan() {
     auto d = std::make_unique<report::Document>(kClg_CHALAN);
     setUpPage(*d, QPageLayout::Portrait, 10);
     d->setDateFormat("dd-MMM-yyyy");

@@ -16,6 +16,6 @@ namespace reports {
 
 inline constexpr const char* kClg_CHALAN = "Clg_CHALAN";
 
-std::unique_ptr<report::Document> make_Clg_CHALAN();
+std::unique_ptr<report::Document> make_FeeChallan();
 
 }  // namespace reports

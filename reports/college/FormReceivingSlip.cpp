@@ -18,7 +18,7 @@ void pair(report::Band& b, double x, double y, const char* label, const char* co
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Clg_FrmRecving() {
+std::unique_ptr<report::Document> make_FormReceivingSlip() {
     auto d = std::make_unique<report::Document>(kClg_FrmRecving);
     setUpPage(*d, QPageLayout::Portrait, 10);
     report::Band& h = d->reportHeader().setName("Head").setHeight(10);

@@ -13,6 +13,6 @@ namespace reports {
 
 inline constexpr const char* kClg_FrmRecving = "Clg_FrmRecving";
 
-std::unique_ptr<report::Document> make_Clg_FrmRecving();
+std::unique_ptr<report::Document> make_FormReceivingSlip();
 
 }  // namespace reports

@@ -21,7 +21,7 @@ double number(const report::Row& row, const char* column) {
 
 double AgPrntAge(const report::Row& row) { return (number(row, "FSC") + number(row, "MCAT")) * 100 / 1100; }
 
-std::unique_ptr<report::Document> make_Clg_MeritList() {
+std::unique_ptr<report::Document> make_MeritList() {
     auto d = std::make_unique<report::Document>(kClg_MeritList);
     setUpPage(*d, QPageLayout::Landscape, 8);
     headingAndTitle(*d, kWidth, "ADMISSION MERIT LIST");

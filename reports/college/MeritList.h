@@ -20,6 +20,6 @@ inline constexpr const char* kClg_MeritList = "Clg_MeritList";
 // marks and the stored parts being 70 and 30 per cent of the obtained marks.
 double AgPrntAge(const report::Row& row);
 
-std::unique_ptr<report::Document> make_Clg_MeritList();
+std::unique_ptr<report::Document> make_MeritList();
 
 }  // namespace reports

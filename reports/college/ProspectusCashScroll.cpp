@@ -4,7 +4,7 @@
 
 namespace reports {
 
-std::unique_ptr<report::Document> make_Clg_PrspScroll() {
+std::unique_ptr<report::Document> make_ProspectusCashScroll() {
     using namespace listlayout;
     constexpr double kWidth = 190;
     auto d = std::make_unique<report::Document>(kClg_PrspScroll);

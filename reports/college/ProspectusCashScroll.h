@@ -14,6 +14,6 @@ namespace reports {
 
 inline constexpr const char* kClg_PrspScroll = "Clg_PrspScroll";
 
-std::unique_ptr<report::Document> make_Clg_PrspScroll();
+std::unique_ptr<report::Document> make_ProspectusCashScroll();
 
 }  // namespace reports

@@ -23,7 +23,7 @@ report::Formula column(const char* name) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Clg_Prospectus() {
+std::unique_ptr<report::Document> make_ProspectusSaleSlip() {
     auto d = std::make_unique<report::Document>(kClg_Prospectus);
     setUpPage(*d, QPageLayout::Portrait, 10);
     report::Band& h = d->reportHeader().setName("Head").setHeight(10);

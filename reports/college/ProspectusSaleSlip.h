@@ -13,6 +13,6 @@ namespace reports {
 
 inline constexpr const char* kClg_Prospectus = "Clg_Prospectus";
 
-std::unique_ptr<report::Document> make_Clg_Prospectus();
+std::unique_ptr<report::Document> make_ProspectusSaleSlip();
 
 }  // namespace reports

@@ -115,7 +115,7 @@ void footer(report::Document& d) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Cr_Lab_ReportMicro() {
+std::unique_ptr<report::Document> make_CultureReport() {
     auto d = std::make_unique<report::Document>(kCr_Lab_ReportMicro);
     pageSetup(*d);
     patientBlock(*d, "MICROBIOLOGY REPORT");

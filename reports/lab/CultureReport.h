@@ -29,6 +29,6 @@ namespace reports {
 
 inline constexpr const char* kCr_Lab_ReportMicro = "cr_Lab_ReportMicro";
 
-std::unique_ptr<report::Document> make_Cr_Lab_ReportMicro();
+std::unique_ptr<report::Document> make_CultureReport();
 
 }  // namespace reports

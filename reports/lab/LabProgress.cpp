@@ -21,7 +21,7 @@ constexpr Column kTest{0, 40, "Test"}, kLabNo{40, 14, "Lab No"}, kPatient{54, 52
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Cr_LabProgress() {
+std::unique_ptr<report::Document> make_LabProgress() {
     auto d = std::make_unique<report::Document>(kCr_LabProgress);
     setUpPage(*d, QPageLayout::Landscape, 8);
     headingAndTitle(*d, kWidth, "LAB PROGRESS");

@@ -17,6 +17,6 @@ namespace reports {
 
 inline constexpr const char* kCr_LabProgress = "cr_LabProgress";
 
-std::unique_ptr<report::Document> make_Cr_LabProgress();
+std::unique_ptr<report::Document> make_LabProgress();
 
 }  // namespace reports

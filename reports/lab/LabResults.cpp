@@ -55,7 +55,7 @@ void totals(report::Document& d, const char* label, report::SummaryOp op, const 
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Cr_Lab_Results() {
+std::unique_ptr<report::Document> make_LabResultsSummary() {
     auto d = base(kCr_Lab_Results, {"Test", "Reported", "Approved"}, {4, 80, 135});
     numberGroup(*d, report::GroupOrder::Ascending);
     report::Band& r = d->detail().setName("Test").setHeight(5.5);
@@ -66,7 +66,7 @@ std::unique_ptr<report::Document> make_Cr_Lab_Results() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_Cr_Lab_ResultsDetail() {
+std::unique_ptr<report::Document> make_LabResultsDetail() {
     auto d = base(kCr_Lab_ResultsDetail, {"Test / Parameter", "Result", "Reference"}, {4, 90, 140});
     numberGroup(*d, report::GroupOrder::Ascending);
     report::Group& t = d->addGroup("Testd").setOrder(report::GroupOrder::Ascending);
@@ -84,7 +84,7 @@ std::unique_ptr<report::Document> make_Cr_Lab_ResultsDetail() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_Cr_Lab_ResultInLine() {
+std::unique_ptr<report::Document> make_LabResultsInLine() {
     auto d = base(kCr_Lab_ResultInLine, {"Test", "Reported", "Approved"}, {4, 90, 140});
     numberGroup(*d, report::GroupOrder::AsData);
     report::Group& t = d->addGroup("Testd");

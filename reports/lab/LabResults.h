@@ -19,8 +19,8 @@ inline constexpr const char* kCr_Lab_Results = "cr_Lab_Results";
 inline constexpr const char* kCr_Lab_ResultsDetail = "cr_Lab_ResultsDetail";
 inline constexpr const char* kCr_Lab_ResultInLine = "cr_Lab_ResultInLine";
 
-std::unique_ptr<report::Document> make_Cr_Lab_Results();
-std::unique_ptr<report::Document> make_Cr_Lab_ResultsDetail();
-std::unique_ptr<report::Document> make_Cr_Lab_ResultInLine();
+std::unique_ptr<report::Document> make_LabResultsSummary();
+std::unique_ptr<report::Document> make_LabResultsDetail();
+std::unique_ptr<report::Document> make_LabResultsInLine();
 
 }  // namespace reports

@@ -21,7 +21,7 @@ void sums(report::Band& b, const char* label, bool bold) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Cr_Lab_Count() {
+std::unique_ptr<report::Document> make_LabServiceCount() {
     auto d = std::make_unique<report::Document>(kCr_Lab_Count);
     setUpPage(*d, QPageLayout::Portrait, 9);
     headingAndTitle(*d, kWidth, "LAB COUNT");

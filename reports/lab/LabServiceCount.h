@@ -16,6 +16,6 @@ namespace reports {
 
 inline constexpr const char* kCr_Lab_Count = "Cr_Lab_Count";
 
-std::unique_ptr<report::Document> make_Cr_Lab_Count();
+std::unique_ptr<report::Document> make_LabServiceCount();
 
 }  // namespace reports

@@ -34,7 +34,7 @@ void sums(report::Band& b, const char* label, const QString& scope, bool bold) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Cr_LabStockReport() {
+std::unique_ptr<report::Document> make_LabStockLedger() {
     auto d = std::make_unique<report::Document>(kCr_LabStockReport);
     setUpPage(*d, QPageLayout::Portrait, 9);
     headingAndTitle(*d, kWidth, "LAB STOCK REPORT");

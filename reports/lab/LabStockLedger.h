@@ -17,6 +17,6 @@ namespace reports {
 
 inline constexpr const char* kCr_LabStockReport = "cr_LabStockReport";
 
-std::unique_ptr<report::Document> make_Cr_LabStockReport();
+std::unique_ptr<report::Document> make_LabStockLedger();
 
 }  // namespace reports

@@ -83,7 +83,7 @@ void totals(report::Document& d) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Cr_LabDept() {
+std::unique_ptr<report::Document> make_ReceptionWorksheet() {
     auto d = std::make_unique<report::Document>(kCr_LabDept);
     setUpPage(*d, QPageLayout::Portrait, 9);
     patientHead(*d);

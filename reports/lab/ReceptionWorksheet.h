@@ -17,6 +17,6 @@ namespace reports {
 
 inline constexpr const char* kCr_LabDept = "Cr_LabDept";
 
-std::unique_ptr<report::Document> make_Cr_LabDept();
+std::unique_ptr<report::Document> make_ReceptionWorksheet();
 
 }  // namespace reports

@@ -20,7 +20,7 @@ constexpr Column kLabNo{0, 14, "Lab No"}, kBill{14, 15, "Bill No"}, kDate{29, 26
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Cr_Lab_SampleTaken() {
+std::unique_ptr<report::Document> make_SamplesTaken() {
     auto d = std::make_unique<report::Document>(kCr_Lab_SampleTaken);
     setUpPage(*d, QPageLayout::Portrait, 8);
     headingAndTitle(*d, kWidth, "LAB SAMPLES REPORT");

@@ -14,6 +14,6 @@ namespace reports {
 
 inline constexpr const char* kCr_Lab_SampleTaken = "cr_Lab_SampleTaken";
 
-std::unique_ptr<report::Document> make_Cr_Lab_SampleTaken();
+std::unique_ptr<report::Document> make_SamplesTaken();
 
 }  // namespace reports

@@ -114,7 +114,7 @@ void testFooters(report::Document& d) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Cr_Lab_Report() {
+std::unique_ptr<report::Document> make_TestResultReport() {
     auto d = std::make_unique<report::Document>(kCr_Lab_Report);
     pageSetup(*d);
     patientBlock(*d, "LABORATORY REPORT");

@@ -27,6 +27,6 @@ namespace reports {
 
 inline constexpr const char* kCr_Lab_Report = "cr_Lab_Report";
 
-std::unique_ptr<report::Document> make_Cr_Lab_Report();
+std::unique_ptr<report::Document> make_TestResultReport();
 
 }  // namespace reports

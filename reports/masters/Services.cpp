@@ -4,7 +4,7 @@
 
 namespace reports {
 
-std::unique_ptr<report::Document> make_Cr_Services() {
+std::unique_ptr<report::Document> make_Services() {
     using masterlist::Column;
     auto d = std::make_unique<report::Document>(kCr_Services);
     d->setTitle("Service Scroll");

@@ -9,6 +9,6 @@ namespace reports {
 
 inline constexpr const char* kCr_Services = "Cr_Services";
 
-std::unique_ptr<report::Document> make_Cr_Services();
+std::unique_ptr<report::Document> make_Services();
 
 }  // namespace reports

@@ -19,7 +19,7 @@ const Column kColumns[] = {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_AcRptSale() {
+std::unique_ptr<report::Document> make_HandwrittenSales() {
     auto d = std::make_unique<report::Document>(kAc_Rpt_Sale);
     d->setTitle(" Voucher Report (Manual)");
     setUpPage(*d);

@@ -15,6 +15,6 @@ namespace reports {
 
 inline constexpr const char* kAc_Rpt_Sale = "Ac_Rpt_Sale";
 
-std::unique_ptr<report::Document> make_AcRptSale();
+std::unique_ptr<report::Document> make_HandwrittenSales();
 
 }  // namespace reports

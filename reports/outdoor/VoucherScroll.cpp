@@ -69,7 +69,7 @@ void totals(report::Document& d) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_CashDeposit() {
+std::unique_ptr<report::Document> make_VoucherScroll() {
     auto d = std::make_unique<report::Document>(kCashDeposit);
     d->setTitle("Vouchers Scroll");
     setUpPage(*d);

@@ -18,6 +18,6 @@ inline constexpr const char* kScrollDetail = "VoucherDetail";
 inline constexpr const char* kScrollBrief = "VoucherLine";
 inline constexpr const char* kScrollTokenType = "TokenType";
 
-std::unique_ptr<report::Document> make_CashDeposit();
+std::unique_ptr<report::Document> make_VoucherScroll();
 
 }  // namespace reports

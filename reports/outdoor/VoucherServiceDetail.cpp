@@ -29,7 +29,7 @@ constexpr Column kColumns[] = {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_VouchersSelRpt() {
+std::unique_ptr<report::Document> make_VoucherServiceDetail() {
     auto d = std::make_unique<report::Document>(kVouchers_Sel_Rpt);
     listlayout::setUpPage(*d, QPageLayout::Landscape, 8);
 

@@ -15,6 +15,6 @@ namespace reports {
 
 inline constexpr const char* kVouchers_Sel_Rpt = "Vouchers_Sel_Rpt";
 
-std::unique_ptr<report::Document> make_VouchersSelRpt();
+std::unique_ptr<report::Document> make_VoucherServiceDetail();
 
 }  // namespace reports

@@ -142,13 +142,13 @@ void totals(report::Document& d) {
 
 }  // namespace
 
-const QStringList& crVouchersObjects() {
+const QStringList& voucherSlipObjects() {
     static const QStringList names = {"FirstCopyCaption", "SecondCopyCaption", "PowerUserObject",
                                       "CampObject",       "HiddenObjectA",     "HiddenObjectB"};
     return names;
 }
 
-std::unique_ptr<report::Document> make_crVouchers() {
+std::unique_ptr<report::Document> make_VoucherSlip() {
     auto d = std::make_unique<report::Document>(kCrVouchers);
     d->setTitle("Outdoor Voucher");
     d->page().size = QPageSize(QPageSize::A5);
@@ -160,19 +160,19 @@ std::unique_ptr<report::Document> make_crVouchers() {
     header(*d);
     lines(*d);
     totals(*d);
-    for (const QString& name : crVouchersObjects()) d->setSuppress(name, true);
+    for (const QString& name : voucherSlipObjects()) d->setSuppress(name, true);
     return d;
 }
 
-report::Document& crVouchers() {
+report::Document& voucherSlip() {
     // Start-up registers it; a caller that runs before (a test, a tool) must not be refused the print.
-    if (!report::hasDocument(kCrVouchers)) report::registerDocument(kCrVouchers, [] { return make_crVouchers(); });
+    if (!report::hasDocument(kCrVouchers)) report::registerDocument(kCrVouchers, [] { return make_VoucherSlip(); });
     return report::sharedDocument(kCrVouchers);
 }
 
 std::unique_ptr<report::Document> snapshotOf(const report::Document& from) {
-    std::unique_ptr<report::Document> copy = make_crVouchers();
-    for (const QString& name : crVouchersObjects()) copy->setSuppress(name, from.suppressed(name));
+    std::unique_ptr<report::Document> copy = make_VoucherSlip();
+    for (const QString& name : voucherSlipObjects()) copy->setSuppress(name, from.suppressed(name));
     if (from.hasDataSource()) copy->setDataSource(from.data());
     return copy;
 }

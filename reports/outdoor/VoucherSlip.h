@@ -21,13 +21,13 @@ namespace reports {
 inline constexpr const char* kCrVouchers = "crVouchers";
 
 // A new instance with every object in its first state (hidden).
-std::unique_ptr<report::Document> make_crVouchers();
+std::unique_ptr<report::Document> make_VoucherSlip();
 
 // The one instance of the run, whose object states carry from one print or view to the next.
-report::Document& crVouchers();
+report::Document& voucherSlip();
 
 // The six switchable objects by name.
-const QStringList& crVouchersObjects();
+const QStringList& voucherSlipObjects();
 
 // A new instance showing the switchable objects as `from` shows them, with a copy of its rows: what a
 // preview keeps, so later prints through the shared instance leave an open preview as it was.

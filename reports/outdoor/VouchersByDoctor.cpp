@@ -33,7 +33,7 @@ void amounts(report::Band& b, double y, const QString& prefix) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_VouchersDrDept() {
+std::unique_ptr<report::Document> make_VouchersByDoctor() {
     auto d = std::make_unique<report::Document>(kVouchersDrDeptRpt);
     d->setTitle("Vouchers Detail");
     d->setParameter(kOwnData, "select * from v_vouchers");

@@ -11,6 +11,6 @@ namespace reports {
 
 inline constexpr const char* kVouchersDrDeptRpt = "VouchersDrDept.rpt";
 
-std::unique_ptr<report::Document> make_VouchersDrDept();
+std::unique_ptr<report::Document> make_VouchersByDoctor();
 
 }  // namespace reports

@@ -78,7 +78,7 @@ void pageFoot(report::Document& d) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_DrChkRpt() {
+std::unique_ptr<report::Document> make_ConsultationSlip() {
     auto d = std::make_unique<report::Document>(kDrChkRpt);
     d->setTitle("Consultation");
     d->setParameter(kOwnData, kSelect);
@@ -93,7 +93,7 @@ std::unique_ptr<report::Document> make_DrChkRpt() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_PatientHistory() {
+std::unique_ptr<report::Document> make_ConsultationHistory() {
     auto d = std::make_unique<report::Document>(kPatientHistoryRpt);
     d->setTitle("Patient History");
     d->setParameter(kOwnData, kSelect);

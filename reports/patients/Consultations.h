@@ -15,7 +15,7 @@ namespace reports {
 inline constexpr const char* kDrChkRpt = "DrChkRpt.rpt";
 inline constexpr const char* kPatientHistoryRpt = "PatientHistory.rpt";
 
-std::unique_ptr<report::Document> make_DrChkRpt();
-std::unique_ptr<report::Document> make_PatientHistory();
+std::unique_ptr<report::Document> make_ConsultationSlip();
+std::unique_ptr<report::Document> make_ConsultationHistory();
 
 }  // namespace reports

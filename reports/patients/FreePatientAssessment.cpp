@@ -73,7 +73,7 @@ void section(report::Document& d, const char* name, const QString& title,
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Cr_Pat_Free() {
+std::unique_ptr<report::Document> make_FreePatientAssessment() {
     auto d = std::make_unique<report::Document>(kCr_Pat_Free);
     d->page().size = QPageSize(QPageSize::A4);
     d->page().margins = QMarginsF(12, 10, 12, 10);

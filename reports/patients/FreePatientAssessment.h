@@ -17,6 +17,6 @@ namespace reports {
 
 inline constexpr const char* kCr_Pat_Free = "Cr_Pat_Free";
 
-std::unique_ptr<report::Document> make_Cr_Pat_Free();
+std::unique_ptr<report::Document> make_FreePatientAssessment();
 
 }  // namespace reports

@@ -89,12 +89,12 @@ std::unique_ptr<report::Document> ledger(const char* name, const char* heading, 
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_STR_Ledger() { return ledger(kSTR_Ledger, "STORE ITEM LEDGER", false); }
-std::unique_ptr<report::Document> make_Str_LedgerAVG() {
+std::unique_ptr<report::Document> make_StoreItemLedger() { return ledger(kSTR_Ledger, "STORE ITEM LEDGER", false); }
+std::unique_ptr<report::Document> make_StoreItemLedgerAtAverage() {
     return ledger(kStr_LedgerAVG, "STORE ITEM LEDGER AT AVERAGE PRICE", true);
 }
 
-std::unique_ptr<report::Document> make_StR_CurStock() {
+std::unique_ptr<report::Document> make_StoreCurrentStock() {
     return storelist::list(kStR_CurStock, "CURRENT STOCK",
                            {{"Code", "ItmCod", 22},
                             {"Description", "ItmDES", 62},
@@ -108,7 +108,7 @@ std::unique_ptr<report::Document> make_StR_CurStock() {
                             {"Avg Price", "AvgPrice", 20, "0.00"}});
 }
 
-std::unique_ptr<report::Document> make_StR_CurStockDetail() {
+std::unique_ptr<report::Document> make_StoreCurrentStockDetail() {
     return storelist::list(kStR_CurStockDetail, "CURRENT STOCK (DETAIL)",
                            {{"Code", "ItmCod", 22},
                             {"Description", "ItmDES", 70},
@@ -122,7 +122,7 @@ std::unique_ptr<report::Document> make_StR_CurStockDetail() {
                             {"Op Rate", "OpRate", 20, "0.00"}});
 }
 
-std::unique_ptr<report::Document> make_Cr_STR_CurStock() {
+std::unique_ptr<report::Document> make_StorePeriodStock() {
     auto closing = [](const char* open, const char* in, const char* out) {
         return [=](const report::Context& c) {
             return QVariant(c.field(open).toDouble() + c.field(in).toDouble() - c.field(out).toDouble());
@@ -177,7 +177,7 @@ std::unique_ptr<report::Document> make_Cr_STR_CurStock() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_STR_PndDmnd() {
+std::unique_ptr<report::Document> make_StorePendingDemands() {
     auto d = storelist::list(kSTR_PndDmnd, "PENDING DEMAND",
                              {{"Code", "Code", 26},
                               {"Description", "ItmD", 90},
@@ -200,7 +200,7 @@ std::unique_ptr<report::Document> make_STR_PndDmnd() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_STR_Transc() {
+std::unique_ptr<report::Document> make_StoreTransactions() {
     const std::vector<Column> cols = {{"Date", "TDT", 20, "dd/MM/yyyy"}, {"Type", "Ttype", 12},
                                       {"No", "TSR", 14},                 {"Code", "Code", 22},
                                       {"Description", "itemDesc", 64},   {"Unit", "Unt", 16},
@@ -238,7 +238,7 @@ std::unique_ptr<report::Document> make_STR_Transc() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_STR_Transc_Sumry() {
+std::unique_ptr<report::Document> make_StoreTransactionSummary() {
     const std::vector<Column> cols = {{"Code", "Code", 24},        {"Description", "itemDesc", 90},
                                       {"Qty", "AcpQty", 20, "0.##"}, {"Amount", "Amnt", 26, "0.00"},
                                       {"Amount Avg", "AmountAvg", 28, "0.00"}};
@@ -256,7 +256,7 @@ std::unique_ptr<report::Document> make_STR_Transc_Sumry() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_STR_MinStk() {
+std::unique_ptr<report::Document> make_StoreMinimumStock() {
     return storelist::list(kSTR_MinStk, "STORE DEMAND",
                            {{"Code", "ItmCod", 24},
                             {"Description", "ItmDES", 70},

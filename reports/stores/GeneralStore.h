@@ -37,15 +37,15 @@ inline constexpr const char* kSTR_PndDmnd = "STR_PndDmnd";
 inline constexpr const char* kSTR_Transc = "STR_Transc";
 inline constexpr const char* kSTR_Transc_Sumry = "STR_Transc_Sumry";
 
-std::unique_ptr<report::Document> make_STR_Ledger();
-std::unique_ptr<report::Document> make_Str_LedgerAVG();
-std::unique_ptr<report::Document> make_StR_CurStock();
-std::unique_ptr<report::Document> make_StR_CurStockDetail();
-std::unique_ptr<report::Document> make_STR_MinStk();
-std::unique_ptr<report::Document> make_Cr_STR_CurStock();
-std::unique_ptr<report::Document> make_STR_PndDmnd();
-std::unique_ptr<report::Document> make_STR_Transc();
-std::unique_ptr<report::Document> make_STR_Transc_Sumry();
+std::unique_ptr<report::Document> make_StoreItemLedger();
+std::unique_ptr<report::Document> make_StoreItemLedgerAtAverage();
+std::unique_ptr<report::Document> make_StoreCurrentStock();
+std::unique_ptr<report::Document> make_StoreCurrentStockDetail();
+std::unique_ptr<report::Document> make_StoreMinimumStock();
+std::unique_ptr<report::Document> make_StorePeriodStock();
+std::unique_ptr<report::Document> make_StorePendingDemands();
+std::unique_ptr<report::Document> make_StoreTransactions();
+std::unique_ptr<report::Document> make_StoreTransactionSummary();
 
 namespace storelist {
 // One column of a list: its heading and the line's field (or a formula's name), width in mm.

@@ -81,7 +81,7 @@ void totals(report::Document& d) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_SRT_GRN() {
+std::unique_ptr<report::Document> make_GoodsReceivedNote() {
     auto d = std::make_unique<report::Document>(kSRT_GRN);
     d->setTitle("Goods Received Note");
     d->page().size = QPageSize(QPageSize::A4);
@@ -95,8 +95,8 @@ std::unique_ptr<report::Document> make_SRT_GRN() {
     return d;
 }
 
-report::Document& SRT_GRN() {
-    if (!report::hasDocument(kSRT_GRN)) report::registerDocument(kSRT_GRN, [] { return make_SRT_GRN(); });
+report::Document& goodsReceivedNote() {
+    if (!report::hasDocument(kSRT_GRN)) report::registerDocument(kSRT_GRN, [] { return make_GoodsReceivedNote(); });
     return report::sharedDocument(kSRT_GRN);
 }
 

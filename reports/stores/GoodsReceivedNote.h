@@ -11,8 +11,8 @@ namespace reports {
 
 inline constexpr const char* kSRT_GRN = "SRT_GRN";
 
-std::unique_ptr<report::Document> make_SRT_GRN();
+std::unique_ptr<report::Document> make_GoodsReceivedNote();
 // The one instance of the run.
-report::Document& SRT_GRN();
+report::Document& goodsReceivedNote();
 
 }  // namespace reports

@@ -88,7 +88,7 @@ void totals(report::Document& d) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_Cr_PurPrint() {
+std::unique_ptr<report::Document> make_PurchaseOrder() {
     auto d = std::make_unique<report::Document>(kCr_PurPrint);
     d->page().size = QPageSize(QPageSize::A4);
     d->page().margins = QMarginsF(10, 10, 10, 10);
@@ -102,8 +102,8 @@ std::unique_ptr<report::Document> make_Cr_PurPrint() {
     return d;
 }
 
-report::Document& Cr_PurPrint() {
-    if (!report::hasDocument(kCr_PurPrint)) report::registerDocument(kCr_PurPrint, [] { return make_Cr_PurPrint(); });
+report::Document& purchaseOrder() {
+    if (!report::hasDocument(kCr_PurPrint)) report::registerDocument(kCr_PurPrint, [] { return make_PurchaseOrder(); });
     return report::sharedDocument(kCr_PurPrint);
 }
 

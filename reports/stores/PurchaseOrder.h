@@ -11,8 +11,8 @@ namespace reports {
 inline constexpr const char* kCr_PurPrint = "Cr_PurPrint";
 inline constexpr const char* kCr_PurPrintParameters[] = {"Param1", "Param2", "Param3"};
 
-std::unique_ptr<report::Document> make_Cr_PurPrint();
+std::unique_ptr<report::Document> make_PurchaseOrder();
 // The one instance of the run.
-report::Document& Cr_PurPrint();
+report::Document& purchaseOrder();
 
 }  // namespace reports

@@ -61,7 +61,7 @@ void pageFoot(report::Document& d) {
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_S_TrnasRecipt() {
+std::unique_ptr<report::Document> make_SurgicalVoucherReceipt() {
     auto d = std::make_unique<report::Document>(kS_TrnasRecipt);
     // No title: the control's preview then carries the empty title it is given.
     d->setParameter(kOwnData, kTransColumns);
@@ -88,7 +88,7 @@ std::unique_ptr<report::Document> make_S_TrnasRecipt() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_GRNrecipt() {
+std::unique_ptr<report::Document> make_SurgicalGrnReceipt() {
     auto d = std::make_unique<report::Document>(kGRNrecipt);
     d->setTitle("Goods Received Note");
     report::Band& h = d->reportHeader().setName("Header").setHeight(52);
@@ -115,7 +115,7 @@ std::unique_ptr<report::Document> make_GRNrecipt() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_S_Grn_Detail() {
+std::unique_ptr<report::Document> make_SurgicalGrnLines() {
     auto d = std::make_unique<report::Document>(kS_Grn_Detail);
     d->setTitle("Surgical Store - GRN Detail");
     report::Band& h = d->pageHeader().setName("Heading").setHeight(18);
@@ -134,7 +134,7 @@ std::unique_ptr<report::Document> make_S_Grn_Detail() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_Srg_PndDemand() {
+std::unique_ptr<report::Document> make_SurgicalPendingDemands() {
     auto d = std::make_unique<report::Document>(kSrg_PndDemand);
     listlayout::setUpPage(*d, QPageLayout::Landscape, 9);
     constexpr double kLandscape = 277;
@@ -155,7 +155,7 @@ std::unique_ptr<report::Document> make_Srg_PndDemand() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_Srg_CurStock() {
+std::unique_ptr<report::Document> make_SurgicalCurrentStock() {
     auto d = std::make_unique<report::Document>(kSrg_CurStock);
     listlayout::setUpPage(*d, QPageLayout::Portrait, 9);
     listlayout::headingAndTitle(*d, kWidth, "SURGICAL STORE - CURRENT STOCK");
@@ -186,7 +186,7 @@ std::unique_ptr<report::Document> make_Srg_CurStock() {
     return d;
 }
 
-std::unique_ptr<report::Document> make_Srg_LedgerItem() {
+std::unique_ptr<report::Document> make_SurgicalItemLedger() {
     auto d = std::make_unique<report::Document>(kSrg_LedgerItem);
     listlayout::setUpPage(*d, QPageLayout::Portrait, 9);
     listlayout::headingAndTitle(*d, kWidth, "SURGICAL STORE - ITEM LEDGER");
@@ -226,11 +226,11 @@ std::unique_ptr<report::Document> transLines(const char* name, const char* headi
 
 }  // namespace
 
-std::unique_ptr<report::Document> make_S_Trans_Detail() {
+std::unique_ptr<report::Document> make_SurgicalTransactionLines() {
     return transLines(kS_Trans_Detail, "SURGICAL STORE - VOUCHERS / REQUISITIONS");
 }
 
-std::unique_ptr<report::Document> make_S_Dept_Trans_Detail() {
+std::unique_ptr<report::Document> make_SurgicalDeptTransactionLines() {
     auto d = transLines(kS_Dept_Trans_Detail, "SURGICAL STORE - DEPARTMENT TRANSACTIONS");
     d->setParameter(kOwnData, kTransColumns);
     d->setParameter(kOwnDataOrder, "Trans_Date, Trans_ID, SrNo");

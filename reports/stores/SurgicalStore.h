@@ -33,13 +33,13 @@ inline constexpr const char* kSrg_LedgerItem = "Srg_LedgerItem";
 inline constexpr const char* kS_Trans_Detail = "S_Trans_Detail.rpt";
 inline constexpr const char* kS_Dept_Trans_Detail = "S_Dept_Trans_Detail.rpt";
 
-std::unique_ptr<report::Document> make_S_TrnasRecipt();
-std::unique_ptr<report::Document> make_GRNrecipt();
-std::unique_ptr<report::Document> make_S_Grn_Detail();
-std::unique_ptr<report::Document> make_Srg_PndDemand();
-std::unique_ptr<report::Document> make_Srg_CurStock();
-std::unique_ptr<report::Document> make_Srg_LedgerItem();
-std::unique_ptr<report::Document> make_S_Trans_Detail();
-std::unique_ptr<report::Document> make_S_Dept_Trans_Detail();
+std::unique_ptr<report::Document> make_SurgicalVoucherReceipt();
+std::unique_ptr<report::Document> make_SurgicalGrnReceipt();
+std::unique_ptr<report::Document> make_SurgicalGrnLines();
+std::unique_ptr<report::Document> make_SurgicalPendingDemands();
+std::unique_ptr<report::Document> make_SurgicalCurrentStock();
+std::unique_ptr<report::Document> make_SurgicalItemLedger();
+std::unique_ptr<report::Document> make_SurgicalTransactionLines();
+std::unique_ptr<report::Document> make_SurgicalDeptTransactionLines();
 
 }  // namespace reports

@@ -36,7 +36,7 @@ void GrnPrint::SelVc() {
     const double number = core::session().PrintTransNo;
     // Copies reach the printer only through a direct print, which is logged.
     CRViewer1->setPrintButtonVisible(false);
-    report::Document& doc = reports::SRT_GRN();
+    report::Document& doc = reports::goodsReceivedNote();
     doc.setSuppress("ReprintMark", false);
     data::Recordset rs = core::MainConn.Query("select * from v_str_transcations where TMN = ? order by SrNo", {number});
     doc.setDataSource(report::RowSet{rs.columns(), rs.rows()});

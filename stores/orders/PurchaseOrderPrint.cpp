@@ -77,7 +77,7 @@ void PurchaseOrderPrint::search() {
 void PurchaseOrderPrint::ShwReport(double number) {
     run([&] {
         report::RowSet rows = stores::PurchaseOrderPrintRows(number);
-        report::Document& doc = reports::Cr_PurPrint();
+        report::Document& doc = reports::purchaseOrder();
         doc.setDataSource(std::move(rows));
         doc.discardSavedData();
         doc.setTitle(QString());

@@ -48,7 +48,7 @@ void GrnReceiptPreview::SelVc() {
             report::RowSet rows = surgical::GrnReceiptRows(number_);
             const bool empty = rows.size() == 0;
             p.at(20);
-            auto doc = reports::make_GRNrecipt();
+            auto doc = reports::make_SurgicalGrnReceipt();
             doc->setDataSource(std::move(rows));
             doc->discardSavedData();
             p.at(30);

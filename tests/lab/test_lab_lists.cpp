@@ -395,8 +395,8 @@ TEST(ListCells, StayWithinTheirColumnsOnScreenPaperAndPdf) {
         report::RowSet rows;
     };
     Case cases[2];
-    cases[0] = {reports::make_Cr_LabProgress(), progress};
-    cases[1] = {reports::make_Cr_Lab_SampleTaken(), samples};
+    cases[0] = {reports::make_LabProgress(), progress};
+    cases[1] = {reports::make_SamplesTaken(), samples};
     for (Case& c : cases) {
         SCOPED_TRACE(c.doc->name().toStdString());
         c.doc->setDataSource(c.rows);

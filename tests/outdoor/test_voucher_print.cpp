@@ -176,10 +176,10 @@ TEST_F(VoucherPrint, TheFormShownByTheRegistryPrintsWhileLoadingAndLeavesNoWindo
 
 TEST_F(VoucherPrint, ThePowerUserObjectShowsOnlyToPowerUsersAndStaysUntilACallerHidesIt) {
     // A normal user never sees it, whatever a caller left.
-    reports::crVouchers().setSuppress("PowerUserObject", false);
+    reports::voucherSlip().setSuppress("PowerUserObject", false);
     EXPECT_FALSE(shows(previewPage(ViewVoucher(1000)), "PowerUserObject"));
     UnloadVoucherForm();
-    reports::crVouchers().setSuppress("PowerUserObject", false);
+    reports::voucherSlip().setSuppress("PowerUserObject", false);
     ASSERT_TRUE(PrintVoucherSlips(1000, true, PowerUser::Unchanged));
     EXPECT_FALSE(shows(printedPage(0), "PowerUserObject"));
     EXPECT_FALSE(shows(printedPage(1), "PowerUserObject"));
@@ -341,7 +341,7 @@ TEST_F(VoucherPrint, BeforeAnyCallerSetsThemTheSlipShowsNoneOfItsSwitchableObjec
     core::session().PrintDirect = 0;
     const report::Page page = previewPage(ShowVoucherForm());
     EXPECT_EQ(named(page, "fldT_TokenID"), "TKN-1000");
-    for (const QString& object : reports::crVouchersObjects()) EXPECT_FALSE(shows(page, object)) << object.toStdString();
+    for (const QString& object : reports::voucherSlipObjects()) EXPECT_FALSE(shows(page, object)) << object.toStdString();
 }
 
 TEST_F(VoucherPrint, TheSlipShowsTheVoucherItsLinesTotalsAndWords) {

@@ -190,19 +190,19 @@ TEST_F(VoucherReportsTest, AVoucherBySerialIsPreviewedOrViewedAndLogged) {
     click(f, "AMButton1");
     EXPECT_NE(ui::FormRegistry::instance("Rpt_Voucher"), nullptr);
     EXPECT_EQ(core::session().PrintVcSrNo, 1);
-    EXPECT_TRUE(reports::crVouchers().suppressed("FirstCopyCaption"));
-    EXPECT_TRUE(reports::crVouchers().suppressed("SecondCopyCaption"));
+    EXPECT_TRUE(reports::voucherSlip().suppressed("FirstCopyCaption"));
+    EXPECT_TRUE(reports::voucherSlip().suppressed("SecondCopyCaption"));
     EXPECT_TRUE(activity().isEmpty()) << "the preview writes no line";
     outdoor::UnloadVoucherForm();
 
     core::session().IsPwrUser = 0;
     click(f, "AMButton5");
-    EXPECT_TRUE(reports::crVouchers().suppressed("PowerUserObject"));
+    EXPECT_TRUE(reports::voucherSlip().suppressed("PowerUserObject"));
     outdoor::UnloadVoucherForm();
     core::session().IsPwrUser = 1;
     type(f, "txtVcNO", "2");
     click(f, "AMButton5");
-    EXPECT_FALSE(reports::crVouchers().suppressed("PowerUserObject"));
+    EXPECT_FALSE(reports::voucherSlip().suppressed("PowerUserObject"));
     EXPECT_EQ(activity(), QStringList({"View Voucher : 1", "Pwr User : View Voucher : 2"}));
 }
 

@@ -438,15 +438,15 @@ TEST_F(DoctorsDeskTest, ViewDetailPreviewsThePickedTokensVoucherWithBothCopyCapt
     EXPECT_EQ(ui::FormRegistry::instance("Rpt_Voucher"), nullptr);
     EXPECT_TRUE(ui::script::shown().empty());
 
-    reports::crVouchers().setSuppress("FirstCopyCaption", false);
-    reports::crVouchers().setSuppress("SecondCopyCaption", false);
+    reports::voucherSlip().setSuppress("FirstCopyCaption", false);
+    reports::voucherSlip().setSuppress("SecondCopyCaption", false);
     pickToken(f, "TKN-1001");
     click(f, "AMButton4");
     auto* v = qobject_cast<VoucherPreview*>(ui::FormRegistry::instance("Rpt_Voucher"));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->shownSerial(), 1001);
-    EXPECT_TRUE(reports::crVouchers().suppressed("FirstCopyCaption"));
-    EXPECT_TRUE(reports::crVouchers().suppressed("SecondCopyCaption"));
+    EXPECT_TRUE(reports::voucherSlip().suppressed("FirstCopyCaption"));
+    EXPECT_TRUE(reports::voucherSlip().suppressed("SecondCopyCaption"));
     EXPECT_EQ(core::session().PrintDirect, 0);
     EXPECT_TRUE(ui::script::shown().empty());
 }

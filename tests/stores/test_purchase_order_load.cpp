@@ -120,7 +120,7 @@ protected:
         for (const report::Page& p : viewer()->pages()) out += p.texts();
         return out;
     }
-    static const report::Document& shownDoc() { return reports::Cr_PurPrint(); }
+    static const report::Document& shownDoc() { return reports::purchaseOrder(); }
 };
 
 TEST_F(PurchaseOrderPrinting, PrintShowsTheStoredOrderNotTheFormAndAnotherNumberOnSearch) {
