@@ -1,9 +1,12 @@
 #pragma once
-// What the list documents (the laboratory's samples, results, progress, count and reception
+// What the list documents (the laboratory's samples, results, progress, count, stock and reception
 // worksheet; the vouchers and income lists) lay out the same way: the A4 page, the heading over
-// the selection's title, and the row's texts.
+// the selection's title, the column heads between rules, the row's texts, the totals under a rule
+// and the page number.
 #include <QPageLayout>
 #include <QString>
+#include <memory>
+#include <vector>
 
 #include "platform/report/Document.h"
 
@@ -31,5 +34,23 @@ report::Item& cell(report::Band& b, double x, double w, const char* name, F f) {
 void setUpPage(report::Document& d, QPageLayout::Orientation orientation, double points);
 // The title band: `heading` in bold 13 points, the document's title centred under it.
 void headingAndTitle(report::Document& d, double width, const char* heading);
+
+// A column's head: its left edge and width in mm, its text, right-aligned over a number.
+struct Head {
+    double x, w;
+    const char* text;
+    bool right = false;
+};
+// The page header band "ColumnHeads" (after any page header already there): the heads in bold
+// between two rules `width` long.
+report::Band& columnHeads(report::Document& d, double width, const std::vector<Head>& heads);
+// A list's head: the page, the title band under `heading` and the column heads.
+std::unique_ptr<report::Document> listDocument(const char* name, QPageLayout::Orientation orientation,
+                                               double points, double width, const char* heading,
+                                               const std::vector<Head>& heads);
+// The report footer band "Totals", opened by a rule `width` long.
+report::Band& totalsBand(report::Document& d, double width);
+// The page footer band "PageFoot": the page number at the right.
+void pageNumbers(report::Document& d, double width);
 
 }  // namespace reports::listlayout

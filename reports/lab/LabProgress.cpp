@@ -11,26 +11,15 @@ using namespace listlayout;
 
 constexpr double kWidth = 277;  // A4 landscape less 10 mm each side
 
-struct Column {
-    double x, w;
-    const char* head;
-};
-constexpr Column kTest{0, 40, "Test"}, kLabNo{40, 14, "Lab No"}, kPatient{54, 52, "Patient"},
+constexpr Head kTest{0, 40, "Test"}, kLabNo{40, 14, "Lab No"}, kPatient{54, 52, "Patient"},
     kSample{106, 25, "Sampled"}, kVoucher{131, 25, "Voucher"}, kReport{156, 30, "Reported"},
     kAppr{186, 30, "Approved"}, kDr{216, 35, "Referred By"}, kWard{251, 26, "Ward"};
 
 }  // namespace
 
 std::unique_ptr<report::Document> make_LabProgress() {
-    auto d = std::make_unique<report::Document>(kCr_LabProgress);
-    setUpPage(*d, QPageLayout::Landscape, 8);
-    headingAndTitle(*d, kWidth, "LAB PROGRESS");
-
-    report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
-    h.addLine(0, 0.5, kWidth, 0.5);
-    for (const Column& c : {kTest, kLabNo, kPatient, kSample, kVoucher, kReport, kAppr, kDr, kWard})
-        h.addText(c.x, 1, c.w, 5, c.head).setBold();
-    h.addLine(0, 6.5, kWidth, 6.5);
+    auto d = listDocument(kCr_LabProgress, QPageLayout::Landscape, 8, kWidth, "LAB PROGRESS",
+                          {kTest, kLabNo, kPatient, kSample, kVoucher, kReport, kAppr, kDr, kWard});
 
     report::Band& r = d->detail().setName("Line").setHeight(5.5);
     cell(r, kTest.x, kTest.w, "Srvice", [](const Context& c) { return text(c, "Srvice"); });
@@ -54,11 +43,10 @@ std::unique_ptr<report::Document> make_LabProgress() {
     cell(r, kDr.x, kDr.w, "T_RefDr", [](const Context& c) { return text(c, "T_RefDr"); });
     cell(r, kWard.x, kWard.w, "sWard", [](const Context& c) { return text(c, "sWard"); });
 
-    report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
-    f.addLine(0, 0.5, kWidth, 0.5);
+    report::Band& f = totalsBand(*d, kWidth);
     f.addText(0, 2, 20, 5, "Tests:").setBold();
     f.addSummary(20, 2, 20, 5, report::SummaryOp::Count).setName("LineCount");
-    d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    pageNumbers(*d, kWidth);
     return d;
 }
 

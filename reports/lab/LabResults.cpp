@@ -21,16 +21,9 @@ QString reported(const Context& c) {
                : text(c, "Eby") + " " + time(c, "Edate");
 }
 
-std::unique_ptr<report::Document> base(const char* name, const QStringList& heads, const QList<double>& xs) {
-    auto d = std::make_unique<report::Document>(name);
-    setUpPage(*d, QPageLayout::Portrait, 8);
-    headingAndTitle(*d, kWidth, "LAB REPORT RESULTS");
-    report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
-    h.addLine(0, 0.5, kWidth, 0.5);
-    for (int i = 0; i < heads.size(); ++i)
-        h.addText(xs.at(i), 1, (i + 1 < xs.size() ? xs.at(i + 1) : kWidth) - xs.at(i), 5, heads.at(i)).setBold();
-    h.addLine(0, 6.5, kWidth, 6.5);
-    d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+std::unique_ptr<report::Document> base(const char* name, const std::vector<Head>& heads) {
+    auto d = listDocument(name, QPageLayout::Portrait, 8, kWidth, "LAB REPORT RESULTS", heads);
+    pageNumbers(*d, kWidth);
     return d;
 }
 
@@ -47,8 +40,7 @@ void numberGroup(report::Document& d, report::GroupOrder order) {
 }
 
 void totals(report::Document& d, const char* label, report::SummaryOp op, const QString& column) {
-    report::Band& f = d.reportFooter().setName("Totals").setHeight(8);
-    f.addLine(0, 0.5, kWidth, 0.5);
+    report::Band& f = totalsBand(d, kWidth);
     f.addText(0, 2, 30, 5, label).setBold();
     f.addSummary(30, 2, 20, 5, op, column).setName("Count");
 }
@@ -56,7 +48,7 @@ void totals(report::Document& d, const char* label, report::SummaryOp op, const 
 }  // namespace
 
 std::unique_ptr<report::Document> make_LabResultsSummary() {
-    auto d = base(kCr_Lab_Results, {"Test", "Reported", "Approved"}, {4, 80, 135});
+    auto d = base(kCr_Lab_Results, {{4, 76, "Test"}, {80, 55, "Reported"}, {135, 55, "Approved"}});
     numberGroup(*d, report::GroupOrder::Ascending);
     report::Band& r = d->detail().setName("Test").setHeight(5.5);
     cell(r, 4, 76, "Testd", [](const Context& c) { return text(c, "Testd"); });
@@ -67,7 +59,7 @@ std::unique_ptr<report::Document> make_LabResultsSummary() {
 }
 
 std::unique_ptr<report::Document> make_LabResultsDetail() {
-    auto d = base(kCr_Lab_ResultsDetail, {"Test / Parameter", "Result", "Reference"}, {4, 90, 140});
+    auto d = base(kCr_Lab_ResultsDetail, {{4, 86, "Test / Parameter"}, {90, 50, "Result"}, {140, 50, "Reference"}});
     numberGroup(*d, report::GroupOrder::Ascending);
     report::Group& t = d->addGroup("Testd").setOrder(report::GroupOrder::Ascending);
     report::Band& th = t.header().setName("TestHead").setHeight(5.5);
@@ -85,7 +77,7 @@ std::unique_ptr<report::Document> make_LabResultsDetail() {
 }
 
 std::unique_ptr<report::Document> make_LabResultsInLine() {
-    auto d = base(kCr_Lab_ResultInLine, {"Test", "Reported", "Approved"}, {4, 90, 140});
+    auto d = base(kCr_Lab_ResultInLine, {{4, 86, "Test"}, {90, 50, "Reported"}, {140, 50, "Approved"}});
     numberGroup(*d, report::GroupOrder::AsData);
     report::Group& t = d->addGroup("Testd");
     report::Band& th = t.header().setName("TestHead").setHeight(5.5);

@@ -22,15 +22,8 @@ void sums(report::Band& b, const char* label, bool bold) {
 }  // namespace
 
 std::unique_ptr<report::Document> make_LabServiceCount() {
-    auto d = std::make_unique<report::Document>(kCr_Lab_Count);
-    setUpPage(*d, QPageLayout::Portrait, 9);
-    headingAndTitle(*d, kWidth, "LAB COUNT");
-    report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
-    h.addLine(0, 0.5, kWidth, 0.5);
-    h.addText(0, 1, 110, 5, "Type / Group / Service").setBold();
-    h.addText(120, 1, 25, 5, "Count").setBold().setAlign(Qt::AlignRight);
-    h.addText(150, 1, 40, 5, "Amount").setBold().setAlign(Qt::AlignRight);
-    h.addLine(0, 6.5, kWidth, 6.5);
+    auto d = listDocument(kCr_Lab_Count, QPageLayout::Portrait, 9, kWidth, "LAB COUNT",
+                          {{0, 110, "Type / Group / Service"}, {120, 25, "Count", true}, {150, 40, "Amount", true}});
 
     report::Group& type = d->addGroup("SrvType").setOrder(report::GroupOrder::Ascending);
     type.header().setName("TypeHead").setHeight(6)
@@ -50,10 +43,8 @@ std::unique_ptr<report::Document> make_LabServiceCount() {
     r.addField(120, 0.5, 25, 4.5, "Total").setName("Total").setFormat("0").setAlign(Qt::AlignRight);
     r.addField(150, 0.5, 40, 4.5, "Amount").setName("Amount").setFormat("#,##0.00").setAlign(Qt::AlignRight);
 
-    report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
-    f.addLine(0, 0.5, kWidth, 0.5);
-    sums(f, "Grand total", true);
-    d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    sums(totalsBand(*d, kWidth), "Grand total", true);
+    pageNumbers(*d, kWidth);
     return d;
 }
 

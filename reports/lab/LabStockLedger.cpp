@@ -35,18 +35,9 @@ void sums(report::Band& b, const char* label, const QString& scope, bool bold) {
 }  // namespace
 
 std::unique_ptr<report::Document> make_LabStockLedger() {
-    auto d = std::make_unique<report::Document>(kCr_LabStockReport);
-    setUpPage(*d, QPageLayout::Portrait, 9);
-    headingAndTitle(*d, kWidth, "LAB STOCK REPORT");
-
-    report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
-    h.addLine(0, 0.5, kWidth, 0.5);
-    h.addText(0, 1, 25, 5, "Voucher").setBold();
-    h.addText(25, 1, 30, 5, "Time").setBold();
-    h.addText(55, 1, 20, 5, "Type").setBold();
-    h.addText(75, 1, 85, 5, "Item").setBold();
-    h.addText(160, 1, 30, 5, "Qty").setBold().setAlign(Qt::AlignRight);
-    h.addLine(0, 6.5, kWidth, 6.5);
+    auto d = listDocument(kCr_LabStockReport, QPageLayout::Portrait, 9, kWidth, "LAB STOCK REPORT",
+                          {{0, 25, "Voucher"}, {25, 30, "Time"}, {55, 20, "Type"}, {75, 85, "Item"},
+                           {160, 30, "Qty", true}});
 
     report::Group& day = d->addGroup([](const report::Row& r) { return QVariant(r.value("Dat").toDateTime().date()); })
                              .setOrder(report::GroupOrder::Ascending);
@@ -69,10 +60,8 @@ std::unique_ptr<report::Document> make_LabStockLedger() {
     r.addField(160, 0.5, 30, 4.5, "Qty").setName("Qty").setFormat("#,##0.##").setAlign(Qt::AlignRight);
 
     sums(day.footer().setName("DayFoot").setHeight(6), "Day total", "Day", false);
-    report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
-    f.addLine(0, 0.5, kWidth, 0.5);
-    sums(f, "Total", "All", true);
-    d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    sums(totalsBand(*d, kWidth), "Total", "All", true);
+    pageNumbers(*d, kWidth);
     return d;
 }
 

@@ -44,11 +44,7 @@ void patientHead(report::Document& d) {
         return "Sample Time: " + report::formatValue(v, "dd/MM/yyyy hh:mm", c.document().dateFormat());
     });
 
-    report::Band& cols = d.addBand(report::Area::PageHeader, "ColumnHeads").setHeight(7);
-    cols.addLine(0, 0.5, kWidth, 0.5);
-    cols.addText(0, 1, 70, 5, "Test / Parameter").setBold();
-    cols.addText(110, 1, 80, 5, "Result").setBold();
-    cols.addLine(0, 6.5, kWidth, 6.5);
+    columnHeads(d, kWidth, {{0, 70, "Test / Parameter"}, {110, 80, "Result"}});
 }
 
 void testGroups(report::Document& d) {
@@ -78,7 +74,7 @@ void totals(report::Document& d) {
     report::Band& f = d.reportFooter().setName("Totals").setHeight(8);
     f.addText(0, 2, 20, 5, "Tests:").setBold();
     f.addSummary(20, 2, 20, 5, report::SummaryOp::DistinctCount, "S_Name").setName("TestCount");
-    d.pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    pageNumbers(d, kWidth);
 }
 
 }  // namespace

@@ -11,25 +11,14 @@ using namespace listlayout;
 
 constexpr double kWidth = 190;  // A4 portrait less 10 mm each side
 
-struct Column {
-    double x, w;
-    const char* head;
-};
-constexpr Column kLabNo{0, 14, "Lab No"}, kBill{14, 15, "Bill No"}, kDate{29, 26, "Date"},
+constexpr Head kLabNo{0, 14, "Lab No"}, kBill{14, 15, "Bill No"}, kDate{29, 26, "Date"},
     kPatient{55, 42, "Patient"}, kAge{97, 20, "Age / Sex"}, kTests{117, 51, "Tests"}, kBy{168, 22, "Sampled By"};
 
 }  // namespace
 
 std::unique_ptr<report::Document> make_SamplesTaken() {
-    auto d = std::make_unique<report::Document>(kCr_Lab_SampleTaken);
-    setUpPage(*d, QPageLayout::Portrait, 8);
-    headingAndTitle(*d, kWidth, "LAB SAMPLES REPORT");
-
-    report::Band& h = d->pageHeader().setName("ColumnHeads").setHeight(7);
-    h.addLine(0, 0.5, kWidth, 0.5);
-    for (const Column& c : {kLabNo, kBill, kDate, kPatient, kAge, kTests, kBy})
-        h.addText(c.x, 1, c.w, 5, c.head).setBold();
-    h.addLine(0, 6.5, kWidth, 6.5);
+    auto d = listDocument(kCr_Lab_SampleTaken, QPageLayout::Portrait, 8, kWidth, "LAB SAMPLES REPORT",
+                          {kLabNo, kBill, kDate, kPatient, kAge, kTests, kBy});
 
     report::Band& r = d->detail().setName("Sample").setHeight(5.5);
     cell(r, kLabNo.x, kLabNo.w, "LabNo", [](const Context& c) { return text(c, "LabNo"); });
@@ -55,11 +44,10 @@ std::unique_ptr<report::Document> make_SamplesTaken() {
     });
     cell(r, kBy.x, kBy.w, "Eby", [](const Context& c) { return text(c, "Eby"); });
 
-    report::Band& f = d->reportFooter().setName("Totals").setHeight(8);
-    f.addLine(0, 0.5, kWidth, 0.5);
+    report::Band& f = totalsBand(*d, kWidth);
     f.addText(0, 2, 20, 5, "Rows:").setBold();
     f.addSummary(20, 2, 20, 5, report::SummaryOp::Count).setName("RowCount");
-    d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
+    pageNumbers(*d, kWidth);
     return d;
 }
 
