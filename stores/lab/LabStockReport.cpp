@@ -1,9 +1,6 @@
 #include "stores/lab/LabStockReport.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
 
 #include "core/ErrorHandler.h"
 #include "core/FormHelpers.h"
@@ -11,9 +8,9 @@
 #include "lab/ListReportSelection.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
-#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "reports/lab/LabStockLedger.h"
+#include "stores/common/DateRangeSelection.h"
 #include "stores/lab/LabStockStore.h"
 
 namespace {
@@ -22,40 +19,13 @@ constexpr const char* kForm = "rpt_LabStockReport";
 
 LabStockReport::LabStockReport(QWidget* parent) : ui::SecondGenForm(parent) {
     setObjectName(kForm);
-    auto* top = new QVBoxLayout(body());
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(ui::bannerLabel(body(), "Label4", "LAB STOCK REPORT"));
-    ui::addRule(top, body());
-
-    auto* row = new QHBoxLayout();
-    top->addLayout(row);
-    cmbItems = new QComboBox(body());
-    cmbItems->setObjectName("cmbItems");
-    cmbItems->setEditable(false);
-    cmbItems->setMinimumContentsLength(24);
-    DtpFrom = new ui::DateBox(body());
-    DtpFrom->setObjectName("DtpFrom");
-    DtpTo = new ui::DateBox(body());
-    DtpTo->setObjectName("DtpTo");
-    auto* lblTest = new QLabel("Test", body());
-    lblTest->setObjectName("Label1");
-    auto* lblTo = new QLabel("To", body());
-    lblTo->setObjectName("Label2");
-    row->addWidget(lblTest);
-    row->addWidget(cmbItems);
-    row->addWidget(DtpFrom);
-    row->addWidget(lblTo);
-    row->addWidget(DtpTo);
-    addButton(0, "CLEAR", row);
-    addButton(1, "Search", row);
-    addButton(2, "EXIT", row);
-    row->addStretch(1);
-
-    // Over the form, below the selection: the frame sizes it at every resize.
-    CRViewer1 = new report::ReportViewer(this);
-    CRViewer1->setObjectName("CRViewer1");
-    ui::placeFittedViewer(this, CRViewer1, top);
-    resize(1100, 700);
+    const stores::DateRangeSelection s = stores::buildDateRangeSelection(
+        this, {"LAB STOCK REPORT", "cmbItems", "Test", "Label1", 24, "Label2",
+               {{0, "CLEAR"}, {1, "Search"}, {2, "EXIT"}}});
+    cmbItems = s.list;
+    DtpFrom = s.from;
+    DtpTo = s.to;
+    CRViewer1 = s.viewer;
 }
 
 LabStockReport::~LabStockReport() { CRViewer1->setReportSource(nullptr); }

@@ -1,9 +1,6 @@
 #include "stores/reports/PeriodStock.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
 
 #include "core/ErrorHandler.h"
 #include "core/FormHelpers.h"
@@ -12,10 +9,10 @@
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Text.h"
-#include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/stores/GeneralStore.h"
+#include "stores/common/DateRangeSelection.h"
 #include "stores/reports/StoreReportStore.h"
 
 namespace {
@@ -24,37 +21,13 @@ constexpr const char* kForm = "STR_RPT_CurStockDateWise";
 
 PeriodStock::PeriodStock(QWidget* parent) : ui::SecondGenForm(parent) {
     setObjectName(kForm);
-    auto* top = new QVBoxLayout(body());
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(ui::bannerLabel(body(), "Label4", "STOCK DATE WISE"));
-    ui::addRule(top, body());
-    auto* row = new QHBoxLayout();
-    top->addLayout(row);
-    CmbStore = new QComboBox(body());
-    CmbStore->setObjectName("CmbStore");
-    CmbStore->setEditable(false);
-    CmbStore->setMinimumContentsLength(22);
-    DtpFrom = new ui::DateBox(body());
-    DtpFrom->setObjectName("DtpFrom");
-    DtpTo = new ui::DateBox(body());
-    DtpTo->setObjectName("DtpTo");
-    auto* Label2 = new QLabel("Store", body());
-    Label2->setObjectName("Label2");
-    auto* Label6 = new QLabel("To", body());
-    Label6->setObjectName("Label6");
-    row->addWidget(Label2);
-    row->addWidget(CmbStore);
-    row->addWidget(DtpFrom);
-    row->addWidget(Label6);
-    row->addWidget(DtpTo);
-    addButton(1, "Search", row);
-    addButton(0, "CLEAR", row);
-    addButton(2, "EXIT", row);
-    row->addStretch(1);
-    CRViewer1 = new report::ReportViewer(this);
-    CRViewer1->setObjectName("CRViewer1");
-    ui::placeFittedViewer(this, CRViewer1, top);
-    resize(1100, 700);
+    const stores::DateRangeSelection s = stores::buildDateRangeSelection(
+        this, {"STOCK DATE WISE", "CmbStore", "Store", "Label2", 22, "Label6",
+               {{1, "Search"}, {0, "CLEAR"}, {2, "EXIT"}}});
+    CmbStore = s.list;
+    DtpFrom = s.from;
+    DtpTo = s.to;
+    CRViewer1 = s.viewer;
 }
 
 PeriodStock::~PeriodStock() { CRViewer1->setReportSource(nullptr); }
