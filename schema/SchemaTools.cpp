@@ -11,6 +11,7 @@
 #include "platform/data/Identifier.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
+#include "schema/AssetCodeTables.h"
 
 namespace schema {
 
@@ -177,37 +178,6 @@ const char* const kMyIsam = " ENGINE=MyISAM DEFAULT CHARSET=latin1;";
 // The purchase order is saved header and lines in one transaction that must roll back as a whole.
 const char* const kInnoDb = " ENGINE=InnoDB DEFAULT CHARSET=latin1;";
 
-// The asset code levels: code column and name column, from the unit down to the asset type.
-struct Level {
-    const char* code;
-    const char* name;
-};
-constexpr std::array<Level, 8> kLevels{{
-    {"UnitCode", "UnitHospital"},
-    {"SiteCode", "Site"},
-    {"DeptCode", "Department"},
-    {"FloorCode", "FloorName"},
-    {"RoomCode", "RoomName"},
-    {"AssetCategoryCode", "AssetCategory"},
-    {"ClassCode", "AssetClass"},
-    {"TypeCode", "AssetType"},
-}};
-
-// The shared frame of the ten asset code tables around their own columns.
-QString assetTableStatement(const QString& table, const QString& middle) {
-    return "CREATE TABLE " + ident(table) + " (AID int(11) NOT NULL auto_increment, " + middle +
-           "Dsable double default '0', Eby varchar(50) default NULL, Edate datetime default NULL, "
-           "KEY ID (`AID`))" + kMyIsam;
-}
-
-// A level table: its own pair first, then the pairs above it, nearest first, the unit last.
-QString levelTableStatement(const QString& table, int level) {
-    QString middle;
-    for (int l = level; l >= 0; --l)
-        middle += QString(kLevels[l].code) + " varchar(10) NOT NULL, " + kLevels[l].name + " varchar(100) NOT NULL, ";
-    return assetTableStatement(table, middle);
-}
-
 // The answer columns of the free-treatment assessment, in table order.
 constexpr std::array<const char*, 84> kPatientFreeAnswers{{
     "PatCatagory", "Status",
@@ -247,6 +217,10 @@ void createWhenMissing(Proc* p, const QString& table, const QString& statement) 
 bool createStandard(const QString& procedure, const QString& table, const QString& statement) {
     Proc p(procedure, kModule);
     return p.run([&] { createWhenMissing(&p, table, statement); });
+}
+
+bool createAssetCodeTable(const QString& procedure, const QString& table) {
+    return createStandard(procedure, table, assetCodeTableStatement(table));
 }
 
 }  // namespace
@@ -348,49 +322,16 @@ bool CreateTable_0_Fa_Det() {
     return true;
 }
 
-bool CreateTable_0_Location() {
-    return createStandard("CreateTable_0_Location", "0_Location",
-                          assetTableStatement("0_Location", "Location varchar(100) NOT NULL, "));
-}
-
-bool CreateTable_0_AccountHead() {
-    return createStandard("CreateTable_0_AccountHead", "0_AccountHead",
-                          assetTableStatement("0_AccountHead", "AccountHead varchar(100) NOT NULL, "));
-}
-
-bool CreateTable_8_AssetType() {
-    return createStandard("CreateTable_8_AssetType", "8_AssetType", levelTableStatement("8_AssetType", 7));
-}
-
-bool CreateTable_7_AssetClass() {
-    return createStandard("CreateTable_7_AssetClass", "7_AssetClass", levelTableStatement("7_AssetClass", 6));
-}
-
-bool CreateTable_6_AssetCategory() {
-    return createStandard("CreateTable_6_AssetCategory", "6_AssetCategory", levelTableStatement("6_AssetCategory", 5));
-}
-
-bool CreateTable_5_Room() {
-    return createStandard("CreateTable_5_Room", "5_Room", levelTableStatement("5_Room", 4));
-}
-
-bool CreateTable_4_Floor() {
-    return createStandard("CreateTable_4_Floor", "4_Floor", levelTableStatement("4_Floor", 3));
-}
-
-bool CreateTable_3_Depts() {
-    return createStandard("CreateTable_3_Depts", "3_Depts", levelTableStatement("3_Depts", 2));
-}
-
-bool CreateTable_2_sites() {
-    return createStandard("CreateTable_2_sites", "2_sites", levelTableStatement("2_sites", 1));
-}
-
-bool CreateTable1_UNIT() {
-    // The unit table's own pair is wider than the unit pair the lower levels repeat.
-    return createStandard("CreateTable1_UNIT", "1_UNIT",
-                          assetTableStatement("1_UNIT", "UnitCode varchar(50) NOT NULL, UnitHospital varchar(50) NOT NULL, "));
-}
+bool CreateTable_0_Location() { return createAssetCodeTable("CreateTable_0_Location", "0_Location"); }
+bool CreateTable_0_AccountHead() { return createAssetCodeTable("CreateTable_0_AccountHead", "0_AccountHead"); }
+bool CreateTable_8_AssetType() { return createAssetCodeTable("CreateTable_8_AssetType", "8_AssetType"); }
+bool CreateTable_7_AssetClass() { return createAssetCodeTable("CreateTable_7_AssetClass", "7_AssetClass"); }
+bool CreateTable_6_AssetCategory() { return createAssetCodeTable("CreateTable_6_AssetCategory", "6_AssetCategory"); }
+bool CreateTable_5_Room() { return createAssetCodeTable("CreateTable_5_Room", "5_Room"); }
+bool CreateTable_4_Floor() { return createAssetCodeTable("CreateTable_4_Floor", "4_Floor"); }
+bool CreateTable_3_Depts() { return createAssetCodeTable("CreateTable_3_Depts", "3_Depts"); }
+bool CreateTable_2_sites() { return createAssetCodeTable("CreateTable_2_sites", "2_sites"); }
+bool CreateTable1_UNIT() { return createAssetCodeTable("CreateTable1_UNIT", "1_UNIT"); }
 
 void CreateTable_PurOrdMain() {
     createWhenMissing(nullptr, "PurOrdMain",

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "platform/data/Data.h"
+#include "schema/AssetCodeTables.h"
 
 static void initSchemaResources() { Q_INIT_RESOURCE(schema_files); }
 
@@ -113,7 +114,11 @@ void createDatabaseFrom(data::Connection& conn, const QString& database, const Q
 
 }  // namespace
 
-QStringList ddlStatements() { return statementsOf(":/schema/sql"); }
+QStringList ddlStatements() {
+    QStringList out = statementsOf(":/schema/sql");
+    for (const QString& t : assetCodeTables()) out << assetCodeTableDdl(t);
+    return out;
+}
 
 void createYearDatabase(data::Connection& conn, const QString& database) {
     createDatabaseFrom(conn, database, ddlStatements());

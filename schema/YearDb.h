@@ -8,7 +8,7 @@ namespace data { class Connection; }
 
 namespace schema {
 
-// Every statement of the DDL files, in order.
+// Every statement of the DDL files, in order, then the asset code tables (AssetCodeTables.h).
 QStringList ddlStatements();
 // CREATE DATABASE (when missing) and every table and view; repeating it changes nothing.
 void createYearDatabase(data::Connection& conn, const QString& database);
