@@ -6,6 +6,7 @@
 #include "core/ItemFrame.h"
 #include "core/Lists.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -117,8 +118,13 @@ QStringList SurgicalGoodsReceipt::entryLine() const {
 void SurgicalGoodsReceipt::GridEntery() {
     FndAmnt();
     const QString qty = txtQty->text(), rate = txtRate->text(), demand = txtDmndNo->text();
-    if (txtUnit->text().isEmpty() || qty.isEmpty() || rate.isEmpty() || !rt::IsNumeric(qty) ||
-        !rt::IsNumeric(rate) || !rt::IsNumeric(demand) || rt::Val(qty) == 0 || rt::Val(demand) == 0) {
+    // The quantity is received less rejected, read as their leading numbers while typing: a received
+    // "1,000" would show and store 1, so both must be typed numbers (an empty rejected one is none).
+    const bool typedQuantities = rt::IsTypedNumber(txtRcvdQty->text()) &&
+                                 (txtRejQty->text().trimmed().isEmpty() || rt::IsTypedNumber(txtRejQty->text()));
+    if (txtUnit->text().isEmpty() || qty.isEmpty() || rate.isEmpty() || !rt::IsTypedNumber(qty) ||
+        !rt::IsTypedNumber(rate) || !rt::IsNumeric(demand) || rt::Val(qty) == 0 || rt::Val(demand) == 0 ||
+        !typedQuantities) {
         notice("Invalid Entery", ui::vbCritical);
         return;
     }
