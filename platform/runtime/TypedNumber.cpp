@@ -1,5 +1,6 @@
 #include "platform/runtime/TypedNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -76,8 +77,11 @@ TypedNumber ReadTypedNumber(const QString& text, const NumberColumn& column, std
 bool IsTypedNumber(const QString& text) { return ReadTypedNumber(text).ok(); }
 
 std::optional<qint64> TypedWholeNumber(const QString& text, const NumberColumn& column) {
+    // Never past what a double holds exactly, whatever the column.
     NumberColumn whole = column;
     whole.whole = true;
+    whole.min = std::max(column.min, kBigIntColumn.min);
+    whole.max = std::min(column.max, kBigIntColumn.max);
     const TypedNumber n = ReadTypedNumber(text, whole);
     if (!n.ok()) return std::nullopt;
     return qint64(n.value);

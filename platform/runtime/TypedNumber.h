@@ -34,8 +34,8 @@ TypedNumber ReadTypedNumber(const QString& text, const NumberColumn& column = kD
                             std::optional<double> emptyAs = std::nullopt);
 // True when the whole text is a typed number a double column takes (an empty text is none).
 bool IsTypedNumber(const QString& text);
-// The whole number a box holds for a whole-number column; nothing for any other text (a fraction,
-// one past the column's range, "1,000" or an empty box).
+// The whole number a box holds for a whole-number column (never past 9e15); nothing for any other
+// text (a fraction, one past the column's range, "1,000" or an empty box).
 std::optional<qint64> TypedWholeNumber(const QString& text, const NumberColumn& column = kBigIntColumn);
 // The strict reading of a typed number, as CDbl fails: error 13 for a text that is none (an empty
 // one included), 6 for one past a double.

@@ -6,13 +6,6 @@
 
 namespace ui {
 
-QString NumberRefusal(const QString& caption, const QString& text, const rt::NumberColumn& column,
-                      std::optional<double> emptyAs) {
-    const rt::TypedNumber n = rt::ReadTypedNumber(text, column, emptyAs);
-    if (n.ok()) return QString();
-    return rt::TypedNumberRefusal(caption, text, n, column) + QStringLiteral(" Nothing was saved.");
-}
-
 std::optional<double> SavedNumber(const QString& text, QWidget* focus, const QString& caption,
                                   const rt::NumberColumn& column, std::optional<double> emptyAs, const QString& title) {
     const rt::TypedNumber n = rt::ReadTypedNumber(text, column, emptyAs);
@@ -26,14 +19,6 @@ std::optional<double> SavedNumber(const QString& text, QWidget* focus, const QSt
 std::optional<double> SavedNumber(QLineEdit* box, const QString& caption, const rt::NumberColumn& column,
                                   std::optional<double> emptyAs, const QString& title) {
     return SavedNumber(box->text(), box, caption, column, emptyAs, title);
-}
-
-QString CellCaption(const QString& column, int line) { return column + " of line " + QString::number(line); }
-
-std::optional<double> SavedCellNumber(const QString& text, int line, const QString& column,
-                                      const rt::NumberColumn& numbers, std::optional<double> emptyAs,
-                                      const QString& title) {
-    return SavedNumber(text, nullptr, CellCaption(column, line), numbers, emptyAs, title);
 }
 
 }  // namespace ui

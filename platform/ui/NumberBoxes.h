@@ -1,8 +1,7 @@
 #pragma once
 // The one way a save asks for a typed number it writes: the number in box X, or the refusal naming
 // X (shown once, the focus put back in the box), after which the save stops with nothing written.
-// The checks of the save (stock, cash against total, credit) are made on the number returned, so
-// they test what is stored.
+// The checks of the save are made on the number returned, so they test what is stored.
 #include <QString>
 #include <optional>
 
@@ -22,14 +21,5 @@ std::optional<double> SavedNumber(QLineEdit* box, const QString& caption,
 std::optional<double> SavedNumber(const QString& text, QWidget* focus, const QString& caption,
                                   const rt::NumberColumn& column = rt::kDoubleColumn,
                                   std::optional<double> emptyAs = std::nullopt, const QString& title = QString());
-// A grid cell's number; the refusal names the line and the column ("Qty of line 2 must be ...").
-std::optional<double> SavedCellNumber(const QString& text, int line, const QString& column,
-                                      const rt::NumberColumn& numbers = rt::kDoubleColumn,
-                                      std::optional<double> emptyAs = std::nullopt, const QString& title = QString());
-// The caption a cell's refusal names: "Qty of line 2".
-QString CellCaption(const QString& column, int line);
-// The refusal shown for a text that is no number of the column, "" when it is one.
-QString NumberRefusal(const QString& caption, const QString& text, const rt::NumberColumn& column = rt::kDoubleColumn,
-                      std::optional<double> emptyAs = std::nullopt);
 
 }  // namespace ui

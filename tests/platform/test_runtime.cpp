@@ -190,6 +190,28 @@ TEST_F(Runtime, TypedNumbers)
     }
 }
 
+// Whole numbers as a form number or a count is typed: never rounded, never the leading digits.
+TEST_F(Runtime, TypedWholeNumbers)
+{
+    const struct {
+        const char* text;
+        rt::NumberColumn column;
+        std::optional<qint64> expected;
+    } cases[] = {
+        {"1201", rt::kBigIntColumn, 1201},       {" 12.0 ", rt::kBigIntColumn, 12},
+        {"12.5", rt::kBigIntColumn, {}},          {"1,201", rt::kBigIntColumn, {}},
+        {"", rt::kBigIntColumn, {}},              {"1e3", rt::kIntColumn, 1000},
+        {"99999999999", rt::kIntColumn, {}},      {"99999999999", rt::kBigIntColumn, 99999999999},
+        {"-3", rt::kSmallIntColumn, -3},          {"40000", rt::kSmallIntColumn, {}},
+        // A double column asked for a whole number still wants one.
+        {"2.5", rt::kDoubleColumn, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(rt::TypedWholeNumber(QString::fromUtf8(c.text), c.column), c.expected);
+    }
+}
+
 TEST_F(Runtime, TypedNumberRefusalsNameTheBoxAndTheText)
 {
     const struct {
