@@ -119,9 +119,11 @@ void SurgicalGoodsReceipt::GridEntery() {
     FndAmnt();
     const QString qty = txtQty->text(), rate = txtRate->text(), demand = txtDmndNo->text();
     // The quantity is received less rejected, read as their leading numbers while typing: a received
-    // "1,000" would show and store 1, so both must be typed numbers (an empty rejected one is none).
-    const bool typedQuantities = rt::IsTypedNumber(txtRcvdQty->text()) &&
-                                 (txtRejQty->text().trimmed().isEmpty() || rt::IsTypedNumber(txtRejQty->text()));
+    // "1,000" would show and store 1, so each must be a typed number when it is not empty.
+    auto typedOrEmpty = [](const QLineEdit* box) {
+        return box->text().trimmed().isEmpty() || rt::IsTypedNumber(box->text());
+    };
+    const bool typedQuantities = typedOrEmpty(txtRcvdQty) && typedOrEmpty(txtRejQty);
     if (txtUnit->text().isEmpty() || qty.isEmpty() || rate.isEmpty() || !rt::IsTypedNumber(qty) ||
         !rt::IsTypedNumber(rate) || !rt::IsNumeric(demand) || rt::Val(qty) == 0 || rt::Val(demand) == 0 ||
         !typedQuantities) {
