@@ -143,7 +143,7 @@ TEST_F(MedicineSave, EachRefusalSaysWhyAndWritesNothing) {
     }
 }
 
-// A quantity or cash that is no plain number is refused by the Part's own message before it can be
+// A quantity or cash that is no plain number is refused with the form's own message before it can be
 // written: "1,5" was stored as Trail 15 beside an Amount of 5 (read as 1), and a cash of "4,7" as 47
 // while the checks read 4.
 TEST_F(MedicineSave, AQuantityOrCashTypedAsNoPlainNumberIsRefusedAndNothingIsWritten) {

@@ -221,7 +221,7 @@ TEST_F(SurgicalIssueTest, SaveRefusalsComeInEachFormsOrderAndWriteNothing) {
 }
 
 // The quantity moves the medicine's stock: "1,000" or "1,5" was stored (and moved it) as its leading
-// 1. Refused at the line with the Part's message, it never reaches the save; a discount or cash that
+// 1. Refused at the line with the form's message, it never reaches the save; a discount or cash that
 // is no plain number stops the voucher's save.
 TEST_F(SurgicalIssueTest, ATypedNumberThatIsNoPlainNumberIsRefusedAndMovesNoStock) {
     const struct {
