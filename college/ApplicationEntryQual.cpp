@@ -9,6 +9,7 @@
 #include "core/FormHelpers.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -81,11 +82,13 @@ QualificationLine ApplicationEntry::entryLine() const {
 
 void ApplicationEntry::GridEntery() {
     try {
-        if (!rt::IsNumeric(Text17->currentText())) {
+        // The marks make the percentage shown and the aggregate: "1,050" would be 1 in one and
+        // 1050 in the other, so it is no number here.
+        if (!rt::IsTypedNumber(Text17->currentText())) {
             ui::MsgBox("Invalid Number in marks", ui::vbInformation, "Velkor");
             return;
         }
-        if (Text18->text().isEmpty() || !rt::IsNumeric(Text18->text())) return;
+        if (Text18->text().isEmpty() || !rt::IsTypedNumber(Text18->text())) return;
         if (ChkDupQual(ui::ComboText(CmbQual)) == 1) return;
         if (RowEdited == 0) Add2Grid();
         else Add2GridEdited();

@@ -17,6 +17,7 @@
 #include "core/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/WholeNumber.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
@@ -202,7 +203,8 @@ void FeeChallan::putLine(int row, const ChallanLine& l) {
 
 void FeeChallan::GridEntery() {
     const QString amount = txtAmount->text();
-    if (!rt::IsNumeric(amount)) return refuse("Invalid Voucher No");
+    // Written as typed: "1,000" is no amount here (never 1000 to one clerk and 1 to another).
+    if (!rt::IsTypedNumber(amount)) return refuse("Invalid Voucher No");
     if (ui::ListIndex(CmbVenu) < 0 || ui::ListIndex(CmbFee) < 0 || rt::Val(amount) == 0) return refuse("Invalid Entery");
     if (ChkFeeInGrid(ui::ComboText(CmbFee)) == 1) return refuse("Duplicate Entery");
     if (EditFlag == 0) Add2Grid();

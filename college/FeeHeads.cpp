@@ -10,6 +10,7 @@
 #include "core/ActivityLog.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
@@ -73,7 +74,7 @@ void FeeHeads::cmdSAVE_Click() {
             ui::MsgBox("Invalid Entery", ui::vbInformation, "Velkor");
             return;
         }
-        if (!rt::IsNumeric(amount)) {
+        if (!rt::IsTypedNumber(amount)) {
             ui::MsgBox("Invalid Amount", ui::vbInformation, "Velkr");
             return;
         }
@@ -91,7 +92,7 @@ void FeeHeads::SaveEntery() {
     // The key is read again now: every list kind of every desk shares this table.
     const double key = college::NextVoucherTypeKey();
     txtID->setText(rt::CStr(key));
-    college::InsertFeeHead(qint64(key), txtDesc->text(), rt::CDbl(txtAmnt->text()), ui::ComboText(CmbVenu));
+    college::InsertFeeHead(qint64(key), txtDesc->text(), rt::TypedValue(txtAmnt->text()), ui::ComboText(CmbVenu));
     core::cEvent("Challan Form Description Saved " + txtDesc->text() + " --> " + txtAmnt->text());
     ui::MsgBox("Record is Saved", ui::vbInformation, "VELKOR");
     Clear();

@@ -8,6 +8,7 @@
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/WholeNumber.h"
 
 namespace college {
@@ -43,7 +44,7 @@ void SaveChallan(const ChallanHeader& h, const QList<ChallanLine>& lines) {
                   h.dueDate, text(h.eby), h.edate, h.total, text(h.words)});
     QVariantList values;
     for (const ChallanLine& l : lines)
-        values << h.cid << l.srNo.toInt() << text(l.venue) << text(l.desc) << rt::CDbl(l.amount);
+        values << h.cid << l.srNo.toInt() << text(l.venue) << text(l.desc) << rt::TypedValue(l.amount);
     conn.Execute("insert into Clg_ChlDet (MainNo, SrNo, Vnu, Descr, amnt) values " + data::PlaceholderRows(lines.size(), 5),
                  values);
     t.commit();

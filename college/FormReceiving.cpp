@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 #include "college/ProspectusStore.h"
 #include "core/Lists.h"
@@ -21,6 +20,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/WholeNumber.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
@@ -209,29 +209,31 @@ void FormReceiving::CmbPayMode_Click() {
 
 void FormReceiving::SaveEntery() {
     try {
-        if (!rt::IsNumeric(txtFrmNo->text())) return refuse("Invalid Form No");
+        // A form number is whole: "12.5" is never rounded, "1,000" never read as 1.
+        const std::optional<qint64> frmNo = rt::TypedWholeNumber(txtFrmNo->text());
+        if (!frmNo) return refuse("Invalid Form No");
         if (ui::ListIndex(CmbProgram) < 0) return refuse("Please select a program");
         if (ui::ListIndex(CmbSource) < 0) return refuse("Please select a Source");
         if (txtPhone->text().isEmpty()) return refuse("Enter Phone No ");
         if (ui::ListIndex(CmbPayMode) < 0) return refuse("Please select a Mode");
         // The amounts are stored as numbers: an empty or non-numeric one is refused before anything is
         // written.
-        if (!rt::IsNumeric(txtPaid->text()) || !rt::IsNumeric(txtDue->text()) || rt::Val(txtBalance->text()) < 0)
+        if (!rt::IsTypedNumber(txtPaid->text()) || !rt::IsTypedNumber(txtDue->text()) || rt::Val(txtBalance->text()) < 0)
             return refuse(" Invalid Receive Amount");
         TxtRecNo->setText(rt::CStr(college::NextReceivedNo()));
         college::ReceivedFormRow r;
         r.srNo = qint64(rt::Val(TxtRecNo->text()));
-        r.frmNo = qint64(std::llround(rt::Val(txtFrmNo->text())));
+        r.frmNo = *frmNo;
         r.name = txtName->text();
         r.program = ui::ComboText(CmbProgram);
         r.venue = core::session().DefCollegeSect;
-        r.paid = rt::CDbl(txtPaid->text());
+        r.paid = rt::TypedValue(txtPaid->text());
         r.eby = core::session().CurUser;
         r.phone = txtPhone->text();
         r.source = ui::ComboText(CmbSource);
         r.mode = ui::ComboText(CmbPayMode);
         r.chqNo = txtChqNo->text();
-        r.due = rt::CDbl(txtDue->text());
+        r.due = rt::TypedValue(txtDue->text());
         r.balance = rt::Val(txtBalance->text());
         college::InsertReceivedForm(r);
         ui::MsgBox("Record is Saved", ui::vbInformation);

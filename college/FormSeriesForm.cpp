@@ -8,7 +8,7 @@
 #include "college/ProspectusStore.h"
 #include "core/Lists.h"
 #include "core/Session.h"
-#include "platform/runtime/WholeNumber.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
@@ -60,8 +60,9 @@ void FormSeriesForm::Clear() {
 
 void FormSeriesForm::cmdSAVE_Click() {
     try {
-        const std::optional<qint64> from = rt::wholeNumber(txtFrom->text());
-        const std::optional<qint64> to = rt::wholeNumber(txtTo->text());
+        // Whole form numbers as typed: "1,000" is none (never the 1 it begins with).
+        const std::optional<qint64> from = rt::TypedWholeNumber(txtFrom->text());
+        const std::optional<qint64> to = rt::TypedWholeNumber(txtTo->text());
         if (!from || !to) {
             ui::MsgBox("Invalid Entery", ui::vbInformation, "Velkor");
             return;

@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 #include "college/ProspectusStore.h"
 #include "core/Lists.h"
@@ -21,6 +20,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/WholeNumber.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
@@ -168,13 +168,15 @@ void ProspectusSale::Clear() {
 
 void ProspectusSale::SaveEntery() {
     try {
-        if (!rt::IsNumeric(txtFrmNo->text())) return refuse("Invalid Form No");
+        // A form number is whole: "12.5" is never rounded, "1,000" never read as 1.
+        const std::optional<qint64> frmNo = rt::TypedWholeNumber(txtFrmNo->text());
+        if (!frmNo) return refuse("Invalid Form No");
         if (ui::ListIndex(CmbProgram) < 0) return refuse("Please select a program");
         if (ui::ComboText(CmbType).isEmpty()) return refuse("Please select type", "Velkor'");
         GenID();
         college::ProspectusSaleRow r;
         r.srNo = qint64(rt::Val(TxtRecNo->text()));
-        r.frmNo = qint64(std::llround(rt::Val(txtFrmNo->text())));
+        r.frmNo = *frmNo;
         r.name = txtName->text();
         r.program = ui::ComboText(CmbProgram);
         r.venue = ui::ComboText(CmbSalePoint);

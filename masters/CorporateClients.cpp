@@ -18,6 +18,7 @@
 #include "core/Session.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -37,7 +38,7 @@ QString shown(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v); 
 // A grid cell as a stored number; an empty cell stays empty (NULL).
 QVariant cellNumber(const QString& text) {
     if (text.trimmed().isEmpty()) return QVariant();
-    return rt::CDbl(text);
+    return rt::TypedValue(text);
 }
 
 void notice(const QString& text, int icon) { ui::MsgBox(text, ui::vbOKOnly | icon, "Velkor"); }
@@ -305,8 +306,8 @@ void CorporateClients::GridEntery() {
     const QString rate = txtSrvRate->text();
     const QString disc = txtSrvDisc->text();
     // A negative percent would raise the corporate's price above the standard charge.
-    if (group.isEmpty() || service.isEmpty() || rate.isEmpty() || disc.isEmpty() || !rt::IsNumeric(disc) ||
-        rt::CDbl(disc) < 0) {
+    if (group.isEmpty() || service.isEmpty() || rate.isEmpty() || disc.isEmpty() || !rt::IsTypedNumber(disc) ||
+        rt::TypedValue(disc) < 0) {
         notice("Invalid Entery", ui::vbCritical);
         return;
     }
@@ -379,7 +380,7 @@ void CorporateClients::CmdDeleteRow_Click() {
 int CorporateClients::ChkCorpInfo() {
     const bool refused = txtCorpID->text().trimmed().isEmpty() || txtCorpName->text().trimmed().isEmpty() ||
                          txtOpBal->text().trimmed().isEmpty() || txtAddress->text().trimmed().isEmpty() ||
-                         !rt::IsNumeric(txtOpBal->text());
+                         !rt::IsTypedNumber(txtOpBal->text());
     if (!refused) return 0;
     notice("Please enter all required information", ui::vbInformation);
     return 1;
@@ -394,7 +395,7 @@ CorporateInfo CorporateClients::boxes(const QString& name) const {
     c.contactPerson = txtCPperson->text();
     c.designation = txtDesignation->text();
     c.contactPhone = txtCPphone->text();
-    c.openingBalance = rt::CDbl(txtOpBal->text());
+    c.openingBalance = rt::TypedValue(txtOpBal->text());
     return c;
 }
 
@@ -445,7 +446,7 @@ void CorporateClients::cmdSAVE_Click() {
 void CorporateClients::UpdateCorporate() {
     const QString name = ui::ComboText(cmbCorName);
     const bool ok = !name.isEmpty() && !txtAddress->text().trimmed().isEmpty() &&
-                    !txtOpBal->text().trimmed().isEmpty() && rt::IsNumeric(txtOpBal->text()) && EditPending != 1;
+                    !txtOpBal->text().trimmed().isEmpty() && rt::IsTypedNumber(txtOpBal->text()) && EditPending != 1;
     if (!ok) {
         notice("Please enter all required information", ui::vbInformation);
         return;

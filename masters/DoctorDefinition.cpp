@@ -18,6 +18,7 @@
 #include "core/Session.h"
 #include "masters/DoctorStore.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
@@ -116,7 +117,7 @@ int DoctorDefinition::ChkBlankFields() {
     const bool blank = txtDrId->text().isEmpty() || txtdrname->text().isEmpty() || txtPhone1->text().isEmpty() ||
                        txtconsultionFee->text().isEmpty() || txtComission->text().isEmpty() ||
                        ui::ComboText(cmbDrSpecilization).isEmpty() || ui::ComboText(CmbDrDept).isEmpty() ||
-                       !rt::IsNumeric(txtconsultionFee->text()) || !rt::IsNumeric(txtComission->text());
+                       !rt::IsTypedNumber(txtconsultionFee->text()) || !rt::IsTypedNumber(txtComission->text());
     if (!blank) return 0;
     ui::MsgBox("Please Fill All Information", ui::vbOKOnly | ui::vbInformation, "Velkor");
     return 1;
@@ -207,8 +208,8 @@ Doctor DoctorDefinition::typed() const {
     d.phone2 = txtPhone2->text();
     d.specialization = ui::ComboText(cmbDrSpecilization);
     d.department = ui::ComboText(CmbDrDept);
-    d.consultationFee = rt::CDbl(txtconsultionFee->text());
-    d.commission = rt::CDbl(txtComission->text());
+    d.consultationFee = rt::TypedValue(txtconsultionFee->text());
+    d.commission = rt::TypedValue(txtComission->text());
     d.disabled = chkdisable->isChecked();
     return d;
 }

@@ -12,6 +12,7 @@
 #include "masters/CorporateStore.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/MsgBox.h"
 
 namespace outdoor {
@@ -104,9 +105,9 @@ QString CounterForm::amountText(double v) {
     return rt::CStr(QVariant(v));
 }
 
-bool CounterForm::isNumber(const QString& text) { return rt::IsNumeric(QVariant(text)); }
+bool CounterForm::isNumber(const QString& text) { return rt::IsTypedNumber(text); }
 
-double CounterForm::strictValue(const QString& text) { return rt::CDbl(QVariant(text)); }
+double CounterForm::strictValue(const QString& text) { return rt::TypedValue(text); }
 
 // ---- lists kept sorted ----
 

@@ -126,8 +126,10 @@ protected:
     static void setListText(QComboBox* list, const QString& text);
     // A computed amount as its box holds it: the plain decimal text of the double, unrounded.
     static QString amountText(double v);
+    // A box's text that is written as a number must be one as this workstation types numbers (plain
+    // decimal: "1,000" and "1,5" are none, since either reading stores what was not typed).
     static bool isNumber(const QString& text);
-    // The strict reading: the whole text must be a number, else the statement fails.
+    // The strict reading: the whole text must be such a number, else the statement fails.
     static double strictValue(const QString& text);
 
     // ---- the patient ----

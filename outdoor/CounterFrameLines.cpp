@@ -216,7 +216,8 @@ short CounterFrame::checkVoucherEntry(bool openLine, bool quietEmptyBoxes) {
 }
 
 QList<VoucherColumn> CounterFrame::headerColumns(const QString& doctor) const {
-    auto amount = [](const QLineEdit* box) { return rt::CDbl(QVariant(box->text())); };
+    // Written as typed: a box that is no plain number stops the save here.
+    auto amount = [](const QLineEdit* box) { return strictValue(box->text()); };
     return {
         {"T_PRegNo", txtPatientID->text()},
         {"T_Mo", storedText(cmbMarketingOff)},

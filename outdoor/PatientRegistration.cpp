@@ -23,6 +23,7 @@
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
@@ -275,7 +276,8 @@ int PatientRegistration::BlankExt() {
         p.at(20);
         // An age is a number, and never below nought (it would put the date of birth ahead of today).
         // Refused with a message: the beep alone tells nothing on a machine without sound.
-        if (!rt::IsNumeric(txtage->text()) || rt::CDbl(txtage->text()) < 0) {
+        // "1,5" is no age here: it would be stored as 15.
+        if (!rt::IsTypedNumber(txtage->text()) || rt::TypedValue(txtage->text()) < 0) {
             ui::MsgBox("Invalid Age", ui::vbInformation, "Velkor");
             txtage->setFocus(Qt::OtherFocusReason);
             return;
@@ -351,7 +353,7 @@ void PatientRegistration::CmdSave_Click() {
         patient.name = txtPName->text();
         patient.relativeName = txtSO->text();
         patient.nationalId = txtNID->text();
-        patient.age = rt::CDbl(txtage->text());
+        patient.age = rt::TypedValue(txtage->text());
         patient.ageUnit = ui::ComboText(cmbAge);
         patient.sex = ui::ComboText(cmbSex);
         patient.address = txtAdress->text();
@@ -455,8 +457,8 @@ void PatientRegistration::txtage_Change() {
 // no age leaves it as it is (the save refuses such an age).
 void PatientRegistration::setDobFromAge() {
     const QString age = txtage->text();
-    if (age.isEmpty() || !rt::IsNumeric(age)) return;
-    const double years = rt::CDbl(age);
+    if (age.isEmpty() || !rt::IsTypedNumber(age)) return;
+    const double years = rt::TypedValue(age);
     if (years < 0) return;
     dtpDOB->setValue(outdoor::DobFromAge(years, ui::ComboText(cmbAge), QDateTime::currentDateTime()));
 }

@@ -538,17 +538,18 @@ short VoucherCounter::ChkVcEntry() {
             return 1;
         }
     }
-    if (!rt::IsNumeric(txtCash->text())) {
+    // Written as typed: "1,0" is no cash amount here (never 1, never 10).
+    if (!isNumber(txtCash->text())) {
         refuse("Enter valid Cash amount");
         return 1;
     }
     // A discount that is no number is a warning only: the save takes it as 0.
-    if (!rt::IsNumeric(txtGrPrDis->text())) {
+    if (!isNumber(txtGrPrDis->text())) {
         refuse("Invalid Discount");
         return 0;
     }
     if (txtVCDisc->text().isEmpty()) txtVCDisc->setText("0");
-    if (!rt::IsNumeric(txtVCDisc->text())) refuse("Invalid Discount");
+    if (!isNumber(txtVCDisc->text())) refuse("Invalid Discount");
     return 0;
 }
 

@@ -110,15 +110,15 @@ bool VoucherCounter::DetailLines(QList<outdoor::VoucherLine>& lines) {
             // Numbers must be numbers (a text that is none stops the save here, as the server would);
             // names go in as they stand.
             outdoor::VoucherLine l;
-            l.srNo = rt::CDbl(t.srNo);
+            l.srNo = strictValue(t.srNo);
             l.srvType = t.srvType;
             l.service = t.service;
-            l.rate = rt::CDbl(t.rate);
-            l.trials = rt::CDbl(t.trials);
-            l.trialDiscount = rt::CDbl(t.trialDisc);
-            l.discount = rt::CDbl(t.disc);
-            l.amount = rt::CDbl(t.amount);
-            l.doctorCommission = rt::CDbl(t.drComs);
+            l.rate = strictValue(t.rate);
+            l.trials = strictValue(t.trials);
+            l.trialDiscount = strictValue(t.trialDisc);
+            l.discount = strictValue(t.disc);
+            l.amount = strictValue(t.amount);
+            l.doctorCommission = strictValue(t.drComs);
             l.voucherDiscount = share;
             lines << l;
         }
@@ -197,7 +197,8 @@ void VoucherCounter::CmdSave_Click() {
             return;
         }
         p.at(120);
-        if (rt::Val(txtCash->text()) > rt::Val(txtGrandTotal->text())) {
+        // The cash written (ChkVcEntry has taken it as a number), against the total.
+        if (strictValue(txtCash->text()) > rt::Val(txtGrandTotal->text())) {
             ui::MsgBox("You Can not receive amount greater than total", ui::vbInformation, "Velkor");
             return;
         }
@@ -252,14 +253,14 @@ void VoucherCounter::CmdSave_Click() {
         header.disease = listText(cmbDiseases);
         header.condition = listText(cmbPatCondition);
         header.corporate = listText(CmbCorporates);
-        header.amount = rt::CDbl(TxtVoucherAmount->text());
-        header.discount = rt::CDbl(txtVCDisc->text());
-        header.grandTotal = rt::CDbl(txtGrandTotal->text());
-        header.cash = rt::CDbl(txtCash->text());
-        header.credit = rt::CDbl(txtCredit->text());
+        header.amount = strictValue(TxtVoucherAmount->text());
+        header.discount = strictValue(txtVCDisc->text());
+        header.grandTotal = strictValue(txtGrandTotal->text());
+        header.cash = strictValue(txtCash->text());
+        header.credit = strictValue(txtCredit->text());
         header.enteredBy = core::session().CurUser;
-        header.doctorCommission = rt::CDbl(txtDrComs->text());
-        header.discountPercent = rt::CDbl(txtGrPrDis->text());
+        header.doctorCommission = strictValue(txtDrComs->text());
+        header.discountPercent = strictValue(txtGrPrDis->text());
         header.amountInWords = core::NumToWords(rt::Val(txtGrandTotal->text()));
         header.ward = listText(CmbWards);
         header.location = listText(cmbLocation);

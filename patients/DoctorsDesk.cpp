@@ -20,6 +20,7 @@
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/patients/Consultations.h"
@@ -304,7 +305,7 @@ void DoctorsDesk::FGrid_DblClick() {
 }
 
 bool DoctorsDesk::ChkEntries() {
-    if (txtPatid->text().isEmpty() || txtTokenNo->text().isEmpty() || !rt::IsNumeric(txtDisPage->text())) {
+    if (txtPatid->text().isEmpty() || txtTokenNo->text().isEmpty() || !rt::IsTypedNumber(txtDisPage->text())) {
         ui::MsgBox("Please select Patient", ui::vbInformation, "Velkor");
         return true;
     }
@@ -354,7 +355,7 @@ void DoctorsDesk::cmdSave_Click() {
         c.nextAppointment = DtpNxtApp->dateTimeValue().toString(kStamp);
         c.history = txtHistory->toPlainText();
         c.diagnosis = txtDiagnose->toPlainText();
-        c.discountPercent = rt::CDbl(txtDisPage->text());
+        c.discountPercent = rt::TypedValue(txtDisPage->text());
         c.remarks = txtRemarks->toPlainText();
         c.doctor = ui::ComboText(cmbRefDoctor);
         c.savedAt = core::FndServerTime(core::FndServerNow());

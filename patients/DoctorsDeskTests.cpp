@@ -4,6 +4,7 @@
 
 #include "patients/DoctorsDesk.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/MsgBox.h"
 
 namespace {
@@ -235,7 +236,7 @@ void DoctorsDesk::FillSchedules() {
 QList<patients::TestLine> DoctorsDesk::TstValues(qint64 key) {
     (void)key;
     if (txtDisPage->text().isEmpty()) txtDisPage->setText("0");
-    const double discount = rt::CDbl(txtDisPage->text());
+    const double discount = rt::TypedValue(txtDisPage->text());
     QList<patients::TestLine> out = tests_;
     for (patients::TestLine& l : out) l.discountToPatient = discount;
     return out;

@@ -187,8 +187,16 @@ double ItemPicker::stock() const { return rt::Val(b_.txtCurStk->text()); }
 
 void ItemPicker::stockWarning() {
     if (!b_.txtQty) return;
+    // A quantity past a double ("1e400") overflows the reading: it is beyond any stock, and the slot
+    // must not throw while the storekeeper types.
+    bool beyond = false;
+    try {
+        beyond = stock() < rt::Val(b_.txtQty->text());
+    } catch (const rt::RuntimeError&) {
+        beyond = true;
+    }
     QPalette p = b_.txtQty->palette();
-    p.setColor(QPalette::Base, stock() < rt::Val(b_.txtQty->text()) ? stockWarningColour() : windowBackground());
+    p.setColor(QPalette::Base, beyond ? stockWarningColour() : windowBackground());
     b_.txtQty->setPalette(p);
 }
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreFormKit.h"
@@ -77,7 +78,8 @@ void ChkDupItem(const StoreLines& lines, const QString& code) {
 }
 
 bool canAddRow(const QString& code, const QString& type, const QString& quantity) {
-    if (code.isEmpty() || type.isEmpty() || quantity.isEmpty() || !rt::IsNumeric(quantity)) {
+    // The quantity is written as typed: "1,5" would be neither 1.5 nor 15 to the storekeeper's eye.
+    if (code.isEmpty() || type.isEmpty() || quantity.isEmpty() || !rt::IsTypedNumber(quantity)) {
         ui::MsgBox("Can not add row", ui::vbInformation, "Velkor");
         return false;
     }
@@ -85,7 +87,8 @@ bool canAddRow(const QString& code, const QString& type, const QString& quantity
 }
 
 bool stockAvailable(const QString& stock, const QString& quantity) {
-    if (rt::Val(stock) < rt::Val(quantity)) {
+    // The very number the line will write (canAddRow has taken it as a typed number).
+    if (rt::Val(stock) < rt::ReadTypedNumber(quantity).value) {
         ui::MsgBox("Stock is not avialable", ui::vbInformation, "Velkor");
         return false;
     }

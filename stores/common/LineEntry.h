@@ -46,9 +46,11 @@ std::vector<EntryCheck> firstEntryChecks(const StoreLines& lines, const QLineEdi
 // The notice that the code already stands on a line (code compared upper-cased): the code followed
 // by " already entered at sr no " and the line. A notice only: the entry goes on.
 void ChkDupItem(const StoreLines& lines, const QString& code);
-// "Can not add row" without a found item, its type, or a numeric quantity.
+// "Can not add row" without a found item, its type, or a quantity typed as a number (plain decimal:
+// "1,000" and "1,5" are none).
 bool canAddRow(const QString& code, const QString& type, const QString& quantity);
-// "Stock is not avialable" when the quantity's number exceeds the stock shown; equal passes.
+// "Stock is not avialable" when the quantity's number (the typed number that is written) exceeds the
+// stock shown; equal passes.
 bool stockAvailable(const QString& stock, const QString& quantity);
 
 // The cells (1 onwards) as a new line, or over the line taken back.

@@ -8,6 +8,7 @@
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreFormKit.h"
 
@@ -58,13 +59,15 @@ DocumentHeader headerOf(const data::Recordset& rs) {
     return h;
 }
 
-// The number a cell holds, bound as such; a document whose number cell holds none is refused.
+// The number a cell holds, bound as such; a document whose number cell holds none (a grouped or
+// decimal-comma text included, which would be stored as another number) is refused.
 QVariant number(const QString& text, const char* column, int line) {
-    if (text.trimmed().isEmpty() || !rt::IsNumeric(text))
+    const rt::TypedNumber n = rt::ReadTypedNumber(text);
+    if (!n.ok())
         throw data::DbError(1366, QStringLiteral("Incorrect double value: '%1' for column `%2` at row %3")
                                       .arg(text, QLatin1String(column))
                                       .arg(line));
-    return rt::CDbl(text);
+    return n.value;
 }
 
 // The store item of each code in the store, as FndSubItmSrNo reads it, in one statement.

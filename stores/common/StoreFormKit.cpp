@@ -13,6 +13,7 @@
 
 #include "core/ServerTime.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
 
@@ -45,8 +46,9 @@ void serverDateOnLeave(ui::FormBase* form, QLineEdit* box) {
 }
 
 QVariant boundNumber(const QString& text) {
-    if (text.trimmed().isEmpty() || !rt::IsNumeric(text)) return QVariant();
-    return rt::CDbl(text);
+    const rt::TypedNumber n = rt::ReadTypedNumber(text);
+    if (!n.ok()) return QVariant();
+    return n.value;
 }
 
 QLineEdit* textBox(QWidget* parent, const char* name, bool locked, int minWidth) {

@@ -27,7 +27,7 @@ void onLeave(ui::FormBase* form, QWidget* w, std::function<void()> fn);
 // "yyyy-mm-dd hh:mm:ss", an empty box the server's time, any other text stays.
 void serverDateOnLeave(ui::FormBase* form, QLineEdit* box);
 // The number a cell or box holds, bound as such; NULL for an empty text, and for one that is no
-// number.
+// typed number (a grouped "1,000" or a decimal-comma "1,5" included: never another number).
 QVariant boundNumber(const QString& text);
 // A text box of the form by its name; a locked one is read only and takes no focus.
 QLineEdit* textBox(QWidget* parent, const char* name, bool locked = false, int minWidth = 0);

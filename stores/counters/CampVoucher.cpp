@@ -12,6 +12,7 @@
 #include "outdoor/VoucherPrint.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/system/System.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/counters/CounterVoucherStore.h"
@@ -21,7 +22,8 @@ namespace {
 const QString kForm = QStringLiteral("A_FreCamp");
 const QString kCamp = QStringLiteral("GyneCamp");
 
-double strict(const QString& text) { return rt::CDbl(QVariant(text)); }
+// The strict reading of a box that is written, as this workstation types numbers.
+double strict(const QString& text) { return rt::TypedValue(text); }
 
 }  // namespace
 
@@ -53,7 +55,8 @@ void CampVoucher::CmdSave_Click() {
             ui::MsgBox("Cannot Save Grid Err", ui::vbInformation, "Velkor");
             return;
         }
-        if (rt::Val(txtGrandTotal->text()) < rt::Val(txtCash->text())) {
+        // The cash written (the entry check has taken it as a number).
+        if (rt::Val(txtGrandTotal->text()) < strict(txtCash->text())) {
             ui::MsgBox("You Can not receive amount greater than total", ui::vbInformation, "Velkor");
             return;
         }

@@ -18,6 +18,7 @@
 #include "outdoor/VoucherPrint.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/WholeNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -347,8 +348,9 @@ void ConsultationVoucher::lineTotal() {
 
 void ConsultationVoucher::GridEntery() {
     const QString total = txtAmnt->text(), qty = txtTrails->text(), rate = txtServiceRate->text();
-    if (!rt::IsNumeric(total) || rt::CDbl(total) == 0 || qty.isEmpty() || !rt::IsNumeric(qty) || rate.isEmpty() ||
-        !rt::IsNumeric(rate))
+    // Quantity and rate are written as typed (the amount is their product): "1,5" is no number here.
+    if (!rt::IsNumeric(total) || rt::CDbl(total) == 0 || qty.isEmpty() || !rt::IsTypedNumber(qty) || rate.isEmpty() ||
+        !rt::IsTypedNumber(rate))
         return tell("Invalid Entery");
     if (EditMode == 1) AddEditedRow();
     else Add2Grid();
@@ -438,8 +440,8 @@ short ConsultationVoucher::ZeroAmntExt() {
 
 short ConsultationVoucher::ChkVoucherEntry() {
     const bool refused = LineCount < 1 || txtDrName->text().isEmpty() || txtPatRegID->text().isEmpty() ||
-                         CmbDrChkNo->currentText().isEmpty() || !rt::IsNumeric(txtCash->text()) ||
-                         !rt::IsNumeric(txtDrDiscPer->text()) || EditMode == 1 || rt::Val(txtGrandTotal->text()) < 1;
+                         CmbDrChkNo->currentText().isEmpty() || !rt::IsTypedNumber(txtCash->text()) ||
+                         !rt::IsTypedNumber(txtDrDiscPer->text()) || EditMode == 1 || rt::Val(txtGrandTotal->text()) < 1;
     if (refused) tell("Please Fill From Completely");
     return refused ? 1 : 0;
 }
@@ -461,9 +463,9 @@ void ConsultationVoucher::save() {
     v.service = cmbService->currentText();
     v.amount = rt::Val(txtTotalAmount->text());
     v.grandTotal = rt::Val(txtGrandTotal->text());
-    v.cash = rt::Val(txtCash->text());
+    v.cash = rt::TypedValue(txtCash->text());
     v.credit = rt::Val(txtCredit->text());
-    v.discountPercent = rt::Val(txtDrDiscPer->text());
+    v.discountPercent = rt::TypedValue(txtDrDiscPer->text());
     v.enteredBy = core::session().CurUser;
     v.amountInWords = core::NumToWords(v.grandTotal);
     v.consultation = rt::wholeNumber(CmbDrChkNo->currentText()).value_or(0);

@@ -23,6 +23,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/system/System.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/counters/CounterVoucherStore.h"
@@ -32,7 +33,8 @@ namespace {
 const QString kForm = QStringLiteral("MedVcRet");
 const QString kReturnMark = QStringLiteral("RNF");
 
-double strict(const QString& text) { return rt::CDbl(QVariant(text)); }
+// The strict reading of a written box or cell, as this workstation types numbers.
+double strict(const QString& text) { return rt::TypedValue(text); }
 
 QString plainNumber(double v) {
     if (v == 0) v = 0;

@@ -89,10 +89,12 @@ void MedicineVoucher::CmdSave_Click() {
         }
         p.at(50);
         // Credit only for a corporate client or on a billed voucher. Cash equal to the grand total
-        // is no credit: the paise the whole-rupee total drops stay in the credit box. A credit that
-        // is no number is left to the entry check below.
-        if (!billed && ui::ComboText(CmbCorporates) == "None" && rt::IsNumeric(QVariant(txtCredit->text())) &&
-            rt::CDbl(QVariant(txtCredit->text())) > 0 && rt::Val(txtCash->text()) < rt::Val(txtGrandTotal->text())) {
+        // is no credit: the paise the whole-rupee total drops stay in the credit box. A credit or a
+        // cash that is no number is left to the entry check below, and the cash compared is the one
+        // written.
+        if (!billed && ui::ComboText(CmbCorporates) == "None" && isNumber(txtCredit->text()) &&
+            strictValue(txtCredit->text()) > 0 && isNumber(txtCash->text()) &&
+            strictValue(txtCash->text()) < rt::Val(txtGrandTotal->text())) {
             ui::MsgBox("No Authorized for credit", ui::vbInformation, "Velkor");
             return;
         }
@@ -115,7 +117,8 @@ void MedicineVoucher::CmdSave_Click() {
             return;
         }
         p.at(120);
-        if (rt::Val(txtCash->text()) > rt::Val(txtGrandTotal->text())) {
+        // The cash written (the entry check has taken it as a number), against the total.
+        if (strictValue(txtCash->text()) > rt::Val(txtGrandTotal->text())) {
             ui::MsgBox("You Can not receive amount greater than total", ui::vbInformation, "Velkor");
             return;
         }

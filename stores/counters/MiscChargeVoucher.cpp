@@ -13,6 +13,7 @@
 #include "outdoor/VoucherPrint.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/counters/CounterVoucherStore.h"
@@ -96,14 +97,14 @@ void MiscChargeVoucher::GenerateID() {
 }
 
 QVariantList MiscChargeVoucher::MiscLineValues() const {
-    const double charges = rt::CDbl(QVariant(txtCharges->text()));
+    const double charges = rt::TypedValue(txtCharges->text());
     return {1, counters::kMiscChargeType, serviceName(cmbService), charges, 1, 0, 0, charges, 0, 0};
 }
 
 bool MiscChargeVoucher::SaveEntery() {
     const bool saved = plain([this] {
         GenerateID();
-        const double charges = rt::CDbl(QVariant(txtCharges->text()));
+        const double charges = rt::TypedValue(txtCharges->text());
         counters::CounterVoucher v;
         v.tokenPrefix = kPrefix;
         v.firstSerial = 0;
@@ -150,7 +151,8 @@ void MiscChargeVoucher::cmdSAVE_Click() {
         ui::MsgBox("Enter ID", ui::vbInformation, "Velkor");
         return;
     }
-    if (!rt::IsNumeric(QVariant(txtCharges->text()))) {
+    // Written as typed: "1,000" is no number here, so never stored as another.
+    if (!rt::IsTypedNumber(txtCharges->text())) {
         ui::MsgBox("Enter Charges", ui::vbInformation, "Velkor");
         return;
     }

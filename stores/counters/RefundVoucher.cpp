@@ -16,6 +16,7 @@
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -45,7 +46,8 @@ template <class F> bool plain(F&& body) {
     return false;
 }
 
-double number(const QString& text) { return rt::IsNumeric(QVariant(text)) ? rt::CDbl(QVariant(text)) : 0; }
+// A box or cell as the number it is written as; 0 for a text that is none ("1,5" included).
+double number(const QString& text) { return rt::IsTypedNumber(text) ? rt::TypedValue(text) : 0; }
 
 QLineEdit* locked(QLineEdit* box) {
     box->setReadOnly(true);
@@ -200,16 +202,19 @@ void RefundVoucher::FndAmount() {
         const QSignalBlocker hold(txtTrail);
         txtTrail->setText("1");
     }
-    const QVariant rate(txtRat->text()), trail(txtTrail->text());
-    if (!rt::IsNumeric(rate) || !rt::IsNumeric(trail)) return;
-    txtAmnt->setText(QString::number(rt::CDbl(rate) * rt::CDbl(trail)));
+    // The amount written with the line: rate times quantity as both are written.
+    const QString rate = txtRat->text(), trail = txtTrail->text();
+    if (!rt::IsTypedNumber(rate) || !rt::IsTypedNumber(trail)) return;
+    // Fifteen digits: six would write 1234567 back as 1.23457e+06, and store that.
+    txtAmnt->setText(QString::number(rt::TypedValue(rate) * rt::TypedValue(trail), 'g', 15));
 }
 
 void RefundVoucher::GridEntery() {
     if (!Option1->isChecked() && !Option2->isChecked()) return info("Select an option");
     if (!registered()) return info("Enter Registration ID");
-    const QVariant trail(txtTrail->text());
-    if (number(txtAmnt->text()) <= 0 || !rt::IsNumeric(trail) || rt::CDbl(trail) < 0 ||
+    const QString trail = txtTrail->text();
+    if (number(txtAmnt->text()) <= 0 || !rt::IsTypedNumber(trail) || rt::TypedValue(trail) < 0 ||
+        !rt::IsTypedNumber(txtRat->text()) ||
         ui::ComboText(Combo1).isEmpty() || ui::ListIndex(Combo1) < 0)
         return info("Invalid Entery");
     if (lines_->find(ui::ComboText(Combo1)) != 0) {
@@ -266,15 +271,15 @@ void RefundVoucher::CmdDeleteRow_Click() {
 void RefundVoucher::FndNetAmount() {
     double net = 0;
     for (int r = 1; r <= lines_->count(); ++r) net += number(lines_->cell(r, 5));
-    txtNetAmount->setText(QString::number(net));
+    txtNetAmount->setText(QString::number(net, 'g', 15));
 }
 
 QList<QVariantList> RefundVoucher::RefundLineValues() const {
     QList<QVariantList> rows;
     for (const outdoor::CounterLines::Line& l : lines_->all()) {
         const QString med = l[6].isEmpty() ? QStringLiteral("0") : l[6];
-        rows << QVariantList{rt::CDbl(QVariant(l[0])), l[1], l[2], rt::CDbl(QVariant(l[3])), rt::CDbl(QVariant(l[4])),
-                             0, 0, rt::CDbl(QVariant(l[5])), 0, 0, rt::CDbl(QVariant(med)), kRefundMark};
+        rows << QVariantList{rt::CDbl(QVariant(l[0])), l[1], l[2], rt::TypedValue(l[3]), rt::TypedValue(l[4]),
+                             0, 0, rt::TypedValue(l[5]), 0, 0, rt::CDbl(QVariant(med)), kRefundMark};
     }
     return rows;
 }
@@ -289,7 +294,7 @@ void RefundVoucher::SaveEntery() {
     // A failure rolls the voucher back; the lines stay for another try.
     plain([this] {
         GenerateID();
-        const double net = rt::CDbl(QVariant(txtNetAmount->text()));
+        const double net = rt::TypedValue(txtNetAmount->text());
         const QString service = ui::ComboText(Combo1);
         counters::CounterVoucher v;
         v.tokenPrefix = kPrefix;

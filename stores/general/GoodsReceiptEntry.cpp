@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "core/StoreStock.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreFormKit.h"
@@ -181,9 +182,11 @@ void GoodsReceipt::GridEntery() {
     if (!rt::IsNumeric(accepted) || rt::Val(accepted) < 0) return refuse("Invalid Entery");
     if (txtFndCode->text().isEmpty() || txtItmType->text().isEmpty() || txtItemDes->text().isEmpty())
         return refuse("Select Item from demand");
-    if (!rt::IsNumeric(txtRecvQty->text()) || rt::Val(txtRecvQty->text()) < 0) return refuse("Invalid received qty");
-    if (!rt::IsNumeric(TxtRejected->text()) || rt::Val(TxtRejected->text()) < 0) return refuse("Invalid rejected qty");
-    if (!rt::IsNumeric(txtRate->text()) || rt::Val(txtRate->text()) < 0) return refuse("Invalid item rate");
+    // Written as typed: a grouped or decimal-comma text ("1,000", "1,5") is no number here.
+    if (!rt::IsTypedNumber(txtRecvQty->text()) || rt::Val(txtRecvQty->text()) < 0) return refuse("Invalid received qty");
+    if (!rt::IsTypedNumber(TxtRejected->text()) || rt::Val(TxtRejected->text()) < 0)
+        return refuse("Invalid rejected qty");
+    if (!rt::IsTypedNumber(txtRate->text()) || rt::Val(txtRate->text()) < 0) return refuse("Invalid item rate");
     const QString code = txtFndCode->text();
     if (rt::Val(txtTotalQty->text()) <
         rt::Val(accepted) + FndGridAcptQty(code) + rt::Val(txtPurchasedQty->text())) {

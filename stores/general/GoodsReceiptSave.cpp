@@ -14,6 +14,8 @@
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
+#include "platform/ui/NumberBoxes.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreDocuments.h"
@@ -42,8 +44,10 @@ void GoodsReceipt::cmdSAVE_Click() {
     if (CmbDept->currentIndex() < 0) return refuse("Please select Department");
     if (lines_->editing()) return refuse("Add /remove edited row");
     if (cmbSupplier->currentIndex() < 0) return refuse("Please select supplier name");
-    if (!rt::IsNumeric(txtLabour->text())) return refuse("Invalide Labour Amount");
-    if (!rt::IsNumeric(txtFreight->text())) return refuse("Invalid Freight Amount");
+    if (!rt::IsTypedNumber(txtLabour->text())) return refuse("Invalide Labour Amount");
+    if (!rt::IsTypedNumber(txtFreight->text())) return refuse("Invalid Freight Amount");
+    // The tax and the discount are written as numbers too: never the leading digits of "1,000".
+    if (!ui::SavedNumber(txtTax, "Tax") || !ui::SavedNumber(txtDiscount, "Discount")) return;
     FndNetAmnt();
     if (txtRecDate->text().isEmpty() || !rt::IsDate(txtRecDate->text())) return refuse("Invalid Date");
     // The server would store a date box that is no date as a zero date.
@@ -81,11 +85,11 @@ void GoodsReceipt::SaveEntery() {
     h.purchaser = CmbPurBy->currentText();
     h.department = CmbDept->currentText();
     h.total = rt::Val(txtTotalAmount->text());
-    h.tax = rt::Val(txtTax->text());
-    h.discount = rt::Val(txtDiscount->text());
+    h.tax = rt::ReadTypedNumber(txtTax->text()).value;
+    h.discount = rt::ReadTypedNumber(txtDiscount->text()).value;
     h.net = rt::Val(txtNetAmount->text());
-    h.freight = rt::Val(txtFreight->text());
-    h.labour = rt::CDbl(txtLabour->text());
+    h.freight = rt::ReadTypedNumber(txtFreight->text()).value;
+    h.labour = rt::ReadTypedNumber(txtLabour->text()).value;
     QList<stores::GrnLine> lines;
     for (int r = 1; r <= lines_->count(); ++r) lines << lines_->at(r).mid(1);
 
@@ -128,7 +132,7 @@ bool GoodsReceipt::ChkSaveEntery(const QList<QStringList>& lines) {
     trial.gatePassDate = trial.date;
     trial.challanDate = trial.date;
     trial.billDate = trial.date;
-    trial.labour = rt::Val(txtLabour->text());
+    trial.labour = rt::ReadTypedNumber(txtLabour->text()).value;
     try {
         data::Transaction t(core::MainConn);
         stores::InsertGrn(trial, lines, core::session().CurUser, core::session().CurLoginTo, *loaded_);

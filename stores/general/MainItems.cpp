@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -44,7 +45,7 @@ const AssetRow kAssetRows[8] = {
 
 
 
-QVariant number(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(rt::CDbl(text)); }
+QVariant number(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(rt::TypedValue(text)); }
 
 }  // namespace
 
@@ -157,8 +158,8 @@ void MainItems::cmdSAVE_Click() {
         txtPrPack->setFocus();
         return;
     }
-    if (!rt::IsNumeric(txtPrPack->text()) || !rt::IsNumeric(txtMinStock->text()) ||
-        !rt::IsNumeric(txtSalePrice->text()) || !rt::IsNumeric(txtPurPrice->text()) ||
+    if (!rt::IsTypedNumber(txtPrPack->text()) || !rt::IsTypedNumber(txtMinStock->text()) ||
+        !rt::IsTypedNumber(txtSalePrice->text()) || !rt::IsTypedNumber(txtPurPrice->text()) ||
         rt::Val(txtPrPack->text()) == 0) {
         ui::MsgBox("Invalid Entery", ui::vbInformation, "Velkor");
         return;

@@ -13,6 +13,7 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/general/MainItemStore.h"
@@ -21,7 +22,7 @@ namespace {
 
 
 
-QVariant number(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(rt::CDbl(t)); }
+QVariant number(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(rt::TypedValue(t)); }
 
 }  // namespace
 
@@ -162,14 +163,15 @@ void StoreItems::FndCode() {
     txtSaleRateUpd->setText(stores::cellText(m->salePrice));
     txtPrPack->setText(stores::cellText(m->perPack));
     txtUnit->setText(m->unit);
-    txtMinStk->setText(QString::number(m->minStock.toDouble()));
+    txtMinStk->setText(stores::plainNumber(m->minStock.toDouble()));
     CmbSTORES->setFocus();
 }
 
 void StoreItems::cmdSAVE_Click() {
     // A stock that is no number would be stored as 0 by the server: it is refused here.
     if (txtItMdES->text().isEmpty() || Text2->text().isEmpty() || txtSrNo->text().isEmpty() ||
-        CmbSTORES->currentIndex() < 0 || !rt::IsNumeric(txtOpStock->text()) || !rt::IsNumeric(txtMinStock->text())) {
+        CmbSTORES->currentIndex() < 0 || !rt::IsTypedNumber(txtOpStock->text()) ||
+        !rt::IsTypedNumber(txtMinStock->text())) {
         ui::MsgBox("Invalid Entery", ui::vbInformation, "Velkor");
         return;
     }
@@ -214,18 +216,18 @@ void StoreItems::UpdateItem(Update which) {
         case Update::Unit: value = cmbUnit->currentText(); break;
     }
     // The server would store a rate that is no number as 0.
-    if (which != Update::Unit && !rt::IsNumeric(value))
+    if (which != Update::Unit && !rt::IsTypedNumber(value))
         return refuse(which == Update::MinStock ? "Invalid Min Stock" : "Invalid Entery");
 
     int found = 0;
     QString line;
     switch (which) {
         case Update::SaleRate:
-            found = stores::UpdateSaleRate(code, rt::CDbl(value));
+            found = stores::UpdateSaleRate(code, rt::TypedValue(value));
             line = "Rate updated _ " + code + "_" + txtItMdES->text() + "_OldRate_" + txtSalRate->text() + "_New_" + value;
             break;
         case Update::PurchaseRate:
-            found = stores::UpdatePurchaseRate(code, rt::CDbl(value));
+            found = stores::UpdatePurchaseRate(code, rt::TypedValue(value));
             line = "Update Purchase Rate of " + code + " - " + value + " By " + user;
             break;
         case Update::Unit:
@@ -233,11 +235,11 @@ void StoreItems::UpdateItem(Update which) {
             line = "Update Unit of " + code + " - " + value + " By " + user;
             break;
         case Update::MinStock:
-            found = stores::UpdateMinStock(code, rt::CDbl(value));
+            found = stores::UpdateMinStock(code, rt::TypedValue(value));
             line = "Update Min Stock of " + code + " - " + value + " By " + user;
             break;
         case Update::OpeningRate:
-            found = stores::UpdateOpeningRate(code, core::session().CurLoginTo, rt::CDbl(value));
+            found = stores::UpdateOpeningRate(code, core::session().CurLoginTo, rt::TypedValue(value));
             line = "Update OP Rate of " + code + " - " + value + " By " + user;
             break;
     }

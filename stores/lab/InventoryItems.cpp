@@ -14,6 +14,7 @@
 #include "core/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -373,8 +374,8 @@ void InventoryItems::FndDiscPrice() {
 
 void InventoryItems::UpdateMultiple() {
     // Both values are read before anything is written: a box that is no number stops it here.
-    const double purchase = txtPurPrice->text().isEmpty() ? 0 : rt::CDbl(txtPurPrice->text());
-    const double sale = txtSalePrice->text().isEmpty() ? 0 : rt::CDbl(txtSalePrice->text());
+    const double purchase = txtPurPrice->text().isEmpty() ? 0 : rt::TypedValue(txtPurPrice->text());
+    const double sale = txtSalePrice->text().isEmpty() ? 0 : rt::TypedValue(txtSalePrice->text());
     QStringList names;
     for (int r = 1; r < FGrid->Rows(); ++r) names << FGrid->TextMatrix(r, 2);
     labstock::UpdateItemPrices(names, purchase, sale);

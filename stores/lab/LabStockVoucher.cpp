@@ -18,7 +18,7 @@
 #include "lab/KeyStepping.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
-#include "platform/runtime/WholeNumber.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -240,9 +240,11 @@ void LabStockVoucher::showLine(int row) {
 }
 
 void LabStockVoucher::GridEntery() {
-    // The quantity column holds whole numbers: a fraction would be stored as another quantity.
-    const std::optional<qint64> qty = rt::wholeNumber(txtQty->text());
-    if (!rt::IsNumeric(txtQty->text()) || !qty) {
+    // The quantity column holds whole numbers of an INT: a fraction, a count past its range or a
+    // grouped "1,000" (read as 1) would be stored as another quantity.
+    const rt::TypedNumber typed = rt::ReadTypedNumber(txtQty->text(), rt::kIntColumn);
+    const std::optional<qint64> qty = typed.ok() ? std::optional<qint64>(qint64(typed.value)) : std::nullopt;
+    if (!qty) {
         norvex("Invalid Qty");
         txtQty->setFocus();
         return;
@@ -303,7 +305,7 @@ void LabStockVoucher::SaveValues() {
         ui::MsgBox("Can not Update", ui::vbCritical, "Norvex");
         return;
     }
-    if (!txtPoNo->text().isEmpty() && !rt::IsNumeric(txtPoNo->text())) return norvex("Invalid PO No");
+    if (!txtPoNo->text().isEmpty() && !rt::IsTypedNumber(txtPoNo->text())) return norvex("Invalid PO No");
     core::Proc p("SaveValues", kForm, core::OwnerKind::Form);
     if (!p.run([&] { SaveVoucher(); })) return;
     // Reading the lines' stock comes after the commit: a failure there is told and the save goes on.
@@ -323,7 +325,7 @@ void LabStockVoucher::SaveVoucher() {
     v.vehicle = txtVeh->text();
     v.perchi = txtPerchi->text();
     v.enteredAt = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
-    v.poNo = txtPoNo->text().isEmpty() ? 0 : rt::CDbl(txtPoNo->text());
+    v.poNo = txtPoNo->text().isEmpty() ? 0 : rt::TypedValue(txtPoNo->text());
     v.transferTo = cmbTransferTo->currentText();
     // The number free now, not the one shown at the clearing: another workstation may have taken it.
     v.number = labstock::NextStockVoucherNo();

@@ -9,6 +9,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/system/System.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -41,14 +42,17 @@ void PurchaseOrder::GridHead() {
 
 void PurchaseOrder::GridEntery() {
     try {
-        if (!rt::IsNumeric(txtQty->text())) {
+        if (!rt::IsTypedNumber(txtQty->text())) {
             ui::MsgBox("Invalid Qty", ui::vbInformation, "Norvex");
             txtQty->setFocus();
             return;
         }
         if (txtRmb->text().isEmpty()) txtRmb->setText("0");
-        if (txtPrice->text().isEmpty() || txtQty->text().isEmpty() || rt::CDbl(txtQty->text()) == 0 ||
-            val(txtQty) < 0) {
+        // A price (or its discount) of letters counts 0, but one the old run time read as another
+        // number ("1,5" as 15) is refused: it would be stored as neither what was typed nor 0.
+        auto unclear = [](const QLineEdit* box) { return rt::IsNumeric(box->text()) && !rt::IsTypedNumber(box->text()); };
+        if (txtPrice->text().isEmpty() || txtQty->text().isEmpty() || rt::TypedValue(txtQty->text()) == 0 ||
+            val(txtQty) < 0 || unclear(txtPrice) || unclear(txtDiscPer) || !rt::IsTypedNumber(txtRmb->text())) {
             ui::MsgBox("Invalid Entery", ui::vbInformation, "Norvex");
             return;
         }
@@ -137,7 +141,7 @@ void PurchaseOrder::FndDiscPrice() {
     txtDiscPrice->setText("0");
     if (txtDiscPer->text().isEmpty()) txtDiscPer->setText("0");
     try {
-        txtDiscPrice->setText(num(core::LessPercent(rt::CDbl(txtPrice->text()), rt::CDbl(txtDiscPer->text()))));
+        txtDiscPrice->setText(num(core::LessPercent(rt::TypedValue(txtPrice->text()), rt::TypedValue(txtDiscPer->text()))));
     } catch (const std::exception&) {
     }
 }

@@ -9,6 +9,7 @@
 #include "core/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -61,8 +62,8 @@ void PurchaseOrder::SaveValues() {
     // The stored totals are those of the lines, freight, discount and cash as they stand now.
     FndTotal();
     if (FGrid->Rows() <= 1 || lines_->count() == 0 || CmbClients->currentText().isEmpty() ||
-        CmbType->currentText().isEmpty() || CmbTrans->currentText().isEmpty() || !rt::IsNumeric(txtCash->text()) ||
-        !rt::IsNumeric(txtDiscount->text()) || !rt::IsNumeric(txtFrght->text()) || lines_->editMode() == 1) {
+        CmbType->currentText().isEmpty() || CmbTrans->currentText().isEmpty() || !rt::IsTypedNumber(txtCash->text()) ||
+        !rt::IsTypedNumber(txtDiscount->text()) || !rt::IsTypedNumber(txtFrght->text()) || lines_->editMode() == 1) {
         ui::MsgBox("Can not Save.Check your form values", ui::vbInformation);
         return;
     }
@@ -71,7 +72,7 @@ void PurchaseOrder::SaveValues() {
         CmbLoginTo->setFocus();
         return;
     }
-    if (rt::CDbl(txtCash->text()) < 0) {
+    if (rt::TypedValue(txtCash->text()) < 0) {
         ui::MsgBox("Invalid Cash", ui::vbCritical);
         return;
     }
@@ -100,10 +101,10 @@ void PurchaseOrder::SaveValues() {
     o.prvBal = val(txtPrvBal);
     o.withBill = val(txtCurBal);
     o.totalBill = val(txtTB);
-    o.discount = rt::CDbl(txtDiscount->text());
-    o.freight = rt::CDbl(txtFrght->text());
+    o.discount = rt::TypedValue(txtDiscount->text());
+    o.freight = rt::TypedValue(txtFrght->text());
     o.netBill = val(txtNb);
-    o.cash = rt::CDbl(txtCash->text());
+    o.cash = rt::TypedValue(txtCash->text());
     o.credit = val(txtCredit);
     o.enteredBy = core::session().CurUser;
     o.enteredAt = core::FndServerTime(QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"));

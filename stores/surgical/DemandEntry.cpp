@@ -19,6 +19,7 @@
 #include "lab/KeyStepping.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -266,9 +267,11 @@ QStringList DemandEntry::entryLine() const {
 int DemandEntry::ChkDupItem(const QString& name) const { return lines_->find(DmDesc, name) > 0 ? 1 : 0; }
 
 void DemandEntry::GridEntery() {
-    // The required quantity is stored as a number, so a line without one could not be saved.
+    // The required quantity is stored as a number, so a line without one could not be saved; rate
+    // and quantities are written as typed, so a grouped or decimal-comma text is none.
     if (txtUnit->text().isEmpty() || txtRate->text().isEmpty() || txtQty->text().isEmpty() ||
-        !rt::IsNumeric(txtRate->text()) || !rt::IsNumeric(txtQty->text()) || !rt::IsNumeric(txtDemandQty->text())) {
+        !rt::IsTypedNumber(txtRate->text()) || !rt::IsTypedNumber(txtQty->text()) ||
+        !rt::IsTypedNumber(txtDemandQty->text())) {
         notice("Invalid Entery", ui::vbCritical);
         return;
     }
@@ -355,12 +358,12 @@ void DemandEntry::cmdSAVE_Click() {
     txtCash->setText("0");
     if (txtComments->text().isEmpty()) txtComments->setText("-");
     if (ChkEntry() == 1) return;
-    if (txtSrNo->text().isEmpty() || !rt::IsNumeric(txtSrNo->text())) {
+    if (txtSrNo->text().isEmpty() || !rt::IsTypedNumber(txtSrNo->text())) {
         ui::MsgBox("Invalid Sr No");
         return;
     }
     if (refuseBadDate()) return;
-    if (ChkSrNo(rt::Val(txtSrNo->text())) == 1) return;
+    if (ChkSrNo(rt::TypedValue(txtSrNo->text())) == 1) return;
     if (!core::MsgSave()) return;
     if (txtRecepitNo->text().isEmpty()) GenerateID();
     SaveDetial();
@@ -380,7 +383,7 @@ void DemandEntry::SaveDetial() {
     h.comments = txtComments->text();
     h.enteredBy = core::session().CurUser;
     h.date = core::FndServerTime(txtDate->text());
-    h.serial = rt::Val(txtSrNo->text());
+    h.serial = rt::TypedValue(txtSrNo->text());
     try {
         SaveDemand(h, lines_->all());
     } catch (...) {

@@ -22,6 +22,7 @@
 #include "masters/ReportControl.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -399,9 +400,11 @@ short IssueDocument::ChkDupItem(const QString& description) const {
 }
 
 void IssueDocument::GridEntery() {
-    // A sale price that is no number could be neither totalled nor stored.
+    // A sale price that is no number could be neither totalled nor stored; the quantity and prices
+    // are written as typed, so "1,5" (neither 1.5 nor 15 for sure) is none.
     if (txtUnit->text().isEmpty() || txtQty->text().isEmpty() || txtRate->text().isEmpty() ||
-        !rt::IsNumeric(txtQty->text()) || !rt::IsNumeric(txtRate->text()) || !rt::IsNumeric(txtSalePrice->text())) {
+        !rt::IsTypedNumber(txtQty->text()) || !rt::IsTypedNumber(txtRate->text()) ||
+        !rt::IsTypedNumber(txtSalePrice->text())) {
         notice("Invalid Entery", ui::vbCritical);
         return;
     }
@@ -461,8 +464,8 @@ short IssueDocument::ChkSrNo() {
 
 short IssueDocument::ChkEntry() {
     const bool refused = ui::ListIndex(CmbTranscation) < 0 || ui::ListIndex(CmbClients) < 0 ||
-                         txtBillDisc->text().isEmpty() || !rt::IsNumeric(txtBillDisc->text()) ||
-                         txtCash->text().isEmpty() || !rt::IsNumeric(txtCash->text()) || lines_->editing() ||
+                         txtBillDisc->text().isEmpty() || !rt::IsTypedNumber(txtBillDisc->text()) ||
+                         txtCash->text().isEmpty() || !rt::IsTypedNumber(txtCash->text()) || lines_->editing() ||
                          lines_->isEmpty();
     if (!refused) return 0;
     notice("Please enter all information");
@@ -497,9 +500,10 @@ void IssueDocument::SaveDetial() {
     h.transType = ui::ComboText(CmbTranscation);
     h.client = ui::ComboText(CmbClients);
     h.billAmount = rt::Val(txtTotalAmount->text());
-    h.disc = rt::Val(txtBillDisc->text());
+    // The discount and cash as typed (ChkEntry has taken both as numbers).
+    h.disc = rt::ReadTypedNumber(txtBillDisc->text()).value;
     h.netAmount = rt::Val(txtNetTotal->text());
-    h.cash = rt::Val(txtCash->text());
+    h.cash = rt::ReadTypedNumber(txtCash->text()).value;
     h.credit = rt::Val(txtCredit->text());
     h.comments = txtComents->text();
     h.enteredBy = core::session().CurUser;

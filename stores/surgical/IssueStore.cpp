@@ -31,15 +31,17 @@ void SaveIssue(const IssueHeader& h, const QList<QStringList>& lines) {
          text(h.ward), h.kind});
     const double sign = h.transType == QLatin1String("In") ? 1 : -1;
     for (const QStringList& l : lines) {
+        // The stock moves by the quantity the line stores.
+        const QVariant qty = cellNumber(l[IsQty]);
         core::MainConn.Execute(
             "insert into trancation_detail (MainTrans_ID,SrNo,ItemType,Descrption,Item_Unit,Stock,RtType,Rate,Qty,"
             "Amount,Pur_Rate,ItemCode) values (?,?,?,?,?,?,?,?,?,?,?,?)",
             {h.transId, cellNumber(l[IsSr]), text(l[IsType]), text(l[IsDesc]), text(l[IsUnit]),
-             cellNumber(l[IsStock]), text(l[IsReturn]), cellNumber(l[IsRate]), cellNumber(l[IsQty]),
+             cellNumber(l[IsStock]), text(l[IsReturn]), cellNumber(l[IsRate]), qty,
              cellNumber(l[IsAmount]), cellNumber(l[IsPurchase]), cellNumber(l[IsCode])});
         // One statement, so two workstations moving one medicine never lose a movement.
         core::MainConn.Execute("update items set Item_CurStock=IFNULL(Item_CurStock,0)+? where Item_Name=?",
-                               {sign * rt::Val(l[IsQty]), l[IsDesc]});
+                               {sign * qty.toDouble(), l[IsDesc]});
     }
     t.commit();
 }

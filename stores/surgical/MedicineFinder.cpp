@@ -10,6 +10,7 @@
 
 #include "core/Lists.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -221,11 +222,12 @@ void MedicineFinder::FndItem() {
 void MedicineFinder::Update() {
     const QList<QLineEdit*> figures = {txtMinStock, txtReqStock, txtOpStock, txtPrice};
     bool refused = txtDescr->text().isEmpty() || txtCode->text().isEmpty();
-    for (QLineEdit* e : figures) refused = refused || e->text().isEmpty() || !rt::IsNumeric(e->text());
+    // Written as typed: "1,000" is no number here (it would be stored as its leading 1).
+    for (QLineEdit* e : figures) refused = refused || e->text().isEmpty() || !rt::IsTypedNumber(e->text());
     if (refused) return notice("Plz check ur values");
     const QString name = txtDescr->text();
-    if (!CorrectMedicine(txtCode->text().toLongLong(), name, rt::Val(txtMinStock->text()),
-                         rt::Val(txtOpStock->text()), rt::Val(txtPrice->text()), Combo4->currentText()))
+    if (!CorrectMedicine(txtCode->text().toLongLong(), name, rt::TypedValue(txtMinStock->text()),
+                         rt::TypedValue(txtOpStock->text()), rt::TypedValue(txtPrice->text()), Combo4->currentText()))
         return refuseMedicineName(name);
     notice("Record is updated");
     quiet_ = true;

@@ -16,6 +16,7 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/surgical/MedicineStore.h"
@@ -31,7 +32,8 @@ template <class W> W* named(W* w, const char* name) {
     return w;
 }
 
-bool isNumber(const QLineEdit* box) { return rt::IsNumeric(box->text()); }
+// Prices and stocks are written as typed: "1,000" or "1,5" is no number here.
+bool isNumber(const QLineEdit* box) { return rt::IsTypedNumber(box->text()); }
 
 }  // namespace
 
@@ -220,10 +222,10 @@ void MedicineMaster::SaveNew() {
     m.name = name;
     m.type = ui::ComboText(CmbType);
     m.unit = ui::ComboText(cmbUnit);
-    m.purchasePrice = rt::Val(txtPrice->text());
-    m.salePrice = rt::Val(txtSalePrice->text());
-    m.openingStock = rt::Val(txtOpStock->text());
-    m.minimumStock = rt::Val(TxtRackNo->text());
+    m.purchasePrice = rt::TypedValue(txtPrice->text());
+    m.salePrice = rt::TypedValue(txtSalePrice->text());
+    m.openingStock = rt::TypedValue(txtOpStock->text());
+    m.minimumStock = rt::TypedValue(TxtRackNo->text());
     const std::optional<qint64> code = InsertMedicine(m, core::session().CurUser, workstationTime());
     if (!code) return refuseNameInUse(name);
     txtCode->setText(QString::number(*code));
@@ -242,8 +244,8 @@ void MedicineMaster::UpdateItem() {
         return;
     }
     // The type and the unit are chosen but not written: a medicine keeps those it was defined with.
-    UpdateMedicineFigures(name, rt::Val(txtPrice->text()), rt::Val(txtSalePrice->text()),
-                          rt::Val(txtOpStock->text()), rt::Val(TxtRackNo->text()));
+    UpdateMedicineFigures(name, rt::TypedValue(txtPrice->text()), rt::TypedValue(txtSalePrice->text()),
+                          rt::TypedValue(txtOpStock->text()), rt::TypedValue(TxtRackNo->text()));
     core::cEvent("Item Updated -  " + name + " PURPr " + txtPrice->text() + " VcPr " + txtSalePrice->text() +
                  " OpStk " + txtOpStock->text() + " Lgn " + core::session().CurUser);
     surgical::notice("Record is Updated");

@@ -6,6 +6,7 @@
 #include "core/ItemFrame.h"
 #include "core/Lists.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -117,8 +118,15 @@ QStringList SurgicalGoodsReceipt::entryLine() const {
 void SurgicalGoodsReceipt::GridEntery() {
     FndAmnt();
     const QString qty = txtQty->text(), rate = txtRate->text(), demand = txtDmndNo->text();
-    if (txtUnit->text().isEmpty() || qty.isEmpty() || rate.isEmpty() || !rt::IsNumeric(qty) ||
-        !rt::IsNumeric(rate) || !rt::IsNumeric(demand) || rt::Val(qty) == 0 || rt::Val(demand) == 0) {
+    // The quantity is received less rejected, read as their leading numbers while typing: a received
+    // "1,000" would show and store 1, so each must be a typed number when it is not empty.
+    auto typedOrEmpty = [](const QLineEdit* box) {
+        return box->text().trimmed().isEmpty() || rt::IsTypedNumber(box->text());
+    };
+    const bool typedQuantities = typedOrEmpty(txtRcvdQty) && typedOrEmpty(txtRejQty);
+    if (txtUnit->text().isEmpty() || qty.isEmpty() || rate.isEmpty() || !rt::IsTypedNumber(qty) ||
+        !rt::IsTypedNumber(rate) || !rt::IsNumeric(demand) || rt::Val(qty) == 0 || rt::Val(demand) == 0 ||
+        !typedQuantities) {
         notice("Invalid Entery", ui::vbCritical);
         return;
     }

@@ -5,8 +5,10 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/SurgicalGoodsReceipt.h"
 #include "stores/surgical/GrnStore.h"
@@ -17,8 +19,8 @@ using namespace surgical;
 
 short SurgicalGoodsReceipt::ChkEntry() {
     const bool refused = ui::ComboText(cmbSupplier).isEmpty() || txtBillDisc->text().isEmpty() ||
-                         txtCash->text().isEmpty() || !rt::IsNumeric(txtBillDisc->text()) ||
-                         !rt::IsNumeric(txtCash->text()) || lines_->editing() || lines_->isEmpty();
+                         txtCash->text().isEmpty() || !rt::IsTypedNumber(txtBillDisc->text()) ||
+                         !rt::IsTypedNumber(txtCash->text()) || lines_->editing() || lines_->isEmpty();
     if (!refused) return 0;
     notice("Please Enter all required information");
     return 1;
@@ -30,6 +32,8 @@ void SurgicalGoodsReceipt::cmdSAVE_Click() {
         notice("Invalid IGP Or Date");
         return;
     }
+    // The tax is written as typed (an empty box stands for 0, as the totals show it).
+    if (!ui::SavedNumber(txtTax, "Tax", rt::kDoubleColumn, 0.0, "Velkor")) return;
     if (isUpdateMode()) return UpdateNote();
     SaveNew();
 }
@@ -66,11 +70,11 @@ void SurgicalGoodsReceipt::SaveDetialHeader(GrnHeader& h) const {
     h.description = txtDescription->text();
     h.comments = txtComments->text();
     h.billAmount = rt::Val(txtTotalAmount->text());
-    h.discount = rt::Val(txtBillDisc->text());
+    h.discount = rt::TypedValue(txtBillDisc->text());
     h.netAmount = rt::Val(txtNetTotal->text());
-    h.cash = rt::Val(txtCash->text());
+    h.cash = rt::TypedValue(txtCash->text());
     h.credit = rt::Val(txtCredit->text());
-    h.tax = rt::Val(txtTax->text());
+    h.tax = rt::ReadTypedNumber(txtTax->text(), rt::kDoubleColumn, 0.0).value;
     h.enteredBy = core::session().CurUser;
     h.enteredAt = workstationTime();
 }

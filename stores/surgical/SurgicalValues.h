@@ -8,7 +8,8 @@ namespace surgical {
 
 // A text as a statement writes it: an empty one is '' (never NULL), as the forms always wrote it.
 inline QVariant text(const QString& s) { return s.isNull() ? QString(QLatin1String("")) : s; }
-// A cell as a number; an empty one stays NULL.
+// A cell as a number; an empty one stays NULL, one that is no typed number (plain decimal) is
+// refused with an error.
 QVariant cellNumber(const QString& text);
 // A stored value as a box shows it (empty for NULL; times as storedTime).
 QString storedText(const QVariant& v);

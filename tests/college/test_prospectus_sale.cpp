@@ -117,6 +117,8 @@ TEST_F(Prospectus, RefusalsAndTheStoredSale) {
         const char *formNo, *program;
         const char *message, *title;
     } cases[] = {{"12a", "MBBS", "Invalid Form No", "Velkor"}, {"", "MBBS", "Invalid Form No", "Velkor"},
+                 // A form number is whole as typed: never rounded to 13, never the leading 1 of "1,201".
+                 {"12.5", "MBBS", "Invalid Form No", "Velkor"}, {"1,201", "MBBS", "Invalid Form No", "Velkor"},
                  {"1201", "", "Please select a program", "Velkor"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

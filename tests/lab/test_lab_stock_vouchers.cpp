@@ -76,6 +76,10 @@ TEST_F(StockTest, LineEntryRefusesBadQuantitiesAndTakesLinesBackForChange) {
         {"a quantity of letters", "GLUCOSE KIT", "abc", "Invalid Qty"},
         {"no quantity", "GLUCOSE KIT", "", "Invalid Qty"},
         {"a fraction", "GLUCOSE KIT", "2.5", "Invalid Qty"},
+        // The INT column's quantity as typed: never the leading 1 of "1,000", never clamped.
+        {"a grouped quantity", "GLUCOSE KIT", "1,000", "Invalid Qty"},
+        {"a decimal comma", "GLUCOSE KIT", "1,5", "Invalid Qty"},
+        {"past the column's range", "GLUCOSE KIT", "99999999999", "Invalid Qty"},
         {"zero", "GLUCOSE KIT", "0", "Invalid Entery"},
         {"below zero", "GLUCOSE KIT", "-2", "Invalid Entery"},
         {"no item", "", "2", "Invalid Entery"},

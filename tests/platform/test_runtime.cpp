@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/WholeNumber.h"
 
 namespace {
@@ -133,6 +134,104 @@ TEST_F(Runtime, WholeNumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(rt::wholeNumber(QString::fromUtf8(c.text)), c.expected);
+    }
+}
+
+// The number a save writes from a typed box: the whole text in plain decimal form, or a fault
+// that the save refuses. Val's leading number and IsNumeric's en-US grouping both read "1,5" as a
+// number (1 and 15); a written box takes neither.
+TEST_F(Runtime, TypedNumbers)
+{
+    using F = rt::TypedNumber;
+    const rt::NumberColumn any = rt::kDoubleColumn, whole = rt::kIntColumn;
+    const struct {
+        const char* text;
+        rt::NumberColumn column;
+        std::optional<double> emptyAs;
+        F::Fault fault;
+        double value;
+    } cases[] = {
+        // plain decimals, blanks around them, signs
+        {"12", any, {}, F::None, 12},          {" 12\t", any, {}, F::None, 12},     {"-3.5", any, {}, F::None, -3.5},
+        {"+7", any, {}, F::None, 7},           {".5", any, {}, F::None, 0.5},       {"5.", any, {}, F::None, 5},
+        {"0.1", any, {}, F::None, 0.1},        {"-0", any, {}, F::None, 0},         {"007", any, {}, F::None, 7},
+        // grouping and the decimal comma: neither guess is what was typed
+        {"1,000", any, {}, F::NotNumber, 0},   {"1,5", any, {}, F::NotNumber, 0},   {"1,0", any, {}, F::NotNumber, 0},
+        {"1.000,5", any, {}, F::NotNumber, 0}, {"1 000", any, {}, F::NotNumber, 0}, {"1'000", any, {}, F::NotNumber, 0},
+        // whatever else the old run time took as a number
+        {"$5", any, {}, F::NotNumber, 0},      {"(12)", any, {}, F::NotNumber, 0},  {"&H1F", any, {}, F::NotNumber, 0},
+        {"2D3", any, {}, F::NotNumber, 0},     {"12abc", any, {}, F::NotNumber, 0}, {"1.2.3", any, {}, F::NotNumber, 0},
+        {"- 4", any, {}, F::NotNumber, 0},     {"4-", any, {}, F::NotNumber, 0},    {"--5", any, {}, F::NotNumber, 0},
+        {"+-5", any, {}, F::NotNumber, 0},     {".", any, {}, F::NotNumber, 0},     {"-", any, {}, F::NotNumber, 0},
+        {"inf", any, {}, F::NotNumber, 0},     {"nan", any, {}, F::NotNumber, 0},   {"0x10", any, {}, F::NotNumber, 0},
+        {"\u0665", any, {}, F::NotNumber, 0},  {"12\u00a0", any, {}, F::NotNumber, 0},
+        // exponents, as the program writes a large number back into a box
+        {"1E+15", any, {}, F::None, 1e15},     {"2.5e-1", any, {}, F::None, 0.25},  {"1e3", whole, {}, F::None, 1000},
+        {"1e", any, {}, F::NotNumber, 0},      {"e3", any, {}, F::NotNumber, 0},    {"1e+", any, {}, F::NotNumber, 0},
+        {"1e400", any, {}, F::OutOfRange, 0},  {"-1e400", any, {}, F::OutOfRange, 0}, {"1e-400", any, {}, F::OutOfRange, 0},
+        // the empty box: refused, or what the form stores for it
+        {"", any, {}, F::Empty, 0},            {"   ", any, {}, F::Empty, 0},      {"", any, 0.0, F::None, 0},
+        {" ", whole, 1.0, F::None, 1},
+        // whole-number columns: never rounded, never clamped
+        {"2.5", whole, {}, F::NotWhole, 0},    {"2.0", whole, {}, F::None, 2},      {"-2", whole, {}, F::None, -2},
+        {"0.0001", whole, {}, F::NotWhole, 0}, {"2147483647", whole, {}, F::None, 2147483647},
+        {"2147483648", whole, {}, F::OutOfRange, 0}, {"-2147483648", whole, {}, F::None, -2147483648.0},
+        {"-2147483649", whole, {}, F::OutOfRange, 0}, {"99999999999", whole, {}, F::OutOfRange, 0},
+        {"32768", rt::kSmallIntColumn, {}, F::OutOfRange, 0}, {"9000000000000000", rt::kBigIntColumn, {}, F::None, 9e15},
+        {"9000000000000001", rt::kBigIntColumn, {}, F::OutOfRange, 0}, {"1,5", whole, {}, F::NotNumber, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const rt::TypedNumber n = rt::ReadTypedNumber(QString::fromUtf8(c.text), c.column, c.emptyAs);
+        EXPECT_EQ(n.fault, c.fault);
+        if (c.fault == F::None) {
+            EXPECT_EQ(n.value, c.value);
+        }
+    }
+}
+
+// Whole numbers as a form number or a count is typed: never rounded, never the leading digits.
+TEST_F(Runtime, TypedWholeNumbers)
+{
+    const struct {
+        const char* text;
+        rt::NumberColumn column;
+        std::optional<qint64> expected;
+    } cases[] = {
+        {"1201", rt::kBigIntColumn, 1201},       {" 12.0 ", rt::kBigIntColumn, 12},
+        {"12.5", rt::kBigIntColumn, {}},          {"1,201", rt::kBigIntColumn, {}},
+        {"", rt::kBigIntColumn, {}},              {"1e3", rt::kIntColumn, 1000},
+        {"99999999999", rt::kIntColumn, {}},      {"99999999999", rt::kBigIntColumn, 99999999999},
+        {"-3", rt::kSmallIntColumn, -3},          {"40000", rt::kSmallIntColumn, {}},
+        // A double column asked for a whole number still wants one.
+        {"2.5", rt::kDoubleColumn, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(rt::TypedWholeNumber(QString::fromUtf8(c.text), c.column), c.expected);
+    }
+}
+
+TEST_F(Runtime, TypedNumberRefusalsNameTheBoxAndTheText)
+{
+    const struct {
+        const char* text;
+        rt::NumberColumn column;
+        const char* refusal;
+    } cases[] = {
+        {"1,5", rt::kDoubleColumn, "Quantity must be a number: \"1,5\" is not one."},
+        {"", rt::kDoubleColumn, "Quantity must be a number; it is empty."},
+        {"2.5", rt::kIntColumn, "Quantity must be a whole number: \"2.5\" is not one."},
+        {"99999999999", rt::kIntColumn,
+         "Quantity must be a whole number from -2147483648 to 2147483647: \"99999999999\" is not one."},
+        {"1e400", rt::kDoubleColumn, "Quantity must be a number it can hold: \"1e400\" is past its range."},
+        {"12", rt::kIntColumn, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(rt::TypedNumberRefusal("Quantity", text, rt::ReadTypedNumber(text, c.column), c.column),
+                  QString::fromUtf8(c.refusal));
     }
 }
 

@@ -143,6 +143,70 @@ TEST_F(MedicineSave, EachRefusalSaysWhyAndWritesNothing) {
     }
 }
 
+// A quantity or cash that is no plain number is refused with the form's own message before it can be
+// written: "1,5" was stored as Trail 15 beside an Amount of 5 (read as 1), and a cash of "4,7" as 47
+// while the checks read 4.
+TEST_F(MedicineSave, AQuantityOrCashTypedAsNoPlainNumberIsRefusedAndNothingIsWritten) {
+    const Msg invalidLine{"Invalid Entery", ui::vbCritical, "Velkor"};
+    const Msg invalidCash{"Enter valid Cash amount", ui::vbInformation, "Velkor"};
+    const struct {
+        const char* qty;
+        const char* cash;
+        std::vector<Msg> atLine;  // when the third line is entered
+        std::vector<Msg> atSave;
+    } cases[] = {
+        {"1,000", "47", {invalidLine}, {}},
+        {"1,5", "47", {invalidLine}, {}},
+        {"1e400", "47", {invalidLine}, {}},
+        // No client: the cash used to fail the credit test as its leading 4 before its own test.
+        {"", "4,7", {}, {invalidCash}},
+        {"", "47,0", {}, {invalidCash}},
+        {"", "$47", {}, {invalidCash}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.qty) + " / " + c.cash);
+        MedicineVoucher* f = open();
+        f->show();
+        voucher(f);
+        if (*c.qty) {
+            counterfx::addLine(f, "COUGH DROPS", c.qty);
+            expectMessages(c.atLine);
+            EXPECT_EQ(counterfx::lines(f)->count(), 2) << "the line is not entered";
+            EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, "txtTrails"));
+        }
+        type(f, "txtCash", c.cash);
+        ui::script::clear();
+        ui::script::answer(ui::vbYes);
+        click(f, "cmdSAVE");
+        if (*c.qty) {
+            // The two good lines are saved, and the refused one is nowhere.
+            EXPECT_EQ(detail(), 2);
+            EXPECT_EQ(testdb::scalar("select count(*) from voucherdetail where Srvice = 'COUGH DROPS'").toInt(), 0);
+        } else {
+            expectMessages(c.atSave);
+            EXPECT_EQ(headers(), 0);
+            EXPECT_EQ(detail(), 0);
+        }
+        counterfx::close();
+        testdb::truncate({"vouchermaster", "voucherdetail"});
+    }
+}
+
+// A fraction of 1 or more is a quantity (Trail is a DOUBLE), written as typed with its amount.
+TEST_F(MedicineSave, AFractionalQuantityIsWrittenAsTyped) {
+    MedicineVoucher* f = open();
+    type(f, "txtPatid", "1000");
+    pressEnter(f, "txtPatid");
+    counterfx::addLine(f, "PANADOL 500MG", "2.5");
+    type(f, "txtCash", "12");
+    ui::script::clear();
+    ui::script::answer(ui::vbYes);
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+    EXPECT_EQ(testdb::scalar("select concat_ws('|', Rate, Trail, Amount) from voucherdetail").toString(), "5|2.5|12.5");
+    EXPECT_EQ(testdb::scalar("select concat_ws('|', GrandTtl, T_Cash) from vouchermaster").toString(), "12|12");
+}
+
 TEST_F(MedicineSave, ACashVoucherIsWrittenWholeThenLoggedClearedAndPrintedTwice) {
     MedicineVoucher* f = open();
     // Panadol at Zeta's 15 %: 8.5; Amoxil 37.5; 46 in all, 40 in cash and 6 on the client's credit.

@@ -173,6 +173,10 @@ TEST_F(PurchaseOrderEntry, EachLineEntryIsCheckedInOrderOrPlaced) {
         {"price empty", "", "3", "Invalid Entery", {}},
         {"price not a number counts 0", "abc", "2", "",
          {"1", "0", "A4 PAPER", "0", "0", "2", "0", "0", "", "", "", "", "", "0", "0"}},
+        // Read by the old run time as another number: neither 15 nor 0 is what was typed.
+        {"a quantity with a decimal comma", "100", "1,5", "Invalid Qty", {}},
+        {"a price with a decimal comma", "1,5", "2", "Invalid Entery", {}},
+        {"a grouped price", "1,000", "2", "Invalid Entery", {}},
         {"a valid line", "100", "3", "", {"1", "0", "A4 PAPER", "0", "100", "3", "300", "0", "", "", "", "", "", "0", "0"}},
         {"a quantity typed 05", "12.5", "05", "", {"1", "0", "A4 PAPER", "0", "12.5", "5", "62.5", "0", "", "", "", "", "", "0", "0"}},
     };

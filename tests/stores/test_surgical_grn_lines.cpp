@@ -150,6 +150,9 @@ TEST_F(SurgicalGrnLinesTest, TheEntryChecksTheFieldsAndTheDemandLinesBalance) {
         {"no rate", "txtRate", ""},          {"letters in rate", "txtRate", "abc"},
         {"zero quantity", "txtRcvdQty", "0"}, {"letters in the demand", "txtDmndNo", "3x"},
         {"zero demand", "txtDmndNo", "0"},
+        // Received less rejected is read by leading numbers while typing: "1,000" would store 1.
+        {"a grouped received quantity", "txtRcvdQty", "1,000"}, {"a decimal-comma rejection", "txtRejQty", "0,5"},
+        {"a decimal-comma rate", "txtRate", "2,5"},
     };
     for (const Case& c : checks) {
         SCOPED_TRACE(c.what);

@@ -220,6 +220,49 @@ TEST_F(SurgicalIssueTest, SaveRefusalsComeInEachFormsOrderAndWriteNothing) {
     EXPECT_EQ(ui::script::texts(), QStringList({"Sr no is already exit"}));
 }
 
+// The quantity moves the medicine's stock: "1,000" or "1,5" was stored (and moved it) as its leading
+// 1. Refused at the line with the form's message, it never reaches the save; a discount or cash that
+// is no plain number stops the voucher's save.
+TEST_F(SurgicalIssueTest, ATypedNumberThatIsNoPlainNumberIsRefusedAndMovesNoStock) {
+    const struct {
+        IssueKind kind;
+        const char* qty;
+        const char* sale;
+        const char* cash;
+        const char* atLine;  // "" : the line is entered
+        const char* atSave;
+    } cases[] = {
+        {IssueKind::Voucher, "1,000", "3", "0", "Invalid Entery", "Please enter all information"},
+        {IssueKind::Voucher, "1,5", "3", "0", "Invalid Entery", "Please enter all information"},
+        {IssueKind::Voucher, "2", "3,5", "0", "Invalid Entery", "Please enter all information"},
+        {IssueKind::Voucher, "2", "3", "1,0", "", "Please enter all information"},
+        {IssueKind::Requisition, "1,000", "", "0", "Invalid Entery", "Please enter all information"},
+        {IssueKind::Requisition, "1,5", "", "0", "Invalid Entery", "Please enter all information"},
+        {IssueKind::Requisition, "(3)", "", "0", "Invalid Entery", "Please enter all information"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3 %4")
+                         .arg(c.kind == IssueKind::Voucher ? "voucher" : "requisition", c.qty, c.sale, c.cash)
+                         .toStdString());
+        QWidget* f = open(c.kind);
+        header();
+        ui::script::clear();
+        addLine("TABLETS", "PANADOL 500MG", c.qty, c.sale);
+        EXPECT_EQ(ui::script::texts(), *c.atLine ? QStringList({c.atLine}) : QStringList());
+        EXPECT_EQ(state("LineCount"), *c.atLine ? 0 : 1);
+        money();
+        if (voucher()) ui::drive::type(f, "txtCash", c.cash);
+        ui::drive::type(f, "txtSrNo", "S-1");
+        ui::script::clear();
+        save();
+        EXPECT_EQ(ui::script::texts(), QStringList({c.atSave}));
+        EXPECT_EQ(testdb::count("trancation_master"), 0);
+        EXPECT_EQ(testdb::count("trancation_detail"), 0);
+        EXPECT_EQ(stock(1000), "20") << "no stock moved";
+        form.reset();
+    }
+}
+
 TEST_F(SurgicalIssueTest, SavedVouchersMoveTheStockUpForInAndDownForOut) {
     QWidget* f = open(IssueKind::Voucher);
     header("In", "SURGICAL WARD");

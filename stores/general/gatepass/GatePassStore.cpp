@@ -8,6 +8,7 @@
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/TypedNumber.h"
 #include "stores/common/StoreFormKit.h"
 
 namespace stores {
@@ -68,26 +69,32 @@ QStringList GatePassItems() {
 }
 
 namespace {
-// The number a number column is given; the server's own words when the text is none.
-QVariant numberFor(const QString& text, const char* column, qsizetype row, const char* kind) {
-    if (!isPlainNumber(text))
-        throw rt::RuntimeError(-2147217913, QStringLiteral("Incorrect %1 value: '%2' for column `%3` at row %4")
-                                                .arg(QLatin1String(kind), text, QLatin1String(column))
-                                                .arg(row));
-    return boundNumber(text);
+// The number a number column is given, or the refusal naming the box (or the line and the column)
+// with the server's own words: a period of 2.5 or past the INT column is never rounded or clamped.
+QVariant numberFor(const QString& text, const QString& caption, const rt::NumberColumn& numbers, const char* column,
+                   qsizetype row) {
+    const rt::TypedNumber n = rt::ReadTypedNumber(text, numbers);
+    if (!n.ok())
+        throw rt::RuntimeError(-2147217913, rt::TypedNumberRefusal(caption, text, n, numbers) +
+                                                QStringLiteral(" Nothing was saved. (Incorrect %1 value: '%2' for "
+                                                               "column `%3` at row %4)")
+                                                    .arg(numbers.whole ? "integer" : "double", text,
+                                                         QLatin1String(column))
+                                                    .arg(row));
+    return n.value;
 }
 }  // namespace
 
 void SaveGatePass(const GatePassHeader& h, const QList<GatePassLine>& lines, const QString& by, const QString& store) {
     if (lines.isEmpty()) throw rt::RuntimeError(rt::err::InvalidCall, "A gate pass without lines cannot be saved");
     const QVariantList header{h.mainSerial, h.passNo,      h.direction, h.returnable, h.person,
-                              h.department, h.purpose,     h.destination, numberFor(h.period, "Prid", 1, "integer"),
+                              h.department, h.purpose,     h.destination, numberFor(h.period, "Period", rt::kIntColumn, "Prid", 1),
                               h.periodUnit, h.comments,    by,          core::FndServerTime(core::FndServerNow()), store};
     QVariantList values;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const GatePassLine& l = lines[i];
         values << h.mainSerial << qlonglong(i + 1) << l.value(0) << l.value(1)
-               << numberFor(l.value(2), "Qty", i + 1, "double") << l.value(3) << l.value(4);
+               << numberFor(l.value(2), QStringLiteral("Quantity of line %1").arg(i + 1), rt::kDoubleColumn, "Qty", i + 1) << l.value(3) << l.value(4);
     }
     data::Transaction t(MainConn);
     MainConn.Execute("insert into str_gpmstr (MnSr,GPSr,GPTYP,ttypr,MR,Dept,ForS,TOA,Prid,PrdYIr,Cmnts,Eby,Edate,StrTyp) "

@@ -39,8 +39,8 @@ QList<GatePassLine> GatePassLines(double mainSerial);
 QStringList GatePassItems();
 
 // Writes the header and every line (numbered 1, 2, ... in this order) in one transaction. A period
-// count or quantity that is no number is refused before anything is written: the number columns could
-// not take it.
+// count that is no whole number of the INT column, or a quantity that is no number (a grouped or
+// decimal-comma text included), is refused before anything is written, naming the box or the line.
 void SaveGatePass(const GatePassHeader& h, const QList<GatePassLine>& lines, const QString& by, const QString& store);
 
 }  // namespace stores

@@ -214,7 +214,11 @@ void StoreSaleVoucher::AddGridRows(double number) {
 void StoreSaleVoucher::GridHead() { lines_->GridHead(); }
 
 void StoreSaleVoucher::FndAmnt() {
-    txtAmnt->setText(stores::plainNumber(rt::Val(txtRate->text()) * rt::Val(picker_->boxes().txtQty->text())));
+    // A rate or quantity past a double overflows: the amount box keeps its text, nothing is said.
+    try {
+        txtAmnt->setText(stores::plainNumber(rt::Val(txtRate->text()) * rt::Val(picker_->boxes().txtQty->text())));
+    } catch (const rt::RuntimeError&) {
+    }
     FndTotalAmnt();
 }
 
