@@ -1,6 +1,7 @@
 #include "platform/data/Data.h"
 
 #include "platform/data/ResultStream.h"
+#include "platform/data/ServerWarnings.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -468,6 +469,12 @@ Connection::Result Connection::readBound(const QString& sql, const QVariantList&
 }
 
 Connection::Result Connection::runOnce(const QString& sql, const QVariantList& params, bool wantRows) {
+    Result r = runStatement(sql, params, wantRows);
+    if (writesRows(sql)) refuseChangedValues(sql, params);
+    return r;
+}
+
+Connection::Result Connection::runStatement(const QString& sql, const QVariantList& params, bool wantRows) {
     if (ResultStream* s = openStreams().value(this)) s->drain();
     // The driver's reading of a prepared statement's rows is trusted only where it is sound: with some
     // client library releases it gives every DATE and DATETIME empty, and it cuts off values computed
@@ -526,7 +533,7 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
                                             QRegularExpression::CaseInsensitiveOption);
         if (ddl.match(sql).hasMatch()) {
             if (!prepared_.isEmpty() || !bound_.empty()) dropPrepared();
-            widths_.clear();
+            rooms_.clear();
         }
         // A report's rows are handed over as the server sends them: the client library holds no copy
         // of the whole result (a year's list would take it twice over).
@@ -558,7 +565,7 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
             delete prepared_.take(sql);
             // Another session changed the table under a prepared query: its result has new columns.
             // Only a query that returns rows gets this, so running it again prepared anew is harmless.
-            if (nativeNumber(e) == 2057) return runOnce(sql, params, wantRows);
+            if (nativeNumber(e) == 2057) return runStatement(sql, params, wantRows);
         }
         fail(e, true);
     }
@@ -745,53 +752,113 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
     }
 }
 
-const QHash<QString, TextWidth>& Connection::widthsOf(const QString& database, const QString& table) {
+const QHash<QString, ColumnRoom>& Connection::roomsOf(const QString& database, const QString& table) {
     const QString key = database.toLower() + "." + table.toLower();
-    auto it = widths_.find(key);
-    if (it != widths_.end()) return *it;
-    QHash<QString, TextWidth> columns;
-    const Result r = run("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH "
+    auto it = rooms_.find(key);
+    if (it != rooms_.end()) return *it;
+    QHash<QString, ColumnRoom> columns;
+    const Result r = run("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, "
+                         "NUMERIC_PRECISION, NUMERIC_SCALE, COLUMN_TYPE "
                          "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?",
                          {database, table}, true);
     for (const QVariantList& row : r.rows) {
-        if (row[2].isNull()) continue;  // not a text column
-        const bool text = row[1].toString().toLower().endsWith("text");
-        columns.insert(row[0].toString().toLower(), TextWidth{(text ? row[3] : row[2]).toLongLong(), text});
+        ColumnRoom room;
+        const QString type = row[1].toString().toLower();
+        if (!row[2].isNull()) {
+            const bool text = type.endsWith("text");
+            room.text = TextWidth{(text ? row[3] : row[2]).toLongLong(), text};
+        } else {
+            room.number = numberRoom(type, row[4].toInt(), row[5].toInt(), row[6].toString());
+            if (room.number.kind == NumberRoom::None) continue;
+        }
+        columns.insert(row[0].toString().toLower(), room);
     }
-    return *widths_.insert(key, columns);
+    return *rooms_.insert(key, columns);
 }
 
 TextWidth Connection::textWidth(const QString& table, const QString& column) {
     const qsizetype dot = table.indexOf('.');
     const QString db = dot >= 0 ? table.left(dot) : sessionDb_;
     if (db.isEmpty()) return {};
-    return widthsOf(db, dot >= 0 ? table.mid(dot + 1) : table).value(column.toLower());
+    return roomsOf(db, dot >= 0 ? table.mid(dot + 1) : table).value(column.toLower()).text;
 }
 
-void Connection::checkWidths(const QString& sql, const QVariantList& params) {
+const BoundColumns& Connection::columnsOf(const QString& sql) {
     auto plan = boundColumns_.find(sql);
     if (plan == boundColumns_.end()) {
         if (boundColumns_.size() >= 1024) boundColumns_.clear();
         plan = boundColumns_.insert(sql, boundColumns(sql));
     }
-    const BoundColumns& b = *plan;
+    return *plan;
+}
+
+void Connection::checkWidths(const QString& sql, const QVariantList& params) {
+    const BoundColumns& b = columnsOf(sql);
     if (b.table.isEmpty()) return;
-    bool anyText = false;
-    for (size_t i = 0; i < b.at.size() && i < size_t(params.size()); ++i)
-        anyText = anyText || (!b.at[i].isEmpty() && params[qsizetype(i)].typeId() == QMetaType::QString);
-    if (!anyText) return;
+    const size_t n = std::min(b.at.size(), size_t(params.size()));
+    // Per column, the values it is sent: more than one when the insert has many rows.
+    QHash<QString, int> values;
+    for (size_t i = 0; i < n; ++i)
+        if (!b.at[i].isEmpty()) ++values[b.at[i].toLower()];
+    if (values.isEmpty()) return;
     const QString db = b.database.isEmpty() ? sessionDb_ : b.database;
     if (db.isEmpty()) return;
-    const QHash<QString, TextWidth> widths = widthsOf(db, b.table);
-    for (size_t i = 0; i < b.at.size() && i < size_t(params.size()); ++i) {
+    const QHash<QString, ColumnRoom> rooms = roomsOf(db, b.table);
+    QHash<QString, int> rows;
+    for (size_t i = 0; i < n; ++i) {
+        if (b.at[i].isEmpty()) continue;
         const QVariant& v = params[qsizetype(i)];
-        if (b.at[i].isEmpty() || v.typeId() != QMetaType::QString) continue;
-        const TextWidth w = widths.value(b.at[i].toLower());
-        qint64 length = 0;
-        if (fits(w, v.toString(), &length)) continue;
-        throw DbError(1406, "Data too long for column " + b.at[i] + ": it holds " + QString::number(w.limit) +
-                                (w.bytes ? " bytes" : " characters") + " and the text has " + QString::number(length) +
-                                ". Nothing was saved.");
+        const QString column = b.at[i].toLower();
+        const int row = ++rows[column];
+        const auto room = rooms.constFind(column);
+        if (room == rooms.constEnd()) continue;
+        const QString at = "column " + b.at[i];
+        const QString ofRow = values.value(column) > 1 ? QString(" (row %1)").arg(row) : QString();
+        if (room->number.kind == NumberRoom::None) {
+            if (v.typeId() != QMetaType::QString) continue;
+            const TextWidth& w = room->text;
+            qint64 length = 0;
+            if (fits(w, v.toString(), &length)) continue;
+            throw ValueChanged(1406, "Data too long for " + at + ": it holds " + QString::number(w.limit) +
+                                         (w.bytes ? " bytes" : " characters") + " and the text has " +
+                                         QString::number(length) + ofRow + ". Nothing was saved.",
+                               b.at[i], row);
+        }
+        QString why;
+        const NumberFit fit = numberFits(room->number, v, &why);
+        if (fit == NumberFit::Fits) continue;
+        const bool noNumber = fit == NumberFit::NotANumber;
+        throw ValueChanged(noNumber ? 1366 : 1264,
+                           QString(noNumber ? "Incorrect number for " : "Out of range value for ") + at + ": " + why +
+                               ofRow + ". Nothing was saved.",
+                           b.at[i], row);
+    }
+}
+
+void Connection::refuseChangedValues(const QString& sql, const QVariantList& params) {
+    // The answer to every write carries its warning count: only when there are any are they asked for.
+    void* handle = clientHandle(QSqlDatabase::database(name_, false));
+    if (!handle || warningCount(handle) == 0) return;
+    std::vector<ServerWarning> warnings;
+    int error = 0;
+    QString text;
+    g_statements.fetchAndAddRelaxed(1);
+    if (!watched([&] { return readWarnings(handle, warnings, &error, &text); })) {
+        // The write itself was carried out: a loss now must never send it again.
+        if (isLostConnection(error)) throw LinkLost{error, text, true};
+        throw DbError(error, text);
+    }
+    for (const ServerWarning& w : warnings) {
+        if (!changesValue(w, params, columnsOf(sql))) continue;
+        // Outside a transaction the statement has taken effect (so it has in a table without
+        // transactions): there is nothing to undo it by.
+        throw ValueChanged(w.code,
+                           w.message + (inTrans_ ? ": the server would store a value other than the one sent, so the "
+                                                   "statement fails."
+                                                 : ": the server stored a value other than the one sent. The statement "
+                                                   "fails but was carried out: check what was saved before you enter "
+                                                   "it again."),
+                           warningColumn(w.message), warningRow(w.message));
     }
 }
 
