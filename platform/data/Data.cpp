@@ -1,10 +1,10 @@
 #include "platform/data/Data.h"
 
 #include "platform/data/ResultStream.h"
+#include "platform/data/ServerWait.h"
 #include "platform/data/ServerWarnings.h"
 
 #include <QAtomicInteger>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -31,11 +31,6 @@ QAtomicInteger<qint64> g_statements;
 QAtomicInteger<qint64> g_prepares;
 
 const QString kClosedText = "Operation is not allowed when the object is closed.";
-
-std::function<void(bool)>& waitHook() {
-    static std::function<void(bool)> hook;
-    return hook;
-}
 
 bool isLostConnection(int code) {
     // gone away, lost during query, killed, disconnected for inactivity, server shutting down
@@ -124,13 +119,16 @@ bool isPlainRead(const QString& sql) {
     return read.match(sql).hasMatch();
 }
 
-// A statement of the program's own thread (the one of the windows) that waits long for its answer
-// shows that it waits: the driver's call runs on this helper thread while the caller waits for it,
-// and after kSlowMs the caller tells the wait hook (a busy cursor, a status line), then waits on.
-// Other threads, and a program without a hook, make the call themselves.
+// The few statements that still go through the driver, whose calls block (a bound read whose rows go
+// to a report, a procedure's CALL, a read with a column of a kind the data layer does not read
+// itself, a statement run again while its own rows are being handed over), are watched as every
+// statement once was: on the windows' thread the driver's call runs on this helper thread while the
+// caller waits for it, and after kSlowMs the caller tells the wait hook, then waits on. Other
+// threads, and a program without a hook, make the call themselves. Every other statement waits on
+// its own thread (ServerWait).
 class SlowCallWatch {
 public:
-    static constexpr int kSlowMs = 2000;
+    static constexpr int kSlowMs = ServerWait::kSlowMs;
 
     ~SlowCallWatch() {
         {
@@ -196,8 +194,7 @@ struct LentSink {
 
 // The driver's call of one statement, watched when it runs on the windows' thread.
 bool watched(const std::function<bool()>& call) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!waitHook() || !app || QThread::currentThread() != app->thread()) return call();
+    if (!waitHook() || !onWindowsThread()) return call();
     static SlowCallWatch watch;
     return watch.run(call);
 }
@@ -353,6 +350,9 @@ void Connection::openDriver(int connectTimeoutSeconds) {
         }
     }
     socket_ = socketOf(db);
+    // The session's calls wait for the server without blocking (ServerWait); the driver's own
+    // blocking calls on it work as before.
+    if (void* handle = clientHandle(db)) allowNonBlocking(handle);
 }
 
 QSqlQuery& Connection::preparedFor(const QString& sql) {
@@ -487,42 +487,68 @@ Connection::Result Connection::runStatement(const QString& sql, const QVariantLi
         if (void* handle = clientHandle(QSqlDatabase::database(name_, false)))
             if (std::optional<Result> r = queryBound(handle, sql, params)) return std::move(*r);
     if (boundRead && (serverStatements_.contains(sql) || !isPlainRead(sql))) return readBound(sql, params);
-    auto streamRows = [&](void* handle) -> std::optional<Result> {
-        ResultStream stream(handle);
+    // A statement without bound values runs on the client library's session, waited for without
+    // blocking; its rows are read as the driver reads a text result. stream: a report's rows are
+    // handed over as the server sends them (the library holds no copy of the whole result, which a
+    // year's list would take twice over); else the result is read whole first. Nothing (the driver
+    // reads it again) for a read with a column of a kind not read here.
+    auto onSession = [&](void* handle, bool stream, bool readAgain) -> std::optional<Result> {
+        ResultStream rows(handle);
         g_statements.fetchAndAddRelaxed(1);
-        const QByteArray text = sql.toUtf8();
-        if (!watched([&] { return stream.send(text); })) fail(stream.errorNumber(), stream.errorText(), true);
         Result r;
+        {
+            ServerWait wait(handle);
+            if (!rows.send(sql.toUtf8(), wait)) fail(rows.errorNumber(), rows.errorText(), true);
+            if (!rows.open(stream ? nullptr : &wait)) {
+                if (rows.errorNumber() != 0) fail(rows.errorNumber(), rows.errorText(), true);
+                r.affected = int(rows.affectedRows());
+                lastInsertId_ = rows.insertId() ? QVariant(quint64(rows.insertId())) : QVariant();
+                return r;
+            }
+        }
         lastInsertId_ = QVariant();
-        if (!stream.open()) {
-            if (stream.errorNumber() != 0) fail(stream.errorNumber(), stream.errorText(), true);
-            return r;
+        if (!wantRows) return r;  // rows nobody asked for: let go with the stream
+        if (!rows.convertible()) {
+            if (readAgain) {
+                rows.close();
+                return std::nullopt;
+            }
+            rows.convertAll();  // a statement that may change data never runs twice
         }
-        if (!stream.convertible()) {
-            // A column of a kind the driver reads itself: the result is dropped and read through it
-            // (a plain read, so reading it twice changes nothing).
-            stream.close();
-            return std::nullopt;
-        }
-        r.columns = stream.columns();
+        r.columns = rows.columns();
         LentSink lend{sink_, std::exchange(sink_, nullptr)};
+        RowSink* const sink = lend.sink;
         struct Open {
             const void* owner;
-            ~Open() { openStreams().remove(owner); }
-        } opened{this};
-        openStreams().insert(this, &stream);
-        lend.sink->begin(r.columns, -1);
+            bool on;
+            ~Open() {
+                if (on) openStreams().remove(owner);
+            }
+        } opened{this, stream};
+        if (stream) openStreams().insert(this, &rows);
+        if (sink) sink->begin(r.columns, rows.rowCount());
         QVariantList row;
-        while (stream.next(row)) lend.sink->row(row);
-        if (stream.errorNumber() != 0) fail(stream.errorNumber(), stream.errorText(), true);
+        while (rows.next(row)) {
+            if (sink) sink->row(row);
+            else r.rows.push_back(std::move(row));
+        }
+        if (rows.errorNumber() != 0) fail(rows.errorNumber(), rows.errorText(), true);
         return r;
+    };
+    // A reconnect goes back to the database the session was in.
+    auto notedUse = [&] {
+        static const QRegularExpression use("^\\s*USE\\s+`?([^`;\\s]+)`?\\s*;?\\s*$",
+                                            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = use.match(sql);
+        if (m.hasMatch()) sessionDb_ = m.captured(1);
     };
 
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     // A bound statement whose rows nobody reads runs on the session itself. A procedure's CALL may
     // answer with several results: it stays with the driver.
     static const QRegularExpression call("^\\s*CALL\\b", QRegularExpression::CaseInsensitiveOption);
-    if (!wantRows && !params.isEmpty() && !call.match(sql).hasMatch())
+    const bool isCall = call.match(sql).hasMatch();
+    if (!wantRows && !params.isEmpty() && !isCall)
         if (void* handle = clientHandle(db))
             if (std::optional<Result> r = runBound(handle, sql, params)) return std::move(*r);
     std::optional<QSqlQuery> plain;
@@ -535,13 +561,14 @@ Connection::Result Connection::runStatement(const QString& sql, const QVariantLi
             if (!prepared_.isEmpty() || !bound_.empty()) dropPrepared();
             rooms_.clear();
         }
-        // A report's rows are handed over as the server sends them: the client library holds no copy
-        // of the whole result (a year's list would take it twice over).
         const bool reading = std::exchange(g_executingRead, false);
-        if (wantRows && sink_ && (reading || isPlainRead(sql)))
+        if (!isCall)
             if (void* handle = clientHandle(db)) {
-                std::optional<Result> r = streamRows(handle);
-                if (r) return std::move(*r);
+                const bool stream = wantRows && sink_ && (reading || isPlainRead(sql));
+                if (std::optional<Result> r = onSession(handle, stream, reading || onlyReads(sql))) {
+                    notedUse();
+                    return std::move(*r);
+                }
             }
         plain.emplace(db);
         plain->setForwardOnly(true);
@@ -569,13 +596,7 @@ Connection::Result Connection::runStatement(const QString& sql, const QVariantLi
         }
         fail(e, true);
     }
-    // A reconnect goes back to the database the session was in.
-    static const QRegularExpression use("^\\s*USE\\s+`?([^`;\\s]+)`?\\s*;?\\s*$",
-                                        QRegularExpression::CaseInsensitiveOption);
-    if (params.isEmpty()) {
-        const QRegularExpressionMatch m = use.match(sql);
-        if (m.hasMatch()) sessionDb_ = m.captured(1);
-    }
+    if (params.isEmpty()) notedUse();
     Result r;
     r.affected = q.isSelect() ? 0 : q.numRowsAffected();
     lastInsertId_ = q.lastInsertId();
@@ -624,10 +645,10 @@ Connection::Result Connection::runStatement(const QString& sql, const QVariantLi
 std::optional<Connection::Result> Connection::runBound(void* handle, const QString& sql, const QVariantList& params) {
     for (bool again = false;; again = true) {
         BoundStatements::Outcome o;
-        watched([&] {
-            o = bound_.execute(handle, sql, params);
-            return o.ok;
-        });
+        {
+            ServerWait wait(handle);
+            o = bound_.execute(wait, sql, params);
+        }
         if (o.unsupported) return std::nullopt;
         if (o.prepared) g_prepares.fetchAndAddRelaxed(1);
         if (!o.failedAtPrepare) g_statements.fetchAndAddRelaxed(1);
@@ -650,8 +671,9 @@ std::optional<Connection::Result> Connection::queryBound(void* handle, const QSt
         Result r;
         LentSink lend{sink_, std::exchange(sink_, nullptr)};
         RowSink* const sink = lend.sink;
+        ServerWait wait(handle);
         const BoundStatements::Outcome o = bound_.query(
-            handle, sql, params, watched,
+            wait, sql, params,
             [&](const QStringList& columns, int rows) {
                 r.columns = columns;
                 if (sink) sink->begin(columns, rows);
@@ -843,7 +865,12 @@ void Connection::refuseChangedValues(const QString& sql, const QVariantList& par
     int error = 0;
     QString text;
     g_statements.fetchAndAddRelaxed(1);
-    if (!watched([&] { return readWarnings(handle, warnings, &error, &text); })) {
+    bool read;
+    {
+        ServerWait wait(handle);
+        read = readWarnings(wait, warnings, &error, &text);
+    }
+    if (!read) {
         // The write itself was carried out: a loss now must never send it again.
         if (isLostConnection(error)) throw LinkLost{error, text, true};
         throw DbError(error, text);

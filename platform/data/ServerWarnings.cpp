@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <mysql.h>
 
+#include "platform/data/ServerWait.h"
+
 namespace data {
 
 namespace {
@@ -65,11 +67,17 @@ QString warningValue(const QString& message, bool* quoted) {
 
 unsigned warningCount(void* mysql) { return mysql_warning_count(static_cast<MYSQL*>(mysql)); }
 
-bool readWarnings(void* handle, std::vector<ServerWarning>& out, int* error, QString* text) {
-    MYSQL* mysql = static_cast<MYSQL*>(handle);
+bool readWarnings(ServerWait& wait, std::vector<ServerWarning>& out, int* error, QString* text) {
+    MYSQL* mysql = static_cast<MYSQL*>(wait.session());
     static const char show[] = "SHOW WARNINGS";
+    int failed = 0;
+    wait.run([&] { return mysql_real_query_start(&failed, mysql, show, sizeof show - 1); },
+             [&](int events) { return mysql_real_query_cont(&failed, mysql, events); });
     MYSQL_RES* r = nullptr;
-    if (mysql_real_query(mysql, show, sizeof show - 1) != 0 || !(r = mysql_store_result(mysql))) {
+    if (failed == 0)
+        wait.run([&] { return mysql_store_result_start(&r, mysql); },
+                 [&](int events) { return mysql_store_result_cont(&r, mysql, events); });
+    if (failed != 0 || !r) {
         *error = int(mysql_errno(mysql));
         *text = QString::fromUtf8(mysql_error(mysql));
         return false;

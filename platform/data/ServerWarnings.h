@@ -11,6 +11,8 @@
 
 namespace data {
 
+class ServerWait;
+
 struct ServerWarning {
     QString level;  // "Note", "Warning" or "Error"
     int code = 0;
@@ -31,7 +33,7 @@ QString warningValue(const QString& message, bool* quoted = nullptr);
 unsigned warningCount(void* mysql);
 // The warnings themselves (SHOW WARNINGS, one round trip); false, with the client library's error,
 // when that failed.
-bool readWarnings(void* mysql, std::vector<ServerWarning>& out, int* error, QString* text);
+bool readWarnings(ServerWait& wait, std::vector<ServerWarning>& out, int* error, QString* text);
 
 // Whether the statement writes rows (INSERT, UPDATE, DELETE, REPLACE, LOAD DATA): the ones whose
 // warnings are judged.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QThread>
 #include <functional>
 #include <QElapsedTimer>
@@ -1163,4 +1164,53 @@ TEST_F(ChangedValuesTest, WithNothingToUndoItAValueIsRefusedBeforeItIsStoredWher
         EXPECT_EQ(testdb::scalar("SELECT GROUP_CONCAT(Name) FROM " + table).toString(), "abcxy") << "stored as cut";
     }
     conn.Execute("DROP TABLE dt_book");
+}
+
+// The threads of this process.
+int threadCount() { return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+
+// Statements of every kind run on the windows' thread with a wait hook set, as in the program: the
+// wait for the server happens on that thread itself, no other thread is started or woken for it.
+TEST_F(DataTest, TheWindowsThreadWaitsForTheServerItself) {
+    data::setWaitHook([](bool) {});
+    struct Reset {
+        ~Reset() { data::setWaitHook(nullptr); }
+    } reset;
+    struct Rows : data::RowSink {
+        int n = 0;
+        void begin(const QStringList&, int) override {}
+        void row(QVariantList&) override { ++n; }
+    } sink;
+    const int threads = threadCount();
+    {
+        Transaction t(conn);
+        for (int i = 0; i < 20; ++i) conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, ?)", {"bound", i});
+        conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('plain', 1)");
+        conn.Execute("UPDATE dt_items SET Note = CONCAT(Name, ?) WHERE Qty < ?", {"-n", 5});
+        t.commit();
+    }
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items").Fields(0).toInt(), 21);
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items WHERE Note = ?", {"bound-n"}).Fields(0).toInt(), 5);
+    conn.Query("SELECT Name FROM dt_items ORDER BY ID", {}, sink);
+    EXPECT_EQ(sink.n, 21);
+    EXPECT_EQ(threadCount(), threads);
+}
+
+// The read time-out still ends a wait the hook was told of: the statement fails as a lost
+// connection and the hook hears that the wait is over; the next statement connects again.
+TEST(ReadTimeout, AWaitTheHookWasToldOfEndsAtTheTimeOut) {
+    data::ConnectionParams p = testdb::serverParams(testdb::suiteDatabase());
+    p.readTimeoutSeconds = 3;
+    Connection c;
+    c.Open(p);
+    QStringList told;
+    QElapsedTimer t;
+    data::setWaitHook([&](bool waiting) { told << QString("%1 at %2").arg(waiting).arg(t.elapsed() / 1000 * 1000); });
+    struct Reset {
+        ~Reset() { data::setWaitHook(nullptr); }
+    } reset;
+    t.start();
+    EXPECT_EQ(errorOf([&] { c.Query("SELECT SLEEP(20)"); }), 2013);
+    EXPECT_EQ(told, (QStringList{"1 at 2000", "0 at 3000"}));
+    EXPECT_EQ(c.Query("SELECT 1").Fields(0).toInt(), 1);
 }
