@@ -61,21 +61,55 @@ QString q(const QString& name) { return "`" + name + "`"; }
 QString copyOf(const char* table) { return q(QString("imp_") + table); }
 QString oldOf(const char* table) { return q(QString("old_") + table); }
 
+// A sheet column's value as the level stores it: NULL read as an empty text, cleaned but for the
+// account heads.
+QString stored(const LevelSql& l, const QString& src, const QString& from) {
+    const QString v = "IFNULL(" + from + src + ", '')";
+    return l.clean ? "REPLACE(REPLACE(" + v + ", ',', '-'), '''', ' ')" : v;
+}
+
+// The server refused a value of the level that its list cannot hold as the sheet has it: the refusal
+// names the sheet's row (counted from 1 as the sheet is stored) and column instead of the row of the
+// level's groups.
+[[noreturn]] void refuseSheetValue(const LevelSql& l, const data::ValueChanged& e) {
+    for (qsizetype k = 0; k < l.columns.size(); ++k) {
+        if (l.columns[k].compare(e.column(), Qt::CaseInsensitive) != 0 || l.from[k].isEmpty()) continue;
+        const data::TextWidth w = core::MainConn.textWidth(l.level.table, l.columns[k]);
+        if (w.limit < 0) break;
+        // Blanks at the end are cut without loss, as the server does.
+        const QString length = QString(w.bytes ? "OCTET_LENGTH" : "CHAR_LENGTH") + "(TRIM(TRAILING ' ' FROM v))";
+        data::Recordset rs =
+            core::MainConn.Query("SELECT n, v, " + length + " FROM (SELECT ROW_NUMBER() OVER () AS n, " +
+                                     stored(l, l.from[k], QString()) + " AS v FROM 0_Mega) s WHERE " + length +
+                                     " > ? ORDER BY n LIMIT 1",
+                                 {w.limit});
+        if (rs.eof()) break;
+        throw data::ValueChanged(e.number(),
+                                 QString("Row %1 of the asset sheet 0_Mega does not fit its list: its %2 \"%3\" has %4 "
+                                         "%5 and the column %6 of %7 holds %8. No list was changed.")
+                                     .arg(rs.Fields(0).toLongLong())
+                                     .arg(l.from[k], rs.Fields(1).toString())
+                                     .arg(rs.Fields(2).toLongLong())
+                                     .arg(QString(w.bytes ? "bytes" : "characters"), l.columns[k],
+                                          QString(l.level.table))
+                                     .arg(w.limit),
+                                 l.from[k], rs.Fields(0).toInt());
+    }
+    throw e;
+}
+
 // The grouped sheet into the level's copy, in one statement; the rows it added.
 int fillCopy(const LevelSql& l) {
     QStringList values;
-    for (const QString& src : l.from) {
-        if (src.isEmpty()) {
-            values << "''";
-            continue;
-        }
-        const QString v = "IFNULL(g." + src + ", '')";
-        values << (l.clean ? "REPLACE(REPLACE(" + v + ", ',', '-'), '''', ' ')" : v);
-    }
+    for (const QString& src : l.from) values << (src.isEmpty() ? QString("''") : stored(l, src, "g."));
     const QString groups = l.source.join(", ");
-    return core::MainConn.Execute("INSERT INTO " + copyOf(l.level.table) + " (" + l.columns.join(", ") + ") SELECT " +
-                                  values.join(", ") + " FROM (SELECT " + groups + " FROM 0_Mega GROUP BY " + groups +
-                                  ") g");
+    try {
+        return core::MainConn.Execute("INSERT INTO " + copyOf(l.level.table) + " (" + l.columns.join(", ") +
+                                      ") SELECT " + values.join(", ") + " FROM (SELECT " + groups +
+                                      " FROM 0_Mega GROUP BY " + groups + ") g");
+    } catch (const data::ValueChanged& e) {
+        refuseSheetValue(l, e);
+    }
 }
 
 void dropCopies() {

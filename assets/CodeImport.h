@@ -3,7 +3,8 @@
 // distinct groups of its sheet columns (NULL read as an empty text), commas turned into "-" and
 // apostrophes into a blank in every level but the account heads. All or nothing: the new contents are
 // built in copies of the ten tables, which then replace the lists in one RENAME; a failure leaves
-// every list as it was and no copy behind.
+// every list as it was and no copy behind. A sheet value longer than its list holds is such a failure,
+// named by the sheet's row and column.
 #include <QString>
 #include <functional>
 

@@ -18,7 +18,7 @@
 
 namespace bench {
 
-// CPU time of this process in all its threads (the data layer's helper thread too; the server is a
+// CPU time of this process in all its threads (any helper thread too; the server is a
 // process of its own), in nanoseconds: what the client spends besides waiting for the server.
 qint64 clientCpuNs();
 

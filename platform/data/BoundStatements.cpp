@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data/ResultStream.h"
+#include "platform/data/ServerWait.h"
 
 namespace data {
 
@@ -147,7 +148,8 @@ void BoundStatements::clear() {
     session_ = nullptr;
 }
 
-void* BoundStatements::prepared(void* handle, const QString& sql, Outcome& o) {
+void* BoundStatements::prepared(ServerWait& wait, const QString& sql, Outcome& o) {
+    void* const handle = wait.session();
     if (handle != session_) {
         clear();
         session_ = handle;
@@ -167,7 +169,11 @@ void* BoundStatements::prepared(void* handle, const QString& sql, Outcome& o) {
     }
     o.prepared = true;
     const QByteArray text = sql.toUtf8();
-    if (mysql_stmt_prepare(s, text.constData(), static_cast<unsigned long>(text.size())) != 0) {
+    int failed = 0;
+    const unsigned long length = static_cast<unsigned long>(text.size());
+    wait.run([&] { return mysql_stmt_prepare_start(&failed, s, text.constData(), length); },
+             [&](int events) { return mysql_stmt_prepare_cont(&failed, s, events); });
+    if (failed != 0) {
         takeError(s, o, "Unable to prepare statement");
         mysql_stmt_close(s);
         return nullptr;
@@ -181,7 +187,7 @@ void BoundStatements::drop(const QString& sql) {
     if (void* s = statements_.take(sql)) mysql_stmt_close(statement(s));
 }
 
-bool BoundStatements::run(void* stmt, const QString& sql, const QVariantList& params, Outcome& o) {
+bool BoundStatements::run(ServerWait& wait, void* stmt, const QString& sql, const QVariantList& params, Outcome& o) {
     MYSQL_STMT* s = statement(stmt);
     // Bound only when every marker has its value, as the driver does; else the library refuses it.
     const unsigned long count = mysql_stmt_param_count(s);
@@ -198,7 +204,10 @@ bool BoundStatements::run(void* stmt, const QString& sql, const QVariantList& pa
             return false;
         }
     }
-    if (mysql_stmt_execute(s) != 0) {
+    int failed = 0;
+    wait.run([&] { return mysql_stmt_execute_start(&failed, s); },
+             [&](int events) { return mysql_stmt_execute_cont(&failed, s, events); });
+    if (failed != 0) {
         takeError(s, o, "Unable to execute statement");
         drop(sql);
         return false;
@@ -206,21 +215,28 @@ bool BoundStatements::run(void* stmt, const QString& sql, const QVariantList& pa
     return true;
 }
 
-BoundStatements::Outcome BoundStatements::execute(void* handle, const QString& sql, const QVariantList& params) {
+bool BoundStatements::store(ServerWait& wait, void* stmt, const QString& sql, Outcome& o) {
+    MYSQL_STMT* s = statement(stmt);
+    int failed = 0;
+    wait.run([&] { return mysql_stmt_store_result_start(&failed, s); },
+             [&](int events) { return mysql_stmt_store_result_cont(&failed, s, events); });
+    if (failed == 0) return true;
+    takeError(s, o, "Unable to store statement results");
+    drop(sql);
+    return false;
+}
+
+BoundStatements::Outcome BoundStatements::execute(ServerWait& wait, const QString& sql, const QVariantList& params) {
     Outcome o;
     if (busy_ && busy_ == statements_.value(sql)) {
         o.unsupported = true;
         return o;
     }
-    MYSQL_STMT* s = statement(prepared(handle, sql, o));
-    if (!s || !run(s, sql, params, o)) return o;
+    MYSQL_STMT* s = statement(prepared(wait, sql, o));
+    if (!s || !run(wait, s, sql, params, o)) return o;
     if (mysql_stmt_field_count(s) > 0) {
         // Rows nobody asked for: read and let go, so that the session is free for the next statement.
-        if (mysql_stmt_store_result(s) != 0) {
-            takeError(s, o, "Unable to store statement results");
-            drop(sql);
-            return o;
-        }
+        if (!store(wait, s, sql, o)) return o;
         mysql_stmt_free_result(s);
     } else {
         o.affected = qint64(mysql_stmt_affected_rows(s));
@@ -328,8 +344,7 @@ QVariant columnValue(const Column& c, const char* text, unsigned long length) {
 
 }  // namespace
 
-BoundStatements::Outcome BoundStatements::query(void* handle, const QString& sql, const QVariantList& params,
-                                                const Wait& wait,
+BoundStatements::Outcome BoundStatements::query(ServerWait& wait, const QString& sql, const QVariantList& params,
                                                 const std::function<void(const QStringList&, int)>& begin,
                                                 const std::function<void(QVariantList&)>& row) {
     Outcome o;
@@ -338,24 +353,15 @@ BoundStatements::Outcome BoundStatements::query(void* handle, const QString& sql
         o.unsupported = true;
         return o;
     }
-    MYSQL_STMT* s = nullptr;
-    unsigned n = 0;
-    const bool ran = wait([&] {
-        s = statement(prepared(handle, sql, o));
-        if (!s || !run(s, sql, params, o)) return false;
-        n = mysql_stmt_field_count(s);
-        if (n == 0) return true;
+    MYSQL_STMT* s = statement(prepared(wait, sql, o));
+    if (!s || !run(wait, s, sql, params, o)) return o;
+    const unsigned n = mysql_stmt_field_count(s);
+    if (n > 0) {
         // The widest value of each column is known once the result is in: buffers that hold them all.
         const my_bool widths = 1;
         mysql_stmt_attr_set(s, STMT_ATTR_UPDATE_MAX_LENGTH, &widths);
-        if (mysql_stmt_store_result(s) != 0) {
-            takeError(s, o, "Unable to store statement results");
-            drop(sql);
-            return false;
-        }
-        return true;
-    });
-    if (!ran) return o;
+        if (!store(wait, s, sql, o)) return o;
+    }
     if (n == 0) {
         o.affected = qint64(mysql_stmt_affected_rows(s));
         o.insertId = mysql_stmt_insert_id(s);

@@ -10,6 +10,8 @@
 
 namespace data {
 
+class ServerWait;
+
 class BoundStatements {
 public:
     BoundStatements() = default;
@@ -28,16 +30,14 @@ public:
         bool unsupported = false;
     };
 
-    // handle: the client library's session (MYSQL*) the statements belong to. A statement that
-    // fails is closed, and prepared afresh when it comes again.
-    Outcome execute(void* handle, const QString& sql, const QVariantList& params);
+    // The session the statements belong to is the one of `wait` (MYSQL*), whose calls wait for the
+    // server without blocking. A statement that fails is closed, and prepared afresh when it comes again.
+    Outcome execute(ServerWait& wait, const QString& sql, const QVariantList& params);
     // Runs a query and hands over its columns, then its rows, the values typed as a plain query's
     // (text) result gives them. Not ok and `unsupported` (nothing handed over, the result let go):
     // a column of a kind not read here, or the statement is busy handing over rows; the caller reads
     // it another way.
-    // wait: runs the call that waits for the server (the execution and the reading of the result).
-    using Wait = std::function<bool(const std::function<bool()>&)>;
-    Outcome query(void* handle, const QString& sql, const QVariantList& params, const Wait& wait,
+    Outcome query(ServerWait& wait, const QString& sql, const QVariantList& params,
                   const std::function<void(const QStringList& columns, int rows)>& begin,
                   const std::function<void(QVariantList& row)>& row);
     // Closes every statement; called before the session closes, which would leave them dangling.
@@ -45,8 +45,9 @@ public:
     bool empty() const { return statements_.isEmpty(); }
 
 private:
-    void* prepared(void* handle, const QString& sql, Outcome& o);
-    bool run(void* stmt, const QString& sql, const QVariantList& params, Outcome& o);
+    void* prepared(ServerWait& wait, const QString& sql, Outcome& o);
+    bool run(ServerWait& wait, void* stmt, const QString& sql, const QVariantList& params, Outcome& o);
+    bool store(ServerWait& wait, void* stmt, const QString& sql, Outcome& o);
     void drop(const QString& sql);
 
     void* session_ = nullptr;

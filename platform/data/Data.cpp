@@ -1,9 +1,10 @@
 #include "platform/data/Data.h"
 
 #include "platform/data/ResultStream.h"
+#include "platform/data/ServerWait.h"
+#include "platform/data/ServerWarnings.h"
 
 #include <QAtomicInteger>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -30,11 +31,6 @@ QAtomicInteger<qint64> g_statements;
 QAtomicInteger<qint64> g_prepares;
 
 const QString kClosedText = "Operation is not allowed when the object is closed.";
-
-std::function<void(bool)>& waitHook() {
-    static std::function<void(bool)> hook;
-    return hook;
-}
 
 bool isLostConnection(int code) {
     // gone away, lost during query, killed, disconnected for inactivity, server shutting down
@@ -123,13 +119,16 @@ bool isPlainRead(const QString& sql) {
     return read.match(sql).hasMatch();
 }
 
-// A statement of the program's own thread (the one of the windows) that waits long for its answer
-// shows that it waits: the driver's call runs on this helper thread while the caller waits for it,
-// and after kSlowMs the caller tells the wait hook (a busy cursor, a status line), then waits on.
-// Other threads, and a program without a hook, make the call themselves.
+// The few statements that still go through the driver, whose calls block (a bound read whose rows go
+// to a report, a procedure's CALL, a read with a column of a kind the data layer does not read
+// itself, a statement run again while its own rows are being handed over), are watched as every
+// statement once was: on the windows' thread the driver's call runs on this helper thread while the
+// caller waits for it, and after kSlowMs the caller tells the wait hook, then waits on. Other
+// threads, and a program without a hook, make the call themselves. Every other statement waits on
+// its own thread (ServerWait).
 class SlowCallWatch {
 public:
-    static constexpr int kSlowMs = 2000;
+    static constexpr int kSlowMs = ServerWait::kSlowMs;
 
     ~SlowCallWatch() {
         {
@@ -195,8 +194,7 @@ struct LentSink {
 
 // The driver's call of one statement, watched when it runs on the windows' thread.
 bool watched(const std::function<bool()>& call) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!waitHook() || !app || QThread::currentThread() != app->thread()) return call();
+    if (!waitHook() || !onWindowsThread()) return call();
     static SlowCallWatch watch;
     return watch.run(call);
 }
@@ -352,6 +350,9 @@ void Connection::openDriver(int connectTimeoutSeconds) {
         }
     }
     socket_ = socketOf(db);
+    // The session's calls wait for the server without blocking (ServerWait); the driver's own
+    // blocking calls on it work as before.
+    if (void* handle = clientHandle(db)) allowNonBlocking(handle);
 }
 
 QSqlQuery& Connection::preparedFor(const QString& sql) {
@@ -468,6 +469,12 @@ Connection::Result Connection::readBound(const QString& sql, const QVariantList&
 }
 
 Connection::Result Connection::runOnce(const QString& sql, const QVariantList& params, bool wantRows) {
+    Result r = runStatement(sql, params, wantRows);
+    if (writesRows(sql)) refuseChangedValues(sql, params);
+    return r;
+}
+
+Connection::Result Connection::runStatement(const QString& sql, const QVariantList& params, bool wantRows) {
     if (ResultStream* s = openStreams().value(this)) s->drain();
     // The driver's reading of a prepared statement's rows is trusted only where it is sound: with some
     // client library releases it gives every DATE and DATETIME empty, and it cuts off values computed
@@ -480,42 +487,68 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
         if (void* handle = clientHandle(QSqlDatabase::database(name_, false)))
             if (std::optional<Result> r = queryBound(handle, sql, params)) return std::move(*r);
     if (boundRead && (serverStatements_.contains(sql) || !isPlainRead(sql))) return readBound(sql, params);
-    auto streamRows = [&](void* handle) -> std::optional<Result> {
-        ResultStream stream(handle);
+    // A statement without bound values runs on the client library's session, waited for without
+    // blocking; its rows are read as the driver reads a text result. stream: a report's rows are
+    // handed over as the server sends them (the library holds no copy of the whole result, which a
+    // year's list would take twice over); else the result is read whole first. Nothing (the driver
+    // reads it again) for a read with a column of a kind not read here.
+    auto onSession = [&](void* handle, bool stream, bool readAgain) -> std::optional<Result> {
+        ResultStream rows(handle);
         g_statements.fetchAndAddRelaxed(1);
-        const QByteArray text = sql.toUtf8();
-        if (!watched([&] { return stream.send(text); })) fail(stream.errorNumber(), stream.errorText(), true);
         Result r;
+        {
+            ServerWait wait(handle);
+            if (!rows.send(sql.toUtf8(), wait)) fail(rows.errorNumber(), rows.errorText(), true);
+            if (!rows.open(stream ? nullptr : &wait)) {
+                if (rows.errorNumber() != 0) fail(rows.errorNumber(), rows.errorText(), true);
+                r.affected = int(rows.affectedRows());
+                lastInsertId_ = rows.insertId() ? QVariant(quint64(rows.insertId())) : QVariant();
+                return r;
+            }
+        }
         lastInsertId_ = QVariant();
-        if (!stream.open()) {
-            if (stream.errorNumber() != 0) fail(stream.errorNumber(), stream.errorText(), true);
-            return r;
+        if (!wantRows) return r;  // rows nobody asked for: let go with the stream
+        if (!rows.convertible()) {
+            if (readAgain) {
+                rows.close();
+                return std::nullopt;
+            }
+            rows.convertAll();  // a statement that may change data never runs twice
         }
-        if (!stream.convertible()) {
-            // A column of a kind the driver reads itself: the result is dropped and read through it
-            // (a plain read, so reading it twice changes nothing).
-            stream.close();
-            return std::nullopt;
-        }
-        r.columns = stream.columns();
+        r.columns = rows.columns();
         LentSink lend{sink_, std::exchange(sink_, nullptr)};
+        RowSink* const sink = lend.sink;
         struct Open {
             const void* owner;
-            ~Open() { openStreams().remove(owner); }
-        } opened{this};
-        openStreams().insert(this, &stream);
-        lend.sink->begin(r.columns, -1);
+            bool on;
+            ~Open() {
+                if (on) openStreams().remove(owner);
+            }
+        } opened{this, stream};
+        if (stream) openStreams().insert(this, &rows);
+        if (sink) sink->begin(r.columns, rows.rowCount());
         QVariantList row;
-        while (stream.next(row)) lend.sink->row(row);
-        if (stream.errorNumber() != 0) fail(stream.errorNumber(), stream.errorText(), true);
+        while (rows.next(row)) {
+            if (sink) sink->row(row);
+            else r.rows.push_back(std::move(row));
+        }
+        if (rows.errorNumber() != 0) fail(rows.errorNumber(), rows.errorText(), true);
         return r;
+    };
+    // A reconnect goes back to the database the session was in.
+    auto notedUse = [&] {
+        static const QRegularExpression use("^\\s*USE\\s+`?([^`;\\s]+)`?\\s*;?\\s*$",
+                                            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = use.match(sql);
+        if (m.hasMatch()) sessionDb_ = m.captured(1);
     };
 
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     // A bound statement whose rows nobody reads runs on the session itself. A procedure's CALL may
     // answer with several results: it stays with the driver.
     static const QRegularExpression call("^\\s*CALL\\b", QRegularExpression::CaseInsensitiveOption);
-    if (!wantRows && !params.isEmpty() && !call.match(sql).hasMatch())
+    const bool isCall = call.match(sql).hasMatch();
+    if (!wantRows && !params.isEmpty() && !isCall)
         if (void* handle = clientHandle(db))
             if (std::optional<Result> r = runBound(handle, sql, params)) return std::move(*r);
     std::optional<QSqlQuery> plain;
@@ -526,15 +559,16 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
                                             QRegularExpression::CaseInsensitiveOption);
         if (ddl.match(sql).hasMatch()) {
             if (!prepared_.isEmpty() || !bound_.empty()) dropPrepared();
-            widths_.clear();
+            rooms_.clear();
         }
-        // A report's rows are handed over as the server sends them: the client library holds no copy
-        // of the whole result (a year's list would take it twice over).
         const bool reading = std::exchange(g_executingRead, false);
-        if (wantRows && sink_ && (reading || isPlainRead(sql)))
+        if (!isCall)
             if (void* handle = clientHandle(db)) {
-                std::optional<Result> r = streamRows(handle);
-                if (r) return std::move(*r);
+                const bool stream = wantRows && sink_ && (reading || isPlainRead(sql));
+                if (std::optional<Result> r = onSession(handle, stream, reading || onlyReads(sql))) {
+                    notedUse();
+                    return std::move(*r);
+                }
             }
         plain.emplace(db);
         plain->setForwardOnly(true);
@@ -558,17 +592,11 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
             delete prepared_.take(sql);
             // Another session changed the table under a prepared query: its result has new columns.
             // Only a query that returns rows gets this, so running it again prepared anew is harmless.
-            if (nativeNumber(e) == 2057) return runOnce(sql, params, wantRows);
+            if (nativeNumber(e) == 2057) return runStatement(sql, params, wantRows);
         }
         fail(e, true);
     }
-    // A reconnect goes back to the database the session was in.
-    static const QRegularExpression use("^\\s*USE\\s+`?([^`;\\s]+)`?\\s*;?\\s*$",
-                                        QRegularExpression::CaseInsensitiveOption);
-    if (params.isEmpty()) {
-        const QRegularExpressionMatch m = use.match(sql);
-        if (m.hasMatch()) sessionDb_ = m.captured(1);
-    }
+    if (params.isEmpty()) notedUse();
     Result r;
     r.affected = q.isSelect() ? 0 : q.numRowsAffected();
     lastInsertId_ = q.lastInsertId();
@@ -617,10 +645,10 @@ Connection::Result Connection::runOnce(const QString& sql, const QVariantList& p
 std::optional<Connection::Result> Connection::runBound(void* handle, const QString& sql, const QVariantList& params) {
     for (bool again = false;; again = true) {
         BoundStatements::Outcome o;
-        watched([&] {
-            o = bound_.execute(handle, sql, params);
-            return o.ok;
-        });
+        {
+            ServerWait wait(handle);
+            o = bound_.execute(wait, sql, params);
+        }
         if (o.unsupported) return std::nullopt;
         if (o.prepared) g_prepares.fetchAndAddRelaxed(1);
         if (!o.failedAtPrepare) g_statements.fetchAndAddRelaxed(1);
@@ -643,8 +671,9 @@ std::optional<Connection::Result> Connection::queryBound(void* handle, const QSt
         Result r;
         LentSink lend{sink_, std::exchange(sink_, nullptr)};
         RowSink* const sink = lend.sink;
+        ServerWait wait(handle);
         const BoundStatements::Outcome o = bound_.query(
-            handle, sql, params, watched,
+            wait, sql, params,
             [&](const QStringList& columns, int rows) {
                 r.columns = columns;
                 if (sink) sink->begin(columns, rows);
@@ -745,53 +774,118 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
     }
 }
 
-const QHash<QString, TextWidth>& Connection::widthsOf(const QString& database, const QString& table) {
+const QHash<QString, ColumnRoom>& Connection::roomsOf(const QString& database, const QString& table) {
     const QString key = database.toLower() + "." + table.toLower();
-    auto it = widths_.find(key);
-    if (it != widths_.end()) return *it;
-    QHash<QString, TextWidth> columns;
-    const Result r = run("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH "
+    auto it = rooms_.find(key);
+    if (it != rooms_.end()) return *it;
+    QHash<QString, ColumnRoom> columns;
+    const Result r = run("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, "
+                         "NUMERIC_PRECISION, NUMERIC_SCALE, COLUMN_TYPE "
                          "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?",
                          {database, table}, true);
     for (const QVariantList& row : r.rows) {
-        if (row[2].isNull()) continue;  // not a text column
-        const bool text = row[1].toString().toLower().endsWith("text");
-        columns.insert(row[0].toString().toLower(), TextWidth{(text ? row[3] : row[2]).toLongLong(), text});
+        ColumnRoom room;
+        const QString type = row[1].toString().toLower();
+        if (!row[2].isNull()) {
+            const bool text = type.endsWith("text");
+            room.text = TextWidth{(text ? row[3] : row[2]).toLongLong(), text};
+        } else {
+            room.number = numberRoom(type, row[4].toInt(), row[5].toInt(), row[6].toString());
+            if (room.number.kind == NumberRoom::None) continue;
+        }
+        columns.insert(row[0].toString().toLower(), room);
     }
-    return *widths_.insert(key, columns);
+    return *rooms_.insert(key, columns);
 }
 
 TextWidth Connection::textWidth(const QString& table, const QString& column) {
     const qsizetype dot = table.indexOf('.');
     const QString db = dot >= 0 ? table.left(dot) : sessionDb_;
     if (db.isEmpty()) return {};
-    return widthsOf(db, dot >= 0 ? table.mid(dot + 1) : table).value(column.toLower());
+    return roomsOf(db, dot >= 0 ? table.mid(dot + 1) : table).value(column.toLower()).text;
 }
 
-void Connection::checkWidths(const QString& sql, const QVariantList& params) {
+const BoundColumns& Connection::columnsOf(const QString& sql) {
     auto plan = boundColumns_.find(sql);
     if (plan == boundColumns_.end()) {
         if (boundColumns_.size() >= 1024) boundColumns_.clear();
         plan = boundColumns_.insert(sql, boundColumns(sql));
     }
-    const BoundColumns& b = *plan;
+    return *plan;
+}
+
+void Connection::checkWidths(const QString& sql, const QVariantList& params) {
+    const BoundColumns& b = columnsOf(sql);
     if (b.table.isEmpty()) return;
-    bool anyText = false;
-    for (size_t i = 0; i < b.at.size() && i < size_t(params.size()); ++i)
-        anyText = anyText || (!b.at[i].isEmpty() && params[qsizetype(i)].typeId() == QMetaType::QString);
-    if (!anyText) return;
+    const size_t n = std::min(b.at.size(), size_t(params.size()));
+    // Per column, the values it is sent: more than one when the insert has many rows.
+    QHash<QString, int> values;
+    for (size_t i = 0; i < n; ++i)
+        if (!b.at[i].isEmpty()) ++values[b.at[i].toLower()];
+    if (values.isEmpty()) return;
     const QString db = b.database.isEmpty() ? sessionDb_ : b.database;
     if (db.isEmpty()) return;
-    const QHash<QString, TextWidth> widths = widthsOf(db, b.table);
-    for (size_t i = 0; i < b.at.size() && i < size_t(params.size()); ++i) {
+    const QHash<QString, ColumnRoom> rooms = roomsOf(db, b.table);
+    QHash<QString, int> rows;
+    for (size_t i = 0; i < n; ++i) {
+        if (b.at[i].isEmpty()) continue;
         const QVariant& v = params[qsizetype(i)];
-        if (b.at[i].isEmpty() || v.typeId() != QMetaType::QString) continue;
-        const TextWidth w = widths.value(b.at[i].toLower());
-        qint64 length = 0;
-        if (fits(w, v.toString(), &length)) continue;
-        throw DbError(1406, "Data too long for column " + b.at[i] + ": it holds " + QString::number(w.limit) +
-                                (w.bytes ? " bytes" : " characters") + " and the text has " + QString::number(length) +
-                                ". Nothing was saved.");
+        const QString column = b.at[i].toLower();
+        const int row = ++rows[column];
+        const auto room = rooms.constFind(column);
+        if (room == rooms.constEnd()) continue;
+        const QString at = "column " + b.at[i];
+        const QString ofRow = values.value(column) > 1 ? QString(" (row %1)").arg(row) : QString();
+        if (room->number.kind == NumberRoom::None) {
+            if (v.typeId() != QMetaType::QString) continue;
+            const TextWidth& w = room->text;
+            qint64 length = 0;
+            if (fits(w, v.toString(), &length)) continue;
+            throw ValueChanged(1406, "Data too long for " + at + ": it holds " + QString::number(w.limit) +
+                                         (w.bytes ? " bytes" : " characters") + " and the text has " +
+                                         QString::number(length) + ofRow + ". Nothing was saved.",
+                               b.at[i], row);
+        }
+        QString why;
+        const NumberFit fit = numberFits(room->number, v, &why);
+        if (fit == NumberFit::Fits) continue;
+        const bool noNumber = fit == NumberFit::NotANumber;
+        throw ValueChanged(noNumber ? 1366 : 1264,
+                           QString(noNumber ? "Incorrect number for " : "Out of range value for ") + at + ": " + why +
+                               ofRow + ". Nothing was saved.",
+                           b.at[i], row);
+    }
+}
+
+void Connection::refuseChangedValues(const QString& sql, const QVariantList& params) {
+    // The answer to every write carries its warning count: only when there are any are they asked for.
+    void* handle = clientHandle(QSqlDatabase::database(name_, false));
+    if (!handle || warningCount(handle) == 0) return;
+    std::vector<ServerWarning> warnings;
+    int error = 0;
+    QString text;
+    g_statements.fetchAndAddRelaxed(1);
+    bool read;
+    {
+        ServerWait wait(handle);
+        read = readWarnings(wait, warnings, &error, &text);
+    }
+    if (!read) {
+        // The write itself was carried out: a loss now must never send it again.
+        if (isLostConnection(error)) throw LinkLost{error, text, true};
+        throw DbError(error, text);
+    }
+    for (const ServerWarning& w : warnings) {
+        if (!changesValue(w, params, columnsOf(sql))) continue;
+        // Outside a transaction the statement has taken effect (so it has in a table without
+        // transactions): there is nothing to undo it by.
+        throw ValueChanged(w.code,
+                           w.message + (inTrans_ ? ": the server would store a value other than the one sent, so the "
+                                                   "statement fails."
+                                                 : ": the server stored a value other than the one sent. The statement "
+                                                   "fails but was carried out: check what was saved before you enter "
+                                                   "it again."),
+                           warningColumn(w.message), warningRow(w.message));
     }
 }
 

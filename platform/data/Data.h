@@ -25,6 +25,21 @@ public:
     using rt::RuntimeError::RuntimeError;
 };
 
+// A write refused because a value would be stored otherwise than it was sent (a text cut, a number
+// clamped): found before sending, or told by the server's warning after it. The number is the
+// server's for such a warning; the column and the row as named (row 0: none named).
+class ValueChanged : public DbError {
+public:
+    ValueChanged(int number, const QString& description, QString column, int row)
+        : DbError(number, description), column_(std::move(column)), row_(row) {}
+    const QString& column() const { return column_; }
+    int row() const { return row_; }
+
+private:
+    QString column_;
+    int row_;
+};
+
 // The data layer's own error numbers, as the old data-access objects numbered them.
 constexpr int ErrClosed = 3704;       // "Operation is not allowed when the object is closed."
 constexpr int ErrNoCurrentRow = 3021; // "Either BOF or EOF is True, or the current record has been deleted..."
@@ -126,14 +141,16 @@ public:
     // Quotes an internal (never typed) text as a literal, for the statements that cannot take "?".
     QString quoteLiteral(const QString& text) const;
     // The room for text of a column of the session's database ("table" or "db.table"), read once per
-    // table. Every INSERT/UPDATE with bound values is held to it: a text that would not fit is refused
-    // (1406, naming the column) before the statement is sent, since the server would cut it unseen.
+    // table with the ranges of its number columns. Every INSERT/UPDATE with bound values is held to
+    // them: a text that would not fit (1406), a text that is no number or a number out of its column's
+    // range (1366, 1264) is refused, naming the column, before the statement is sent.
     TextWidth textWidth(const QString& table, const QString& column);
 
 private:
     struct Result;
     Result run(const QString& sql, const QVariantList& params, bool wantRows);
     Result runOnce(const QString& sql, const QVariantList& params, bool wantRows);
+    Result runStatement(const QString& sql, const QVariantList& params, bool wantRows);
     void openDriver(int connectTimeoutSeconds);
     void closeDriver();
     void relink();
@@ -142,8 +159,10 @@ private:
 
     QSqlQuery& preparedFor(const QString& sql);
     void dropPrepared();
-    const QHash<QString, TextWidth>& widthsOf(const QString& database, const QString& table);
+    const QHash<QString, ColumnRoom>& roomsOf(const QString& database, const QString& table);
+    const BoundColumns& columnsOf(const QString& sql);
     void checkWidths(const QString& sql, const QVariantList& params);
+    void refuseChangedValues(const QString& sql, const QVariantList& params);
     Result readBound(const QString& sql, const QVariantList& params);
     std::optional<Result> runBound(void* handle, const QString& sql, const QVariantList& params);
     std::optional<Result> queryBound(void* handle, const QString& sql, const QVariantList& params);
@@ -167,7 +186,7 @@ private:
     QStringList locks_;         // server locks the session holds
     bool lockLost_ = false;     // the session went while holding them; refuse until they are let go
     QVariant lastInsertId_;
-    QHash<QString, QHash<QString, TextWidth>> widths_;  // "db.table" -> column -> room, all lower case
+    QHash<QString, QHash<QString, ColumnRoom>> rooms_;  // "db.table" -> column -> room, all lower case
     QHash<QString, BoundColumns> boundColumns_;         // per statement text
     RowSink* sink_ = nullptr;   // the rows of the query being run go there, not into its Result
 };

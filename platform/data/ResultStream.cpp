@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <mysql.h>
 
+#include "platform/data/ServerWait.h"
+
 namespace data {
 
 namespace {
@@ -83,14 +85,31 @@ void ResultStream::takeError() {
     errorText_ = QString::fromUtf8(mysql_error(session(mysql_)));
 }
 
-bool ResultStream::send(const QByteArray& sql) {
-    if (mysql_real_query(session(mysql_), sql.constData(), static_cast<unsigned long>(sql.size())) == 0) return true;
+bool ResultStream::send(const QByteArray& sql, ServerWait& wait) {
+    MYSQL* m = session(mysql_);
+    int failed = 0;
+    const unsigned long length = static_cast<unsigned long>(sql.size());
+    wait.run([&] { return mysql_real_query_start(&failed, m, sql.constData(), length); },
+             [&](int events) { return mysql_real_query_cont(&failed, m, events); });
+    if (failed == 0) return true;
     takeError();
     return false;
 }
 
-bool ResultStream::open() {
-    MYSQL_RES* r = mysql_use_result(session(mysql_));
+int ResultStream::rowCount() const {
+    return result_ && stored_ ? int(mysql_num_rows(result(result_))) : -1;
+}
+
+bool ResultStream::open(ServerWait* wait) {
+    MYSQL* m = session(mysql_);
+    MYSQL_RES* r = nullptr;
+    if (wait) {
+        wait->run([&] { return mysql_store_result_start(&r, m); },
+                  [&](int events) { return mysql_store_result_cont(&r, m, events); });
+        stored_ = true;
+    } else {
+        r = mysql_use_result(m);
+    }
     if (!r) {
         if (mysql_field_count(session(mysql_)) != 0) takeError();
         return false;
@@ -108,6 +127,15 @@ bool ResultStream::open() {
 }
 
 bool ResultStream::convertible() const { return supported_; }
+
+void ResultStream::convertAll() {
+    for (int& t : types_)
+        if (t < 0) t = QMetaType::QString;
+    supported_ = true;
+}
+
+qint64 ResultStream::affectedRows() const { return qint64(mysql_affected_rows(session(mysql_))); }
+quint64 ResultStream::insertId() const { return mysql_insert_id(session(mysql_)); }
 
 bool ResultStream::fetch(QVariantList& row) {
     if (!result_) return false;

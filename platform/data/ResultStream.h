@@ -1,13 +1,16 @@
 #pragma once
-// A query's rows handed over as the server sends them (the client library's use-result mode), not
-// stored whole in the client first: a year's list then needs the memory of its rows once, in the
-// report's own row set. Values come out as the SQL driver gives them for a text result.
+// A query's rows read straight from the client library, as the SQL driver gives them for a text
+// result: either handed over as the server sends them (the library's use-result mode), so that a
+// year's list needs the memory of its rows once, in the report's own row set; or read whole first,
+// so that the session is free for the next statement at once.
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
 
 namespace data {
+
+class ServerWait;
 
 // The type the SQL driver gives the values of a column of a text result, from the column's type and
 // flags as the client library tells them; -1 for a type not read here.
@@ -21,13 +24,21 @@ public:
     ResultStream(const ResultStream&) = delete;
     ResultStream& operator=(const ResultStream&) = delete;
 
-    // Sends the statement; false (errorNumber/errorText set) when it failed.
-    bool send(const QByteArray& sql);
+    // Sends the statement and waits for its answer; false (errorNumber/errorText set) when it failed.
+    bool send(const QByteArray& sql, ServerWait& wait);
     // After send: true when rows follow. False: the statement returned none (errorNumber 0), or the
-    // result could not be opened (errorNumber set).
-    bool open();
+    // result could not be opened (errorNumber set). With a wait the whole result is read first (the
+    // session is free again at once); without, rows are read from the server as they are asked for.
+    bool open(ServerWait* wait = nullptr);
+    // The rows of a result read whole; -1 for one read as it comes.
+    int rowCount() const;
     // Every column of a type whose values this reader converts as the driver does.
     bool convertible() const;
+    // Reads the columns of other types as text too.
+    void convertAll();
+    // What the last statement changed, when it returned no rows.
+    qint64 affectedRows() const;
+    quint64 insertId() const;
     const QStringList& columns() const { return columns_; }
     // The next row; false at the end or on a failure (errorNumber set).
     bool next(QVariantList& row);
@@ -54,6 +65,7 @@ private:
     int errorNumber_ = 0;
     QString errorText_;
     bool supported_ = true;
+    bool stored_ = false;
 };
 
 }  // namespace data

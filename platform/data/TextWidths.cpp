@@ -1,6 +1,10 @@
 #include "platform/data/TextWidths.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 
 namespace data {
 
@@ -180,6 +184,127 @@ bool fits(const TextWidth& w, const QString& text, qint64* length) {
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == ' ') --end;
     return end < text.size() && size(text.left(end)) <= w.limit;
+}
+
+NumberRoom numberRoom(const QString& dataType, int precision, int scale, const QString& columnType) {
+    const QString t = dataType.toLower();
+    NumberRoom r;
+    r.isUnsigned = columnType.contains("unsigned", Qt::CaseInsensitive);
+    static const QHash<QString, int> bits{{"tinyint", 8}, {"smallint", 16}, {"mediumint", 24},
+                                          {"int", 32}, {"integer", 32}, {"bigint", 64}};
+    if (const auto b = bits.constFind(t); b != bits.constEnd()) {
+        r.kind = NumberRoom::Whole;
+        r.bits = *b;
+    } else if (t == "decimal" || t == "numeric") {
+        r.kind = NumberRoom::Decimal;
+        r.precision = precision;
+        r.scale = scale;
+    } else if (t == "float" || t == "double" || t == "real") {
+        r.kind = NumberRoom::Float;
+    }
+    return r;
+}
+
+namespace {
+
+// A number as the server reads one from a text: blanks around it, a sign, digits with one point,
+// an exponent.
+bool numberText(const QString& text) {
+    static const QRegularExpression number("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?\\s*$");
+    return number.match(text).hasMatch();
+}
+
+QString shown(const QVariant& v) {
+    const QString t = v.toString();
+    return t.size() > 40 ? t.left(40) + "..." : t;
+}
+
+}  // namespace
+
+NumberFit numberFits(const NumberRoom& room, const QVariant& value, QString* why) {
+    if (room.kind == NumberRoom::None || value.isNull()) return NumberFit::Fits;
+    const int type = value.typeId();
+    const bool isText = type == QMetaType::QString || type == QMetaType::QByteArray;
+    if (isText) {
+        const QString text = value.toString();
+        if (text.trimmed().isEmpty()) return NumberFit::Fits;  // an empty box: the server stores 0
+        if (!numberText(text)) {
+            *why = "the text \"" + shown(value) + "\" is not a number";
+            return NumberFit::NotANumber;
+        }
+    } else if (type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) {
+        return NumberFit::Fits;  // the server's own reading of a date as a number: not judged here
+    }
+    if (room.kind == NumberRoom::Float) return NumberFit::Fits;
+    // Whole numbers compared exactly; other values as the server rounds them.
+    long double v = 0;
+    bool exact = true;
+    bool isNegative = false;
+    qlonglong whole = 0;           // when negative
+    qulonglong wholeUnsigned = 0;  // when not
+    auto takeSigned = [&](qlonglong n) {
+        isNegative = n < 0;
+        whole = n;
+        wholeUnsigned = isNegative ? 0 : qulonglong(n);
+        v = static_cast<long double>(n);
+    };
+    auto takeUnsigned = [&](qulonglong n) {
+        wholeUnsigned = n;
+        v = static_cast<long double>(n);
+    };
+    bool ok = false;
+    if (type == QMetaType::ULongLong || type == QMetaType::UInt || type == QMetaType::UShort ||
+        type == QMetaType::UChar) {
+        takeUnsigned(value.toULongLong());
+    } else if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Short ||
+               type == QMetaType::Char || type == QMetaType::SChar || type == QMetaType::Long ||
+               type == QMetaType::Bool) {
+        takeSigned(value.toLongLong());
+    } else if (const QString text = value.toString().trimmed(); text.toLongLong(&ok), ok) {
+        takeSigned(text.toLongLong());
+    } else if (text.toULongLong(&ok), ok) {
+        takeUnsigned(text.toULongLong());
+    } else {
+        exact = false;
+        v = std::strtold(text.toLatin1().constData(), nullptr);
+        if (!std::isfinite(v)) return NumberFit::Fits;  // left to the server
+    }
+    if (room.kind == NumberRoom::Whole) {
+        const int b = room.bits;
+        bool out;
+        if (exact) {
+            if (room.isUnsigned) {
+                const qulonglong max = b == 64 ? ~0ULL : (1ULL << b) - 1;
+                out = isNegative || wholeUnsigned > max;
+            } else {
+                const qlonglong max = b == 64 ? LLONG_MAX : (1LL << (b - 1)) - 1;
+                const qlonglong min = b == 64 ? LLONG_MIN : -(1LL << (b - 1));
+                out = isNegative ? whole < min : wholeUnsigned > qulonglong(max);
+            }
+        } else {
+            // The server rounds a fraction to the nearest whole number first; the ends of a 64-bit
+            // column are not told apart by a double: those are left to the server.
+            const long double r = std::nearbyint(v);
+            const long double max = room.isUnsigned ? std::ldexp(1.0L, b) - 1 : std::ldexp(1.0L, b - 1) - 1;
+            const long double min = room.isUnsigned ? 0 : -std::ldexp(1.0L, b - 1);
+            out = b < 64 ? (r > max || r < min) : (r > max * 1.001L || r < min * 1.001L - 1);
+        }
+        if (!out) return NumberFit::Fits;
+        *why = "it holds whole numbers from " +
+               (room.isUnsigned ? QString("0") : QString::number(b == 64 ? LLONG_MIN : -(1LL << (b - 1)))) + " to " +
+               (room.isUnsigned ? QString::number(b == 64 ? ~0ULL : (1ULL << b) - 1)
+                                : QString::number(b == 64 ? LLONG_MAX : (1LL << (b - 1)) - 1)) +
+               " and the value sent is " + shown(value);
+        return NumberFit::OutOfRange;
+    }
+    // A decimal: only what lies past its digits before the point whatever the rounding, or below
+    // 0 in an unsigned one.
+    const long double limit = std::pow(10.0L, room.precision - room.scale);
+    const long double step = std::pow(10.0L, -room.scale);
+    if (std::fabs(v) < limit && !(room.isUnsigned && v <= -step)) return NumberFit::Fits;
+    *why = "it holds numbers of " + QString::number(room.precision - room.scale) + " digits before the point" +
+           (room.isUnsigned ? QString(" and none below 0") : QString()) + " and the value sent is " + shown(value);
+    return NumberFit::OutOfRange;
 }
 
 }  // namespace data

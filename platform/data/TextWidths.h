@@ -1,8 +1,10 @@
 #pragma once
-// What a statement would store in each text column: the values bound to INSERT ... VALUES and
-// UPDATE ... SET, matched to their columns, so a text longer than its column holds is refused before
-// it is sent. The server's non-strict session would cut it short without a word.
+// What a statement would store in each column: the values bound to INSERT ... VALUES and UPDATE ...
+// SET, matched to their columns, so a text longer than its column holds, or a number its column
+// cannot hold, is refused before it is sent. The server's non-strict session would store it cut or
+// clamped, with no more than a warning.
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 #include <vector>
 
@@ -26,5 +28,30 @@ struct TextWidth {
 
 // Whether the text fits; `length` is set to its size as the limit counts it.
 bool fits(const TextWidth& w, const QString& text, qint64* length = nullptr);
+
+// A number column's range, from its declared type.
+struct NumberRoom {
+    enum Kind { None, Whole, Decimal, Float } kind = None;
+    int bits = 0;           // whole numbers: 8, 16, 24, 32 or 64
+    bool isUnsigned = false;
+    int precision = 0;      // decimals: digits in all and after the point
+    int scale = 0;
+};
+
+// The room of a number column of the given information_schema DATA_TYPE, NUMERIC_PRECISION,
+// NUMERIC_SCALE and COLUMN_TYPE; kind None for any other column.
+NumberRoom numberRoom(const QString& dataType, int precision, int scale, const QString& columnType);
+
+// What a column of a table holds: text of a width, or numbers of a range (or neither).
+struct ColumnRoom {
+    TextWidth text;
+    NumberRoom number;
+};
+
+// Whether the server would store the value in the column as it was sent, as far as can be told
+// before sending: not for a text that is no number (an empty or blank one is: it stores 0), nor for a
+// number beyond the column's range. `why` is set to the refusal's words then.
+enum class NumberFit { Fits, NotANumber, OutOfRange };
+NumberFit numberFits(const NumberRoom& room, const QVariant& value, QString* why);
 
 }  // namespace data

@@ -124,6 +124,42 @@ TEST_F(CodeImport, AFailingLevelLeavesEveryListAsItWas) {
     EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = 'Import_4_floor' AND FormName = 'frmFAcodes'"), 1);
 }
 
+// Every row of every list, as another workstation reads it.
+QString lists() {
+    data::Connection c;
+    c.Open(testdb::serverParams(testdb::suiteDatabase()));
+    QStringList all;
+    for (const QString& t : assetsfx::codeTables()) {
+        QStringList rows;
+        for (data::Recordset rs = c.Query("SELECT * FROM `" + t + "` ORDER BY AID"); !rs.eof(); rs.MoveNext()) {
+            QStringList values;
+            for (int i = 0; i < rs.FieldCount(); ++i) values << rs.Fields(i).toString();
+            rows << values.join('|');
+        }
+        all << t + ": " + rows.join(" / ");
+    }
+    return all.join('\n');
+}
+
+// A sheet value longer than its list holds (the server would cut it) is refused naming the sheet's
+// row and column; no list changes.
+TEST_F(CodeImport, AValueTooLongForItsListIsRefusedNamingTheSheetsRowAndColumn) {
+    assetsfx::loadChains();
+    loadSheet();
+    sheetRow({"O'Brien Fund", "Ward", "U1", "Main Hospital", "S1", "Block A", "D1", "Radiology", "F1", "Ground",
+              "Physiotherapy 2", "C1", "Furniture", "K1", "Chairs", "T1", "Office Chair"});
+    const QString before = lists();
+    const QStringList shown = import();
+    ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+    EXPECT_EQ(shown[0], "Row 5 of the asset sheet 0_Mega does not fit its list: its Room \"Physiotherapy 2\" has 15 "
+                        "characters and the column RoomCode of 5_room holds 10. No list was changed. in procedure "
+                        "Import_5_room of Form frmFAcodes");
+    EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
+    EXPECT_EQ(lists(), before);
+    EXPECT_EQ(copiesLeft(), 0);
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = 'Import_5_room' AND FormName = 'frmFAcodes'"), 1);
+}
+
 TEST_F(CodeImport, NoSecondImportWhileOneRuns) {
     loadSheet();
     // A click that arrives while the import runs (events are processed between levels) starts nothing.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QThread>
 #include <functional>
 #include <QElapsedTimer>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "platform/data/Data.h"
@@ -605,6 +607,62 @@ TEST(TextWidths, BoundValuesAreMatchedToTheirColumns) {
     EXPECT_EQ(data::boundColumns("insert into db1.T (a) values (?)").database, "db1");
 }
 
+// What a number column can take, as the server would store it without a word: its range exactly for
+// whole numbers, texts only when they are numbers (or empty, stored as 0).
+TEST(NumberRooms, AValueFitsWhereTheServerWouldStoreItAsSent) {
+    using data::NumberFit;
+    const data::NumberRoom whole = data::numberRoom("int", 10, 0, "int(11)");
+    const data::NumberRoom tiny = data::numberRoom("tinyint", 3, 0, "tinyint(3) unsigned");
+    const data::NumberRoom big = data::numberRoom("bigint", 20, 0, "bigint(20) unsigned");
+    const data::NumberRoom amount = data::numberRoom("decimal", 10, 2, "decimal(10,2)");
+    const data::NumberRoom real = data::numberRoom("double", 22, 0, "double");
+    struct Case {
+        const data::NumberRoom& room;
+        QVariant value;
+        NumberFit fit;
+    };
+    const Case cases[] = {
+        {whole, 2147483647, NumberFit::Fits},
+        {whole, qlonglong(2147483648LL), NumberFit::OutOfRange},
+        {whole, qlonglong(-2147483648LL), NumberFit::Fits},
+        {whole, qlonglong(-2147483649LL), NumberFit::OutOfRange},
+        {whole, 2147483646.6, NumberFit::Fits},  // rounded to 2147483647
+        {whole, 2147483647.6, NumberFit::OutOfRange},
+        {whole, "99999999999", NumberFit::OutOfRange},
+        {whole, " 12 ", NumberFit::Fits},
+        {whole, "+5", NumberFit::Fits},
+        {whole, "1e3", NumberFit::Fits},
+        {whole, ".5", NumberFit::Fits},
+        {whole, "", NumberFit::Fits},
+        {whole, "   ", NumberFit::Fits},
+        {whole, "1,5", NumberFit::NotANumber},
+        {whole, "1,000", NumberFit::NotANumber},
+        {whole, "12abc", NumberFit::NotANumber},
+        {whole, "0x10", NumberFit::NotANumber},
+        {whole, QVariant(), NumberFit::Fits},
+        {tiny, 255, NumberFit::Fits},
+        {tiny, 256, NumberFit::OutOfRange},
+        {tiny, -1, NumberFit::OutOfRange},
+        {tiny, "-1", NumberFit::OutOfRange},
+        {big, qulonglong(18446744073709551615ULL), NumberFit::Fits},
+        {big, "18446744073709551615", NumberFit::Fits},
+        {big, qlonglong(-1), NumberFit::OutOfRange},
+        {amount, 99999999.99, NumberFit::Fits},
+        {amount, 100000000.0, NumberFit::OutOfRange},
+        {amount, "-99999999.5", NumberFit::Fits},
+        {amount, 12.345, NumberFit::Fits},  // rounded to its scale
+        {amount, "abc", NumberFit::NotANumber},
+        {real, 1e300, NumberFit::Fits},
+        {real, "x1", NumberFit::NotANumber},
+    };
+    for (const Case& c : cases) {
+        QString why;
+        EXPECT_EQ(data::numberFits(c.room, c.value, &why), c.fit) << c.value.toString().toStdString();
+        EXPECT_EQ(why.isEmpty(), c.fit == NumberFit::Fits) << why.toStdString();
+    }
+    EXPECT_EQ(data::numberRoom("date", 0, 0, "date").kind, data::NumberRoom::None);
+}
+
 // A text longer than its column is refused before anything is sent, naming the column, whichever
 // way it comes (a lone insert, one row of many, an update, a recordset's new row); blanks at the end
 // that the server would cut without a word, and texts that fit, go through.
@@ -920,4 +978,239 @@ TEST_F(BoundAgainTest, AStatementWithRowsRunAsAStatementLeavesTheSessionFree) {
         EXPECT_EQ(conn.Query(read, {round + 1}).RecordCount(), 3 - round);
     }
     EXPECT_EQ(conn.Query("SELECT GROUP_CONCAT(Note ORDER BY ID) FROM dt_items").Fields(0).toString(), "0,1,2");
+}
+
+// Every kind of write whose value the server would store otherwise than it was sent (a text cut to
+// its column, a number clamped to its column's range) fails, naming the column and the row the
+// server names; the rows the transaction wrote before it are undone with it, nothing is stored.
+class ChangedValuesTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        conn.Execute("DROP TABLE IF EXISTS dt_vals");
+        conn.Execute("DROP TABLE IF EXISTS dt_src");
+        conn.Execute("CREATE TABLE dt_vals (ID INT AUTO_INCREMENT PRIMARY KEY, Name VARCHAR(5) NOT NULL, Qty INT NOT NULL,"
+                     " Amount DECIMAL(10,2), Day DATE, Kind ENUM('in','out'), Latin VARCHAR(10) CHARACTER SET latin1)"
+                     " ENGINE=InnoDB");
+        conn.Execute("CREATE TABLE dt_src (ID INT PRIMARY KEY, Name VARCHAR(20), Qty BIGINT) ENGINE=InnoDB");
+        conn.Execute("INSERT INTO dt_src VALUES (1, 'ab', 1), (2, 'abcd', 3000000000)");
+    }
+    void TearDown() override {
+        conn.Execute("DROP TABLE IF EXISTS dt_vals");
+        conn.Execute("DROP TABLE IF EXISTS dt_src");
+    }
+};
+
+TEST_F(ChangedValuesTest, AWriteTheServerWouldStoreOtherwiseFailsNamingTheColumnAndNothingStays) {
+    const qlonglong big = 99999999999LL;
+    auto recordset = [&](const QVariant& name, const QVariant& qty) {
+        Recordset rs;
+        rs.OpenTable("dt_vals", conn);
+        rs.AddNew();
+        rs.setField("Name", name);
+        rs.setField("Qty", qty);
+        rs.Update();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        const char* column;
+        int row;  // as the server names it; 0: none named
+    };
+    const Case cases[] = {
+        {"bound insert, long text", [&] { conn.Execute("INSERT INTO dt_vals (Name, Qty) VALUES (?, ?)", {"abcdefgh", 1}); }, "Name", 1},
+        {"bound insert, big number", [&] { conn.Execute("INSERT INTO dt_vals (Name, Qty) VALUES (?, ?)", {"ok", big}); }, "Qty", 1},
+        {"second row of many, big number",
+         [&] { conn.Execute("INSERT INTO dt_vals (Name, Qty) VALUES (?, ?), (?, ?)", {"a", 1, "b", -big}); }, "Qty", 2},
+        {"inside an expression, long text",
+         [&] { conn.Execute("INSERT INTO dt_vals (Name, Qty) VALUES (CONCAT(?, '-1'), IFNULL(?, 0))", {"abcd", 1}); }, "Name", 1},
+        {"inside an expression, big number",
+         [&] { conn.Execute("INSERT INTO dt_vals (Name, Qty) VALUES (CONCAT(?, '-1'), IFNULL(?, 0))", {"a", big}); }, "Qty", 1},
+        {"insert select, long text",
+         [&] { conn.Execute("INSERT INTO dt_vals (Name, Qty) SELECT CONCAT(Name, ?), 1 FROM dt_src ORDER BY ID", {"xy"}); }, "Name", 2},
+        {"insert select, big number",
+         [&] { conn.Execute("INSERT INTO dt_vals (Name, Qty) SELECT Name, Qty * ? FROM dt_src ORDER BY ID", {1}); }, "Qty", 2},
+        {"multi-table update, long text",
+         [&] { conn.Execute("UPDATE dt_vals v JOIN dt_src s ON s.ID = 2 SET v.Name = CONCAT(s.Name, ?)", {"xy"}); }, "Name", 1},
+        {"multi-table update, big number",
+         [&] { conn.Execute("UPDATE dt_vals v JOIN dt_src s ON s.ID = 2 SET v.Qty = s.Qty + ?", {1}); }, "Qty", 1},
+        {"recordset, long text", [&] { recordset("abcdefgh", 1); }, "Name", 1},
+        {"recordset, big number", [&] { recordset("ok", big); }, "Qty", 1},
+        {"unbound, long text", [&] { conn.Execute("INSERT INTO dt_vals (Name, Qty) VALUES ('abcdefgh', 1)"); }, "Name", 1},
+        {"unbound, big number", [&] { conn.Execute("UPDATE dt_vals SET Qty = 99999999999"); }, "Qty", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Transaction t(conn);
+            conn.Execute("INSERT INTO dt_vals (Name, Qty) VALUES (?, ?)", {"first", 1});
+            c.write();
+            t.commit();
+            ADD_FAILURE() << "stored";
+        } catch (const data::ValueChanged& e) {
+            EXPECT_EQ(e.column(), c.column);
+            EXPECT_TRUE(e.number() == 1406 || e.number() == 1265 || e.number() == 1264) << e.number();
+            EXPECT_TRUE(e.description().contains(c.column)) << e.description().toStdString();
+            EXPECT_EQ(e.row(), c.row) << e.description().toStdString();
+        }
+        EXPECT_EQ(testdb::count("dt_vals"), 0) << "the transaction's earlier row undone";
+    }
+    // The connection goes on as before.
+    conn.Execute("INSERT INTO dt_vals (Name, Qty) VALUES (?, ?)", {"after", 2});
+    EXPECT_EQ(testdb::count("dt_vals"), 1);
+}
+
+// The conversions the program's statements rely on still store what was meant; the other changes
+// of a value are refused as well. A clean write costs its one statement, a write with warnings one
+// more (asking for them).
+TEST_F(ChangedValuesTest, EachWarningIsJudgedByWhetherTheStoredValueIsTheOneMeant) {
+    // (Bound: the columns' room is read here, once.)
+    conn.Execute("INSERT INTO dt_vals (ID, Name, Qty, Day) VALUES (?, ?, ?, ?)", {100, "abc", 1, QDate(2017, 1, 1)});
+    struct Case {
+        const char* what;
+        QString sql;
+        QVariantList params;
+        const char* stored;  // the stored row (ID 1), "Name|Qty|Amount|Day|Kind"; nullptr: refused
+        int statements;      // round trips of the write: 0 when refused before it is sent
+    };
+    const QVariant none;
+    const Case cases[] = {
+        {"clean", "INSERT INTO dt_vals (ID, Name, Qty, Amount) VALUES (1, ?, ?, ?)", {"abc", 5, 2.5}, "abc|5|2.50||", 1},
+        {"an empty box into a number", "INSERT INTO dt_vals (ID, Name, Qty, Amount) VALUES (1, ?, ?, ?)", {"a", "", " "},
+         "a|0|0.00||", 2},
+        {"a NOT NULL column left out", "INSERT INTO dt_vals (ID, Qty) VALUES (1, ?)", {3}, "|3|||", 2},
+        {"NULL into NOT NULL columns of many rows", "INSERT INTO dt_vals (ID, Name, Qty) VALUES (1, ?, ?), (2, ?, ?)",
+         {none, none, "b", 2}, "|0|||", 2},
+        {"digits past the scale", "INSERT INTO dt_vals (ID, Name, Qty, Amount) VALUES (1, 'a', 1, ?)", {0.1 + 0.2},
+         "a|1|0.30||", 2},
+        {"blanks past the width", "INSERT INTO dt_vals (ID, Name, Qty) VALUES (1, CONCAT(?, '    '), 1)", {"abcd"},
+         "abcd |1|||", 2},
+        {"a time dropped from a date", "INSERT INTO dt_vals (ID, Name, Qty, Day) VALUES (1, 'a', 1, ?)",
+         {"2017-05-04 10:11:12"}, "a|1||2017-05-04|", 2},
+        {"an empty box into a date and a list", "INSERT INTO dt_vals (ID, Name, Qty, Day, Kind) VALUES (1, 'a', 1, ?, ?)",
+         {"", ""}, "a|1||0000-00-00|", 2},
+        {"stored texts compared with a number", "INSERT INTO dt_vals (ID, Name, Qty) SELECT 1, 'a', 1 FROM dt_vals WHERE Name <> ?",
+         {7}, "a|1|||", 2},
+        {"a text that is no number", "INSERT INTO dt_vals (ID, Name, Qty) VALUES (1, 'a', ?)", {"abc"}, nullptr, 0},
+        {"a decimal comma", "INSERT INTO dt_vals (ID, Name, Qty) VALUES (1, 'a', ?)", {"1,5"}, nullptr, 0},
+        {"a decimal comma inside an expression", "INSERT INTO dt_vals (ID, Name, Qty) VALUES (1, 'a', IFNULL(?, 0))",
+         {"1,5"}, nullptr, 2},
+        {"a decimal comma in a sum", "UPDATE dt_vals SET Qty = Qty - ? WHERE ID = 100", {"1,5"}, nullptr, 2},
+        {"a typed date the comparison cannot read", "UPDATE dt_vals SET Qty = 2 WHERE Day < ?", {"04/05/2017"}, nullptr, 2},
+        {"a letter the column cannot hold", "INSERT INTO dt_vals (ID, Name, Qty, Latin) VALUES (1, 'a', 1, ?)", {"ڈاکٹر"},
+         nullptr, 2},
+        {"not one of the list", "INSERT INTO dt_vals (ID, Name, Qty, Kind) VALUES (1, 'a', 1, ?)", {"up"}, nullptr, 2},
+        {"no such date", "INSERT INTO dt_vals (ID, Name, Qty, Day) VALUES (1, 'a', 1, ?)", {"2017-02-30"}, nullptr, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 before = data::statementCount();
+        bool refused = false;
+        try {
+            Transaction t(conn);
+            conn.Execute(c.sql, c.params);
+            t.commit();
+        } catch (const data::ValueChanged& e) {
+            refused = true;
+            EXPECT_EQ(c.stored, nullptr) << e.description().toStdString();
+        }
+        EXPECT_EQ(data::statementCount() - before, c.statements + 2) << "with START TRANSACTION and its end";
+        if (!refused) {
+            ASSERT_NE(c.stored, nullptr) << "accepted";
+            EXPECT_EQ(testdb::scalar("SELECT CONCAT_WS('|', Name, Qty, IFNULL(Amount, ''), IFNULL(Day, ''), IFNULL(Kind, ''))"
+                                     " FROM dt_vals WHERE ID = 1")
+                          .toString(),
+                      c.stored);
+        }
+        EXPECT_EQ(testdb::scalar("SELECT Qty FROM dt_vals WHERE ID = 100").toInt(), 1);
+        conn.Execute("DELETE FROM dt_vals WHERE ID <> 100");
+    }
+}
+
+// Where there is no transaction to undo a statement (none open, or a table without transactions),
+// a value bound as it stands is refused before anything is sent, so nothing is stored; a value
+// made inside the statement is judged only once the server has stored it, and the refusal says so.
+TEST_F(ChangedValuesTest, WithNothingToUndoItAValueIsRefusedBeforeItIsStoredWhereItCanBe) {
+    conn.Execute("DROP TABLE IF EXISTS dt_book");
+    conn.Execute("CREATE TABLE dt_book (Name VARCHAR(5) NOT NULL, Qty INT NOT NULL) ENGINE=MyISAM");
+    struct Case {
+        const char* what;
+        const char* table;
+        bool inTransaction;
+    };
+    const Case cases[] = {{"no transaction", "dt_vals", false}, {"a table without transactions", "dt_book", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString table = c.table;
+        auto attempt = [&](const QString& sql, const QVariantList& params) -> QString {
+            std::optional<Transaction> t;
+            if (c.inTransaction) t.emplace(conn);
+            try {
+                conn.Execute(sql, params);
+            } catch (const data::ValueChanged& e) {
+                return e.column() + ": " + e.description();
+            }
+            return "stored";
+        };
+        for (const QVariantList& values : {QVariantList{"abcdefgh", 1}, QVariantList{"ok", 99999999999LL},
+                                           QVariantList{"ok", "1,5"}})
+            EXPECT_TRUE(attempt("INSERT INTO " + table + " (Name, Qty) VALUES (?, ?)", values).endsWith("Nothing was saved."));
+        EXPECT_EQ(testdb::count(table), 0);
+        const QString refused = attempt("INSERT INTO " + table + " (Name, Qty) VALUES (CONCAT(?, 'xyz'), 1)", {"abc"});
+        EXPECT_TRUE(refused.startsWith("Name: Data truncated for column 'Name' at row 1")) << refused.toStdString();
+        if (!c.inTransaction) {
+            EXPECT_TRUE(refused.endsWith("check what was saved before you enter it again.")) << refused.toStdString();
+        }
+        EXPECT_EQ(testdb::scalar("SELECT GROUP_CONCAT(Name) FROM " + table).toString(), "abcxy") << "stored as cut";
+    }
+    conn.Execute("DROP TABLE dt_book");
+}
+
+// The threads of this process.
+int threadCount() { return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+
+// Statements of every kind run on the windows' thread with a wait hook set, as in the program: the
+// wait for the server happens on that thread itself, no other thread is started or woken for it.
+TEST_F(DataTest, TheWindowsThreadWaitsForTheServerItself) {
+    data::setWaitHook([](bool) {});
+    struct Reset {
+        ~Reset() { data::setWaitHook(nullptr); }
+    } reset;
+    struct Rows : data::RowSink {
+        int n = 0;
+        void begin(const QStringList&, int) override {}
+        void row(QVariantList&) override { ++n; }
+    } sink;
+    const int threads = threadCount();
+    {
+        Transaction t(conn);
+        for (int i = 0; i < 20; ++i) conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, ?)", {"bound", i});
+        conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('plain', 1)");
+        conn.Execute("UPDATE dt_items SET Note = CONCAT(Name, ?) WHERE Qty < ?", {"-n", 5});
+        t.commit();
+    }
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items").Fields(0).toInt(), 21);
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM dt_items WHERE Note = ?", {"bound-n"}).Fields(0).toInt(), 5);
+    conn.Query("SELECT Name FROM dt_items ORDER BY ID", {}, sink);
+    EXPECT_EQ(sink.n, 21);
+    EXPECT_EQ(threadCount(), threads);
+}
+
+// The read time-out still ends a wait the hook was told of: the statement fails as a lost
+// connection and the hook hears that the wait is over; the next statement connects again.
+TEST(ReadTimeout, AWaitTheHookWasToldOfEndsAtTheTimeOut) {
+    data::ConnectionParams p = testdb::serverParams(testdb::suiteDatabase());
+    p.readTimeoutSeconds = 3;
+    Connection c;
+    c.Open(p);
+    QStringList told;
+    QElapsedTimer t;
+    data::setWaitHook([&](bool waiting) { told << QString("%1 at %2").arg(waiting).arg(t.elapsed() / 1000 * 1000); });
+    struct Reset {
+        ~Reset() { data::setWaitHook(nullptr); }
+    } reset;
+    t.start();
+    EXPECT_EQ(errorOf([&] { c.Query("SELECT SLEEP(20)"); }), 2013);
+    EXPECT_EQ(told, (QStringList{"1 at 2000", "0 at 3000"}));
+    EXPECT_EQ(c.Query("SELECT 1").Fields(0).toInt(), 1);
 }
