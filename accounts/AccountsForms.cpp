@@ -1,7 +1,7 @@
 // The forms of the accounts chart, vouchers, reports, voucher editing, integration and cheques,
 // registered by their form names. Most are placeholders captioned as their command; the viewers of
 // the archived books are real forms.
-#include "core/PlaceholderForm.h"
+#include "core/mainwindow/PlaceholderForm.h"
 
 void register_archived_books_forms();
 

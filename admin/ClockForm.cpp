@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Text.h"
 

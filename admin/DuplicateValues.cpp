@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "admin/FieldStore.h"
-#include "core/Messages.h"
+#include "core/services/Messages.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"

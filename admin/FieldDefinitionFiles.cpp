@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "admin/FieldStore.h"
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/FieldDefinitions.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"

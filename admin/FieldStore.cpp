@@ -1,6 +1,6 @@
 #include "admin/FieldStore.h"
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/data/Identifier.h"
 #include "platform/data/Transaction.h"

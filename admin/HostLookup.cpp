@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/FormHelpers.h"
+#include "core/services/FormHelpers.h"
 #include "platform/system/NameService.h"
 
 HostLookup::HostLookup(QWidget* parent) : ui::FormBase(parent) {

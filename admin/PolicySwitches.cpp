@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "admin/RegistryKeys.h"
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"

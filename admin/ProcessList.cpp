@@ -9,11 +9,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/ActivityLog.h"
-#include "core/DbConnect.h"
-#include "core/ErrorHandler.h"
+#include "core/services/ActivityLog.h"
+#include "core/startup/DbConnect.h"
+#include "core/services/ErrorHandler.h"
 #include "admin/ProcessStore.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"

@@ -1,6 +1,6 @@
 #include "admin/SuggestionStore.h"
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "admin/SuggestionStore.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QStringDecoder>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/MsgBox.h"
 

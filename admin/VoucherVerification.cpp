@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "admin/VoucherCheckStore.h"
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"

@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "core/MenuTable.h"
-#include "core/PasswordScrambling.h"
+#include "core/mainwindow/MenuTable.h"
+#include "core/startup/PasswordScrambling.h"
 #include "platform/data/Data.h"
 #include "platform/localdb/LocalServer.h"
 #include "platform/settings/SiteSettings.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/EmbeddedDefault.h"
-#include "core/DbConnect.h"
+#include "core/startup/DbConnect.h"
 #include "platform/data/Data.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"

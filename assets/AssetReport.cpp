@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "assets/AssetReportStore.h"
-#include "core/ErrorHandler.h"
+#include "core/services/ErrorHandler.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"

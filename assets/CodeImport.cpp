@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 
 namespace assets {

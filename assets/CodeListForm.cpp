@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "core/ActivityLog.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Lookups.h"
-#include "core/SqlDialect.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/services/Lookups.h"
+#include "core/services/SqlDialect.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Controls.h"
 

@@ -14,10 +14,10 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"

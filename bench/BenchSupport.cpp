@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/AreaForms.h"
-#include "core/Globals.h"
-#include "core/MainWindow.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MainWindow.h"
 #include "outdoor/VoucherCounter.h"
 #include "platform/report/Output.h"
 #include "platform/settings/SiteSettings.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/localdb/LocalServer.h"
 

@@ -20,7 +20,7 @@
 
 #include "accounts/archived/ArchivedBookStore.h"
 #include "bench/BenchSupport.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

@@ -22,8 +22,8 @@
 
 #include "app/AreaForms.h"
 #include "bench/BenchSupport.h"
-#include "core/Globals.h"
-#include "core/MainWindow.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MainWindow.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherLines.h"
 #include "outdoor/VoucherPrint.h"

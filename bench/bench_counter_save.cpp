@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "bench/BenchSupport.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherLines.h"
 #include "platform/data/Data.h"

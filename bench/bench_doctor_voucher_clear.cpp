@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "schema/YearDb.h"
 #include "stores/counters/ConsultationVoucher.h"
 

@@ -28,8 +28,8 @@
 #include <malloc.h>
 
 #include "bench/BenchSupport.h"
-#include "core/Globals.h"
-#include "lab/LabListStore.h"
+#include "core/startup/Globals.h"
+#include "lab/reports/LabListStore.h"
 #include "outdoor/IncomeStore.h"
 #include "outdoor/ServiceDetailStore.h"
 #include "platform/data/Data.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "bench/BenchSupport.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "outdoor/VoucherCounter.h"
 #include "platform/data/Data.h"
 #include "platform/ui/FormRegistry.h"

@@ -15,8 +15,8 @@
 #include <cstdlib>
 
 #include "bench/BenchSupport.h"
-#include "core/Globals.h"
-#include "lab/ResultEntry.h"
+#include "core/startup/Globals.h"
+#include "lab/results/ResultEntry.h"
 #include "platform/data/Data.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"

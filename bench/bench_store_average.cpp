@@ -13,7 +13,7 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/StoreBenchData.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/reports/AverageRecomputation.h"
 #include "tests/support/FormDriver.h"

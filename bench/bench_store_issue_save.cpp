@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "bench/BenchSupport.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

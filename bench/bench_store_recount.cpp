@@ -16,7 +16,7 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/StoreBenchData.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

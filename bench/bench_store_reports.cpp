@@ -18,7 +18,7 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/StoreBenchData.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/report/Registry.h"
 #include "reports/stores/GeneralStore.h"
 #include "stores/reports/ItemLinks.h"

@@ -19,7 +19,7 @@
 #include "admin/VoucherCheckStore.h"
 #include "admin/VoucherVerification.h"
 #include "bench/BenchSupport.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"

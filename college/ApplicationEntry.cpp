@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "college/ApplicationStore.h"
-#include "core/AgeCalculation.h"
-#include "core/Session.h"
+#include "core/services/AgeCalculation.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"

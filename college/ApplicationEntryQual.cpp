@@ -6,7 +6,7 @@
 
 #include "college/ApplicationEntry.h"
 #include "college/ApplicationStore.h"
-#include "core/FormHelpers.h"
+#include "core/services/FormHelpers.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypedNumber.h"

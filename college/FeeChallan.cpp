@@ -8,13 +8,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/ActivityLog.h"
-#include "core/AmountInWords.h"
-#include "core/FormHelpers.h"
-#include "core/Lists.h"
-#include "core/MenuCommands.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/AmountInWords.h"
+#include "core/services/FormHelpers.h"
+#include "core/services/Lists.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypedNumber.h"

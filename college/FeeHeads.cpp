@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "college/FeeStore.h"
-#include "core/ActivityLog.h"
+#include "core/services/ActivityLog.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypedNumber.h"

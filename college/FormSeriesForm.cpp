@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 #include "college/ProspectusStore.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"

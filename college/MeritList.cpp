@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "college/MeritStore.h"
-#include "core/ListExport.h"
+#include "core/services/ListExport.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Numbers.h"

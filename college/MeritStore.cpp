@@ -2,7 +2,7 @@
 
 #include <QVariantList>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 

@@ -12,9 +12,9 @@
 
 
 #include "college/ProspectusStore.h"
-#include "core/Lists.h"
-#include "core/MenuCommands.h"
-#include "core/Session.h"
+#include "core/services/Lists.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/startup/Session.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "college/ProspectusStore.h"
-#include "core/ListExport.h"
+#include "core/services/ListExport.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/settings/SiteSettings.h"

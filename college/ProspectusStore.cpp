@@ -2,8 +2,8 @@
 
 #include <QVariantList>
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 
 namespace college {

@@ -11,10 +11,10 @@
 #include <QPixmap>
 #include <tuple>
 
-#include "core/ErrorHandler.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FileDialog.h"

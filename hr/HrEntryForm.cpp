@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/Lookups.h"
-#include "core/Session.h"
+#include "core/services/Lookups.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 

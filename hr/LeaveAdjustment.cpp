@@ -10,10 +10,10 @@
 #include <QSignalBlocker>
 #include <tuple>
 
-#include "core/ErrorHandler.h"
-#include "core/Lists.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lists.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"

@@ -2,9 +2,9 @@
 
 #include "hr/StoreText.h"
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
-#include "core/ServerTime.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
+#include "core/services/ServerTime.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 

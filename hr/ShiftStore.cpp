@@ -4,8 +4,8 @@
 
 #include "hr/StoreText.h"
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 
 namespace hr {

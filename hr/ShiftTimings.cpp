@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTime>
 
-#include "core/ErrorHandler.h"
+#include "core/services/ErrorHandler.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TimeBox.h"

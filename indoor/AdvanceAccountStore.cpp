@@ -1,7 +1,7 @@
 #include "indoor/AdvanceAccountStore.h"
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 
 namespace indoor {

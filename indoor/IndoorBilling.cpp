@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "indoor/AdvanceAccountStore.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Error.h"

@@ -10,12 +10,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/TypedNumber.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 

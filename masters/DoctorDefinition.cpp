@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorLog.h"
-#include "core/FormHelpers.h"
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorLog.h"
+#include "core/services/FormHelpers.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "masters/DoctorStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/TypedNumber.h"

@@ -1,7 +1,7 @@
 #include "masters/DoctorStore.h"
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
 #include "platform/runtime/Runtime.h"
 
 namespace masters {

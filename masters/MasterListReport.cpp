@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "masters/DoctorStore.h"
 #include "masters/ReportControl.h"
 #include "masters/ServiceStore.h"

@@ -9,13 +9,13 @@
 #include <QListWidget>
 #include <stdexcept>
 
-#include "core/ActivityLog.h"
-#include "core/FormHelpers.h"
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Lookups.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/FormHelpers.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/services/Lookups.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "masters/OneTableStore.h"
 #include "platform/ui/MsgBox.h"
 

@@ -1,6 +1,6 @@
 #include "masters/OneTableStore.h"
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "masters/OneTableMaster.h"
 #include "platform/data/Data.h"
 

@@ -1,8 +1,8 @@
 #include "masters/ReportControl.h"
 
-#include "core/DbConnect.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/DbConnect.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/report/Read.h"
 #include "platform/report/Registry.h"

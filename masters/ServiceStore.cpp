@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
-#include "core/ActivityLog.h"
-#include "core/Globals.h"
-#include "core/Lookups.h"
+#include "core/services/ActivityLog.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 

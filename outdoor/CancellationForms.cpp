@@ -1,6 +1,6 @@
 // The forms of voucher cancellation, approvals and cashier closing, registered by their form names.
 // None of their work is in this version: each is a placeholder captioned as its command.
-#include "core/PlaceholderForm.h"
+#include "core/mainwindow/PlaceholderForm.h"
 
 namespace outdoor {
 

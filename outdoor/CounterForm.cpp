@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
-#include "core/AmountInWords.h"
-#include "core/ErrorHandler.h"
-#include "core/Lists.h"
+#include "core/services/AmountInWords.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lists.h"
 #include "masters/CorporateStore.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"

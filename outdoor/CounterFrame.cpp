@@ -4,11 +4,11 @@
 #include <QHBoxLayout>
 #include <QScopeGuard>
 
-#include "core/ErrorHandler.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/PatientFrame.h"
-#include "core/Session.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/services/PatientFrame.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"

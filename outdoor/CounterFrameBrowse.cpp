@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-#include "core/ErrorHandler.h"
-#include "core/PatientFrame.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/PatientFrame.h"
 #include "outdoor/CounterFrame.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AmountInWords.h"
-#include "core/ErrorHandler.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/AmountInWords.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "outdoor/CounterFrame.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"

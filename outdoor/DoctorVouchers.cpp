@@ -5,9 +5,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "core/DbConnect.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/startup/DbConnect.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "masters/ReportControl.h"
 #include "outdoor/ReportLists.h"
 #include "platform/runtime/Dates.h"

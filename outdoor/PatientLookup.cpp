@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "core/Lookups.h"
+#include "core/services/Lookups.h"
 #include "outdoor/CounterForm.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"

@@ -1,7 +1,7 @@
 #include "outdoor/PatientStore.h"
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 
 namespace outdoor {

@@ -1,6 +1,6 @@
 #include "outdoor/ServiceDetailStore.h"
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/report/Read.h"
 

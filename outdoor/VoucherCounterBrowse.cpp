@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-#include "core/ErrorHandler.h"
-#include "core/PatientFrame.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/PatientFrame.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/AmountInWords.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "core/services/AmountInWords.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/data/Data.h"

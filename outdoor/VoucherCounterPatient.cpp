@@ -6,13 +6,13 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
-#include "core/Messages.h"
-#include "core/ErrorLog.h"
-#include "core/Globals.h"
-#include "core/PatientFrame.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Messages.h"
+#include "core/services/ErrorLog.h"
+#include "core/startup/Globals.h"
+#include "core/services/PatientFrame.h"
+#include "core/startup/Session.h"
 #include "outdoor/PatientStore.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherStore.h"

@@ -3,8 +3,8 @@
 // shared ones through the counter base).
 #include <QComboBox>
 
-#include "core/ErrorHandler.h"
-#include "core/Lists.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lists.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/ui/Controls.h"

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "core/ErrorHandler.h"
+#include "core/services/ErrorHandler.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/ErrorHandler.h"
-#include "core/FormHelpers.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/FormHelpers.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "outdoor/IncomeStore.h"
 #include "outdoor/ReportLists.h"
 #include "platform/report/Registry.h"

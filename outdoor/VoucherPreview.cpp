@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/report/Output.h"
 #include "platform/report/Viewer.h"

@@ -4,9 +4,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "core/FormHelpers.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/services/FormHelpers.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherPreview.h"
 #include "platform/report/Document.h"
 #include "platform/ui/FormRegistry.h"

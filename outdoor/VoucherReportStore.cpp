@@ -2,8 +2,8 @@
 
 #include <QVariantList>
 
-#include "core/Globals.h"
-#include "core/Lists.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
 #include "platform/data/Data.h"
 #include "platform/report/Read.h"
 

@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/ActivityLog.h"
-#include "core/FormHelpers.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/FormHelpers.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "outdoor/ReportLists.h"
 #include "outdoor/ServiceDetailStore.h"
 #include "outdoor/VoucherPrint.h"

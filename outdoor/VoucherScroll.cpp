@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "outdoor/ReportLists.h"
 #include "outdoor/VoucherReportStore.h"
 #include "platform/report/Registry.h"

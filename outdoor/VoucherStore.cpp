@@ -1,7 +1,7 @@
 #include "outdoor/VoucherStore.h"
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"

@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
-#include "core/ErrorLog.h"
-#include "core/FormHelpers.h"
-#include "core/Globals.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/ErrorLog.h"
+#include "core/services/FormHelpers.h"
+#include "core/startup/Globals.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "patients/BioDataStore.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"

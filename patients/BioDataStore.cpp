@@ -1,6 +1,6 @@
 #include "patients/BioDataStore.h"
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"
 

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 
 namespace patients {

@@ -10,12 +10,12 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "core/Globals.h"
-#include "core/MenuCommands.h"
-#include "core/Messages.h"
-#include "core/PatientHistory.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/services/Messages.h"
+#include "core/services/PatientHistory.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "masters/ReportControl.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Transaction.h"

@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <map>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
-#include "lab/KeyStepping.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
+#include "lab/definitions/KeyStepping.h"
 #include "patients/MeansAssessmentPrint.h"
 #include "patients/MeansAssessmentRecord.h"
 #include "patients/MeansAssessmentStore.h"

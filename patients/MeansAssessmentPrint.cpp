@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
-#include "core/ErrorHandler.h"
+#include "core/services/ErrorHandler.h"
 #include "patients/MeansAssessmentStore.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Runtime.h"

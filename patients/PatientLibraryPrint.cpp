@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "masters/ReportControl.h"
 #include "platform/ui/Controls.h"
 #include "reports/patients/PatientLibrary.h"

@@ -9,9 +9,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/MainWindow.h"
-#include "core/MenuCommands.h"
-#include "lab/LabReportLink.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "lab/reports/LabReportLink.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 
 namespace patients {

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "patients/ConsultationStore.h"
 #include "patients/DoctorsDesk.h"
 #include "platform/data/Transaction.h"

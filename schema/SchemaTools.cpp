@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "core/ErrorHandler.h"
-#include "core/ErrorLog.h"
-#include "core/Globals.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/ErrorLog.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Identifier.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/ActivityLog.h"
-#include "core/Globals.h"
-#include "core/Session.h"
-#include "core/Messages.h"
+#include "core/services/ActivityLog.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
+#include "core/services/Messages.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 #include "users/LoginStore.h"

@@ -15,13 +15,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/ActivityLog.h"
-#include "core/DateChecks.h"
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/MenuCommands.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/DateChecks.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "core/Lists.h"
+#include "core/services/Lists.h"
 
 namespace users {
 

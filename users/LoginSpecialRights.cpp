@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/ServerTime.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/services/ServerTime.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"

@@ -1,8 +1,8 @@
 #include "users/LoginStore.h"
 
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 

@@ -9,9 +9,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/Lists.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QWidget>
 
-#include "core/ErrorHandler.h"
+#include "core/services/ErrorHandler.h"
 #include "platform/runtime/Error.h"
 #include "users/RightsStore.h"
 

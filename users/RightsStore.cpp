@@ -3,14 +3,14 @@
 #include <QDateTime>
 #include <QVariantList>
 
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/Lookups.h"
-#include "core/MenuRights.h"
-#include "core/MenuTable.h"
-#include "core/PasswordScrambling.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
+#include "core/mainwindow/MenuRights.h"
+#include "core/mainwindow/MenuTable.h"
+#include "core/startup/PasswordScrambling.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"

@@ -1,7 +1,7 @@
 #include "users/SoftwareRights.h"
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"

@@ -5,8 +5,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include "core/Globals.h"
-#include "core/PasswordScrambling.h"
+#include "core/startup/Globals.h"
+#include "core/startup/PasswordScrambling.h"
 
 namespace users {
 

@@ -1,5 +1,5 @@
 // The forms of the users area, and the login form as the first form of a run.
-#include "core/Startup.h"
+#include "core/startup/Startup.h"
 #include "platform/ui/FormRegistry.h"
 #include "users/LoginForm.h"
 #include "users/ChangePassword.h"

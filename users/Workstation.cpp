@@ -3,7 +3,7 @@
 #include <QCryptographicHash>
 #include <QSysInfo>
 
-#include "core/ServerTime.h"
+#include "core/services/ServerTime.h"
 
 namespace users {
 

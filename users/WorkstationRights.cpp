@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/PasswordScrambling.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "core/startup/PasswordScrambling.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"

@@ -2,8 +2,8 @@
 
 #include <QVariantList>
 
-#include "core/Globals.h"
-#include "core/PasswordScrambling.h"
+#include "core/startup/Globals.h"
+#include "core/startup/PasswordScrambling.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Runtime.h"
 

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 
 #include "accounts/archived/ArchivedBookFrame.h"
-#include "core/MenuCommands.h"
+#include "core/mainwindow/MenuCommands.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

@@ -6,8 +6,8 @@
 #include <QPointer>
 
 #include "accounts/archived/ArchivedBookStore.h"
-#include "core/ActivityLog.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Controls.h"

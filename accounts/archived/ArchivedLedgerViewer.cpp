@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/archived/ArchivedBookStore.h"
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/archived/PeriodTrialBalanceStore.h"
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Error.h"

@@ -1,7 +1,7 @@
 #include "accounts/archived/ArchivedTrialBalanceViewer.h"
 
 #include "accounts/archived/ArchivedBookStore.h"
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/MsgBox.h"

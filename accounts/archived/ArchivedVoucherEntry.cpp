@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #include "accounts/archived/VoucherEntryStore.h"
-#include "core/ActivityLog.h"
-#include "core/Globals.h"
-#include "core/Messages.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/startup/Globals.h"
+#include "core/services/Messages.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"

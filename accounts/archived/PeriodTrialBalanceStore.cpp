@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 
 namespace accounts {

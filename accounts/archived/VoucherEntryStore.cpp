@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Error.h"

@@ -1,6 +1,6 @@
 #include "reports/college/FeeChallan.h"
 
-#include "core/AmountInWords.h"
+#include "core/services/AmountInWords.h"
 #include "reports/ListLayout.h"
 
 namespace reports {

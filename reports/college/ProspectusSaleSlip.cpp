@@ -1,6 +1,6 @@
 #include "reports/college/ProspectusSaleSlip.h"
 
-#include "core/AmountInWords.h"
+#include "core/services/AmountInWords.h"
 #include "reports/ListLayout.h"
 
 namespace reports {

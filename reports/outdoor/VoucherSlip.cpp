@@ -2,7 +2,7 @@
 
 #include <QPageSize>
 
-#include "core/AmountInWords.h"
+#include "core/services/AmountInWords.h"
 #include "platform/report/Registry.h"
 
 namespace reports {

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/FormBase.h"
 #include "platform/runtime/Numbers.h"

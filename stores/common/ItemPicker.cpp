@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/FormBase.h"

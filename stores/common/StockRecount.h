@@ -1,7 +1,7 @@
 #pragma once
 // The present stock of store items rebuilt from the store documents, by the one stock rule: a store
 // item's PrcStk is the accepted quantity of its store's lines with its code marked "I" less those marked
-// "O" (lines marked "N" and the opening stock apart), as core::UpdStock counts it. Each run is set-based,
+// "O" (lines marked "N" and the opening stock apart), as stores::UpdStock counts it. Each run is set-based,
 // in a transaction of its own: the server sums the lines once and writes the scope, so a run that fails
 // leaves every stock as it was. On core::MainConn with bound values.
 #include <QString>

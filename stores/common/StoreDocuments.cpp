@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QHash>
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Numbers.h"

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include "core/ServerTime.h"
+#include "core/services/ServerTime.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"

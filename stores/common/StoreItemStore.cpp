@@ -1,6 +1,6 @@
 #include "stores/common/StoreItemStore.h"
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "stores/common/StoreFormKit.h"
 

@@ -1,6 +1,6 @@
 #include "stores/common/StoreLines.h"
 
-#include "core/FormHelpers.h"
+#include "core/services/FormHelpers.h"
 #include "platform/runtime/Error.h"
 
 namespace stores {

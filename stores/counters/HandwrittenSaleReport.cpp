@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/Lists.h"
+#include "core/services/Lists.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"

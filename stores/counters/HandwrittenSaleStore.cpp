@@ -1,8 +1,8 @@
 #include "stores/counters/HandwrittenSaleStore.h"
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
-#include "core/ServerTime.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
+#include "core/services/ServerTime.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/report/Read.h"

@@ -4,12 +4,12 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
-#include "core/ActivityLog.h"
-#include "core/AmountInWords.h"
-#include "core/ErrorHandler.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/AmountInWords.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"

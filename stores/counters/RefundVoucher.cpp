@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "core/ActivityLog.h"
-#include "core/AmountInWords.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/AmountInWords.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherPrint.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"

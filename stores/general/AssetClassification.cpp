@@ -6,17 +6,17 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/AssetCodes.h"
-#include "core/ColorScheme.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "stores/common/AssetCodes.h"
+#include "core/services/ColorScheme.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreFormKit.h"
 #include "stores/general/MainItemStore.h"
 
-using core::AssetLevel;
+using stores::AssetLevel;
 using ui::FlexGrid;
 
 namespace {
@@ -66,7 +66,7 @@ AssetClassification::AssetClassification(QWidget* parent) : ui::FormBase(parent)
 void AssetClassification::Form_Load() {
     setCaption("Form3");
     run([this] { FillGird(); });
-    core::FillAssetList(this, "cmbAssestCatagory", AssetLevel::Category);
+    stores::FillAssetList(this, "cmbAssestCatagory", AssetLevel::Category);
 }
 
 void AssetClassification::GridHead() {
@@ -118,14 +118,14 @@ void AssetClassification::Category_Click() {
     txtAssestCatagoryCode->clear();
     txtClassCode->clear();
     const QString category = cmbAssestCatagory->currentText();
-    txtAssestCatagoryCode->setText(core::AssetCode(AssetLevel::Category, category, 0));
-    core::FillAssetList(this, "cmbAssestClass", AssetLevel::Class, {category});
+    txtAssestCatagoryCode->setText(stores::AssetCode(AssetLevel::Category, category, 0));
+    stores::FillAssetList(this, "cmbAssestClass", AssetLevel::Class, {category});
 }
 
 void AssetClassification::Class_Click() {
     txtClassCode->clear();
-    txtClassCode->setText(core::AssetCode(AssetLevel::Class, cmbAssestClass->currentText(), 0));
-    core::FillAssetList(this, "cmbAssestType", AssetLevel::Type,
+    txtClassCode->setText(stores::AssetCode(AssetLevel::Class, cmbAssestClass->currentText(), 0));
+    stores::FillAssetList(this, "cmbAssestType", AssetLevel::Type,
                         {cmbAssestCatagory->currentText(), cmbAssestClass->currentText()});
 }
 
@@ -133,7 +133,7 @@ void AssetClassification::Type_Click() {
     txtTypeCodeAssest->clear();
     const int i = cmbAssestType->currentIndex();
     if (i < 0) return;
-    txtTypeCodeAssest->setText(core::AssetCode(AssetLevel::Type, cmbAssestType->currentText(), core::ListItemData(cmbAssestType, i)));
+    txtTypeCodeAssest->setText(stores::AssetCode(AssetLevel::Type, cmbAssestType->currentText(), core::ListItemData(cmbAssestType, i)));
 }
 
 void AssetClassification::UpdateItem() {

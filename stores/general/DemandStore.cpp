@@ -1,9 +1,9 @@
 #include "stores/general/DemandStore.h"
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
-#include "core/ServerTime.h"
-#include "core/StoreStock.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
+#include "core/services/ServerTime.h"
+#include "stores/common/StoreStock.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Error.h"
@@ -81,7 +81,7 @@ void SaveDemand(const DemandHeader& h, const QList<DemandLine>& lines, qlonglong
             else if (numeric[c]) values << boundNumber(cell);
             else values << cell;
         }
-        values << qlonglong(core::FndSubItmSrNo(l.value(0)));
+        values << qlonglong(stores::FndSubItmSrNo(l.value(0)));
     }
 
     if (replacing >= 0) {

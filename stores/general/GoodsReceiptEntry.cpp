@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 
-#include "core/Session.h"
-#include "core/StoreStock.h"
+#include "core/startup/Session.h"
+#include "stores/common/StoreStock.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/FlexGrid.h"
@@ -195,7 +195,7 @@ void GoodsReceipt::GridEntery() {
         return;
     }
     if (ChkDuplicateItem(code) == 1) return;
-    if (!core::FndFixItemDetail(0, code, core::session().CurLoginTo)) return;
+    if (!stores::FndFixItemDetail(0, code, core::session().CurLoginTo)) return;
     if (lines_->editing()) lines_->writeBack(entryCells());
     else lines_->append(entryCells());
     FndNetAmnt();

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "stores/common/StoreFormKit.h"
 #include "stores/common/StoreLines.h"

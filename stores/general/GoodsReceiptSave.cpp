@@ -3,14 +3,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/ActivityLog.h"
-#include "core/FormHelpers.h"
-#include "core/Globals.h"
-#include "core/Lookups.h"
-#include "core/MenuCommands.h"
-#include "core/Messages.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/FormHelpers.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/services/Messages.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"

@@ -2,9 +2,9 @@
 
 #include <QVBoxLayout>
 
-#include "core/Globals.h"
-#include "core/PrintLogs.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/services/PrintLogs.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"
 #include "platform/report/Viewer.h"

@@ -4,9 +4,9 @@
 #include <QMap>
 #include <QSet>
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
-#include "core/StoreStock.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
+#include "stores/common/StoreStock.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Numbers.h"
 #include "stores/common/StoreDocuments.h"
@@ -63,7 +63,7 @@ void InsertGrn(const GrnHeader& h, const QList<GrnLine>& lines, const QString& b
         const GrnLine& l = lines[i];
         values << lineTmn.value_or(h.tmn) << (i + 1);
         for (int c = 0; c < 16; ++c) values << (numeric[c] ? boundNumber(l.value(c)) : QVariant(l.value(c)));
-        values << QStringLiteral("I") << qlonglong(core::FndSubItmSrNo(l.value(1)));
+        values << QStringLiteral("I") << qlonglong(stores::FndSubItmSrNo(l.value(1)));
     }
     if (lines.isEmpty())
         throw rt::RuntimeError(5, "The note has no lines: nothing can be saved");

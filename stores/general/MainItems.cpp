@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/AssetCodes.h"
-#include "core/Lists.h"
-#include "core/MenuCommands.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "stores/common/AssetCodes.h"
+#include "core/services/Lists.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/MsgBox.h"
 #include "stores/general/MainItemStore.h"
 
-using core::AssetLevel;
+using stores::AssetLevel;
 
 namespace {
 
@@ -129,8 +129,8 @@ void MainItems::Clear() {
     TxtCurStock->setText("0");
     CmbType->clear();
     cmbUnit->clear();
-    core::FillAssetList(this, "cmbUnitHospital", AssetLevel::Unit);
-    core::FillAssetList(this, "cmbAssestCatagory", AssetLevel::Category);
+    stores::FillAssetList(this, "cmbUnitHospital", AssetLevel::Unit);
+    stores::FillAssetList(this, "cmbAssestCatagory", AssetLevel::Category);
     core::FillCombo(this, "cmbUnit", "str_itmunits", "ItmUnit", 0, " where Dsable = 0");
     core::FillCombo(this, "CmbType", "STR_itemtypes", "Hname", 0, " where Dsable = 0 and STRType = ?", false,
                     {core::session().CurLoginTo});
@@ -191,14 +191,14 @@ void MainItems::AssetList_Click(int level) {
     QComboBox* picked = assetList_[level];
     for (int i : r.empties) assetCode_[i]->clear();
     const int index = picked->currentIndex();
-    assetCode_[level]->setText(core::AssetCode(AssetLevel(level), picked->currentText(),
+    assetCode_[level]->setText(stores::AssetCode(AssetLevel(level), picked->currentText(),
                                                core::ListItemData(picked, index)));
     if (r.next < 0) return;
     // The names chosen from the top of this tree down to the picked list.
     const int top = level < 5 ? 0 : 5;
     QStringList above;
     for (int i = top; i <= level; ++i) above << assetList_[i]->currentText();
-    core::FillAssetList(this, kAssetRows[r.next].list, AssetLevel(r.next), above);
+    stores::FillAssetList(this, kAssetRows[r.next].list, AssetLevel(r.next), above);
 }
 
 void MainItems::openDialog(const QString& form) {

@@ -12,7 +12,7 @@
 #include "stores/common/ItemPicker.h"
 #include "stores/common/LineEntry.h"
 #include "stores/common/StoreFormKit.h"
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"

@@ -2,11 +2,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/ActivityLog.h"
-#include "core/Messages.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
-#include "core/StoreStock.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/Messages.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
+#include "stores/common/StoreStock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MsgBox.h"
@@ -35,7 +35,7 @@ void PurchaseDemand::cmdSAVE_Click() {
     if (lines_->count() <= 0) return refuse("Nothing to Save");
     if (CmbPurBy->currentIndex() < 0) return refuse("Select Purchased By");
     if (!rt::IsDate(txtDate->text())) return refuse("Invalid date entered", txtDate);
-    if (!core::ChkStoreMonth(txtDate->text())) ui::MsgBox("Temp Allowd", ui::vbOKOnly);
+    if (!stores::ChkStoreMonth(txtDate->text())) ui::MsgBox("Temp Allowd", ui::vbOKOnly);
     SaveTranscation();
 }
 

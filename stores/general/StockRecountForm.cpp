@@ -8,8 +8,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
-#include "core/Globals.h"
-#include "core/Lists.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StockRecount.h"

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/ErrorHandler.h"
-#include "core/Lists.h"
-#include "core/MenuCommands.h"
-#include "core/Session.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lists.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/startup/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"

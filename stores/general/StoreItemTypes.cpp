@@ -4,9 +4,9 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
-#include "core/ActivityLog.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/general/StoreMasterLayout.h"
 #include "stores/general/StoreMastersStore.h"

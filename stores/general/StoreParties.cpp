@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/ActivityLog.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/general/StoreMastersStore.h"

@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
-#include "core/ItemFrame.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
+#include "stores/common/ItemFrame.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypedNumber.h"
@@ -357,7 +357,7 @@ void InventoryItems::EditItem(const QString& name) {
 }
 
 double InventoryItems::FndNetPurchase(double price, double percentage) {
-    return rt::Round(core::LessPercent(price, percentage), 2);
+    return rt::Round(stores::LessPercent(price, percentage), 2);
 }
 
 void InventoryItems::netPurchase() {

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 
-#include "core/ErrorHandler.h"
-#include "core/FormHelpers.h"
-#include "core/Lists.h"
-#include "lab/ListReportSelection.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/FormHelpers.h"
+#include "core/services/Lists.h"
+#include "lab/reports/ListReportSelection.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"

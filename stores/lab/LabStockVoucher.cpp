@@ -9,13 +9,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
-#include "core/FormHelpers.h"
-#include "core/Lists.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
-#include "lab/KeyStepping.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/FormHelpers.h"
+#include "core/services/Lists.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
+#include "lab/definitions/KeyStepping.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypedNumber.h"

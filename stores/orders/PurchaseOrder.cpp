@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/FormHelpers.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/FormHelpers.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"

@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/FormHelpers.h"
-#include "core/ItemFrame.h"
-#include "core/Lists.h"
+#include "core/services/FormHelpers.h"
+#include "stores/common/ItemFrame.h"
+#include "core/services/Lists.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
@@ -141,7 +141,7 @@ void PurchaseOrder::FndDiscPrice() {
     txtDiscPrice->setText("0");
     if (txtDiscPer->text().isEmpty()) txtDiscPer->setText("0");
     try {
-        txtDiscPrice->setText(num(core::LessPercent(rt::TypedValue(txtPrice->text()), rt::TypedValue(txtDiscPer->text()))));
+        txtDiscPrice->setText(num(stores::LessPercent(rt::TypedValue(txtPrice->text()), rt::TypedValue(txtDiscPer->text()))));
     } catch (const std::exception&) {
     }
 }

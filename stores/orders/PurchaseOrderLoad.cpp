@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "core/Session.h"
-#include "lab/KeyStepping.h"
+#include "core/startup/Session.h"
+#include "lab/definitions/KeyStepping.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/ErrorHandler.h"
+#include "core/services/ErrorHandler.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Builders.h"

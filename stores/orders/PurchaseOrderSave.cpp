@@ -3,10 +3,10 @@
 #include <QDateTime>
 #include <QLineEdit>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypedNumber.h"

@@ -1,7 +1,7 @@
 #include "stores/orders/PurchaseOrderStore.h"
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/WholeNumber.h"

@@ -1,6 +1,6 @@
 #include "stores/reports/AverageStore.h"
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 
 namespace stores {

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/ListExport.h"
-#include "core/Lists.h"
-#include "core/MenuCommands.h"
-#include "core/Session.h"
+#include "core/services/ListExport.h"
+#include "core/services/Lists.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/startup/Session.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"

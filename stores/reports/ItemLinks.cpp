@@ -1,7 +1,7 @@
 #include "stores/reports/ItemLinks.h"
 
-#include "core/ActivityLog.h"
-#include "core/Globals.h"
+#include "core/services/ActivityLog.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 

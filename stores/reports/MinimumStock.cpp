@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"

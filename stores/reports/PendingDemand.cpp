@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/FormHelpers.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/FormHelpers.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Text.h"

@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/Lists.h"
-#include "core/Lookups.h"
-#include "core/Session.h"
+#include "core/services/Lists.h"
+#include "core/services/Lookups.h"
+#include "core/startup/Session.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/ErrorHandler.h"
-#include "core/Lookups.h"
-#include "core/Session.h"
-#include "core/StoreStock.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lookups.h"
+#include "core/startup/Session.h"
+#include "stores/common/StoreStock.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StockRecount.h"
@@ -136,7 +136,7 @@ void StoreRepairTool::Command1_Click() {
         ui::MsgBox("Select Code ", ui::vbInformation);
         return;
     }
-    core::UpdStock(txtitmcode->text(), 0, "P");
+    stores::UpdStock(txtitmcode->text(), 0, "P");
     ui::MsgBox("Done");
 }
 

@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/FormHelpers.h"
-#include "core/ListExport.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/FormHelpers.h"
+#include "core/services/ListExport.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"

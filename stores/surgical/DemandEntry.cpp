@@ -11,12 +11,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/ItemFrame.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
-#include "lab/KeyStepping.h"
+#include "stores/common/ItemFrame.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
+#include "lab/definitions/KeyStepping.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
@@ -191,7 +191,7 @@ void DemandEntry::Form_Load() {
 
 void DemandEntry::Clear() {
     txtDate->setText(workstationTime());
-    core::ClearItemInfo(this);
+    stores::ClearItemInfo(this);
     core::FillCombo(this, "cmbSupplier", "supplier", "Sname", 1000, " where Stype= 'Client'");
     core::FillCombo(this, "CmbItemType", "b_medicinetype", "Item_Types", 1000, "");
     ChkNavigation->setChecked(false);
@@ -200,7 +200,7 @@ void DemandEntry::Clear() {
 }
 
 void DemandEntry::ClearSub() {
-    core::ClearItemInfo(this);
+    stores::ClearItemInfo(this);
     for (QLineEdit* e : {txtTotalAmount, txtBillDisc, txtNetTotal, txtCash, txtCredit, txtComments, txtSrNo})
         e->clear();
     {
@@ -232,16 +232,16 @@ void DemandEntry::GridHead() {
 }
 
 void DemandEntry::CmbItemType_Change() {
-    core::ClearItemInfo(this);
+    stores::ClearItemInfo(this);
     core::FillCombo(this, "CmbDescption", "items", "Item_Name", 1000, " where Item_Type=?", false,
                     {ui::ComboText(CmbItemType)});
 }
 
-void DemandEntry::CmbDescption_Change() { core::FndItemByName(this, ui::ComboText(CmbDescption)); }
+void DemandEntry::CmbDescption_Change() { stores::FndItemByName(this, ui::ComboText(CmbDescption)); }
 
 void DemandEntry::txtAmount_Calc() {
     if (!rt::IsNumeric(txtRate->text()) || !rt::IsNumeric(txtQty->text())) return;
-    txtAmount->setText(number(core::CalcAmount(rt::Val(txtQty->text()), rt::Val(txtRate->text()))));
+    txtAmount->setText(number(stores::CalcAmount(rt::Val(txtQty->text()), rt::Val(txtRate->text()))));
 }
 
 void DemandEntry::FndCredit() {

@@ -2,9 +2,9 @@
 
 #include <QVBoxLayout>
 
-#include "core/ErrorHandler.h"
-#include "core/PrintLogs.h"
-#include "core/Session.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/PrintLogs.h"
+#include "core/startup/Session.h"
 #include "platform/report/Output.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Numbers.h"

@@ -10,14 +10,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/Lists.h"
-#include "core/Messages.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "reports/stores/SurgicalStore.h"
 #include "stores/surgical/SurgicalReportStore.h"
 

@@ -12,13 +12,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/ItemFrame.h"
-#include "core/Lists.h"
-#include "core/Lookups.h"
-#include "core/MenuCommands.h"
-#include "core/Messages.h"
-#include "core/Session.h"
-#include "lab/KeyStepping.h"
+#include "stores/common/ItemFrame.h"
+#include "core/services/Lists.h"
+#include "core/services/Lookups.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
+#include "lab/definitions/KeyStepping.h"
 #include "masters/ReportControl.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -327,12 +327,12 @@ void IssueDocument::CmbReturnType_LostFocus() {
 }
 
 void IssueDocument::CmbItemType_Change() {
-    core::ClearItemInfo(this);
+    stores::ClearItemInfo(this);
     core::FillCombo(this, "CmbDescption", "items", "Item_Name", 1000, " where Item_Type=?", false,
                     {ui::ComboText(CmbItemType)});
 }
 
-void IssueDocument::CmbDescption_Change() { core::FndItemByName(this, ui::ComboText(CmbDescption)); }
+void IssueDocument::CmbDescption_Change() { stores::FndItemByName(this, ui::ComboText(CmbDescption)); }
 
 void IssueDocument::chooseItem(const QString& type, const QString& description) {
     {
@@ -349,7 +349,7 @@ void IssueDocument::chooseItem(const QString& type, const QString& description) 
 
 void IssueDocument::txtQty_Change() {
     if (rt::IsNumeric(txtQty->text()) && rt::IsNumeric(txtSalePrice->text()))
-        txtAmount->setText(rt::CStr(core::CalcAmount(rt::Val(txtSalePrice->text()), rt::Val(txtQty->text()))));
+        txtAmount->setText(rt::CStr(stores::CalcAmount(rt::Val(txtSalePrice->text()), rt::Val(txtQty->text()))));
     // The stock warning stops nothing.
     QPalette pal;
     if (rt::Val(txtStock->text()) < rt::Val(txtQty->text())) pal.setColor(QPalette::Base, kLightPink);
@@ -358,7 +358,7 @@ void IssueDocument::txtQty_Change() {
 
 void IssueDocument::txtRate_Change() {
     if (rt::IsNumeric(txtRate->text()) && rt::IsNumeric(txtQty->text()))
-        txtAmount->setText(rt::CStr(core::CalcAmount(rt::Val(txtRate->text()), rt::Val(txtQty->text()))));
+        txtAmount->setText(rt::CStr(stores::CalcAmount(rt::Val(txtRate->text()), rt::Val(txtQty->text()))));
     // A requisition's sale price is its purchase price.
     if (!voucher()) txtSalePrice->setText(txtRate->text());
 }

@@ -2,9 +2,9 @@
 
 #include <QDateTime>
 
-#include "core/Globals.h"
-#include "core/Lookups.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/Lists.h"
+#include "core/services/Lists.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Dates.h"

@@ -12,12 +12,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/DateChecks.h"
-#include "core/FormHelpers.h"
-#include "core/Lists.h"
-#include "core/MenuCommands.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/DateChecks.h"
+#include "core/services/FormHelpers.h"
+#include "core/services/Lists.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"

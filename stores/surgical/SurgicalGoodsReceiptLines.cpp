@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "core/ItemFrame.h"
-#include "core/Lists.h"
+#include "stores/common/ItemFrame.h"
+#include "core/services/Lists.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/Text.h"
@@ -19,12 +19,12 @@
 using namespace surgical;
 
 void SurgicalGoodsReceipt::CmbItemType_Change() {
-    core::ClearItemInfo(this);
+    stores::ClearItemInfo(this);
     core::FillCombo(this, "CmbDescption", "items", "Item_Name", 1000, " where Item_Type=?", false,
                     {ui::ComboText(CmbItemType)});
 }
 
-void SurgicalGoodsReceipt::CmbDescption_Change() { core::FndItemByName(this, ui::ComboText(CmbDescption)); }
+void SurgicalGoodsReceipt::CmbDescption_Change() { stores::FndItemByName(this, ui::ComboText(CmbDescption)); }
 
 void SurgicalGoodsReceipt::chooseItem(const QString& type, const QString& description) {
     // The item fields are read again even when the lists already show these entries.
@@ -46,7 +46,7 @@ void SurgicalGoodsReceipt::FndQty() {
 }
 
 void SurgicalGoodsReceipt::txtAmount_Calc() {
-    txtAmount->setText(rt::CStr(core::CalcAmount(rt::Val(txtRate->text()), rt::Val(txtQty->text()))));
+    txtAmount->setText(rt::CStr(stores::CalcAmount(rt::Val(txtRate->text()), rt::Val(txtQty->text()))));
 }
 
 void SurgicalGoodsReceipt::LdDemnd() {

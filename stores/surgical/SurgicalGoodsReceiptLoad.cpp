@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "core/Lookups.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/Lookups.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"

@@ -2,8 +2,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "core/ErrorHandler.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/surgical/MedicineStore.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Transaction.h"
 
 namespace surgical {

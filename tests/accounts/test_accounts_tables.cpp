@@ -7,9 +7,9 @@
 #include <QComboBox>
 #include <QWidget>
 
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/MsgBox.h"

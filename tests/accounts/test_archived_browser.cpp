@@ -5,8 +5,8 @@
 #include <QPointer>
 
 #include "accounts/archived/ArchivedBookStore.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/FormRegistry.h"

@@ -10,8 +10,8 @@
 
 #include "accounts/archived/ArchivedBookStore.h"
 #include "app/EmbeddedDefault.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/report/Viewer.h"
 #include "platform/settings/SiteSettings.h"

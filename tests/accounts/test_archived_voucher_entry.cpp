@@ -9,8 +9,8 @@
 #include <future>
 
 #include "accounts/archived/VoucherEntryStore.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/report/Page.h"
 #include "platform/report/Report.h"

@@ -10,10 +10,10 @@
 #include <QMdiSubWindow>
 
 #include "app/AreaForms.h"
-#include "core/FormHelpers.h"
-#include "core/Globals.h"
-#include "core/MenuCommands.h"
-#include "core/Session.h"
+#include "core/services/FormHelpers.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/startup/Session.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "admin/TextFileViewer.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "tests/support/AdminFixture.h"
 
 namespace {

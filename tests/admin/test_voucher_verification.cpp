@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #include "admin/VoucherVerification.h"
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "app/AreaForms.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "app/Program.h"
-#include "core/MainWindow.h"
+#include "core/mainwindow/MainWindow.h"
 #include "tests/support/FormDriver.h"
 #include "users/LoginForm.h"
 

@@ -14,8 +14,8 @@
 
 #include "app/AreaForms.h"
 #include "assets/AssetReport.h"
-#include "core/Globals.h"
-#include "core/MenuCommands.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MenuCommands.h"
 #include "platform/report/Document.h"
 #include "platform/report/Output.h"
 #include "platform/report/Viewer.h"

@@ -10,7 +10,7 @@
 #include <atomic>
 #include <thread>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 
 #include "platform/ui/FormRegistry.h"

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "core/AmountInWords.h"
-#include "core/Session.h"
+#include "core/services/AmountInWords.h"
+#include "core/startup/Session.h"
 #include "platform/report/Output.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/FormRegistry.h"

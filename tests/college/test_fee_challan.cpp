@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "core/Globals.h"
-#include "core/AmountInWords.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/services/AmountInWords.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"

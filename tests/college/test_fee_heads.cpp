@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "core/Lookups.h"
+#include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

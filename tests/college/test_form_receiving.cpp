@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"

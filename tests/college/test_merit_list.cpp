@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/report/Registry.h"
 #include "platform/ui/FormRegistry.h"

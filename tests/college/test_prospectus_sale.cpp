@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "core/Globals.h"
-#include "core/AmountInWords.h"
+#include "core/startup/Globals.h"
+#include "core/services/AmountInWords.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"
 #include "platform/report/Viewer.h"

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "core/UpdateDownload.h"
+#include "core/mainwindow/UpdateDownload.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
 #include "platform/ui/MsgBox.h"

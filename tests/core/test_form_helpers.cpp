@@ -18,12 +18,12 @@
 #include <QUuid>
 #include <memory>
 
-#include "core/DateChecks.h"
-#include "core/DriveSerial.h"
-#include "core/FormHelpers.h"
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/WindowHelpers.h"
+#include "core/services/DateChecks.h"
+#include "core/mainwindow/DriveSerial.h"
+#include "core/services/FormHelpers.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/mainwindow/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
 #include "platform/ui/FormRegistry.h"

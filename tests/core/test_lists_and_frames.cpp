@@ -8,14 +8,15 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/Globals.h"
-#include "core/ItemFrame.h"
-#include "core/Lists.h"
-#include "core/PatientFrame.h"
+#include "core/startup/Globals.h"
+#include "stores/common/ItemFrame.h"
+#include "core/services/Lists.h"
+#include "core/services/PatientFrame.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 
 using namespace core;
+using namespace stores;
 
 namespace {
 

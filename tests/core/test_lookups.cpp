@@ -5,10 +5,10 @@
 #include <functional>
 #include <thread>
 
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/Lookups.h"
-#include "core/PrintLogs.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lookups.h"
+#include "core/services/PrintLogs.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 

@@ -17,12 +17,12 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "core/ColorScheme.h"
-#include "core/Globals.h"
-#include "core/MainWindow.h"
-#include "core/MenuRights.h"
-#include "core/Startup.h"
-#include "core/WindowHelpers.h"
+#include "core/services/ColorScheme.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/mainwindow/MenuRights.h"
+#include "core/startup/Startup.h"
+#include "core/mainwindow/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
 #include "platform/ui/FormRegistry.h"

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "app/AreaForms.h"
-#include "core/CoreForms.h"
-#include "core/Globals.h"
-#include "core/MenuCommands.h"
-#include "core/MenuRights.h"
-#include "core/MenuTable.h"
+#include "core/mainwindow/CoreForms.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/mainwindow/MenuRights.h"
+#include "core/mainwindow/MenuTable.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/support/TestDb.h"
 

@@ -2,16 +2,18 @@
 // laboratory report query.
 #include <gtest/gtest.h>
 
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
-#include "core/LabReportQuery.h"
-#include "core/PrintLogs.h"
-#include "core/StoreStock.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
+#include "lab/reports/LabReportQuery.h"
+#include "core/services/PrintLogs.h"
+#include "stores/common/StoreStock.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 
 using namespace core;
+using namespace stores;
+using lab::GenLabRptQry;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Messages.h"
-#include "core/PasswordScrambling.h"
-#include "core/SqlDialect.h"
+#include "core/services/Messages.h"
+#include "core/startup/PasswordScrambling.h"
+#include "core/services/SqlDialect.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/MsgBox.h"
 

@@ -9,14 +9,14 @@
 #include <functional>
 #include <optional>
 
-#include "core/ActivityLog.h"
-#include "core/DbConnect.h"
-#include "core/ErrorHandler.h"
-#include "core/ErrorLog.h"
-#include "core/Globals.h"
-#include "core/PatientHistory.h"
-#include "core/ServerTime.h"
-#include "core/Startup.h"
+#include "core/services/ActivityLog.h"
+#include "core/startup/DbConnect.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/ErrorLog.h"
+#include "core/startup/Globals.h"
+#include "core/services/PatientHistory.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Startup.h"
 #include "platform/data/Transaction.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"

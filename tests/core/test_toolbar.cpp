@@ -16,11 +16,11 @@
 
 #include <memory>
 
-#include "core/Globals.h"
-#include "core/MainToolbar.h"
-#include "core/MainWindow.h"
-#include "core/MenuCommands.h"
-#include "core/MenuTable.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MainToolbar.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/mainwindow/MenuTable.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/AgeCalculation.h"
-#include "core/AgeCalculator.h"
-#include "core/AmountInWords.h"
-#include "core/CoreForms.h"
-#include "core/Globals.h"
+#include "core/services/AgeCalculation.h"
+#include "core/mainwindow/AgeCalculator.h"
+#include "core/services/AmountInWords.h"
+#include "core/mainwindow/CoreForms.h"
+#include "core/startup/Globals.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "hr/EmployeeRegister.h"
 #include "hr/EmployeeStore.h"
 #include "platform/ui/FileDialog.h"

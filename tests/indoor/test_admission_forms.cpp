@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/Globals.h"
-#include "core/MainWindow.h"
-#include "core/MenuCommands.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherCounter.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

@@ -6,8 +6,8 @@
 #include <future>
 #include <thread>
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "indoor/IndoorBilling.h"
 #include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"

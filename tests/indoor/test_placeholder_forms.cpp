@@ -15,12 +15,12 @@
 #include <set>
 
 #include "app/AreaForms.h"
-#include "core/Globals.h"
-#include "core/MainToolbar.h"
-#include "core/MenuCommands.h"
-#include "core/MenuTable.h"
-#include "core/PlaceholderForm.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MainToolbar.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/mainwindow/MenuTable.h"
+#include "core/mainwindow/PlaceholderForm.h"
+#include "core/startup/Session.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"

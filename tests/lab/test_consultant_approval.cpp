@@ -12,10 +12,10 @@
 #include <QMdiSubWindow>
 #include <QSet>
 
-#include "core/MainWindow.h"
-#include "core/Session.h"
-#include "lab/ConsultantApproval.h"
-#include "lab/ResultEntry.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/startup/Session.h"
+#include "lab/results/ConsultantApproval.h"
+#include "lab/results/ResultEntry.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/FlexGrid.h"

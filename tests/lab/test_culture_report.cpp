@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QDir>
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
-#include "lab/LabReport.h"
-#include "lab/LabReportMicro.h"
-#include "lab/ResultEntry.h"
+#include "lab/reports/LabReport.h"
+#include "lab/results/LabReportMicro.h"
+#include "lab/results/ResultEntry.h"
 #include "platform/report/Report.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBase.h"

@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <set>
 
-#include "core/Session.h"
-#include "lab/LabListStore.h"
+#include "core/startup/Session.h"
+#include "lab/reports/LabListStore.h"
 #include "platform/report/LayoutInternal.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"

@@ -15,10 +15,10 @@
 #include <functional>
 #include <memory>
 
-#include "core/Session.h"
-#include "core/WindowHelpers.h"
-#include "lab/LabReportMail.h"
-#include "lab/MailDialog.h"
+#include "core/startup/Session.h"
+#include "core/mainwindow/WindowHelpers.h"
+#include "lab/reports/LabReportMail.h"
+#include "lab/reports/MailDialog.h"
 #include "platform/data/Data.h"
 #include "platform/report/Report.h"
 #include "platform/settings/SiteSettings.h"

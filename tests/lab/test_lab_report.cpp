@@ -14,11 +14,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "core/Session.h"
-#include "core/WindowHelpers.h"
-#include "lab/LabReport.h"
-#include "lab/LabReportShow.h"
-#include "lab/MailDialog.h"
+#include "core/startup/Session.h"
+#include "core/mainwindow/WindowHelpers.h"
+#include "lab/reports/LabReport.h"
+#include "lab/reports/LabReportShow.h"
+#include "lab/reports/MailDialog.h"
 #include "platform/data/Data.h"
 #include "platform/report/Report.h"
 #include "platform/settings/SiteSettings.h"

@@ -7,8 +7,8 @@
 #include <QComboBox>
 #include <set>
 
-#include "lab/LabCountReport.h"
-#include "lab/LabListStore.h"
+#include "lab/reports/LabCountReport.h"
+#include "lab/reports/LabListStore.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"

@@ -11,7 +11,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
-#include "core/MainWindow.h"
+#include "core/mainwindow/MainWindow.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/FormRegistry.h"

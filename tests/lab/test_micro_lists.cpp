@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "lab/Antibiotics.h"
-#include "lab/Organisms.h"
+#include "lab/definitions/Antibiotics.h"
+#include "lab/definitions/Organisms.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/LabFixture.h"

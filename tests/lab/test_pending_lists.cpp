@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "core/Session.h"
-#include "lab/PendingList.h"
-#include "lab/SampleStore.h"
+#include "core/startup/Session.h"
+#include "lab/samples/PendingList.h"
+#include "lab/samples/SampleStore.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"

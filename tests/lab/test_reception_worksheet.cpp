@@ -11,8 +11,8 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
-#include "core/Session.h"
-#include "lab/ReceptionWorksheet.h"
+#include "core/startup/Session.h"
+#include "lab/samples/ReceptionWorksheet.h"
 #include "platform/report/Report.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "lab/TestParameters.h"
+#include "lab/definitions/TestParameters.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/LabFixture.h"

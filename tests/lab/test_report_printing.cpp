@@ -11,8 +11,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "core/Session.h"
-#include "lab/LabReport.h"
+#include "core/startup/Session.h"
+#include "lab/reports/LabReport.h"
 #include "platform/data/Data.h"
 #include "platform/report/Report.h"
 #include "platform/ui/FormBase.h"

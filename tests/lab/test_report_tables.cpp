@@ -3,7 +3,7 @@
 // maintenance login that finds every upgrade column there and changes nothing.
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "schema/SchemaTools.h"
 #include "tests/support/LabFixture.h"

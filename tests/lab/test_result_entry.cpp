@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "core/Globals.h"
-#include "core/Session.h"
-#include "lab/ResultEntry.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
+#include "lab/results/ResultEntry.h"
 
-#include "lab/ResultSheet.h"
+#include "lab/results/ResultSheet.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/FormRegistry.h"

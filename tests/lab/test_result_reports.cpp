@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "core/Session.h"
-#include "lab/LabReport.h"
-#include "lab/ResultEntry.h"
+#include "core/startup/Session.h"
+#include "lab/reports/LabReport.h"
+#include "lab/results/ResultEntry.h"
 #include "platform/report/Document.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Text.h"

@@ -12,9 +12,9 @@
 #include <QPlainTextEdit>
 #include <future>
 
-#include "core/Globals.h"
-#include "core/Session.h"
-#include "lab/ReportSave.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
+#include "lab/results/ReportSave.h"
 #include "patients/BioDataStore.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBase.h"

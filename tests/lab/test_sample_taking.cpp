@@ -11,9 +11,9 @@
 #include <future>
 #include <thread>
 
-#include "core/Globals.h"
-#include "core/Session.h"
-#include "lab/SampleStore.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
+#include "lab/samples/SampleStore.h"
 #include "platform/data/Data.h"
 #include "platform/report/Report.h"
 #include "platform/ui/FlexGrid.h"

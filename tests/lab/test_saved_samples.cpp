@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "core/Globals.h"
-#include "core/Session.h"
-#include "lab/ReceptionWorksheet.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
+#include "lab/samples/ReceptionWorksheet.h"
 #include "platform/data/Data.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"

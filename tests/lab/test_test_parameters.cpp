@@ -10,10 +10,10 @@
 #include <QRegularExpression>
 #include <memory>
 
-#include "core/Globals.h"
-#include "core/MenuCommands.h"
-#include "core/Session.h"
-#include "lab/TestParameters.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/startup/Session.h"
+#include "lab/definitions/TestParameters.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

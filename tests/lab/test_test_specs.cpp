@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "lab/TestSpecForm.h"
+#include "lab/definitions/TestSpecForm.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"

@@ -7,10 +7,10 @@
 #include <QMdiSubWindow>
 #include <memory>
 
-#include "core/MenuCommands.h"
-#include "core/Session.h"
-#include "lab/KeyStepping.h"
-#include "lab/ValueListForm.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/startup/Session.h"
+#include "lab/definitions/KeyStepping.h"
+#include "lab/definitions/ValueListForm.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "masters/CorporateClients.h"
 #include "masters/CorporateStore.h"
 #include "platform/ui/FormRegistry.h"

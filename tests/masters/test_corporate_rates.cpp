@@ -3,7 +3,7 @@
 // at all, and two saves at once cannot take one list number.
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "masters/CorporateStore.h"
 #include "tests/support/MastersFixture.h"
 #include "tests/support/TestDb.h"

@@ -9,7 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "masters/ReportControl.h"
 #include "masters/MasterListReport.h"
 #include "platform/report/Report.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "masters/DoctorDefinition.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/MsgBox.h"

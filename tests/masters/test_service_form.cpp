@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "masters/ServiceDefinition.h"
 #include "masters/ServiceStore.h"
 #include "platform/ui/FormRegistry.h"

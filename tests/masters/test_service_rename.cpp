@@ -3,7 +3,7 @@
 
 #include <QCheckBox>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "masters/ServiceDefinition.h"
 #include "masters/ServiceStore.h"
 #include "platform/ui/MsgBox.h"

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include "app/AreaForms.h"
-#include "core/Globals.h"
-#include "core/MainWindow.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherCounter.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"

@@ -15,10 +15,10 @@
 #include <optional>
 
 #include "app/AreaForms.h"
-#include "core/Globals.h"
-#include "core/Session.h"
-#include "core/MainWindow.h"
-#include "core/MainToolbar.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/mainwindow/MainToolbar.h"
 #include "outdoor/VoucherCounter.h"
 #include "platform/data/Data.h"
 #include "platform/settings/SiteSettings.h"

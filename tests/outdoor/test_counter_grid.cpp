@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <functional>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "outdoor/VoucherCounter.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"

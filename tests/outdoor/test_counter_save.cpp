@@ -14,10 +14,10 @@
 #include <thread>
 
 #include "app/AreaForms.h"
-#include "core/Globals.h"
-#include "core/Session.h"
-#include "core/MainWindow.h"
-#include "core/AmountInWords.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/services/AmountInWords.h"
 #include "outdoor/VoucherCounter.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Data.h"

@@ -3,7 +3,7 @@
 // vouchers read back for browsing and the auto voucher.
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "outdoor/PatientStore.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/data/Transaction.h"

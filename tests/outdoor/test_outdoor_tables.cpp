@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"

@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "app/AreaForms.h"
-#include "core/Globals.h"
-#include "core/Session.h"
-#include "core/MainWindow.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
+#include "core/mainwindow/MainWindow.h"
 #include "outdoor/PatientRegistration.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Controls.h"

@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Dates.h"

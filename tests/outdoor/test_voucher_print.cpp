@@ -9,8 +9,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherPreview.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/report/Output.h"

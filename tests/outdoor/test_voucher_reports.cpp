@@ -3,9 +3,9 @@
 // and the logged view by serial, and the openers of the other reports.
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
-#include "core/Session.h"
-#include "lab/LabCountReport.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
+#include "lab/reports/LabCountReport.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Data.h"
 #include "platform/report/Report.h"

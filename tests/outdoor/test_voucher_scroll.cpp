@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/FormRegistry.h"

@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "app/AreaForms.h"
-#include "core/Globals.h"
-#include "core/MainWindow.h"
-#include "core/MenuCommands.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherPreview.h"
 #include "outdoor/VoucherPrint.h"
 #include "patients/DoctorsDesk.h"

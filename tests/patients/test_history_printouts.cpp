@@ -6,9 +6,9 @@
 #include <QMetaObject>
 #include <functional>
 
-#include "core/MainWindow.h"
-#include "core/MenuCommands.h"
-#include "core/PatientHistory.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/services/PatientHistory.h"
 #include "platform/report/Viewer.h"
 #include "tests/support/PatientsFixture.h"
 

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/report/Report.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "app/AreaForms.h"
-#include "core/Globals.h"
-#include "core/MainWindow.h"
-#include "core/MenuCommands.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/startup/Session.h"
 #include "patients/MeansAssessment.h"
 #include "patients/MeansAssessmentRecord.h"
 #include "platform/settings/SiteSettings.h"

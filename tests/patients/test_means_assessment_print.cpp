@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "patients/MeansAssessment.h"
 #include "patients/MeansAssessmentRecord.h"
 #include "platform/report/Output.h"

@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QDate>
 
-#include "core/MainWindow.h"
-#include "core/MenuCommands.h"
-#include "lab/LabReportLink.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "lab/reports/LabReportLink.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/support/PatientsFixture.h"
 

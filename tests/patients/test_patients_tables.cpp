@@ -3,8 +3,8 @@
 // over a consultation with and without lines, and the maintenance login that leaves them alone.
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "schema/SchemaTools.h"
 #include "tests/support/OutdoorFixture.h"

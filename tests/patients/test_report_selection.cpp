@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "app/AreaForms.h"
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "masters/ReportControl.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"

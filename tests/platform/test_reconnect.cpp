@@ -10,10 +10,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "core/ActivityLog.h"
-#include "core/DbConnect.h"
-#include "core/ErrorHandler.h"
-#include "core/Globals.h"
+#include "core/services/ActivityLog.h"
+#include "core/startup/DbConnect.h"
+#include "core/services/ErrorHandler.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/localdb/LocalServer.h"
 #include "platform/settings/SiteSettings.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "admin/ProcessList.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"

@@ -12,8 +12,8 @@
 #include <map>
 #include <vector>
 
-#include "core/Globals.h"
-#include "core/WindowHelpers.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "core/AmountInWords.h"
-#include "core/Globals.h"
-#include "core/MenuCommands.h"
+#include "core/services/AmountInWords.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MenuCommands.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <functional>
 
-#include "core/AmountInWords.h"
-#include "core/MenuCommands.h"
+#include "core/services/AmountInWords.h"
+#include "core/mainwindow/MenuCommands.h"
 #include "platform/data/Data.h"
 #include "schema/YearDb.h"
 #include "platform/ui/Controls.h"

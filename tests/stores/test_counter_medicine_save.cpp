@@ -11,8 +11,8 @@
 #include <future>
 #include <thread>
 
-#include "core/AmountInWords.h"
-#include "core/Globals.h"
+#include "core/services/AmountInWords.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"

@@ -6,9 +6,9 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 
-#include "core/AmountInWords.h"
-#include "core/Globals.h"
-#include "core/MenuCommands.h"
+#include "core/services/AmountInWords.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MenuCommands.h"
 #include "platform/data/Data.h"
 #include "platform/report/Output.h"
 #include "platform/report/Registry.h"

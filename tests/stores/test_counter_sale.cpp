@@ -6,8 +6,8 @@
 
 #include <QDate>
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/report/Page.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"

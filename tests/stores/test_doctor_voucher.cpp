@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AreaForms.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherPrint.h"
 #include "patients/ConsultationStore.h"
 #include "platform/report/Output.h"

@@ -3,9 +3,9 @@
 
 #include <QApplication>
 
-#include "core/ColorScheme.h"
-#include "core/Session.h"
-#include "core/StoreStock.h"
+#include "core/services/ColorScheme.h"
+#include "core/startup/Session.h"
+#include "stores/common/StoreStock.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/general/AssetClassification.h"
 #include "tests/support/FormDriver.h"
@@ -71,7 +71,7 @@ TEST_F(Classify, ListsTheStoresFixedAssetsAndStoresAChosenClassification) {
     EXPECT_EQ(text(f(), "txtTypeCodeAssest"), "T9");
 
     // The fixed-asset check refuses the item until it is classified.
-    EXPECT_FALSE(core::FndFixItemDetail(2, "FIX-0001", storefx::kStore));
+    EXPECT_FALSE(stores::FndFixItemDetail(2, "FIX-0001", storefx::kStore));
     ui::script::clear();
     click(f(), "AMButton3");
     EXPECT_EQ(ui::script::texts(), QStringList({"Record is updated"}));
@@ -85,7 +85,7 @@ TEST_F(Classify, ListsTheStoresFixedAssetsAndStoresAChosenClassification) {
     EXPECT_EQ(text(f(), "txtAssestCatagoryCode"), "0");
     EXPECT_EQ(text(f(), "txtSrNo"), "");
     ui::script::clear();
-    EXPECT_TRUE(core::FndFixItemDetail(2, "FIX-0001", storefx::kStore));
+    EXPECT_TRUE(stores::FndFixItemDetail(2, "FIX-0001", storefx::kStore));
     EXPECT_TRUE(ui::script::texts().isEmpty());
 }
 

@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QWidget>
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/GeneralStoreFixture.h"

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "core/MenuCommands.h"
+#include "core/mainwindow/MenuCommands.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/support/FormDriver.h"

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/BeepLog.h"

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/GeneralStoreFixture.h"

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"

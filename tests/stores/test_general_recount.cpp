@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "core/Session.h"
-#include "core/StoreStock.h"
+#include "core/startup/Session.h"
+#include "stores/common/StoreStock.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/GeneralStoreFixture.h"
@@ -43,7 +43,7 @@ protected:
         const QString was = core::session().CurLoginTo;
         core::session().CurLoginTo = store;
         sideExec("update str_subitems set PrcStk = 999 where ItmCod = ? and StRType = ?", {code, store});
-        core::UpdStock(code);
+        stores::UpdStock(code);
         core::session().CurLoginTo = was;
         return testdb::scalar("select PrcStk from str_subitems where ItmCod = ? and StRType = ?", {code, store}).toDouble();
     }

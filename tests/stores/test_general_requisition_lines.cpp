@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/ItemPicker.h"
 #include "tests/support/FormDriver.h"

@@ -11,8 +11,8 @@
 #include <QScrollArea>
 #include <QSet>
 
-#include "core/MenuCommands.h"
-#include "core/MenuTable.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/mainwindow/MenuTable.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/GeneralStoreFixture.h"

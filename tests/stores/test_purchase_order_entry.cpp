@@ -10,8 +10,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "core/MenuCommands.h"
-#include "core/Session.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/startup/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"

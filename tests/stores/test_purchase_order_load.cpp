@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Output.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/FormRegistry.h"

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/reports/AverageRecomputation.h"
 #include "tests/support/FormDriver.h"

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Document.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"

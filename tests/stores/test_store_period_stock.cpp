@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QWidget>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Document.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/reports/StoreRepairTool.h"

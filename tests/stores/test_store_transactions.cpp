@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Document.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Text.h"

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/SurgicalGoodsReceipt.h"

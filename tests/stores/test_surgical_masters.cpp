@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <memory>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "masters/OneTableMaster.h"
 #include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Output.h"
 #include "platform/report/Page.h"
 #include "platform/report/Viewer.h"

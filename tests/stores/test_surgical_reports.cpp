@@ -9,7 +9,7 @@
 #include "platform/report/Page.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/MsgBox.h"
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "masters/ReportControl.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Dates.h"

@@ -12,9 +12,9 @@
 #include <QScrollArea>
 #include <functional>
 
-#include "core/MenuCommands.h"
-#include "core/MenuTable.h"
-#include "core/Session.h"
+#include "core/mainwindow/MenuCommands.h"
+#include "core/mainwindow/MenuTable.h"
+#include "core/startup/Session.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/AreaForms.h"
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/OutdoorFixture.h"

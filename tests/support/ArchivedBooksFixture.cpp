@@ -1,8 +1,8 @@
 #include "tests/support/ArchivedBooksFixture.h"
 
 #include "app/AreaForms.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/FormRegistry.h"

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"

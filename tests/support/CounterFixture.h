@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/AreaForms.h"
-#include "core/MainWindow.h"
-#include "core/Session.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/startup/Session.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "outdoor/CounterLines.h"

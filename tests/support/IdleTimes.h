@@ -6,12 +6,12 @@
 #include <QtGlobal>
 #include <functional>
 
-#include "core/ActivityLog.h"
-#include "core/DbConnect.h"
-#include "core/ErrorLog.h"
-#include "core/PatientHistory.h"
-#include "core/ServerTime.h"
-#include "core/Startup.h"
+#include "core/services/ActivityLog.h"
+#include "core/startup/DbConnect.h"
+#include "core/services/ErrorLog.h"
+#include "core/services/PatientHistory.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Startup.h"
 
 class IdleTimes : public core::IdleClock {
 public:

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 #include "platform/report/Report.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormBase.h"

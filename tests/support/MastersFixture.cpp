@@ -1,6 +1,6 @@
 #include "tests/support/MastersFixture.h"
 
-#include "core/ServerTime.h"
+#include "core/services/ServerTime.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 

@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-#include "core/Session.h"
+#include "core/startup/Session.h"
 
 namespace mastersfx {
 

@@ -1,7 +1,7 @@
 #include "tests/support/OutdoorFixture.h"
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/data/Data.h"
 #include "platform/ui/MsgBox.h"

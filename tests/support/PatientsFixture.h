@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/AreaForms.h"
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "outdoor/VoucherPrint.h"
 #include "patients/DoctorsDesk.h"
 #include "platform/report/Page.h"

@@ -1,7 +1,7 @@
 #include "tests/support/SurgicalStoreFixture.h"
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/data/Data.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/FormRegistry.h"

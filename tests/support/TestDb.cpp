@@ -7,7 +7,7 @@
 #include <future>
 #include <thread>
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/settings/SiteSettings.h"
 #include "schema/YearDb.h"
 

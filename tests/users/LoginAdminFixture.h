@@ -7,8 +7,8 @@
 #include <QSet>
 #include <algorithm>
 
-#include "core/MenuRights.h"
-#include "core/MenuTable.h"
+#include "core/mainwindow/MenuRights.h"
+#include "core/mainwindow/MenuTable.h"
 #include "tests/support/FormDriver.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/users/UsersFixture.h"

@@ -11,13 +11,13 @@
 #include <memory>
 #include <vector>
 
-#include "core/DbConnect.h"
-#include "core/Globals.h"
-#include "core/MainWindow.h"
-#include "core/PasswordScrambling.h"
-#include "core/Session.h"
-#include "core/Startup.h"
-#include "core/WindowHelpers.h"
+#include "core/startup/DbConnect.h"
+#include "core/startup/Globals.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/startup/PasswordScrambling.h"
+#include "core/startup/Session.h"
+#include "core/startup/Startup.h"
+#include "core/mainwindow/WindowHelpers.h"
 #include "platform/settings/Registry.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"

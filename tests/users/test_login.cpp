@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
-#include "core/MenuRights.h"
+#include "core/mainwindow/MenuRights.h"
 #include "schema/SchemaTools.h"
 #include "tests/support/FormDriver.h"
 #include "tests/users/UsersFixture.h"

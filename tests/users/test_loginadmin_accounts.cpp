@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "core/DateChecks.h"
+#include "core/services/DateChecks.h"
 #include "tests/users/LoginAdminFixture.h"
 #include "users/LoginAccounts.h"
 

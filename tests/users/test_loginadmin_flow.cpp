@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "core/MenuCommands.h"
+#include "core/mainwindow/MenuCommands.h"
 #include "tests/users/LoginAdminFixture.h"
 #include "users/LoginSpecialRights.h"
 #include "users/LoginAccounts.h"

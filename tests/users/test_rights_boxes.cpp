@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QWidget>
 
-#include "core/Globals.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "core/startup/Session.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 #include "users/RightsCheckBoxes.h"

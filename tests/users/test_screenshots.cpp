@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QTimer>
 
-#include "core/MenuRights.h"
+#include "core/mainwindow/MenuRights.h"
 #include "schema/YearDb.h"
 #include "tests/support/FormDriver.h"
 #include "tests/users/UsersFixture.h"

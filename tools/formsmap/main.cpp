@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/AreaForms.h"
-#include "core/CoreForms.h"
-#include "core/MenuTable.h"
+#include "core/mainwindow/CoreForms.h"
+#include "core/mainwindow/MenuTable.h"
 #include "platform/ui/FormRegistry.h"
 
 namespace {

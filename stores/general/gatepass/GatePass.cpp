@@ -11,10 +11,10 @@
 #include <functional>
 #include <optional>
 
-#include "core/FormHelpers.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/services/FormHelpers.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"

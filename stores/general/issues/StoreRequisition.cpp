@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/AssetCodes.h"
-#include "core/Lists.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "stores/common/AssetCodes.h"
+#include "core/services/Lists.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -86,7 +86,7 @@ void StoreRequisition::Form_Load() {
     FrmHead->setText(Caption());
     core::FillCombo(this, "CmbDepts", "str_clients", "CName", 0, " where Dsable = 0 and ClntType = 'Dept'");
     core::FillCombo(this, "CmbItemType", "str_itemtypes", "Hname", 0, " where Dsable = 0");
-    core::FillAssetList(this, "cmbUnitHospital", core::AssetLevel::Unit);
+    stores::FillAssetList(this, "cmbUnitHospital", stores::AssetLevel::Unit);
     Clear();
     if (core::session().RightViewOnly) stores::paintViewOnly(this);
 }

@@ -8,11 +8,11 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/AssetCodes.h"
-#include "core/ErrorHandler.h"
-#include "core/Lists.h"
-#include "core/Session.h"
-#include "core/StoreStock.h"
+#include "stores/common/AssetCodes.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
+#include "stores/common/StoreStock.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -23,7 +23,7 @@
 #include "stores/general/issues/RequisitionLayout.h"
 #include "stores/general/issues/StoreRequisition.h"
 
-using core::AssetLevel;
+using stores::AssetLevel;
 
 namespace {
 
@@ -133,7 +133,7 @@ void StoreRequisition::GridEntery() {
         stores::firstEntryChecks(*lines_, b.txtFndCode, b.txtItmType, b.txtQty, txtRemark);
     checks.insert(checks.end(), {
         [&] { return stores::stockAvailable(b.txtCurStk->text(), b.txtQty->text()); },
-        [&] { return core::FndFixItemDetail(0, b.txtFndCode->text(), store); },
+        [&] { return stores::FndFixItemDetail(0, b.txtFndCode->text(), store); },
         [&] {
             // On the database server's own workstation a fixed item must be placed at every level.
             if (core::session().DbServer != "Localhost" || !isFixedItem()) return true;
@@ -186,11 +186,11 @@ void StoreRequisition::locationChosen(int level) {
     locationCode_[level]->clear();
     if (level == 0) locationCode_[1]->clear();
     locationCode_[level]->setText(
-        core::AssetCode(AssetLevel(level), list->currentText(), index < 0 ? 0 : core::ListItemData(list, index)));
+        stores::AssetCode(AssetLevel(level), list->currentText(), index < 0 ? 0 : core::ListItemData(list, index)));
     if (level == 4) return;
     QStringList above;
     for (int i = 0; i <= level; ++i) above << location_[i]->currentText();
-    core::FillAssetList(this, kLocationLists[level + 1], AssetLevel(level + 1), above);
+    stores::FillAssetList(this, kLocationLists[level + 1], AssetLevel(level + 1), above);
     QComboBox* next = location_[level + 1];
     const QSignalBlocker bl(next);
     next->addItem("N/A", 0);

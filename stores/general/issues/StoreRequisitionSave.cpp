@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/ActivityLog.h"
-#include "core/ErrorHandler.h"
-#include "core/Messages.h"
-#include "core/Session.h"
-#include "core/StoreStock.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/ErrorHandler.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
+#include "stores/common/StoreStock.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/DocumentForm.h"
@@ -91,7 +91,7 @@ void StoreRequisition::SaveEntery(bool update) {
         return;
     }
     // Saved: what follows never writes the requisition again, and each step reports its own failure.
-    core::UpdStockList(codes);
+    stores::UpdStockList(codes);
     run([&] {
         core::cEvent("STR Requisiton No - " + txtRecptNo->text() + " / " + txtRecSrnO->text() + " Dt: " + txtDate->text() +
                      " of " + CmbDepts->currentText() + "- " + store);

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "core/Lists.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/services/Lists.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"

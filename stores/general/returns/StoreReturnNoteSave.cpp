@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/ActivityLog.h"
-#include "core/Messages.h"
-#include "core/Session.h"
-#include "core/StoreStock.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
+#include "stores/common/StoreStock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/DocumentForm.h"
@@ -75,6 +75,6 @@ void StoreReturnNote::SaveEntery() {
                      " of " + CmbDepts->currentText() + "- " + store);
     });
     ui::MsgBox("Record is Saved", ui::vbInformation, "Velkor");
-    core::UpdStockList(serviceable);
+    stores::UpdStockList(serviceable);
     Clear();
 }

@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/FormHelpers.h"
-#include "core/Globals.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/Session.h"
-#include "core/StoreStock.h"
+#include "core/services/FormHelpers.h"
+#include "core/startup/Globals.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
+#include "stores/common/StoreStock.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Dates.h"
@@ -99,6 +99,6 @@ void StoreSaleVoucher::SaveEntery() {
     }
     // Saved: what follows never writes the voucher again.
     ui::MsgBox("Record is Saved", ui::vbInformation, "Velkor");
-    core::UpdStockList(codes);
+    stores::UpdStockList(codes);
     Clear();
 }

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/Lists.h"
-#include "core/ServerTime.h"
-#include "core/Session.h"
+#include "core/services/Lists.h"
+#include "core/services/ServerTime.h"
+#include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"

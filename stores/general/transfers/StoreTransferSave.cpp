@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/ActivityLog.h"
-#include "core/Messages.h"
-#include "core/Session.h"
-#include "core/StoreStock.h"
+#include "core/services/ActivityLog.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
+#include "stores/common/StoreStock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/DocumentForm.h"
@@ -65,7 +65,7 @@ void StoreTransfer::SaveEntery() {
         return;
     }
     // Saved: what follows never writes the transfer again, and each step reports its own failure.
-    core::UpdStockList(codes);
+    stores::UpdStockList(codes);
     run([&] {
         core::cEvent(type + " - " + CmbTransCat->currentText() + txtRecptNo->text() + " / " + txtRecSrnO->text() +
                      " Dt: " + txtDate->text() + " of " + CmbDepts->currentText() + "- " + store);

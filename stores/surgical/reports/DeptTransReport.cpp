@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "masters/ReportControl.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/Controls.h"

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/Globals.h"
-#include "core/ItemFrame.h"
-#include "core/Lists.h"
-#include "core/Messages.h"
-#include "core/Session.h"
+#include "core/startup/Globals.h"
+#include "stores/common/ItemFrame.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
+#include "core/startup/Session.h"
 #include "platform/data/Transaction.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
@@ -57,7 +57,7 @@ ItemLedger::ItemLedger(QWidget* parent) : ui::FirstGenForm(parent, SaveButton | 
 
     connect(CmbItemType, &QComboBox::currentTextChanged, this, guarded([this] { CmbItemType_Change(); }));
     connect(CmbItemType, &QComboBox::activated, this, guarded([this] { CmbItemType_Change(); }));
-    auto pick = guarded([this] { core::FndItemByName(this, CmbDescption->currentText()); });
+    auto pick = guarded([this] { stores::FndItemByName(this, CmbDescption->currentText()); });
     connect(CmbDescption, &QComboBox::currentTextChanged, this, pick);
     connect(CmbDescption, &QComboBox::activated, this, pick);
 }

@@ -1,6 +1,6 @@
 #include "stores/surgical/reports/ItemLedgerStore.h"
 
-#include "core/Globals.h"
+#include "core/startup/Globals.h"
 #include "platform/runtime/Error.h"
 
 namespace surgical {

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/Lists.h"
-#include "core/Messages.h"
+#include "core/services/Lists.h"
+#include "core/services/Messages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 

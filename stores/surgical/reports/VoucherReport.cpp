@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "core/Lists.h"
-#include "core/Session.h"
+#include "core/services/Lists.h"
+#include "core/startup/Session.h"
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Dates.h"
