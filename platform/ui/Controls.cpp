@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -336,6 +337,23 @@ void setCheckValue(QAbstractButton* b, int value) {
         return;
     }
     b->setChecked(value == 1);
+}
+
+// ---- Option buttons -------------------------------------------------------------------------
+
+void clearOptions(const QList<QAbstractButton*>& options) {
+    // A group lets go of its choice only while it is not exclusive.
+    for (QAbstractButton* o : options) {
+        const QSignalBlocker hold(o);
+        QButtonGroup* group = o->group();
+        const bool groupExclusive = group && group->exclusive();
+        const bool autoExclusive = o->autoExclusive();
+        if (groupExclusive) group->setExclusive(false);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(autoExclusive);
+        if (groupExclusive) group->setExclusive(true);
+    }
 }
 
 // ---- Layout helpers -------------------------------------------------------------------------

@@ -124,6 +124,13 @@ void setListIndex(QListWidget* l, int index);
 int CheckValue(const QAbstractButton* b);  // 0 unticked, 1 ticked, 2 greyed (tristate check boxes)
 void setCheckValue(QAbstractButton* b, int value);  // values other than 0, 1, 2 throw
 
+// ---- Option buttons -------------------------------------------------------------------------
+// Option buttons stay one group (auto-exclusive by their parent, or in an exclusive QButtonGroup), so a
+// click on the one that is on leaves it on and a click on another moves the choice, as the old option
+// buttons did. clearOptions switches every one of them off (no choice yet), which a group otherwise
+// refuses, and leaves them a group; like setting an option's value to False it runs no handler.
+void clearOptions(const QList<QAbstractButton*>& options);
+
 // ---- Layout helpers -------------------------------------------------------------------------
 // CenterForm: a window that is not maximised is put in the middle of its screen (an MDI child in the
 // middle of its area); `frame`, when given, in the middle of its parent. Either part is skipped where
