@@ -110,6 +110,11 @@ std::optional<double> documentNumber(const QString& box) {
     return rt::CDbl(box);
 }
 
+void showNumbers(QLineEdit* number, QLineEdit* serial, const DocumentNumbers& written) {
+    number->setText(QString::number(written.tmn));
+    serial->setText(QString::number(written.tsr));
+}
+
 DocumentLine documentLine(const QStringList& c) {
     DocumentLine l;
     l.code = c.value(1);

@@ -57,4 +57,7 @@ DocumentHeader headerFromBand(const HeaderBand& h, const QString& type);
 // A document line from a grid line's cells 1 to 11 (code ... remark); the form sets the rest.
 DocumentLine documentLine(const QStringList& cells);
 
+// The numbers a document was written under, shown in the number and serial boxes.
+void showNumbers(QLineEdit* number, QLineEdit* serial, const DocumentNumbers& written);
+
 }  // namespace stores
