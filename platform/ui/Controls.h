@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QStringList>
 #include <QVariant>
 
@@ -49,6 +50,12 @@ public:
 signals:
     void Change();
 };
+
+// A box that must show the whole of its longest value (a stored time "yyyy-mm-dd hh:mm:ss"): never
+// narrower than that text needs in the box's font, whatever its layout or a width limit would allow.
+void fitWidest(QLineEdit* box, const QString& widest);
+// The text of the box does not fit the part of it in sight (the box shows it cut, or scrolled).
+bool textCutOff(const QLineEdit* box);
 
 // ---- Date box -------------------------------------------------------------------------------
 // Stands for the date picker. Value() is the date together with the time of day it was given (the
@@ -138,5 +145,8 @@ void clearOptions(const QList<QAbstractButton*>& options);
 void centerForm(QWidget* form, QWidget* frame = nullptr);
 // ScrollDown: scrolls a grid, list or any scroll area one line down.
 void scrollLineDown(QWidget* w);
+// A window of its own opens at the size its contents need (`need`, the window's own size hint when
+// empty), within the room of its screen less the window's frame, in the middle of that room.
+void fitWindow(QWidget* window, QSize need = QSize());
 
 }  // namespace ui

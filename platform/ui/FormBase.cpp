@@ -43,6 +43,20 @@ void FormBase::Unload() {
     else close();
 }
 
+QSize FormBase::contentsSize() const { return sizeHint().expandedTo(minimumSizeHint()); }
+
+void FormBase::setVisible(bool visible) {
+    // Loaded first, so the lists it fills count in the size; a size the opener chose stays.
+    if (visible && isWindow() && !placed_) {
+        placed_ = true;
+        closed_ = false;
+        Load();
+        if (closed_) return;  // the form closed itself while it loaded
+        if (!testAttribute(Qt::WA_Resized)) fitWindow(this, contentsSize());
+    }
+    QWidget::setVisible(visible);
+}
+
 void FormBase::showEvent(QShowEvent* e) {
     Load();
     watchKeys();
@@ -89,6 +103,7 @@ void FormBase::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+    closed_ = true;
     emit unloaded();
 }
 

@@ -69,6 +69,7 @@ void bandEnterRoad(ui::FormBase* form, const HeaderBand& h, QWidget* date) {
 }
 
 void dateTextOnLeave(ui::FormBase* form, QLineEdit* box) {
+    ui::fitWidest(box, kStoredTimeSample);
     onLeave(form, box, [box] {
         QString t;
         try {
