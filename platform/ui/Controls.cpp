@@ -418,7 +418,7 @@ QMargins frameOf(const QWidget* window) {
         return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                         outer.bottom() - inner.bottom());
     };
-    if (window->isVisible()) return margins(window);
+    if (window->frameGeometry() != window->geometry()) return margins(window);
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w != window && w->isVisible() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) &&
             w->frameGeometry() != w->geometry())

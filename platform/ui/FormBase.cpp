@@ -46,15 +46,13 @@ void FormBase::Unload() {
 QSize FormBase::contentsSize() const { return sizeHint().expandedTo(minimumSizeHint()); }
 
 void FormBase::setVisible(bool visible) {
-    // Loaded first, so the lists it fills count in the size; a size the opener chose stays.
-    if (visible && isWindow() && !placed_) {
-        placed_ = true;
-        closed_ = false;
-        Load();
-        if (closed_) return;  // the form closed itself while it loaded
-        if (!testAttribute(Qt::WA_Resized)) fitWindow(this, contentsSize());
-    }
+    const bool first = visible && isWindow() && !placed_;
     QWidget::setVisible(visible);
+    // The first showing of a window of its own, once loaded (the lists it fills count in its size): a
+    // size its opener chose stays, and so does a form that closed itself while it loaded.
+    if (!first) return;
+    placed_ = true;
+    if (isVisible() && !testAttribute(Qt::WA_Resized)) fitWindow(this, contentsSize());
 }
 
 void FormBase::showEvent(QShowEvent* e) {
@@ -103,7 +101,6 @@ void FormBase::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
-    closed_ = true;
     emit unloaded();
 }
 

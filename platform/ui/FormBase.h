@@ -152,7 +152,6 @@ private:
 
     bool loaded_ = false;
     bool placed_ = false;  // a window of its own: sized and placed at its first showing
-    bool closed_ = false;
     bool active_ = false;
     bool mdiConnected_ = false;
     bool enterMoves_ = false;
