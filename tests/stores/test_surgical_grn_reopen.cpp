@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -91,10 +92,12 @@ TEST_F(SurgicalGrnReopenTest, ALoadedNoteShowsEveryValueWholeAt1366x768) {
     pressEnter(f, "txtRecepitNo");
     QApplication::processEvents();
     ASSERT_EQ(text(f, "IGPdate"), "2026-12-29 00:00:00");
-    QStringList cut;
-    for (QLineEdit* e : f->findChildren<QLineEdit*>())
-        if (e->isVisibleTo(f) && !e->text().isEmpty() && ui::textCutOff(e)) cut << e->objectName() + " \"" + e->text() + "\"";
-    EXPECT_EQ(cut, QStringList());
+    EXPECT_EQ(cutTexts(f), QStringList());
+    const QString dir = qEnvironmentVariable("TAVK_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        window.grab().save(QDir(dir).filePath("surgical-grn-loaded.png"));
+    }
     ui::FormRegistry::closeAll();
     ui::FormRegistry::setMdiArea(nullptr);
 }
