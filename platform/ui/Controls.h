@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QStringList>
 #include <QVariant>
 
@@ -49,6 +50,12 @@ public:
 signals:
     void Change();
 };
+
+// A box that must show the whole of its longest value (a stored time "yyyy-mm-dd hh:mm:ss"): never
+// narrower than that text needs in the box's font, whatever its layout or a width limit would allow.
+void fitWidest(QLineEdit* box, const QString& widest);
+// The text of the box does not fit the part of it in sight (the box shows it cut, or scrolled).
+bool textCutOff(const QLineEdit* box);
 
 // ---- Date box -------------------------------------------------------------------------------
 // Stands for the date picker. Value() is the date together with the time of day it was given (the
@@ -124,6 +131,13 @@ void setListIndex(QListWidget* l, int index);
 int CheckValue(const QAbstractButton* b);  // 0 unticked, 1 ticked, 2 greyed (tristate check boxes)
 void setCheckValue(QAbstractButton* b, int value);  // values other than 0, 1, 2 throw
 
+// ---- Option buttons -------------------------------------------------------------------------
+// Option buttons stay one group (auto-exclusive by their parent, or in an exclusive QButtonGroup), so a
+// click on the one that is on leaves it on and a click on another moves the choice, as the old option
+// buttons did. clearOptions switches every one of them off (no choice yet), which a group otherwise
+// refuses, and leaves them a group; like setting an option's value to False it runs no handler.
+void clearOptions(const QList<QAbstractButton*>& options);
+
 // ---- Layout helpers -------------------------------------------------------------------------
 // CenterForm: a window that is not maximised is put in the middle of its screen (an MDI child in the
 // middle of its area); `frame`, when given, in the middle of its parent. Either part is skipped where
@@ -131,5 +145,8 @@ void setCheckValue(QAbstractButton* b, int value);  // values other than 0, 1, 2
 void centerForm(QWidget* form, QWidget* frame = nullptr);
 // ScrollDown: scrolls a grid, list or any scroll area one line down.
 void scrollLineDown(QWidget* w);
+// A window of its own opens at the size its contents need (`need`, the window's own size hint when
+// empty), within the room of its screen less the window's frame, in the middle of that room.
+void fitWindow(QWidget* window, QSize need = QSize());
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "platform/runtime/Error.h"
@@ -813,4 +815,41 @@ TEST(Lists, SortingIgnoresCaseAndKeepsDataAndTheChoice) {
     ui::setListIndex(&c, -1);
     ui::SortItems(&c);
     EXPECT_EQ(ui::ListIndex(&c), -1) << "a list without a choice stays without one";
+}
+
+// Option buttons of one group, by their parent or in a button group: a click on the one that is on
+// leaves it on, a click on another moves the choice; switched all off by the program, they still are
+// one group, and doing so runs no handler.
+TEST(Options, AClickNeverSwitchesAnOptionOffAndClearingKeepsThemOneGroup) {
+    for (const bool inGroup : {false, true}) {
+        SCOPED_TRACE(inGroup ? "button group" : "by parent");
+        QWidget parent;
+        auto* a = new QRadioButton("Inward", &parent);
+        auto* b = new QRadioButton("Outward", &parent);
+        QButtonGroup group;
+        if (inGroup) {
+            group.addButton(a);
+            group.addButton(b);
+        }
+        parent.show();
+        int toggles = 0;
+        for (QRadioButton* o : {a, b}) QObject::connect(o, &QRadioButton::toggled, [&] { ++toggles; });
+        b->click();
+        b->click();
+        EXPECT_TRUE(b->isChecked()) << "a click on the option that is on leaves it on";
+        a->click();
+        EXPECT_TRUE(a->isChecked());
+        EXPECT_FALSE(b->isChecked());
+        toggles = 0;
+        ui::clearOptions({a, b});
+        EXPECT_FALSE(a->isChecked());
+        EXPECT_FALSE(b->isChecked());
+        EXPECT_EQ(toggles, 0);
+        b->click();
+        b->click();
+        EXPECT_TRUE(b->isChecked());
+        a->click();
+        EXPECT_FALSE(b->isChecked()) << "still one group after the clearing";
+        EXPECT_EQ(inGroup ? group.exclusive() : a->autoExclusive(), true);
+    }
 }
