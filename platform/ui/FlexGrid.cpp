@@ -84,9 +84,44 @@ void FlexGrid::RowTexts::build(const QStringView* cells, int n) {
 void FlexGrid::RowTexts::set(int col, QStringView text) {
     const int n = size();
     if (col >= n && text.isEmpty()) return;
-    Views v;
-    for (int c = 0; c < std::max(n, col + 1); ++c) v.append(c == col ? text : at(c));
-    build(v.constData(), int(v.size()));
+    if (col < n) {
+        // A cell held already: its text goes in place, the ends after it move by the difference.
+        const qsizetype head = 2 + 2 * qsizetype(n);
+        const QChar* in = s_.constData();
+        const qsizetype start = col == 0 ? 0 : number(in + 2 * col);
+        const qsizetype end = number(in + 2 + 2 * col);
+        const qsizetype delta = text.size() - (end - start);
+        if (delta == 0) {
+            QChar* out = s_.data();
+            std::memmove(static_cast<void*>(out + head + start), text.data(), size_t(text.size()) * sizeof(QChar));
+            return;
+        }
+        const qsizetype total = s_.size() - head;
+        QString s(s_.size() + delta, Qt::Uninitialized);
+        QChar* out = s.data();
+        std::memcpy(static_cast<void*>(out), in, size_t(2 + 2 * col) * sizeof(QChar));
+        for (int c = col; c < n; ++c) putNumber(out + 2 + 2 * c, quint32(number(in + 2 + 2 * c) + delta));
+        std::memcpy(static_cast<void*>(out + head), in + head, size_t(start) * sizeof(QChar));
+        if (!text.isEmpty())
+            std::memcpy(static_cast<void*>(out + head + start), text.data(), size_t(text.size()) * sizeof(QChar));
+        std::memcpy(static_cast<void*>(out + head + start + text.size()), in + head + end, size_t(total - end) * sizeof(QChar));
+        s_ = std::move(s);
+        return;
+    }
+    // A cell after those held: the cells between come in empty, the texts stay as they are.
+    const int m = col + 1;
+    const qsizetype oldHead = n ? 2 + 2 * qsizetype(n) : 0, head = 2 + 2 * qsizetype(m);
+    const qsizetype total = n ? s_.size() - oldHead : 0;
+    QString s(head + total + text.size(), Qt::Uninitialized);
+    QChar* out = s.data();
+    const QChar* in = s_.constData();
+    putNumber(out, quint32(m));
+    if (n) std::memcpy(static_cast<void*>(out + 2), in + 2, size_t(2 * n) * sizeof(QChar));
+    for (int c = n; c < col; ++c) putNumber(out + 2 + 2 * c, quint32(total));
+    putNumber(out + 2 + 2 * col, quint32(total + text.size()));
+    if (total) std::memcpy(static_cast<void*>(out + head), in + oldHead, size_t(total) * sizeof(QChar));
+    std::memcpy(static_cast<void*>(out + head + total), text.data(), size_t(text.size()) * sizeof(QChar));
+    s_ = std::move(s);
 }
 
 void FlexGrid::RowTexts::assign(const QStringList& cells, int cols) {
@@ -501,8 +536,8 @@ QTableWidgetItem* FlexGrid::item(int row, int column) const {
 void FlexGrid::cellChanged(int viewRow, int col) {
     if (mergeCols_[col]) markMergeDirty();
     if (wrap_) unfitRow(viewRow + fixedRows_);
-    // Only a grid on screen repaints the cell, once, when it paints.
-    if (isVisible() && inView(viewRow)) update(QTableWidget::model()->index(viewRow, col));
+    // Only a grid on screen repaints, once after the burst of changes, when it paints.
+    if (isVisible() && inView(viewRow)) repaintCells();
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const {
@@ -788,7 +823,7 @@ void FlexGrid::setCellBackColor(int row, int col, const QColor& c) {
     st->back = c;
     st->hasBack = true;
     mirror(row - fixedRows_, col);
-    if (isVisible() && inView(row - fixedRows_)) update(QTableWidget::model()->index(row - fixedRows_, col));
+    if (isVisible() && inView(row - fixedRows_)) repaintCells();
 }
 
 bool FlexGrid::isCheckCell(int row, int col) const {
@@ -813,7 +848,7 @@ void FlexGrid::setCellChecked(int row, int col, bool on) {
     if (row < fixedRows_) return heading(col, true)->setData(Qt::CheckStateRole, on ? Qt::Checked : Qt::Unchecked);
     style(row - fixedRows_, col, true)->check = on ? 1 : 0;
     mirror(row - fixedRows_, col);
-    if (isVisible() && inView(row - fixedRows_)) update(QTableWidget::model()->index(row - fixedRows_, col));
+    if (isVisible() && inView(row - fixedRows_)) repaintCells();
 }
 
 QColor FlexGrid::CellForeColor(int row, int col) const {
@@ -834,7 +869,7 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor& c) {
     st->fore = c;
     st->hasFore = true;
     mirror(row - fixedRows_, col);
-    if (isVisible() && inView(row - fixedRows_)) update(QTableWidget::model()->index(row - fixedRows_, col));
+    if (isVisible() && inView(row - fixedRows_)) repaintCells();
 }
 
 void FlexGrid::ColorRows(const QColor& odd, const QColor& even) {
@@ -1037,9 +1072,18 @@ QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     return QTableWidget::moveCursor(action, modifiers);
 }
 
+void FlexGrid::repaintCells() {
+    if (repaintAsked_) return;
+    repaintAsked_ = true;
+    viewport()->update();
+}
+
 bool FlexGrid::viewportEvent(QEvent* e) {
     // A paint that comes before the queued layout paints the current heights and merges.
-    if (e->type() == QEvent::Paint) layOut();
+    if (e->type() == QEvent::Paint) {
+        repaintAsked_ = false;
+        layOut();
+    }
     return QTableWidget::viewportEvent(e);
 }
 

@@ -255,6 +255,7 @@ private:
     void takeFromItems(int top, int bottom, int left, int right);
     void useItems();
     void cellChanged(int viewRow, int col);
+    void repaintCells();
     void sync() const;
     Line& newLine(int index);
     void lineAdded(int index);
@@ -278,6 +279,7 @@ private:
     bool hasItems_ = false;    // some cell has an item (item() or the table widget's own calls made it)
     bool itemMode_ = false;    // every cell with content keeps an item: someone listens to the item signals
     bool syncing_ = false;     // the grid itself is changing items
+    bool repaintAsked_ = false;  // the cells' area is to be painted again
     QString typed_;            // keyboard search
     QElapsedTimer typedAt_;
     bool wrap_ = false;

@@ -524,8 +524,12 @@ TEST(FlexGrid, CellsGiveBackWhatWasWrittenWhole) {
         std::function<void(FlexGrid&)> write;
         QStringList row;  // the data row as read back
     } cases[] = {
-        {"a tab inside a text added as a list", [](FlexGrid& g) { g.AddItem(QStringList{"a\tb", "c"}); },
-         {"a\tb", "c", "", ""}},
+        {"a tab inside a text added as a list, then a cell after those it filled",
+         [](FlexGrid& g) {
+             g.AddItem(QStringList{"a\tb", "c"});
+             g.setTextMatrix(1, 3, "d");
+         },
+         {"a\tb", "c", "", "d"}},
         {"tab-separated texts, empty ones between and after",
          [](FlexGrid& g) { g.AddItem("1\t\tthree\t"); }, {"1", "", "three", ""}},
         {"cells written out of order into an empty row",
@@ -542,6 +546,15 @@ TEST(FlexGrid, CellsGiveBackWhatWasWrittenWhole) {
              g.setTextMatrix(1, 2, "changed");
          },
          {"a", longText, "changed", ""}},
+        {"cells rewritten with texts as long, longer and shorter",
+         [](FlexGrid& g) {
+             g.AddItem("ab\tcd\tef\tgh");
+             g.setTextMatrix(1, 1, "xy");
+             g.setTextMatrix(1, 0, "abc");
+             g.setTextMatrix(1, 3, "");
+             g.setTextMatrix(1, 2, g.TextMatrix(1, 1));
+         },
+         {"abc", "xy", "xy", ""}},
         {"texts of any script", [](FlexGrid& g) { g.AddItem(QString::fromUtf8("مریض\tÄrzt\t😀")); },
          {QString::fromUtf8("مریض"), QString::fromUtf8("Ärzt"), QString::fromUtf8("😀"), ""}},
     };
