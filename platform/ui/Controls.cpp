@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStandardItemModel>
 #include <algorithm>
 #include <vector>
 
@@ -68,6 +69,33 @@ void AMButton::applyScheme(const Scheme& s) {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+    setOffScreen(true);  // a new box is not on screen until it shows
+}
+
+void TextBox::setOffScreen(bool off) {
+    if (off) {
+        // Only a plain box: a password box keeps its own echo.
+        if (echoMode() != QLineEdit::Normal) return;
+        offScreen_ = true;
+        setEchoMode(QLineEdit::NoEcho);
+    } else if (std::exchange(offScreen_, false) && echoMode() == QLineEdit::NoEcho) {
+        setEchoMode(QLineEdit::Normal);
+    }
+}
+
+void TextBox::showEvent(QShowEvent* e) {
+    setOffScreen(false);
+    QLineEdit::showEvent(e);
+}
+
+void TextBox::hideEvent(QHideEvent* e) {
+    QLineEdit::hideEvent(e);
+    setOffScreen(true);
+}
+
+void TextBox::paintEvent(QPaintEvent* e) {
+    setOffScreen(false);
+    QLineEdit::paintEvent(e);
 }
 
 int TextBox::MaxLength() const {
@@ -228,7 +256,27 @@ void DateBox::stepBy(int steps) {
 
 // ---- Lists ----------------------------------------------------------------------------------
 
-void AddItems(QComboBox* c, const QStringList& items) { c->addItems(items); }
+void AddItems(QComboBox* c, const QStringList& items, const QVariantList& data) {
+    if (items.isEmpty()) return;
+    auto* m = qobject_cast<QStandardItemModel*>(c->model());
+    if (!m || c->rootModelIndex().isValid()) {
+        const int first = c->count();
+        c->addItems(items);
+        for (qsizetype i = 0; i < data.size() && first + i < c->count(); ++i)
+            if (data[i].isValid()) c->setItemData(first + int(i), data[i], Qt::UserRole);
+        return;
+    }
+    // As QComboBox::addItems does for its own model, with the data set before the items go in.
+    const qsizetype room = std::min<qsizetype>(items.size(), qsizetype(c->maxCount()) - c->count());
+    QList<QStandardItem*> entries;
+    entries.reserve(std::max<qsizetype>(room, 0));
+    for (qsizetype i = 0; i < room; ++i) {
+        auto* it = new QStandardItem(items[i]);
+        if (i < data.size() && data[i].isValid()) it->setData(data[i], Qt::UserRole);
+        entries << it;
+    }
+    if (!entries.isEmpty()) m->invisibleRootItem()->appendRows(entries);
+}
 
 int FindItem(const QComboBox* c, const QString& text, bool matchCase) {
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -293,7 +341,15 @@ void SortItems(QComboBox* c) {
     if (c->isEditable()) c->setEditText(edited);
 }
 
-void AddItems(QListWidget* l, const QStringList& items) { l->addItems(items); }
+void AddItems(QListWidget* l, const QStringList& items, const QVariantList& data) {
+    const int first = l->count();
+    l->addItems(items);
+    // Entries inserted in this same step: nothing has shown them yet, so their data needs no change
+    // signal of its own.
+    const QSignalBlocker quiet(l->model());
+    for (qsizetype i = 0; i < data.size() && first + i < l->count(); ++i)
+        if (data[i].isValid()) l->item(first + int(i))->setData(Qt::UserRole, data[i]);
+}
 
 int FindItem(const QListWidget* l, const QString& text, bool matchCase) {
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;

@@ -39,6 +39,10 @@ public:
 // A one-line text box with the old property names. MaxLength 0 means no limit; Locked keeps the
 // text readable and selectable but not typed into. Change fires on every change of the text, also
 // when the program sets it (the old Change event did the same).
+//
+// A plain box (echo mode Normal) that is not on screen lays out no text: while it is hidden it
+// echoes nothing (NoEcho), and takes its echo back, laying its text out once, when it shows or is
+// painted (a grab of a form never shown). Its text, signals and everything else stay as they are.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -49,6 +53,15 @@ public:
     void setLocked(bool on) { setReadOnly(on); }
 signals:
     void Change();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void setOffScreen(bool off);
+    bool offScreen_ = false;  // the box echoes nothing until it shows
 };
 
 // A box that must show the whole of its longest value (a stored time "yyyy-mm-dd hh:mm:ss"): never
@@ -105,7 +118,12 @@ private:
 // ---- Lists ----------------------------------------------------------------------------------
 // Pick-only and editable combo boxes and list boxes. The comparisons of texts ignore case by default,
 // as the old lists found their entries.
-void AddItems(QComboBox* c, const QStringList& items);
+//
+// AddItems puts the entries in at once, each with its item data (Qt::UserRole) where `data` gives a
+// valid one: the list and its model hear of one insertion, not of one entry and one item data at a
+// time. An empty list takes its first entry as current as single additions did (that choice and its
+// change signal once).
+void AddItems(QComboBox* c, const QStringList& items, const QVariantList& data = {});
 int FindItem(const QComboBox* c, const QString& text, bool matchCase = false);  // -1 when absent
 int ListIndex(const QComboBox* c);                                              // -1: no choice
 void setListIndex(QComboBox* c, int index);  // -1 clears the choice; other values out of range throw
@@ -122,7 +140,7 @@ bool SetComboText(QComboBox* c, const QString& text);
 // keeps its item data and the chosen entry stays chosen. Fires no change.
 void SortItems(QComboBox* c);
 
-void AddItems(QListWidget* l, const QStringList& items);
+void AddItems(QListWidget* l, const QStringList& items, const QVariantList& data = {});
 int FindItem(const QListWidget* l, const QString& text, bool matchCase = false);
 int ListIndex(const QListWidget* l);
 void setListIndex(QListWidget* l, int index);
