@@ -78,22 +78,27 @@ QString stored(const LevelSql& l, const QString& src, const QString& from) {
         if (w.limit < 0) break;
         // Blanks at the end are cut without loss, as the server does.
         const QString length = QString(w.bytes ? "OCTET_LENGTH" : "CHAR_LENGTH") + "(TRIM(TRAILING ' ' FROM v))";
-        data::Recordset rs =
-            core::MainConn.Query("SELECT n, v, " + length + " FROM (SELECT ROW_NUMBER() OVER () AS n, " +
-                                     stored(l, l.from[k], QString()) + " AS v FROM 0_Mega) s WHERE " + length +
-                                     " > ? ORDER BY n LIMIT 1",
-                                 {w.limit});
+        // The sheet has no key: its rows are counted as a plain scan gives them, the order they were
+        // stored in (a window's numbering without an order is the server's choice).
+        data::Recordset rs = core::MainConn.Query("SELECT v, " + length + " FROM (SELECT " +
+                                                  stored(l, l.from[k], QString()) + " AS v FROM 0_Mega) s");
+        qint64 row = 0;
+        while (!rs.eof() && rs.Fields(1).toLongLong() <= w.limit) {
+            rs.MoveNext();
+            ++row;
+        }
         if (rs.eof()) break;
+        ++row;
         throw data::ValueChanged(e.number(),
                                  QString("Row %1 of the asset sheet 0_Mega does not fit its list: its %2 \"%3\" has %4 "
                                          "%5 and the column %6 of %7 holds %8. No list was changed.")
-                                     .arg(rs.Fields(0).toLongLong())
-                                     .arg(l.from[k], rs.Fields(1).toString())
-                                     .arg(rs.Fields(2).toLongLong())
+                                     .arg(row)
+                                     .arg(l.from[k], rs.Fields(0).toString())
+                                     .arg(rs.Fields(1).toLongLong())
                                      .arg(QString(w.bytes ? "bytes" : "characters"), l.columns[k],
                                           QString(l.level.table))
                                      .arg(w.limit),
-                                 l.from[k], rs.Fields(0).toInt());
+                                 l.from[k], int(row));
     }
     throw e;
 }

@@ -277,6 +277,17 @@ void printTimes(int saves, const Times& m, const Capture& capture) {
                 double(capture.resets) / std::max<qsizetype>(1, capture.perSave.size()));
 }
 
+void grabScreen(const QString& name) {
+    const QString folder = qEnvironmentVariable("BENCH_GRAB");
+    if (folder.isEmpty() || !MainWindow::instance()) return;
+    QWidget* w = MainWindow::instance();
+    w->resize(1366, 768);
+    runDeferred();
+    settle();
+    QDir().mkpath(folder);
+    w->grab().save(QDir(folder).filePath(name + ".png"));
+}
+
 core::Session cashierSession() {
     return core::Session{.CurUser = "recep",
                          .SessionLogID = 7,

@@ -129,6 +129,10 @@ bool timeAgainstBare(const Server& server, const QString& bareDb, const Saves& s
 // the caller's title line.
 void printTimes(int saves, const Times& times, const Capture& capture);
 
+// With BENCH_GRAB=<folder>: the main window at 1366x768 as it shows now, into <folder>/<name>.png,
+// so that two builds' screens can be compared.
+void grabScreen(const QString& name);
+
 // The cashier's session the counter benchmarks run the program with.
 core::Session cashierSession();
 

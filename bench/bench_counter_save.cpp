@@ -7,6 +7,7 @@
 //
 //   bench_counter_save [saves]   (default 200; starts a private MariaDB server of its own)
 //   BENCH_SHOW=1 also lists the statements of one save and times the form's reset (Clear) alone.
+//   BENCH_GRAB=<folder> saves the filled counter at 1366x768 as counter.png there at the end.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Clear alone: %.3f ms\n", c.nsecsElapsed() / 1e6 / saves);
     }
 
+    fillVoucher(f);
+    bench::grabScreen("counter");
     std::printf("counter save of 3 lines, %d saves\n", saves);
     bench::printTimes(saves, times, capture);
 

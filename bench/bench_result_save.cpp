@@ -7,12 +7,20 @@
 // both, their ratio and the round trips per save; stops with an error when a statement fails in the
 // bare replay.
 //
+// Then the grid at scale: a list of 50,000 rows of 8 short texts through AddItem against building
+// the same texts alone, in turns, with the memory the filled grid holds.
+//
 //   bench_result_save [saves]   (default 200; starts a private MariaDB server of its own)
-//   BENCH_SHOW=1 also lists the statements of one save.
+//   BENCH_SHOW=1 also lists the statements of one save; BENCH_GRID_ONLY=1 runs the grid case alone;
+//   BENCH_GRAB=<folder> saves a filled sheet at 1366x768 as result_sheet.png there at the end.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+#include <vector>
 
 #include "bench/BenchSupport.h"
 #include "core/startup/Globals.h"
@@ -84,12 +92,96 @@ void fillSheet(ResultEntry* f, int labNo) {
     g->setRow(1);
 }
 
+long residentKb() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::atol(line + 6);
+    std::fclose(f);
+    return kb;
+}
+
+// The eight texts of a line of a long list: serial, code, type, rate, quantity, amount, date, store.
+QStringList listLine(int r) {
+    const int qty = 1 + r % 40;
+    const double rate = 12.5 + r % 7;
+    return {QString::number(r),
+            QStringLiteral("ITM-%1").arg(r, 6, 10, QLatin1Char('0')),
+            QStringLiteral("TABLETS"),
+            QString::number(rate, 'f', 2),
+            QString::number(qty),
+            QString::number(rate * qty, 'f', 2),
+            QStringLiteral("04-May-17"),
+            QStringLiteral("Main Store")};
+}
+
+qint64 medianOf(std::vector<qint64> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// 50,000 lines through AddItem into a shown grid (its queued layout and first paint included)
+// against building the same lines alone, five turns each; then what the filled grid holds.
+void gridAtScale() {
+    constexpr int kLines = 50000;
+    constexpr int kTurns = 5;
+    const std::vector<ui::FlexGrid::Heading> headings{{"Sr #", 600, 4},  {"Code", 1200, 1}, {"Type", 1400, 1},
+                                                      {"Rate", 900, 7},  {"Qty", 700, 7},   {"Amount", 1100, 7},
+                                                      {"Dated", 1100, 1}, {"Store", 1500, 1}};
+    std::vector<qint64> textsNs, gridNs, paintNs;
+    long heldKb = 0;
+    qint64 sink = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        QElapsedTimer t;
+        t.start();
+        for (int r = 1; r <= kLines; ++r) sink += listLine(r).size();
+        textsNs.push_back(t.nsecsElapsed());
+
+        malloc_trim(0);
+        const long before = residentKb();
+        {
+            ui::FlexGrid g;
+            g.resize(1000, 600);
+            g.setHeadings(headings);
+            g.show();
+            bench::settle();
+            t.start();
+            for (int r = 1; r <= kLines; ++r) g.AddItem(listLine(r));
+            bench::runDeferred();
+            gridNs.push_back(t.nsecsElapsed());
+            t.start();
+            g.repaint();
+            paintNs.push_back(t.nsecsElapsed());
+            if (g.Rows() != kLines + 1 || g.TextMatrix(kLines, 1) != listLine(kLines)[1]) {
+                std::fprintf(stderr, "the grid holds %d rows\n", g.Rows());
+                std::exit(1);
+            }
+            malloc_trim(0);
+            heldKb = std::max(heldKb, residentKb() - before);
+        }
+        bench::settle();
+    }
+    const double texts = medianOf(textsNs) / 1e6, grid = medianOf(gridNs) / 1e6;
+    std::printf("grid at scale: %d lines of 8 texts through AddItem, median of %d turns%s\n", kLines, kTurns,
+                sink > 0 ? "" : " ");
+    std::printf("  texts alone:      %.1f ms\n", texts);
+    std::printf("  through AddItem:  %.1f ms (ratio %.2f), first paint %.1f ms\n", grid, grid / texts,
+                medianOf(paintNs) / 1e6);
+    std::printf("  held by the grid: %.1f MB\n", heldKb / 1024.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int saves = argc > 1 ? std::atoi(argv[1]) : 200;
+    if (qEnvironmentVariableIsSet("BENCH_GRID_ONLY")) {
+        gridAtScale();
+        return 0;
+    }
 
     bench::Server server("bench-result");
     if (!server.start()) return 1;
@@ -98,7 +190,7 @@ int main(int argc, char** argv) {
     data::ConnectionParams p = server.params();
     data::Connection admin;
     admin.Open(p);
-    const int numbers = 2 * saves + 1;  // the captured saves, one untimed save, the timed saves
+    const int numbers = 2 * saves + 2;  // the captured saves, one untimed save, the timed saves, a screen
     bench::createDatabases(admin, {"bench_app", "bench_bare"}, [&](const QString& db) { seed(admin, db, numbers); });
     bench::openApp(server, p, "bench_app",
                    core::Session{.CurUser = "labtech", .SessionLogID = 7, .CurFYear = "2017-2018", .YearOpen = 1});
@@ -128,11 +220,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    fillSheet(f, ++labNo);
+    bench::grabScreen("result_sheet");
     std::printf("result save of a sheet of %d parameters, %d saves\n", kParameters, saves);
     bench::printTimes(saves, times, capture);
     std::printf("  sheet fill:       %.3f ms client CPU per sheet of %d rows laid out on a double-click (worst %.3f)\n",
                 sheetFills.cpuNs / 1e6 / std::max(1, sheetFills.count), kParameters, sheetFills.worstNs / 1e6);
 
     bench::closeApp(admin, server);
+    gridAtScale();
     return 0;
 }

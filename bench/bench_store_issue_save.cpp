@@ -7,6 +7,7 @@
 // fails in the bare replay.
 //
 //   bench_store_issue_save [saves]   (default 100; starts a private MariaDB server of its own)
+//   BENCH_GRAB=<folder> saves a filled requisition at 1366x768 as store_requisition.png there at the end.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     bench::Times times;
     if (!bench::timeAgainstBare(server, "bench_bare", pass, capture, false, &times)) return 1;
 
+    fillDocument(f, ++serial);
+    bench::grabScreen("store_requisition");
     std::printf("store requisition save of %d lines, %d saves\n", kLines, saves);
     bench::printTimes(saves, times, capture);
 

@@ -357,6 +357,7 @@ void VoucherCounter::buildControls() {
                    txtTrails, txtTotalAmount, txtCash});
 
     connect(cmdNew, &QPushButton::clicked, this, guarded([this] { Clear(); }));
+    connect(AMButton2, &QPushButton::clicked, this, guarded([this] { ShowBilledOptions(false); }));
     connect(cmd100, &QPushButton::clicked, this, guarded([this] { cmd100_Click(); }));
     connect(cmd100Off, &QPushButton::clicked, this, guarded([this] { cmd100Off_Click(); }));
     wireGridAndServices();

@@ -275,15 +275,16 @@ void VoucherCounter::CmdSave_Click() {
         {
             // The serial is the largest plus one, read under the lock every counter (and the patient
             // registration's fee voucher) takes it under, inside the transaction that writes it: no
-            // second counter reads the same largest before this commit. The unique key is the last guard.
+            // second counter reads the same largest before this commit; a deadlock's victim takes it again.
+            // The unique key is the last guard.
             data::ServerLock serialLock(core::MainConn, outdoor::VoucherSerialLock());
-            data::Transaction voucher(core::MainConn);
-            header.serial = outdoor::NextVoucherSerial();
-            header.token = "TKN-" + QString::number(header.serial);
-            outdoor::InsertVoucherHeader(header);
-            p.at(220);
-            outdoor::InsertVoucherLines(header.serial, lines);
-            voucher.commit();
+            data::runTransaction(core::MainConn, [&] {
+                header.serial = outdoor::NextVoucherSerial();
+                header.token = "TKN-" + QString::number(header.serial);
+                outdoor::InsertVoucherHeader(header);
+                p.at(220);
+                outdoor::InsertVoucherLines(header.serial, lines);
+            });
         }
         // The saved serial is the one shown and printed.
         setBox(txtTser, QString::number(header.serial));

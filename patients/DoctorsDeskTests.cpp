@@ -5,6 +5,7 @@
 #include "patients/DoctorsDesk.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/TypedNumber.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
 namespace {
@@ -159,9 +160,14 @@ void DoctorsDesk::LoadMedine() { items_ = patients::SurgicalItems(); }
 void DoctorsDesk::FndMedicine(const QString& type) {
     CmbMedTime->clear();
     // A description held by both stores is one entry: choosing it adds the items of both.
+    QStringList descriptions;
+    QSet<QString> seen;
     for (const patients::StoreItem& i : items_)
-        if (i.type == type && CmbMedTime->findText(i.description, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            CmbMedTime->addItem(i.description);
+        if (i.type == type && !seen.contains(i.description)) {
+            seen.insert(i.description);
+            descriptions << i.description;
+        }
+    ui::AddItems(CmbMedTime, descriptions);
     ui::setListIndex(CmbMedTime, -1);
 }
 

@@ -111,8 +111,13 @@ void WorkstationRights::Form_Load() {
 void WorkstationRights::fillComputers() {
     cmbComputers->clear();
     core::resumeNext([&] {
-        for (const users::KnownWorkstation& w : users::WorkstationStore::Known())
-            cmbComputers->addItem(w.name + "  " + w.plainId, w.plainId);
+        QStringList names;
+        QVariantList ids;
+        for (const users::KnownWorkstation& w : users::WorkstationStore::Known()) {
+            names << w.name + "  " + w.plainId;
+            ids << w.plainId;
+        }
+        ui::AddItems(cmbComputers, names, ids);
     });
     cmbComputers->setCurrentIndex(-1);
 }

@@ -113,8 +113,6 @@ void PlaceholderForm::addAccountBoxes(QGridLayout* grid, int& row) {
 void PlaceholderForm::Form_Load() {
     setCaption(def_.caption);
     qInfo("placeholder window %s opened", def_.form);
-    // A window of its own (a modal one) takes the room its frame and banner need.
-    if (!mdiWindow()) resize(contentFrame()->sizeHint() + QSize(60, 110));
     if (def_.extras & core::AccountBoxes) core::session().AcEntryForm = this;
     Clear();
 }

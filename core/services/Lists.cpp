@@ -10,6 +10,7 @@
 #include "core/startup/Globals.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 
@@ -24,22 +25,60 @@ void clearList(QWidget* w) {
     throw rt::RuntimeError(438, "Object doesn't support this property or method");
 }
 
-int addListItem(QWidget* w, const QString& text) {
-    if (auto* c = qobject_cast<QComboBox*>(w)) {
-        c->addItem(text);
-        return c->count() - 1;
-    }
-    if (auto* l = qobject_cast<QListWidget*>(w)) {
-        l->addItem(text);
-        return l->count() - 1;
-    }
+// The entries of a fill, in one step (ui::AddItems).
+void addEntries(QWidget* w, const QStringList& texts, const QVariantList& data = {}) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) return ui::AddItems(c, texts, data);
+    if (auto* l = qobject_cast<QListWidget*>(w)) return ui::AddItems(l, texts, data);
     throw rt::RuntimeError(438, "Object doesn't support this property or method");
 }
 
-void setItemData(QWidget* w, int index, qint32 value) {
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->setItemData(index, value, Qt::UserRole);
-    if (auto* l = qobject_cast<QListWidget*>(w)) return l->item(index)->setData(Qt::UserRole, value);
-}
+// The rows of a list's statement as entries: the shown column's texts and, when asked, each row's
+// item data, taken as the rows come. The first row that cannot be an entry (a NULL text, a missing
+// column) ends the list, and so does item data that is no number, after its entry: the entries
+// before stay, as a fill entry by entry left them.
+class ListRows : public data::RowSink {
+public:
+    ListRows(const QString& displayField, double itemDataCol, bool keepCase)
+        : field_(displayField), dataCol_(int(itemDataCol)), withData_(itemDataCol != 1000), keepCase_(keepCase) {}
+    void begin(const QStringList& columns, int rows) override {
+        texts.clear();
+        data.clear();
+        stopped_ = false;
+        shown_ = -1;
+        for (int i = 0; i < columns.size() && shown_ < 0; ++i)
+            if (columns[i].compare(field_, Qt::CaseInsensitive) == 0) shown_ = i;
+        if (rows > 0) texts.reserve(rows);
+    }
+    void row(QVariantList& values) override {
+        if (stopped_) return;
+        if (shown_ < 0 || values[shown_].isNull()) {
+            stopped_ = true;
+            return;
+        }
+        const QString text = rt::CStr(values[shown_]);
+        texts << (keepCase_ ? text : text.toUpper());
+        if (!withData_) return;
+        if (dataCol_ < 0 || dataCol_ >= values.size()) {
+            stopped_ = true;
+            return;
+        }
+        try {
+            data << QVariant(rt::CLng(values[dataCol_]));
+        } catch (const std::exception&) {
+            stopped_ = true;
+        }
+    }
+    QStringList texts;
+    QVariantList data;  // with data asked for: one per entry, but for an entry whose data failed
+
+private:
+    QString field_;
+    int dataCol_;
+    bool withData_;
+    bool keepCase_;
+    int shown_ = -1;
+    bool stopped_ = false;
+};
 
 // No entry chosen after a fill, as the old lists were left.
 void unselect(QWidget* w) {
@@ -52,7 +91,7 @@ void fillFixed(QWidget* form, const QString& controlName, const QStringList& ite
         QWidget* list = Control(form, controlName);
         const QSignalBlocker hold(list);
         clearList(list);
-        for (const QString& item : items) addListItem(list, item);
+        addEntries(list, items);
         unselect(list);
     } catch (const rt::RuntimeError& e) {
         ui::MsgBox(e.description() + "  " + QString::number(e.number()) + "  ", ui::vbOKOnly);
@@ -67,22 +106,14 @@ void FillCombo(QWidget* form, const QString& controlName, const QString& table, 
         QWidget* list = Control(form, controlName);
         const QSignalBlocker hold(list);
         clearList(list);
-        data::Recordset rs;
-        rs.Open("select * from " + table + condition, MainConn, params);
-        // Unselect whatever happens below: the entries added so far stay.
+        // Unselect whatever happens below: the entries added stay.
         struct Unselect {
             QWidget* w;
             ~Unselect() { unselect(w); }
         } leaveUnselected{list};
-        while (!rs.eof()) {
-            const QVariant shown = rs.Fields(displayField);
-            if (shown.isNull()) rt::raise(rt::err::InvalidUseOfNull);
-            const QString text = rt::CStr(shown);
-            const int index = addListItem(list, keepCase ? text : text.toUpper());
-            if (itemDataCol != 1000) setItemData(list, index, rt::CLng(rs.Fields(int(itemDataCol))));
-            rs.MoveNext();
-        }
-        rs.Close();
+        ListRows rows(displayField, itemDataCol, keepCase);
+        MainConn.Query("select * from " + table + condition, params, rows);
+        addEntries(list, rows.texts, rows.data);
     });
 }
 
@@ -100,8 +131,7 @@ void FillSrvGroups(QWidget* form, const QString& controlName) {
         QWidget* list = Control(form, controlName);
         const QSignalBlocker hold(list);
         clearList(list);
-        addListItem(list, QString("General").toUpper());
-        addListItem(list, QString("lab tests").toUpper());
+        addEntries(list, {QString("General").toUpper(), QString("lab tests").toUpper()});
         unselect(list);
     } catch (const rt::RuntimeError& e) {
         ui::FormBase::showError(e);

@@ -71,7 +71,7 @@ void Antibiotics::LoadOrgansim() {
         line = 40;
         const QStringList names = OrganismNamesInUse();
         line = 50;
-        for (const QString& n : names) cmbOrg1->addItem(n);
+        ui::AddItems(cmbOrg1, names);
         cmbOrg1->model()->sort(0);  // a sorted list
         cmbOrg1->setCurrentIndex(-1);
         line = 90;

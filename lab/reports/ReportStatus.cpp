@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
+#include <QScopeGuard>
 #include <optional>
 
 #include "core/services/ActivityLog.h"
@@ -145,14 +146,24 @@ void ReportStatus::FndBill(double billNo) {
             ClearStatus();
             if (billNo != std::floor(billNo) || billNo == 0) return;
             p.at(20);
-            lab::ReportPrintStore::VoucherServices(qint64(billNo), [&](const lab::VoucherService& s) {
-                cmbService->addItem(s.service);
-                txtPatientInfo->setText(s.patientName);
-                txtPatientID->setText(s.patientId.toString());
-                txtBillNo->setText(plainNumber(s.billNo));
-                txtApprBy->setText(s.approvedBy);
-                txtEby->setText(s.reportBy);
-            });
+            // The voucher's services go into the list at once, and the boxes show its last line.
+            QStringList services;
+            std::optional<lab::VoucherService> last;
+            {
+                const auto show = qScopeGuard([&] {
+                    ui::AddItems(cmbService, services);
+                    if (!last) return;
+                    txtPatientInfo->setText(last->patientName);
+                    txtPatientID->setText(last->patientId.toString());
+                    txtBillNo->setText(plainNumber(last->billNo));
+                    txtApprBy->setText(last->approvedBy);
+                    txtEby->setText(last->reportBy);
+                });
+                lab::ReportPrintStore::VoucherServices(qint64(billNo), [&](const lab::VoucherService& s) {
+                    services << s.service;
+                    last = s;
+                });
+            }
             cmbService->setCurrentIndex(-1);
         },
         false);

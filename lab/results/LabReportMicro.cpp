@@ -210,8 +210,7 @@ void LabReportMicro::LoadOrgansim() {
         line = 20;
         const QStringList names = lab::OrganismNamesInUse();
         line = 30;
-        for (const QString& n : names)
-            for (QComboBox* c : cmbOrg) c->addItem(n);
+        for (QComboBox* c : cmbOrg) ui::AddItems(c, names);
         for (QComboBox* c : cmbOrg) {
             c->setCurrentIndex(-1);
             c->setEditText(QString());

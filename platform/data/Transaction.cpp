@@ -45,6 +45,44 @@ void Transaction::rollback() {
     }
 }
 
+namespace {
+constexpr int kDeadlock = 1213;
+}
+
+bool isDeadlock(const std::exception& e) {
+    const auto* re = dynamic_cast<const rt::RuntimeError*>(&e);
+    return re && re->number() == kDeadlock;
+}
+
+void runTransaction(Connection& conn, const std::function<void(Transaction&)>& unit) {
+    const bool callers = conn.transactionPending();
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction t(conn);
+            unit(t);
+            if (!t.finished()) t.commit();
+            return;
+        } catch (const std::exception& e) {
+            // The guard has rolled the victim back; a caller's transaction is the caller's to run again.
+            if (callers || attempt > 1 || !isDeadlock(e)) throw;
+        }
+    }
+}
+
+void runTransaction(Connection& conn, const std::function<void()>& unit) {
+    runTransaction(conn, [&unit](Transaction&) { unit(); });
+}
+
+int executeUnit(Connection& conn, const QString& sql, const QVariantList& params) {
+    const bool callers = conn.transactionPending();
+    try {
+        return conn.Execute(sql, params);
+    } catch (const std::exception& e) {
+        if (callers || !isDeadlock(e)) throw;
+    }
+    return conn.Execute(sql, params);
+}
+
 ServerLock::ServerLock(Connection& conn, const QString& name, int waitSeconds) : conn_(conn), name_(name) {
     Recordset rs = conn_.Query("SELECT GET_LOCK(?, ?)", {name_, waitSeconds});
     if (rs.eof() || rs.Fields(0).isNull() || rs.Fields(0).toInt() != 1)

@@ -67,6 +67,12 @@ std::array<double, 95> asciiAdvancesMm(const QFont& font) {
     return out;
 }
 
+double pairKerningMm(const QFont& font, QChar a, QChar b) {
+    const QFontMetricsF fm(font, device());
+    const QChar pair[] = {a, b};
+    return (fm.horizontalAdvance(QString(pair, 2)) - fm.horizontalAdvance(a) - fm.horizontalAdvance(b)) / kPxPerMm;
+}
+
 double lineStepMm(const QFont& font) {
     const QFontMetricsF fm(font, device());
     return (fm.height() + std::max(0.0, fm.leading())) / kPxPerMm;

@@ -87,6 +87,18 @@ struct Measured {
     std::array<double, 95> advance{};  // mm: the advance of each printable ASCII character
     double oneLine = 0;                // mm: the height of one line of such text
     QHash<QString, double> heights;
+    QFont font;
+    // mm: what a pair of printable ASCII characters set together takes beyond their own advances
+    // (the font's kerning of the pair), for the pairs met so far.
+    QHash<quint16, double> kerning;
+};
+
+// The group keys of the rows of a run's data, each worked out once however often the sort, the
+// breaks between groups and the runs after the count ask for it.
+struct KeyTable {
+    size_t levels = 0;
+    std::vector<QVariant> values;  // row * levels + level
+    std::vector<char> known;       // per row
 };
 
 struct CItem {
@@ -112,6 +124,7 @@ struct Sequence {
     const RowPredicate* pred = nullptr;
     bool explicitOrder = false;
     std::vector<int> order;  // filtered already when explicit
+    std::shared_ptr<KeyTable> keys;  // the group keys met when it was worked out
 
     int first() const { return next(0); }
     int next(int pos) const {
@@ -140,14 +153,16 @@ class Run final : public Context {
 public:
     Run(const Document& doc, const Run* parent, bool dry) : doc_(doc), parent_(parent), dry_(dry) { compile(); }
 
-    int paginate(int pageCount, const std::function<void(const Page&)>* sink) {
-        prepare(pageCount, sink);
+    int paginate(int pageCount, const std::function<void(const Page&)>* sink, const Sequence* main = nullptr) {
+        prepare(pageCount, sink, main);
         while (step()) {}
         return pageNo_;
     }
 
     // Readies a paged run to be stepped: step() until it returns false, the sink told of each page.
-    void prepare(int pageCount, const std::function<void(const Page&)>* sink) {
+    // `main`, when given, is the order of the records a run of the same document and data worked
+    // out already (the count of the pages): it is not sorted again.
+    void prepare(int pageCount, const std::function<void(const Page&)>* sink, const Sequence* main = nullptr) {
         paged_ = true;
         pageCount_ = pageCount;
         sink_ = sink;
@@ -159,10 +174,14 @@ public:
         pfHeight_ = 0;
         for (const CBand& cb : pf_)
             if (!cb.band->suppressed) pfHeight_ += cb.band->height;
-        main_ = mainSequence();
+        main_ = main ? *main : mainSequence();
+        // The keys the run that worked the order out met are this run's too.
+        if (main && main->keys && main->set == data_) rowKeys_ = main->keys;
+        main_.keys = rowKeys_;
         start(main_);
     }
     int pagesDone() const { return pageNo_; }
+    const Sequence& mainOrder() const { return main_; }
     int recordsDone() const { return record_; }
 
     std::vector<Block> collect(const QString& key, bool linked) {
@@ -257,6 +276,12 @@ private:
             compileBands(g.footers, gf_[k], TotalScope::ofGroup(int(k)), false);
             if (g.order != GroupOrder::AsData) sorted_ = true;
         }
+        if (!groups.empty()) {
+            rowKeys_ = std::make_shared<KeyTable>();
+            rowKeys_->levels = groups.size();
+            rowKeys_->values.resize(size_t(data_->size()) * groups.size());
+            rowKeys_->known.assign(size_t(data_->size()), 0);
+        }
         x0_ = parent_ ? 0 : doc_.page().margins.left();
     }
 
@@ -304,6 +329,7 @@ private:
                 if (textual && it.canGrow) {
                     ci.measured = std::make_shared<Measured>();
                     ci.measured->advance = detail::asciiAdvancesMm(f);
+                    ci.measured->font = f;
                     ci.measured->oneLine = detail::linesHeightMm(f, 1);
                 }
                 cb.grows = cb.grows || ci.grows;
@@ -314,24 +340,57 @@ private:
     }
 
     // A group's key, its column found once.
-    QVariant keyOf(size_t level, const Row& r) const {
+    QVariant keyFor(size_t level, const Row& r) const {
         const Group& g = doc_.groups()[level];
         return g.key ? g.key(r) : r.value(groupColumns_[level]);
+    }
+    QVariant keyOf(size_t level, const Row& r) const {
+        KeyTable* t = rowKeys_.get();
+        if (!t || r.rowSet() != data_ || r.index() < 0 || size_t(r.index()) >= t->known.size()) return keyFor(level, r);
+        const size_t i = size_t(r.index());
+        if (!t->known[i]) {
+            for (size_t k = 0; k < t->levels; ++k) t->values[i * t->levels + k] = keyFor(k, r);
+            t->known[i] = 1;
+        }
+        return t->values[i * t->levels + level];
     }
 
     void sortOrder(std::vector<int>& order) const {
         if (!sorted_) return;
         const auto& groups = doc_.groups();
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const Row ra(data_, a), rb(data_, b);
-            for (size_t k = 0; k < groups.size(); ++k) {
-                const Group& g = groups[k];
-                if (g.order == GroupOrder::AsData) continue;
-                const int c = compareValues(keyOf(k, ra), keyOf(k, rb));
-                if (c != 0) return g.order == GroupOrder::Ascending ? c < 0 : c > 0;
+        // Each row's keys are worked out once, not at every comparison: a key may be a formula.
+        std::vector<size_t> levels;
+        for (size_t k = 0; k < groups.size(); ++k)
+            if (groups[k].order != GroupOrder::AsData) levels.push_back(k);
+        const size_t L = levels.size(), n = order.size();
+        std::vector<QVariant> keys(n * L);
+        for (size_t i = 0; i < n; ++i) {
+            const Row r(data_, order[i]);
+            for (size_t j = 0; j < L; ++j) keys[i * L + j] = keyOf(levels[j], r);
+        }
+        // (keyOf keeps them for the groups' breaks too.) A level whose keys are all texts compares
+        // them as compareValues does texts, without asking each time what they hold.
+        std::vector<char> texts(L, 1);
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = 0; j < L; ++j) {
+                const QVariant& k = keys[i * L + j];
+                if (k.typeId() != QMetaType::QString || k.isNull()) texts[j] = 0;
+            }
+        const auto text = [&](size_t i, size_t j) -> const QString& {
+            return *static_cast<const QString*>(keys[i * L + j].constData());
+        };
+        std::vector<size_t> by(n);
+        for (size_t i = 0; i < n; ++i) by[i] = i;
+        std::stable_sort(by.begin(), by.end(), [&](size_t a, size_t b) {
+            for (size_t j = 0; j < L; ++j) {
+                const int c = texts[j] ? text(a, j).compare(text(b, j)) : compareValues(keys[a * L + j], keys[b * L + j]);
+                if (c != 0) return groups[levels[j]].order == GroupOrder::Ascending ? c < 0 : c > 0;
             }
             return false;
         });
+        std::vector<int> sorted(n);
+        for (size_t i = 0; i < n; ++i) sorted[i] = order[by[i]];
+        order.swap(sorted);
     }
 
     Sequence mainSequence() const {
@@ -557,6 +616,20 @@ private:
         return detail::linesHeightMm(ci.font, int(detail::cellLines(ci.font, text, it.rect.width(), it.wordWrap).size()));
     }
 
+    // The width of printable ASCII set in the font, its pairs' kerning counted, against the room,
+    // with an allowance for the rounding of the glyphs' positions.
+    static bool kernedFits(Measured& m, const QString& text, double advances, double roomMm) {
+        double w = advances;
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            const char16_t a = text[i - 1].unicode(), b = text[i].unicode();
+            const quint16 key = quint16((a - 0x20) * 95 + (b - 0x20));
+            auto k = m.kerning.constFind(key);
+            if (k == m.kerning.constEnd()) k = m.kerning.insert(key, detail::pairKerningMm(m.font, QChar(a), QChar(b)));
+            w += *k;
+        }
+        return (w + 0.05) * 1.005 <= roomMm;
+    }
+
     double measure(const CItem& ci, const QString& text) const {
         Measured& m = *ci.measured;
         // Printable ASCII from one font lies on one line of the same height whatever its letters:
@@ -572,6 +645,9 @@ private:
             width += m.advance[c.unicode() - 0x20];
         }
         if (plain && (!ci.item->wordWrap || (width + 0.05) * 1.05 <= ci.item->rect.width())) return m.oneLine;
+        // Near the width, the kerning of its pairs tells whether it fits: a list's column of codes
+        // or numbers comes close to its width on every row.
+        if (plain && kernedFits(m, text, width, ci.item->rect.width())) return m.oneLine;
         if (const auto it = m.heights.constFind(text); it != m.heights.constEnd()) return *it;
         const double h = measureNow(ci, text);
         if (m.heights.size() >= 8192) m.heights.clear();
@@ -909,6 +985,7 @@ private:
 
     // record state
     std::vector<QVariant> keys_;
+    std::shared_ptr<KeyTable> rowKeys_;
     std::vector<int> groupNo_;
     std::vector<bool> groupOpen_;
     Row row_, pageRow_;
@@ -941,9 +1018,11 @@ private:
 namespace {
 
 // The page count of "page N of M": a run that measures heights only and keeps no page.
-int countPages(const Document& doc, Progress* progress) {
+// `order`, when given, takes the order of the records, for the run that lays the pages out.
+int countPages(const Document& doc, Progress* progress, Sequence* order = nullptr) {
     Run dry(doc, nullptr, true);
     dry.prepare(0, nullptr);
+    if (order) *order = dry.mainOrder();
     const int rows = doc.data().size();
     for (int n = 1; dry.step(); ++n)
         if (progress && (n & 1023) == 0)
@@ -957,7 +1036,8 @@ int countPages(const Document& doc, Progress* progress) {
 int Document::layout(const std::function<void(const Page&)>& sink) const { return layout(sink, nullptr); }
 
 int Document::layout(const std::function<void(const Page&)>& sink, Progress* progress) const {
-    const int count = countPages(*this, progress);
+    Sequence order;
+    const int count = countPages(*this, progress, &order);
     std::function<void(const Page&)> each = sink;
     if (progress)
         each = [&](const Page& p) {
@@ -965,7 +1045,7 @@ int Document::layout(const std::function<void(const Page&)>& sink, Progress* pro
             sink(p);
         };
     Run run(*this, nullptr, false);
-    return run.paginate(count, &each);
+    return run.paginate(count, &each, &order);
 }
 
 QList<Page> Document::layout() const {
@@ -982,6 +1062,7 @@ struct Pager::Impl {
     std::map<int, Page> kept;  // the pages laid out last, and the first
     int last = 0;              // the last page the live run has given
     quint64 version = 0;       // of the document's data the pages were laid out from
+    Sequence order;            // of the records, from the count: every run from the start takes it
 
     explicit Impl(const Document& d) : doc(d) {
         sink = [this](const Page& p) {
@@ -1000,7 +1081,7 @@ struct Pager::Impl {
 };
 
 Pager::Pager(const Document& doc, Progress* progress) : d_(std::make_unique<Impl>(doc)) {
-    d_->count = countPages(doc, progress);
+    d_->count = countPages(doc, progress, &d_->order);
     d_->version = doc.dataVersion();
 }
 
@@ -1015,7 +1096,7 @@ const Page* Pager::page(int number) {
         // New rows: the run and the pages of the old ones go.
         d.run.reset();
         d.kept.clear();
-        d.count = countPages(d.doc, nullptr);
+        d.count = countPages(d.doc, nullptr, &d.order);
         d.version = d.doc.dataVersion();
         d.last = 0;
         if (number > d.count) return nullptr;
@@ -1025,7 +1106,7 @@ const Page* Pager::page(int number) {
         // A page passed already is laid out again from the start: the run keeps no state per page.
         d.run.reset();
         d.run = std::make_unique<Run>(d.doc, nullptr, false);
-        d.run->prepare(d.count, &d.sink);
+        d.run->prepare(d.count, &d.sink, &d.order);
         d.last = 0;
     }
     while (d.last < number && d.run->step()) {}

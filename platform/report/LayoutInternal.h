@@ -31,6 +31,8 @@ QStringList cellLines(const QFont& font, const QString& text, double widthMm, bo
 double linesHeightMm(const QFont& font, int lines);
 // The advance in mm of each printable ASCII letter of the font, from the blank on.
 std::array<double, 95> asciiAdvancesMm(const QFont& font);
+// mm: what the two characters set together take beyond their own advances (their kerning).
+double pairKerningMm(const QFont& font, QChar a, QChar b);
 // The step in mm from one line's top to the next.
 double lineStepMm(const QFont& font);
 

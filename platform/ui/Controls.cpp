@@ -1,8 +1,10 @@
 #include "platform/ui/Controls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -13,6 +15,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStandardItemModel>
 #include <algorithm>
 #include <vector>
 
@@ -65,6 +69,33 @@ void AMButton::applyScheme(const Scheme& s) {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+    setOffScreen(true);  // a new box is not on screen until it shows
+}
+
+void TextBox::setOffScreen(bool off) {
+    if (off) {
+        // Only a plain box: a password box keeps its own echo.
+        if (echoMode() != QLineEdit::Normal) return;
+        offScreen_ = true;
+        setEchoMode(QLineEdit::NoEcho);
+    } else if (std::exchange(offScreen_, false) && echoMode() == QLineEdit::NoEcho) {
+        setEchoMode(QLineEdit::Normal);
+    }
+}
+
+void TextBox::showEvent(QShowEvent* e) {
+    setOffScreen(false);
+    QLineEdit::showEvent(e);
+}
+
+void TextBox::hideEvent(QHideEvent* e) {
+    QLineEdit::hideEvent(e);
+    setOffScreen(true);
+}
+
+void TextBox::paintEvent(QPaintEvent* e) {
+    setOffScreen(false);
+    QLineEdit::paintEvent(e);
 }
 
 int TextBox::MaxLength() const {
@@ -225,7 +256,27 @@ void DateBox::stepBy(int steps) {
 
 // ---- Lists ----------------------------------------------------------------------------------
 
-void AddItems(QComboBox* c, const QStringList& items) { c->addItems(items); }
+void AddItems(QComboBox* c, const QStringList& items, const QVariantList& data) {
+    if (items.isEmpty()) return;
+    auto* m = qobject_cast<QStandardItemModel*>(c->model());
+    if (!m || c->rootModelIndex().isValid()) {
+        const int first = c->count();
+        c->addItems(items);
+        for (qsizetype i = 0; i < data.size() && first + i < c->count(); ++i)
+            if (data[i].isValid()) c->setItemData(first + int(i), data[i], Qt::UserRole);
+        return;
+    }
+    // As QComboBox::addItems does for its own model, with the data set before the items go in.
+    const qsizetype room = std::min<qsizetype>(items.size(), qsizetype(c->maxCount()) - c->count());
+    QList<QStandardItem*> entries;
+    entries.reserve(std::max<qsizetype>(room, 0));
+    for (qsizetype i = 0; i < room; ++i) {
+        auto* it = new QStandardItem(items[i]);
+        if (i < data.size() && data[i].isValid()) it->setData(data[i], Qt::UserRole);
+        entries << it;
+    }
+    if (!entries.isEmpty()) m->invisibleRootItem()->appendRows(entries);
+}
 
 int FindItem(const QComboBox* c, const QString& text, bool matchCase) {
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -290,7 +341,15 @@ void SortItems(QComboBox* c) {
     if (c->isEditable()) c->setEditText(edited);
 }
 
-void AddItems(QListWidget* l, const QStringList& items) { l->addItems(items); }
+void AddItems(QListWidget* l, const QStringList& items, const QVariantList& data) {
+    const int first = l->count();
+    l->addItems(items);
+    // Entries inserted in this same step: nothing has shown them yet, so their data needs no change
+    // signal of its own.
+    const QSignalBlocker quiet(l->model());
+    for (qsizetype i = 0; i < data.size() && first + i < l->count(); ++i)
+        if (data[i].isValid()) l->item(first + int(i))->setData(Qt::UserRole, data[i]);
+}
 
 int FindItem(const QListWidget* l, const QString& text, bool matchCase) {
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -338,6 +397,45 @@ void setCheckValue(QAbstractButton* b, int value) {
     b->setChecked(value == 1);
 }
 
+// ---- Text box width --------------------------------------------------------------------------
+
+namespace {
+// Room for text in a box of that width: less its frame, the box's own margin and the text margins.
+int textRoom(const QLineEdit* box, int width) {
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins m = box->textMargins();
+    return width - 2 * frame - 2 * 2 - m.left() - m.right();  // 2: the box's margin on either side of its text
+}
+}  // namespace
+
+void fitWidest(QLineEdit* box, const QString& widest) {
+    const int text = box->fontMetrics().horizontalAdvance(widest) + 1;  // the cursor after the last character
+    const int width = box->width() - textRoom(box, box->width()) + text;
+    box->setMinimumWidth(std::max(box->minimumWidth(), width));
+    if (box->maximumWidth() < width) box->setMaximumWidth(width);
+}
+
+bool textCutOff(const QLineEdit* box) {
+    return box->fontMetrics().horizontalAdvance(box->displayText()) + 1 > textRoom(box, box->width());
+}
+
+// ---- Option buttons -------------------------------------------------------------------------
+
+void clearOptions(const QList<QAbstractButton*>& options) {
+    // A group lets go of its choice only while it is not exclusive.
+    for (QAbstractButton* o : options) {
+        const QSignalBlocker hold(o);
+        QButtonGroup* group = o->group();
+        const bool groupExclusive = group && group->exclusive();
+        const bool autoExclusive = o->autoExclusive();
+        if (groupExclusive) group->setExclusive(false);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(autoExclusive);
+        if (groupExclusive) group->setExclusive(true);
+    }
+}
+
 // ---- Layout helpers -------------------------------------------------------------------------
 
 void centerForm(QWidget* form, QWidget* frame) {
@@ -365,6 +463,39 @@ void centerForm(QWidget* form, QWidget* frame) {
         frame->move(std::max(0, (room.width() - frame->width()) / 2),
                     std::max(0, (room.height() - frame->height()) / 2));
     }
+}
+
+namespace {
+// The window's frame (title bar, borders): its own once it has one, else that of another window of the
+// program shown now, as the desktop frames them all alike.
+QMargins frameOf(const QWidget* window) {
+    const auto margins = [](const QWidget* w) {
+        const QRect outer = w->frameGeometry(), inner = w->geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    if (window->frameGeometry() != window->geometry()) return margins(window);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) &&
+            w->frameGeometry() != w->geometry())
+            return margins(w);
+    return {};
+}
+}  // namespace
+
+void fitWindow(QWidget* window, QSize need) {
+    if (!window || !window->isWindow()) return;
+    if (!need.isValid()) need = window->sizeHint().expandedTo(window->minimumSizeHint());
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = frameOf(window);
+    const QSize most(room.width() - frame.left() - frame.right(), room.height() - frame.top() - frame.bottom());
+    const QSize size = need.boundedTo(most).expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    window->resize(size);
+    const QSize outer(size.width() + frame.left() + frame.right(), size.height() + frame.top() + frame.bottom());
+    window->move(room.left() + std::max(0, (room.width() - outer.width()) / 2),
+                 room.top() + std::max(0, (room.height() - outer.height()) / 2));
 }
 
 void scrollLineDown(QWidget* w) {

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QStringList>
 #include <QVariant>
 
@@ -38,6 +39,10 @@ public:
 // A one-line text box with the old property names. MaxLength 0 means no limit; Locked keeps the
 // text readable and selectable but not typed into. Change fires on every change of the text, also
 // when the program sets it (the old Change event did the same).
+//
+// A plain box (echo mode Normal) that is not on screen lays out no text: while it is hidden it
+// echoes nothing (NoEcho), and takes its echo back, laying its text out once, when it shows or is
+// painted (a grab of a form never shown). Its text, signals and everything else stay as they are.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -48,7 +53,22 @@ public:
     void setLocked(bool on) { setReadOnly(on); }
 signals:
     void Change();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void setOffScreen(bool off);
+    bool offScreen_ = false;  // the box echoes nothing until it shows
 };
+
+// A box that must show the whole of its longest value (a stored time "yyyy-mm-dd hh:mm:ss"): never
+// narrower than that text needs in the box's font, whatever its layout or a width limit would allow.
+void fitWidest(QLineEdit* box, const QString& widest);
+// The text of the box does not fit the part of it in sight (the box shows it cut, or scrolled).
+bool textCutOff(const QLineEdit* box);
 
 // ---- Date box -------------------------------------------------------------------------------
 // Stands for the date picker. Value() is the date together with the time of day it was given (the
@@ -98,7 +118,12 @@ private:
 // ---- Lists ----------------------------------------------------------------------------------
 // Pick-only and editable combo boxes and list boxes. The comparisons of texts ignore case by default,
 // as the old lists found their entries.
-void AddItems(QComboBox* c, const QStringList& items);
+//
+// AddItems puts the entries in at once, each with its item data (Qt::UserRole) where `data` gives a
+// valid one: the list and its model hear of one insertion, not of one entry and one item data at a
+// time. An empty list takes its first entry as current as single additions did (that choice and its
+// change signal once).
+void AddItems(QComboBox* c, const QStringList& items, const QVariantList& data = {});
 int FindItem(const QComboBox* c, const QString& text, bool matchCase = false);  // -1 when absent
 int ListIndex(const QComboBox* c);                                              // -1: no choice
 void setListIndex(QComboBox* c, int index);  // -1 clears the choice; other values out of range throw
@@ -115,7 +140,7 @@ bool SetComboText(QComboBox* c, const QString& text);
 // keeps its item data and the chosen entry stays chosen. Fires no change.
 void SortItems(QComboBox* c);
 
-void AddItems(QListWidget* l, const QStringList& items);
+void AddItems(QListWidget* l, const QStringList& items, const QVariantList& data = {});
 int FindItem(const QListWidget* l, const QString& text, bool matchCase = false);
 int ListIndex(const QListWidget* l);
 void setListIndex(QListWidget* l, int index);
@@ -124,6 +149,13 @@ void setListIndex(QListWidget* l, int index);
 int CheckValue(const QAbstractButton* b);  // 0 unticked, 1 ticked, 2 greyed (tristate check boxes)
 void setCheckValue(QAbstractButton* b, int value);  // values other than 0, 1, 2 throw
 
+// ---- Option buttons -------------------------------------------------------------------------
+// Option buttons stay one group (auto-exclusive by their parent, or in an exclusive QButtonGroup), so a
+// click on the one that is on leaves it on and a click on another moves the choice, as the old option
+// buttons did. clearOptions switches every one of them off (no choice yet), which a group otherwise
+// refuses, and leaves them a group; like setting an option's value to False it runs no handler.
+void clearOptions(const QList<QAbstractButton*>& options);
+
 // ---- Layout helpers -------------------------------------------------------------------------
 // CenterForm: a window that is not maximised is put in the middle of its screen (an MDI child in the
 // middle of its area); `frame`, when given, in the middle of its parent. Either part is skipped where
@@ -131,5 +163,8 @@ void setCheckValue(QAbstractButton* b, int value);  // values other than 0, 1, 2
 void centerForm(QWidget* form, QWidget* frame = nullptr);
 // ScrollDown: scrolls a grid, list or any scroll area one line down.
 void scrollLineDown(QWidget* w);
+// A window of its own opens at the size its contents need (`need`, the window's own size hint when
+// empty), within the room of its screen less the window's frame, in the middle of that room.
+void fitWindow(QWidget* window, QSize need = QSize());
 
 }  // namespace ui

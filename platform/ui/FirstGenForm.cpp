@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "platform/ui/Controls.h"
@@ -93,6 +95,13 @@ FirstGenForm::FirstGenForm(QWidget* parent, int buttons) : FormBase(parent) {
 FirstGenForm::~FirstGenForm() { disconnect(focusWatch_); }
 
 QWidget* FirstGenForm::contentFrame() const { return Frame1; }
+
+QSize FirstGenForm::contentsSize() const {
+    const QSize frame = Frame1->sizeHint().expandedTo(Frame1->minimumSizeHint());
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    return QSize(std::max(frame.width() + margin, txtFomCaption->minimumSizeHint().width()),
+                 txtFomCaption->sizeHint().height() + frame.height() + margin);
+}
 
 void FirstGenForm::setCaption(const QString& text) {
     FormBase::setCaption(text);

@@ -42,6 +42,8 @@ public:
     ~FirstGenForm() override;
 
     QWidget* contentFrame() const override;
+    // The banner over the frame at the size it asks for, with a margin around the frame.
+    QSize contentsSize() const override;
     void setCaption(const QString& text) override;  // window caption and banner
     void Form_Activate() override;
     // Frame1 normally takes the size its contents ask for; with fill on it takes the whole form below

@@ -2,12 +2,17 @@
 
 #include <QMetaMethod>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVarLengthArray>
 #include <cmath>
+#include <cstring>
 
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/TickDelegate.h"
@@ -31,16 +36,200 @@ constexpr int kInvalidProperty = 380;
 }
 }  // namespace
 
+// ---- row texts ----
+
+namespace {
+quint32 number(const QChar* p) { return quint32(p[0].unicode()) | (quint32(p[1].unicode()) << 16); }
+void putNumber(QChar* p, quint32 n) {
+    p[0] = QChar(char16_t(n & 0xffff));
+    p[1] = QChar(char16_t(n >> 16));
+}
+using Views = QVarLengthArray<QStringView, 40>;
+}  // namespace
+
+int FlexGrid::RowTexts::size() const { return s_.isEmpty() ? 0 : int(number(s_.constData())); }
+
+QStringView FlexGrid::RowTexts::at(int col) const {
+    const int n = size();
+    if (col < 0 || col >= n) return {};
+    const QChar* d = s_.constData();
+    const quint32 start = col == 0 ? 0 : number(d + 2 * col);
+    const quint32 end = number(d + 2 + 2 * col);
+    return QStringView(d + 2 + 2 * n + start, qsizetype(end - start));
+}
+
+void FlexGrid::RowTexts::build(const QStringView* cells, int n) {
+    while (n > 0 && cells[n - 1].isEmpty()) --n;  // empty cells at the end take no room
+    if (n == 0) {
+        s_.clear();
+        return;
+    }
+    qsizetype total = 0;
+    for (int i = 0; i < n; ++i) total += cells[i].size();
+    QString s(2 + 2 * qsizetype(n) + total, Qt::Uninitialized);
+    QChar* d = s.data();
+    putNumber(d, quint32(n));
+    QChar* t = d + 2 + 2 * n;
+    quint32 end = 0;
+    for (int i = 0; i < n; ++i) {
+        const qsizetype len = cells[i].size();
+        if (len) std::memcpy(static_cast<void*>(t), cells[i].data(), size_t(len) * sizeof(QChar));
+        t += len;
+        end += quint32(len);
+        putNumber(d + 2 + 2 * i, end);
+    }
+    s_ = std::move(s);
+}
+
+void FlexGrid::RowTexts::set(int col, QStringView text) {
+    const int n = size();
+    if (col >= n && text.isEmpty()) return;
+    if (col < n) {
+        // A cell held already: its text goes in place, the ends after it move by the difference.
+        const qsizetype head = 2 + 2 * qsizetype(n);
+        const QChar* in = s_.constData();
+        const qsizetype start = col == 0 ? 0 : number(in + 2 * col);
+        const qsizetype end = number(in + 2 + 2 * col);
+        const qsizetype delta = text.size() - (end - start);
+        if (delta == 0) {
+            QChar* out = s_.data();
+            std::memmove(static_cast<void*>(out + head + start), text.data(), size_t(text.size()) * sizeof(QChar));
+            return;
+        }
+        const qsizetype total = s_.size() - head;
+        QString s(s_.size() + delta, Qt::Uninitialized);
+        QChar* out = s.data();
+        std::memcpy(static_cast<void*>(out), in, size_t(2 + 2 * col) * sizeof(QChar));
+        for (int c = col; c < n; ++c) putNumber(out + 2 + 2 * c, quint32(number(in + 2 + 2 * c) + delta));
+        std::memcpy(static_cast<void*>(out + head), in + head, size_t(start) * sizeof(QChar));
+        if (!text.isEmpty())
+            std::memcpy(static_cast<void*>(out + head + start), text.data(), size_t(text.size()) * sizeof(QChar));
+        std::memcpy(static_cast<void*>(out + head + start + text.size()), in + head + end, size_t(total - end) * sizeof(QChar));
+        s_ = std::move(s);
+        return;
+    }
+    // A cell after those held: the cells between come in empty, the texts stay as they are.
+    const int m = col + 1;
+    const qsizetype oldHead = n ? 2 + 2 * qsizetype(n) : 0, head = 2 + 2 * qsizetype(m);
+    const qsizetype total = n ? s_.size() - oldHead : 0;
+    QString s(head + total + text.size(), Qt::Uninitialized);
+    QChar* out = s.data();
+    const QChar* in = s_.constData();
+    putNumber(out, quint32(m));
+    if (n) std::memcpy(static_cast<void*>(out + 2), in + 2, size_t(2 * n) * sizeof(QChar));
+    for (int c = n; c < col; ++c) putNumber(out + 2 + 2 * c, quint32(total));
+    putNumber(out + 2 + 2 * col, quint32(total + text.size()));
+    if (total) std::memcpy(static_cast<void*>(out + head), in + oldHead, size_t(total) * sizeof(QChar));
+    std::memcpy(static_cast<void*>(out + head + total), text.data(), size_t(text.size()) * sizeof(QChar));
+    s_ = std::move(s);
+}
+
+void FlexGrid::RowTexts::assign(const QStringList& cells, int cols) {
+    Views v;
+    for (int c = 0; c < cells.size() && c < cols; ++c) v.append(cells[c]);
+    build(v.constData(), int(v.size()));
+}
+
+void FlexGrid::RowTexts::assignTabbed(QStringView line, int cols) {
+    Views v;
+    qsizetype from = 0;
+    while (v.size() < cols) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'), from);
+        v.append(line.mid(from, tab < 0 ? line.size() - from : tab - from));
+        if (tab < 0) break;
+        from = tab + 1;
+    }
+    build(v.constData(), int(v.size()));
+}
+
+void FlexGrid::RowTexts::insertCells(int col, int n) {
+    const int held = size();
+    if (col >= held || n <= 0) return;
+    Views v;
+    for (int c = 0; c < held; ++c) {
+        if (c == col)
+            for (int k = 0; k < n; ++k) v.append(QStringView());
+        v.append(at(c));
+    }
+    build(v.constData(), int(v.size()));
+}
+
+void FlexGrid::RowTexts::removeCells(int col, int n) {
+    const int held = size();
+    if (col >= held || n <= 0) return;
+    Views v;
+    for (int c = 0; c < held; ++c)
+        if (c < col || c >= col + n) v.append(at(c));
+    build(v.constData(), int(v.size()));
+}
+
+// ---- the grid ----
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
-    // The rows waiting for their height move with the rows inserted and removed, however they go.
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+    // The row data and the rows waiting for their height move with the rows inserted and removed,
+    // however they go (the table widget's own calls too).
+    QAbstractItemModel* m = QTableWidget::model();
+    connect(m, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        const std::size_t n = std::size_t(last - first + 1);
+        if (syncingRows_) {
+            // The rows that waited at the end: their data is there, their heights are to be fitted.
+            if (first > int(unfitted_.size())) return unfitAll();
+            unfitted_.insert(unfitted_.begin() + first, n, wrap_ ? 1 : 0);
+            if (wrap_) rowsPending_ = true;
+            return;
+        }
+        if (std::size_t(first) <= lines_.size()) {
+            if (n == 1) {
+                lines_.emplace(lines_.begin() + first);
+            } else {
+                std::vector<Line> fresh(n);
+                lines_.insert(lines_.begin() + first, std::make_move_iterator(fresh.begin()),
+                              std::make_move_iterator(fresh.end()));
+            }
+        } else {
+            lines_.resize(std::size_t(QTableWidget::rowCount() + pending_));
+        }
         if (first > int(unfitted_.size())) return unfitAll();
-        unfitted_.insert(unfitted_.begin() + first, std::size_t(last - first + 1), 0);
+        unfitted_.insert(unfitted_.begin() + first, n, 0);
     });
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+    connect(m, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        if (std::size_t(last) < lines_.size()) lines_.erase(lines_.begin() + first, lines_.begin() + last + 1);
+        else lines_.resize(std::size_t(QTableWidget::rowCount() + pending_));
+        if (QTableWidget::rowCount() == 0) hasItems_ = false;
         if (last >= int(unfitted_.size())) return unfitAll();
         unfitted_.erase(unfitted_.begin() + first, unfitted_.begin() + last + 1);
     });
+    connect(m, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
+        for (Line& l : lines_) {
+            l.texts.insertCells(first, last - first + 1);
+            if (l.styles && std::size_t(first) < l.styles->size())
+                l.styles->insert(l.styles->begin() + first, std::size_t(last - first + 1), CellStyle());
+        }
+    });
+    connect(m, &QAbstractItemModel::columnsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        for (Line& l : lines_) {
+            l.texts.removeCells(first, last - first + 1);
+            if (l.styles && std::size_t(first) < l.styles->size())
+                l.styles->erase(l.styles->begin() + first,
+                                l.styles->begin() + std::min<std::size_t>(l.styles->size(), std::size_t(last) + 1));
+        }
+    });
+    // clearContents and clear empty every cell.
+    connect(m, &QAbstractItemModel::modelReset, this, [this] {
+        for (Line& l : lines_) {
+            l.texts.clear();
+            l.styles.reset();
+        }
+        lines_.resize(std::size_t(QTableWidget::rowCount() + pending_));
+        hasItems_ = false;
+        markMergeDirty();
+        if (wrap_) unfitAll();
+    });
+    // An item changed through the table widget's own calls (or made, or taken) changes its cell.
+    connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex& br) {
+        if (!syncing_ && tl.isValid() && br.isValid()) takeFromItems(tl.row(), br.row(), tl.column(), br.column());
+    });
+    setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -64,9 +253,35 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     });
 }
 
+// The model outlives the row data (it goes with the widget's children) and empties itself then.
+FlexGrid::~FlexGrid() { QTableWidget::model()->disconnect(this); }
+
 // ---- size ----
 
-int FlexGrid::Rows() const { return rowCount() + fixedRows_; }
+int FlexGrid::Rows() const { return int(lines_.size()) + fixedRows_; }
+
+void FlexGrid::sync() const {
+    if (!pending_ || syncingRows_) return;
+    syncingRows_ = true;
+    const auto done = qScopeGuard([this] { syncingRows_ = false; });
+    const int n = std::exchange(pending_, 0);
+    const_cast<FlexGrid*>(this)->QTableWidget::setRowCount(QTableWidget::rowCount() + n);
+}
+
+QAbstractItemModel* FlexGrid::model() const {
+    sync();
+    return QTableWidget::model();
+}
+
+int FlexGrid::rowCount() const {
+    sync();
+    return QTableWidget::rowCount();
+}
+
+void FlexGrid::doItemsLayout() {
+    sync();
+    QTableWidget::doItemsLayout();
+}
 
 void FlexGrid::setHeadings(const std::vector<Heading>& headings) {
     // A form's reset lays the same heading out again: dropping the lines is enough then, and spares
@@ -94,6 +309,7 @@ void FlexGrid::setHeadings(const std::vector<Heading>& headings) {
 
 void FlexGrid::setRows(int n) {
     if (n < 0) fail(kInvalidProperty);
+    sync();
     if (n < fixedRows_) setFixedRows(n);
     const int before = rowCount();
     setRowCount(n - fixedRows_);
@@ -130,28 +346,24 @@ void FlexGrid::setCols(int n) {
 void FlexGrid::setFixedRows(int n) {
     if (n < 0 || n > 1) fail(kInvalidProperty);
     if (n == fixedRows_) return;
+    sync();
     if (n == 0) {
         // the heading row becomes the first data row
         insertRow(0);
         for (int c = 0; c < columnCount(); ++c) {
             QTableWidgetItem* h = horizontalHeaderItem(c);
-            auto* it = new QTableWidgetItem(h ? h->text() : QString());
-            styleItem(it, c, false);
-            setItem(0, c, it);
-            if (h) h->setText(QString());
+            if (!h) continue;
+            lines_[0].texts.set(c, h->text());
+            h->setText(QString());
+            if (itemMode_) makeItem(0, c, true);
         }
         horizontalHeader()->hide();
     } else {
         // the first data row becomes the heading row
         if (rowCount() == 0) insertRow(0);
         for (int c = 0; c < columnCount(); ++c) {
-            QTableWidgetItem* it = item(0, c);
-            QTableWidgetItem* h = horizontalHeaderItem(c);
-            if (!h) {
-                h = new QTableWidgetItem();
-                setHorizontalHeaderItem(c, h);
-            }
-            h->setText(it ? it->text() : QString());
+            QTableWidgetItem* h = heading(c, true);
+            h->setText(lines_[0].texts.at(c).toString());
             styleItem(h, c, true);
         }
         removeRow(0);
@@ -168,21 +380,41 @@ void FlexGrid::checkCell(int row, int col) const {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) fail(kSubscript);
 }
 
-const QTableWidgetItem* FlexGrid::cell(int row, int col) const {
-    if (row < fixedRows_) return horizontalHeaderItem(col);
-    return item(row - fixedRows_, col);
+const QTableWidgetItem* FlexGrid::heading(int col) const { return horizontalHeaderItem(col); }
+
+QTableWidgetItem* FlexGrid::heading(int col, bool create) {
+    QTableWidgetItem* h = horizontalHeaderItem(col);
+    if (!h && create) {
+        h = new QTableWidgetItem();
+        styleItem(h, col, true);
+        setHorizontalHeaderItem(col, h);
+    }
+    return h;
 }
 
-QTableWidgetItem* FlexGrid::cell(int row, int col, bool create) {
-    const bool heading = row < fixedRows_;
-    QTableWidgetItem* it = heading ? horizontalHeaderItem(col) : item(row - fixedRows_, col);
-    if (!it && create) {
-        it = new QTableWidgetItem();
-        styleItem(it, col, heading);
-        if (heading) setHorizontalHeaderItem(col, it);
-        else setItem(row - fixedRows_, col, it);
+const FlexGrid::CellStyle* FlexGrid::style(int viewRow, int col) const {
+    const Line& l = lines_[std::size_t(viewRow)];
+    if (!l.styles || std::size_t(col) >= l.styles->size()) return nullptr;
+    return &(*l.styles)[std::size_t(col)];
+}
+
+FlexGrid::CellStyle* FlexGrid::style(int viewRow, int col, bool create) {
+    Line& l = lines_[std::size_t(viewRow)];
+    if (!l.styles) {
+        if (!create) return nullptr;
+        l.styles = std::make_unique<std::vector<CellStyle>>();
     }
-    return it;
+    if (std::size_t(col) >= l.styles->size()) {
+        if (!create) return nullptr;
+        l.styles->resize(std::size_t(std::max(col + 1, Cols())));
+    }
+    return &(*l.styles)[std::size_t(col)];
+}
+
+bool FlexGrid::hasContent(int viewRow, int col) const {
+    if (!lines_[std::size_t(viewRow)].texts.at(col).isEmpty()) return true;
+    const CellStyle* st = style(viewRow, col);
+    return st && !st->plain();
 }
 
 void FlexGrid::styleItem(QTableWidgetItem* it, int col, bool heading) const {
@@ -190,10 +422,10 @@ void FlexGrid::styleItem(QTableWidgetItem* it, int col, bool heading) const {
     it->setTextAlignment(qtAlignment(col, it->text()));
 }
 
-Qt::Alignment FlexGrid::qtAlignment(int col, const QString& text) const {
+Qt::Alignment FlexGrid::qtAlignment(int col, QStringView text) const {
     const int a = col >= 0 && col < alignments_.size() ? alignments_[col] : int(flexAlignGeneral);
     if (a == flexAlignGeneral) {
-        const bool number = !text.trimmed().isEmpty() && rt::IsNumeric(text);
+        const bool number = !text.trimmed().isEmpty() && rt::IsNumeric(text.toString());
         return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
     static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
@@ -201,55 +433,195 @@ Qt::Alignment FlexGrid::qtAlignment(int col, const QString& text) const {
     return horizontal[a / 3] | vertical[a % 3];
 }
 
+QTableWidgetItem* FlexGrid::makeItem(int viewRow, int col, bool tell) {
+    auto* it = new QTableWidgetItem(lines_[std::size_t(viewRow)].texts.at(col).toString());
+    styleItem(it, col, false);
+    if (const CellStyle* st = style(viewRow, col)) {
+        if (st->hasBack) it->setBackground(st->back);
+        if (st->hasFore) it->setForeground(st->fore);
+        if (st->check >= 0) it->setData(Qt::CheckStateRole, st->check == 1 ? Qt::Checked : Qt::Unchecked);
+    }
+    hasItems_ = true;
+    syncing_ = true;
+    const auto done = qScopeGuard([this] { syncing_ = false; });
+    // A write's new item goes in whole and is told to the item listeners once, as the old grid's
+    // were; an item made for a reader changes nothing that anyone sees.
+    const QSignalBlocker quiet(tell ? nullptr : QTableWidget::model());
+    QTableWidget::setItem(viewRow, col, it);
+    return it;
+}
+
+void FlexGrid::mirror(int viewRow, int col) {
+    if ((!hasItems_ && !itemMode_) || !inView(viewRow)) return;
+    QTableWidgetItem* it = QTableWidget::item(viewRow, col);
+    if (!it) {
+        if (itemMode_ && hasContent(viewRow, col)) makeItem(viewRow, col, true);
+        return;
+    }
+    // Only what changed, so the item's listeners hear what a write of the old grid told them.
+    syncing_ = true;
+    const auto done = qScopeGuard([this] { syncing_ = false; });
+    const QStringView text = lines_[std::size_t(viewRow)].texts.at(col);
+    if (it->text() != text) it->setText(text.toString());
+    const Qt::Alignment align = qtAlignment(col, text);
+    if (it->textAlignment() != int(align)) it->setTextAlignment(align);
+    const CellStyle* st = style(viewRow, col);
+    const auto brush = [it](int role, bool has, const QColor& c) {
+        const QVariant now = it->data(role);
+        if (has && (!now.isValid() || qvariant_cast<QBrush>(now) != QBrush(c))) it->setData(role, QBrush(c));
+        else if (!has && now.isValid()) it->setData(role, QVariant());
+    };
+    brush(Qt::BackgroundRole, st && st->hasBack, st ? st->back : QColor());
+    brush(Qt::ForegroundRole, st && st->hasFore, st ? st->fore : QColor());
+    const QVariant check = st && st->check >= 0 ? QVariant(st->check == 1 ? Qt::Checked : Qt::Unchecked) : QVariant();
+    if (it->data(Qt::CheckStateRole) != check) it->setData(Qt::CheckStateRole, check);
+}
+
+void FlexGrid::takeFromItems(int top, int bottom, int left, int right) {
+    for (int r = top; r <= bottom && std::size_t(r) < lines_.size(); ++r)
+        for (int c = left; c <= right; ++c) {
+            const QTableWidgetItem* it = QTableWidget::item(r, c);
+            Line& l = lines_[std::size_t(r)];
+            if (it) hasItems_ = true;
+            const QString text = it ? it->text() : QString();
+            if (l.texts.at(c) != text) {
+                l.texts.set(c, text);
+                cellChanged(r, c);
+            }
+            const QBrush back = it ? it->background() : QBrush(), fore = it ? it->foreground() : QBrush();
+            const QVariant check = it ? it->data(Qt::CheckStateRole) : QVariant();
+            if (back.style() == Qt::NoBrush && fore.style() == Qt::NoBrush && !check.isValid() && !style(r, c)) continue;
+            CellStyle* st = style(r, c, true);
+            st->hasBack = back.style() != Qt::NoBrush;
+            st->back = st->hasBack ? back.color() : QColor();
+            st->hasFore = fore.style() != Qt::NoBrush;
+            st->fore = st->hasFore ? fore.color() : QColor();
+            st->check = check.isValid() ? (check.toInt() == Qt::Checked ? 1 : 0) : -1;
+        }
+}
+
+void FlexGrid::useItems() {
+    if (itemMode_) return;
+    sync();
+    itemMode_ = true;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (!QTableWidget::item(r, c) && hasContent(r, c)) makeItem(r, c, false);
+}
+
+void FlexGrid::connectNotify(const QMetaMethod& signal) {
+    static const QMetaMethod itemSignals[] = {
+        QMetaMethod::fromSignal(&QTableWidget::itemChanged),        QMetaMethod::fromSignal(&QTableWidget::cellChanged),
+        QMetaMethod::fromSignal(&QTableWidget::itemClicked),        QMetaMethod::fromSignal(&QTableWidget::itemDoubleClicked),
+        QMetaMethod::fromSignal(&QTableWidget::itemPressed),        QMetaMethod::fromSignal(&QTableWidget::itemActivated),
+        QMetaMethod::fromSignal(&QTableWidget::itemEntered),        QMetaMethod::fromSignal(&QTableWidget::currentItemChanged),
+    };
+    for (const QMetaMethod& m : itemSignals)
+        if (signal == m) {
+            // Connected from the grid's own thread, where its cells live.
+            useItems();
+            break;
+        }
+    QTableWidget::connectNotify(signal);
+}
+
+QTableWidgetItem* FlexGrid::item(int row, int column) const {
+    sync();
+    QTableWidgetItem* it = QTableWidget::item(row, column);
+    if (it || row < 0 || column < 0 || row >= rowCount() || column >= columnCount() || !hasContent(row, column))
+        return it;
+    return const_cast<FlexGrid*>(this)->makeItem(row, column, false);
+}
+
+void FlexGrid::cellChanged(int viewRow, int col) {
+    if (mergeCols_[col]) markMergeDirty();
+    if (wrap_) unfitRow(viewRow + fixedRows_);
+    // Only a grid on screen repaints, once after the burst of changes, when it paints.
+    if (isVisible() && inView(viewRow)) repaintCells();
+}
+
 QString FlexGrid::TextMatrix(int row, int col) const {
     checkCell(row, col);
-    const QTableWidgetItem* it = cell(row, col);
-    return it ? it->text() : QString();
+    if (row < fixedRows_) {
+        const QTableWidgetItem* h = heading(col);
+        return h ? h->text() : QString();
+    }
+    return lines_[std::size_t(row - fixedRows_)].texts.at(col).toString();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     checkCell(row, col);
-    QTableWidgetItem* it = const_cast<QTableWidgetItem*>(cell(row, col));
-    if (!it) {
-        // A row AddItem has just inserted has no cells: an empty text leaves it so.
-        if (filling_ && text.isEmpty()) return;
-        // The cell goes in whole, text and alignment set, so the view hears of it once.
-        it = new QTableWidgetItem(text);
-        styleItem(it, col, row < fixedRows_);
-        if (row < fixedRows_) setHorizontalHeaderItem(col, it);
-        else setItem(row - fixedRows_, col, it);
-    } else {
-        it->setText(text);
-        if (alignments_[col] == flexAlignGeneral) it->setTextAlignment(qtAlignment(col, text));
+    if (row < fixedRows_) {
+        QTableWidgetItem* h = heading(col, true);
+        h->setText(text);
+        if (alignments_[col] == flexAlignGeneral) h->setTextAlignment(qtAlignment(col, text));
+        return;
     }
-    if (mergeCols_[col]) markMergeDirty();
-    if (wrap_ && !filling_ && row >= fixedRows_) unfitRow(row);
+    const int vr = row - fixedRows_;
+    Line& l = lines_[std::size_t(vr)];
+    if (l.texts.at(col) == text) {
+        // The same text again changes nothing, as the old cells' did not; for an item listener a
+        // cell that had no item gets one, as a write gave it before.
+        if (itemMode_ && inView(vr) && !QTableWidget::item(vr, col)) makeItem(vr, col, true);
+        return;
+    }
+    l.texts.set(col, text);
+    mirror(vr, col);
+    cellChanged(vr, col);
 }
 
 QString FlexGrid::Text() const { return TextMatrix(Row(), Col()); }
 void FlexGrid::setText(const QString& text) { setTextMatrix(Row(), Col(), text); }
 
-void FlexGrid::AddItem(const QString& tabSeparated, int index) { AddItem(tabSeparated.split(QLatin1Char('\t')), index); }
+FlexGrid::Line& FlexGrid::newLine(int index) {
+    if (index < fixedRows_ || index > Rows()) fail(kInvalidRow);
+    const int vr = index - fixedRows_;
+    // A row added at the end of a list that has its current cell waits for the rest of the burst:
+    // the view takes them all in one step, not a row at a time.
+    if (vr == int(lines_.size()) && !itemMode_ && QTableWidget::currentRow() >= 0) {
+        lines_.emplace_back();
+        ++pending_;
+        queueLayout();
+        return lines_.back();
+    }
+    sync();
+    insertRow(vr);
+    return lines_[std::size_t(vr)];
+}
+
+void FlexGrid::lineAdded(int index) {
+    const int vr = index - fixedRows_;
+    if (inView(vr)) {
+        if (itemMode_)
+            for (int c = 0; c < Cols(); ++c) mirror(vr, c);
+        if (wrap_) unfitRow(index);
+        if (currentRow() < 0) setCurrentCell(0, std::min(noCurrentCol_, std::max(0, columnCount() - 1)));
+    }
+    markMergeDirty();
+}
+
+void FlexGrid::AddItem(const QString& tabSeparated, int index) {
+    if (index == -1) index = Rows();
+    newLine(index).texts.assignTabbed(tabSeparated, Cols());
+    lineAdded(index);
+}
 
 void FlexGrid::AddItem(const QStringList& parts, int index) {
     if (index == -1) index = Rows();
-    if (index < fixedRows_ || index > Rows()) fail(kInvalidRow);
-    insertRow(index - fixedRows_);
-    filling_ = true;
-    for (int c = 0; c < parts.size() && c < Cols(); ++c) setTextMatrix(index, c, parts[c]);
-    filling_ = false;
-    if (wrap_) unfitRow(index);
-    if (currentRow() < 0) setCurrentCell(0, std::min(noCurrentCol_, std::max(0, columnCount() - 1)));
-    markMergeDirty();
+    newLine(index).texts.assign(parts, Cols());
+    lineAdded(index);
 }
 
 void FlexGrid::RemoveItem(int row) {
     if (row < fixedRows_ || row >= Rows()) fail(kInvalidRow);
+    sync();
     removeRow(row - fixedRows_);
     markMergeDirty();
 }
 
 void FlexGrid::Clear() {
+    // The model's reset (clearContents) empties the row data and drops the items.
+    sync();
     clearContents();
     for (int c = 0; c < columnCount(); ++c) {
         if (QTableWidgetItem* h = horizontalHeaderItem(c)) {
@@ -271,6 +643,7 @@ int FlexGrid::Row() const {
 
 void FlexGrid::setRow(int row) {
     if (row < 0 || row >= Rows()) fail(kInvalidRow);
+    sync();
     if (row < fixedRows_) {
         setCurrentIndex(QModelIndex());
         return;
@@ -351,8 +724,14 @@ void FlexGrid::setColAlignment(int col, int alignment) {
     if (alignment < 0 || alignment > flexAlignGeneral) fail(kInvalidProperty);
     alignments_[col] = alignment;
     if (QTableWidgetItem* h = horizontalHeaderItem(col)) h->setTextAlignment(qtAlignment(col, h->text()));
-    for (int r = 0; r < rowCount(); ++r)
-        if (QTableWidgetItem* it = item(r, col)) it->setTextAlignment(qtAlignment(col, it->text()));
+    // The data cells take it when painted; their items, where they have them, at once.
+    if (hasItems_) {
+        syncing_ = true;
+        const auto done = qScopeGuard([this] { syncing_ = false; });
+        for (int r = 0; r < rowCount(); ++r)
+            if (QTableWidgetItem* it = QTableWidget::item(r, col)) it->setTextAlignment(qtAlignment(col, it->text()));
+    }
+    if (isVisible()) viewport()->update();
 }
 
 // ---- merging ----
@@ -393,10 +772,8 @@ void FlexGrid::applyMerges() const {
         if (!mergeCols_[c]) continue;
         std::vector<char> breaks(n, 1);
         for (int i = 1; i < n; ++i) {
-            const QTableWidgetItem* a = item(i - 1, c);
-            const QTableWidgetItem* b = item(i, c);
-            const QString ta = a ? a->text() : QString();
-            const QString tb = b ? b->text() : QString();
+            const QStringView ta = lines_[std::size_t(i - 1)].texts.at(c);
+            const QStringView tb = lines_[std::size_t(i)].texts.at(c);
             breaks[i] = (ta != tb || tb.isEmpty() || (restrict && leftBreaks[i])) ? 1 : 0;
         }
         std::vector<int>& shown = spans_[c];
@@ -430,48 +807,142 @@ int FlexGrid::mergedRowSpan(int row, int col) const {
 
 QColor FlexGrid::CellBackColor(int row, int col) const {
     checkCell(row, col);
-    const QTableWidgetItem* it = cell(row, col);
-    if (it && it->background().style() != Qt::NoBrush) return it->background().color();
-    return palette().color(row < fixedRows_ ? QPalette::Button : QPalette::Base);
+    if (row < fixedRows_) {
+        const QTableWidgetItem* h = heading(col);
+        if (h && h->background().style() != Qt::NoBrush) return h->background().color();
+        return palette().color(QPalette::Button);
+    }
+    const CellStyle* st = style(row - fixedRows_, col);
+    return st && st->hasBack ? st->back : palette().color(QPalette::Base);
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& c) {
     checkCell(row, col);
-    cell(row, col, true)->setBackground(c);
+    if (row < fixedRows_) return heading(col, true)->setBackground(c);
+    CellStyle* st = style(row - fixedRows_, col, true);
+    st->back = c;
+    st->hasBack = true;
+    mirror(row - fixedRows_, col);
+    if (isVisible() && inView(row - fixedRows_)) repaintCells();
 }
 
 bool FlexGrid::isCheckCell(int row, int col) const {
     checkCell(row, col);
-    const QTableWidgetItem* it = cell(row, col);
-    return it && it->data(Qt::CheckStateRole).isValid();
+    if (row < fixedRows_) {
+        const QTableWidgetItem* h = heading(col);
+        return h && h->data(Qt::CheckStateRole).isValid();
+    }
+    const CellStyle* st = style(row - fixedRows_, col);
+    return st && st->check >= 0;
 }
 
 bool FlexGrid::CellChecked(int row, int col) const {
-    return isCheckCell(row, col) && cell(row, col)->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    if (!isCheckCell(row, col)) return false;
+    if (row < fixedRows_) return heading(col)->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return style(row - fixedRows_, col)->check == 1;
 }
 
 void FlexGrid::setCellChecked(int row, int col, bool on) {
     checkCell(row, col);
     if (!itemDelegateForColumn(col)) setItemDelegateForColumn(col, new TickDelegate(this));
-    cell(row, col, true)->setData(Qt::CheckStateRole, on ? Qt::Checked : Qt::Unchecked);
+    if (row < fixedRows_) return heading(col, true)->setData(Qt::CheckStateRole, on ? Qt::Checked : Qt::Unchecked);
+    style(row - fixedRows_, col, true)->check = on ? 1 : 0;
+    mirror(row - fixedRows_, col);
+    if (isVisible() && inView(row - fixedRows_)) repaintCells();
 }
 
 QColor FlexGrid::CellForeColor(int row, int col) const {
     checkCell(row, col);
-    const QTableWidgetItem* it = cell(row, col);
-    if (it && it->foreground().style() != Qt::NoBrush) return it->foreground().color();
-    return palette().color(QPalette::Text);
+    if (row < fixedRows_) {
+        const QTableWidgetItem* h = heading(col);
+        if (h && h->foreground().style() != Qt::NoBrush) return h->foreground().color();
+        return palette().color(QPalette::Text);
+    }
+    const CellStyle* st = style(row - fixedRows_, col);
+    return st && st->hasFore ? st->fore : palette().color(QPalette::Text);
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& c) {
     checkCell(row, col);
-    cell(row, col, true)->setForeground(c);
+    if (row < fixedRows_) return heading(col, true)->setForeground(c);
+    CellStyle* st = style(row - fixedRows_, col, true);
+    st->fore = c;
+    st->hasFore = true;
+    mirror(row - fixedRows_, col);
+    if (isVisible() && inView(row - fixedRows_)) repaintCells();
 }
 
 void FlexGrid::ColorRows(const QColor& odd, const QColor& even) {
-    for (int r = fixedRows_; r < Rows(); ++r) {
-        const QColor& c = ((r - fixedRows_ + 1) % 2 == 1) ? odd : even;
-        for (int col = 0; col < Cols(); ++col) cell(r, col, true)->setBackground(c);
+    for (int vr = 0; vr < int(lines_.size()); ++vr) {
+        const QColor& c = (vr + 1) % 2 == 1 ? odd : even;
+        for (int col = 0; col < Cols(); ++col) {
+            CellStyle* st = style(vr, col, true);
+            st->back = c;
+            st->hasBack = true;
+            mirror(vr, col);
+        }
+    }
+    if (isVisible()) viewport()->update();
+}
+
+// ---- painting ----
+
+void FlexGrid::styleCell(QStyleOptionViewItem* o, int viewRow, int col) const {
+    if (viewRow < 0 || std::size_t(viewRow) >= lines_.size() || col < 0 || col >= Cols()) return;
+    const QStringView text = lines_[std::size_t(viewRow)].texts.at(col);
+    if (text.isEmpty()) {
+        o->text.clear();
+        o->features &= ~QStyleOptionViewItem::HasDisplay;
+    } else {
+        o->text = text.toString();
+        o->features |= QStyleOptionViewItem::HasDisplay;
+    }
+    o->displayAlignment = qtAlignment(col, text);
+    const CellStyle* st = style(viewRow, col);
+    if (st && st->hasBack) o->backgroundBrush = QBrush(st->back);
+    if (st && st->hasFore) o->palette.setBrush(QPalette::Text, QBrush(st->fore));
+    if (st && st->check >= 0) {
+        o->features |= QStyleOptionViewItem::HasCheckIndicator;
+        o->checkState = st->check == 1 ? Qt::Checked : Qt::Unchecked;
+    }
+}
+
+void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const auto* g = qobject_cast<const FlexGrid*>(parent());
+    if (g && index.model() == g->QTableWidget::model()) g->styleCell(option, index.row(), index.column());
+}
+
+void FlexGrid::keyboardSearch(const QString& search) {
+    const int n = rowCount();  // the rows waiting go to the view first
+    if (n == 0 || columnCount() == 0) return;
+    const QModelIndex current = currentIndex();
+    const int col = current.isValid() ? current.column() : 0;
+    int from = current.isValid() ? current.row() : 0;
+    bool skipRow = false;
+    const bool going = typedAt_.isValid();
+    const qint64 since = going ? typedAt_.restart() : 0;
+    if (!going) typedAt_.start();
+    if (search.isEmpty() || !going || since > QApplication::keyboardInputInterval()) {
+        typed_ = search;
+        skipRow = current.isValid();
+    } else {
+        typed_ += search;
+    }
+    if (typed_.isEmpty()) return;
+    // The same letter again and again steps through the rows that start with it.
+    QString wanted = typed_;
+    if (typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size()) {
+        skipRow = true;
+        wanted = typed_.left(1);
+    }
+    if (skipRow) from = from < n - 1 ? from + 1 : 0;
+    for (int i = 0; i < n; ++i) {
+        const int r = (from + i) % n;
+        if (lines_[std::size_t(r)].texts.at(col).startsWith(wanted, Qt::CaseInsensitive)) {
+            setCurrentIndex(QTableWidget::model()->index(r, col));
+            return;
+        }
     }
 }
 
@@ -515,6 +986,7 @@ void FlexGrid::queueLayout() const {
 }
 
 void FlexGrid::layOut() const {
+    sync();
     // Whatever the view reads while the heights change gets them as they are being set.
     if (layingOut_ || (!rowsPending_ && !mergeDirty_)) return;
     layingOut_ = true;
@@ -543,11 +1015,9 @@ void FlexGrid::fitRows() {
         if (!fitAll_ && !unfitted_[std::size_t(r)]) continue;
         int h = base;
         for (const auto& [c, inner] : shown) {
-            const QTableWidgetItem* it = item(r, c);
-            if (!it) continue;
-            const QString text = it->text();
+            const QStringView text = lines_[std::size_t(r)].texts.at(c);
             if (text.isEmpty()) continue;
-            h = std::max(h, textHeight(text, inner, fm) + 6);
+            h = std::max(h, textHeight(text.toString(), inner, fm) + 6);
         }
         ++stats_.rowsFitted;
         setRowHeight(r, h);
@@ -602,9 +1072,18 @@ QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     return QTableWidget::moveCursor(action, modifiers);
 }
 
+void FlexGrid::repaintCells() {
+    if (repaintAsked_) return;
+    repaintAsked_ = true;
+    viewport()->update();
+}
+
 bool FlexGrid::viewportEvent(QEvent* e) {
     // A paint that comes before the queued layout paints the current heights and merges.
-    if (e->type() == QEvent::Paint) layOut();
+    if (e->type() == QEvent::Paint) {
+        repaintAsked_ = false;
+        layOut();
+    }
     return QTableWidget::viewportEvent(e);
 }
 
@@ -637,6 +1116,17 @@ QRect FlexGrid::CellRect(int row, int col) const {
 
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
     emit KeyDown(e->key());
+    if (e == QKeySequence::Copy) {
+        // The current cell's text, as the table widget copied it from its item.
+        const QModelIndex current = currentIndex();
+        if (current.isValid()) {
+            const QStringView text = lines_[std::size_t(current.row())].texts.at(current.column());
+            if (!text.isEmpty() || QTableWidget::item(current.row(), current.column()))
+                QGuiApplication::clipboard()->setText(text.toString());
+        }
+        e->accept();
+        return;
+    }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         emit EnterPressed();

@@ -19,17 +19,28 @@
 // 0 while no data row is current (an empty grid, or the heading row set by the program). Selection is
 // by row: the current row is the selected row, so RowSel equals Row.
 //
+// The data rows keep their texts, colours and ticks as row data of the grid's own, not as a table
+// item per cell: filling or emptying a list costs per row, and a cell's text is laid out only when
+// it is painted. The table-widget calls that reach items still work: item() makes the item of a cell
+// when asked for it, and a grid whose item signals (itemChanged, itemClicked ...) someone listens to
+// keeps an item for every cell with content, as a plain table widget does. An item changed through
+// the table widget's own calls changes the cell.
+//
 // Signals: Click (a data cell was clicked; Row and Col are that cell), DblClick (a double-click
 // anywhere in the grid's cells area, Row unchanged when it hits no cell), EnterPressed (Enter or the
 // keypad Enter while the grid has the focus), RowColChange (the current cell moved), LeaveCell and
 // EnterCell (around every move of the current cell: LeaveCell with the cell left, then RowColChange,
 // then EnterCell with the cell entered; a grid that had no current cell leaves none).
 #include <QColor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
+#include <QStringView>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -54,6 +65,7 @@ public:
     };
 
     explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
 
     // A column of a list: its heading, width in twips (0 hides it) and alignment.
     struct Heading {
@@ -159,6 +171,21 @@ public:
     QModelIndex indexAt(const QPoint& p) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
+    // ---- the table widget's own calls ----
+    // Rows added at the end of a list go to the view together, once the handler that adds them reads
+    // the view or the event loop turns: these tell the view of them first.
+    QAbstractItemModel* model() const;
+    int rowCount() const;
+    void doItemsLayout() override;
+    // The item of a data cell (view numbering, as QTableWidget::item), made for it when it has a text,
+    // a colour or a tick; null for an empty cell, as before.
+    QTableWidgetItem* item(int row, int column) const;
+    // What a delegate paints for a data cell (view numbering): its text, alignment, colours and tick.
+    void styleCell(QStyleOptionViewItem* option, int viewRow, int col) const;
+    // Moves to the next row whose text in the current column starts with what was typed, as a plain
+    // table widget does.
+    void keyboardSearch(const QString& search) override;
+
     // ---- misc ----
     void setRedraw(bool on) { setUpdatesEnabled(on); }
     QVariant Tag() const { return tag_; }
@@ -180,6 +207,7 @@ signals:
     void EnterCell(int row, int col);
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -189,11 +217,52 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
-    QTableWidgetItem* cell(int row, int col, bool create);
-    const QTableWidgetItem* cell(int row, int col) const;
+    // The texts of a data row in one string: the number of cells and the end of each cell's text
+    // (two characters each), then the texts one after another. Cells after those held are empty.
+    class RowTexts {
+    public:
+        int size() const;
+        QStringView at(int col) const;
+        void set(int col, QStringView text);
+        void assign(const QStringList& cells, int cols);
+        void assignTabbed(QStringView line, int cols);
+        void insertCells(int col, int n);
+        void removeCells(int col, int n);
+        void clear() { s_.clear(); }
+
+    private:
+        void build(const QStringView* cells, int n);
+        QString s_;
+    };
+    struct CellStyle {
+        QColor back, fore;
+        bool hasBack = false, hasFore = false;
+        signed char check = -1;  // -1: no tick cell, else Qt::Unchecked or Qt::Checked
+        bool plain() const { return !hasBack && !hasFore && check < 0; }
+    };
+    struct Line {
+        RowTexts texts;
+        std::unique_ptr<std::vector<CellStyle>> styles;  // none while no cell has a colour or tick
+    };
+
+    QTableWidgetItem* heading(int col, bool create);
+    const QTableWidgetItem* heading(int col) const;
+    CellStyle* style(int viewRow, int col, bool create);
+    const CellStyle* style(int viewRow, int col) const;
+    bool hasContent(int viewRow, int col) const;
+    QTableWidgetItem* makeItem(int viewRow, int col, bool tell);
+    void mirror(int viewRow, int col);  // the cell's item, when it has one, takes the cell's content
+    void takeFromItems(int top, int bottom, int left, int right);
+    void useItems();
+    void cellChanged(int viewRow, int col);
+    void repaintCells();
+    void sync() const;
+    Line& newLine(int index);
+    void lineAdded(int index);
+    bool inView(int viewRow) const { return viewRow < QTableWidget::rowCount(); }
     void checkCell(int row, int col) const;
     void styleItem(QTableWidgetItem* it, int col, bool heading) const;
-    Qt::Alignment qtAlignment(int col, const QString& text) const;
+    Qt::Alignment qtAlignment(int col, QStringView text) const;
     void applyWidth(int col);
     void markMergeDirty();
     void applyMerges() const;
@@ -204,8 +273,16 @@ private:
     void fitRows();
     int textHeight(const QString& text, int inner, const QFontMetrics& fm);
 
+    std::vector<Line> lines_;  // per data row, in step with the view's rows, then the rows pending
+    mutable int pending_ = 0;  // rows at the end of lines_ that the view does not hold yet
+    mutable bool syncingRows_ = false;
+    bool hasItems_ = false;    // some cell has an item (item() or the table widget's own calls made it)
+    bool itemMode_ = false;    // every cell with content keeps an item: someone listens to the item signals
+    bool syncing_ = false;     // the grid itself is changing items
+    bool repaintAsked_ = false;  // the cells' area is to be painted again
+    QString typed_;            // keyboard search
+    QElapsedTimer typedAt_;
     bool wrap_ = false;
-    bool filling_ = false;  // AddItem marks its row once, not at every cell
     // Per data row (view numbering, kept in step with inserted and removed rows): its height is to be
     // worked out again at the next layout.
     std::vector<char> unfitted_;
@@ -226,6 +303,16 @@ private:
     mutable bool mergeDirty_ = false;
     int noCurrentCol_ = 0;     // Col while no data row is current
     QVariant tag_;
+};
+
+// Paints a cell of a FlexGrid from the grid's row data (FlexGrid::styleCell); other views' cells
+// from their model, as QStyledItemDelegate does.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 }  // namespace ui

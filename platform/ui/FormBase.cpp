@@ -43,6 +43,18 @@ void FormBase::Unload() {
     else close();
 }
 
+QSize FormBase::contentsSize() const { return sizeHint().expandedTo(minimumSizeHint()); }
+
+void FormBase::setVisible(bool visible) {
+    const bool first = visible && isWindow() && !placed_;
+    QWidget::setVisible(visible);
+    // The first showing of a window of its own, once loaded (the lists it fills count in its size): a
+    // size its opener chose stays, and so does a form that closed itself while it loaded.
+    if (!first) return;
+    placed_ = true;
+    if (isVisible() && !testAttribute(Qt::WA_Resized)) fitWindow(this, contentsSize());
+}
+
 void FormBase::showEvent(QShowEvent* e) {
     Load();
     watchKeys();

@@ -69,6 +69,10 @@ public:
     QString Caption() const { return windowTitle(); }
     virtual void setCaption(const QString& text);
     virtual QWidget* contentFrame() const { return nullptr; }
+    // The size the form's contents need: a window of its own opens at it, within the screen, however
+    // small the form would be by itself (an MDI window is maximised or keeps its own size).
+    virtual QSize contentsSize() const;
+    void setVisible(bool visible) override;
     // The form in the middle of the screen (an MDI child in the middle of its area) unless it is
     // maximised, and its content frame, if any, in the middle of the form.
     virtual void CenterForm();
@@ -147,6 +151,7 @@ private:
     void connectMdi();
 
     bool loaded_ = false;
+    bool placed_ = false;  // a window of its own: sized and placed at its first showing
     bool active_ = false;
     bool mdiConnected_ = false;
     bool enterMoves_ = false;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
 
 namespace ui {
@@ -27,6 +28,11 @@ QMap<QString, Entry>& entries() {
 QPointer<QMdiArea>& area() {
     static QPointer<QMdiArea> a;
     return a;
+}
+// A window of its own opens at the size its contents need, within the screen; an entry form does so
+// by itself, as does a window whose own code chose its size.
+void placeWindow(QWidget* w) {
+    if (!qobject_cast<FormBase*>(w) && !w->testAttribute(Qt::WA_Resized)) fitWindow(w);
 }
 }  // namespace
 
@@ -102,6 +108,7 @@ QWidget* FormRegistry::open(const QString& name) {
         auto giveBack = [opener, frame] {
             if (opener && frame && frame->activeSubWindow() != opener) frame->setActiveSubWindow(opener);
         };
+        placeWindow(w);
         if (auto* d = qobject_cast<QDialog*>(w)) {
             d->setModal(true);
             d->exec();
@@ -119,6 +126,7 @@ QWidget* FormRegistry::open(const QString& name) {
         w->show();
         e.sub->show();
     } else {
+        placeWindow(w);
         w->show();
     }
     return w;

@@ -1,5 +1,6 @@
 #include "platform/ui/GridFit.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QHash>
 #include <array>
@@ -22,11 +23,19 @@ const std::array<QDateTime, 12>& yearOfDates() {
     return dates;
 }
 
+// A format (as it writes the last date of the year) in a font.
+struct Fit {
+    QFont font;
+    QString probe;
+    bool operator==(const Fit& o) const { return probe == o.probe && font == o.font; }
+};
+size_t qHash(const Fit& f, size_t seed = 0) { return qHashMulti(seed, f.font, f.probe); }
+
 // The widest of a year's dates as `show` writes them, in the font (a fixed text: its width). A form sets its grid up again for
 // every patient: a format's width in a font is measured once.
 int widestDate(const QFont& font, const std::function<QString(const QDateTime&)>& show) {
-    static QHash<QString, int> known;
-    const QString key = font.key() + QChar(0x1f) + show(yearOfDates().back());
+    static QHash<Fit, int> known;
+    const Fit key{font, show(yearOfDates().back())};
     if (const auto it = known.constFind(key); it != known.constEnd()) return *it;
     const QFontMetrics fm(font);
     int widest = 0;

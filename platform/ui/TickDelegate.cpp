@@ -11,13 +11,14 @@ QString TickDelegate::Unticked() { return QStringLiteral("q"); }
 QString TickDelegate::Ticked() { return QString(QChar(0x00FE)); }
 
 void TickDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const QVariant state = index.data(Qt::CheckStateRole);  // a grid's check cell
-    if (!state.isValid() && text != Ticked() && text != Unticked())
-        return QStyledItemDelegate::paint(painter, option, index);
-    const bool on = state.isValid() ? state.toInt() == Qt::Checked : text == Ticked();
-    const QVariant back = index.data(Qt::BackgroundRole);
-    if (back.canConvert<QBrush>()) painter->fillRect(option.rect, back.value<QBrush>());
+    // The cell as the grid holds it: its text, back colour and tick state.
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    const bool checkCell = cell.features & QStyleOptionViewItem::HasCheckIndicator;
+    if (!checkCell && text != Ticked() && text != Unticked()) return CellDelegate::paint(painter, option, index);
+    const bool on = checkCell ? cell.checkState == Qt::Checked : text == Ticked();
+    if (cell.backgroundBrush.style() != Qt::NoBrush) painter->fillRect(option.rect, cell.backgroundBrush);
     QStyleOptionButton box;
     const int side = qMax(8, qMin(option.rect.height(), option.rect.width()) - 4);
     box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);

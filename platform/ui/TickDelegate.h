@@ -6,13 +6,14 @@
 //
 //   grid->setItemDelegateForColumn(TickCol, new ui::TickDelegate(grid));
 #include <QString>
-#include <QStyledItemDelegate>
+
+#include "platform/ui/FlexGrid.h"
 
 namespace ui {
 
-class TickDelegate : public QStyledItemDelegate {
+class TickDelegate : public CellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CellDelegate::CellDelegate;
 
     static QString Unticked();  // "q"
     static QString Ticked();    // "þ"

@@ -69,6 +69,7 @@ void bandEnterRoad(ui::FormBase* form, const HeaderBand& h, QWidget* date) {
 }
 
 void dateTextOnLeave(ui::FormBase* form, QLineEdit* box) {
+    ui::fitWidest(box, kStoredTimeSample);
     onLeave(form, box, [box] {
         QString t;
         try {
@@ -108,6 +109,11 @@ bool stepNumber(QLineEdit* box, const QString& type, bool previous) {
 std::optional<double> documentNumber(const QString& box) {
     if (box.trimmed().isEmpty() || !rt::IsNumeric(box) || rt::CDbl(box) == 0) return std::nullopt;
     return rt::CDbl(box);
+}
+
+void showNumbers(QLineEdit* number, QLineEdit* serial, const DocumentNumbers& written) {
+    number->setText(QString::number(written.tmn));
+    serial->setText(QString::number(written.tsr));
 }
 
 DocumentLine documentLine(const QStringList& c) {

@@ -40,7 +40,8 @@ HeaderBand buildHeaderBand(QWidget* parent, QGridLayout* g, QWidget* date, bool 
 // The band's Enter road: date to reference, reference to department, department to comments.
 void bandEnterRoad(ui::FormBase* form, const HeaderBand& h, QWidget* date);
 // A date text box rewritten when it is left: a date in the server's format "yyyy-mm-dd hh:mm:ss",
-// an empty box the server's time; a text that is no date stays as typed, for the save to refuse.
+// an empty box the server's time; a text that is no date stays as typed, for the save to refuse. The
+// box is wide enough for such a time.
 void dateTextOnLeave(ui::FormBase* form, QLineEdit* box);
 
 // "<<" (previous) or ">>": the box receives the store's document of that type below / above its
@@ -56,5 +57,8 @@ DocumentHeader headerFromBand(const HeaderBand& h, const QString& type);
 
 // A document line from a grid line's cells 1 to 11 (code ... remark); the form sets the rest.
 DocumentLine documentLine(const QStringList& cells);
+
+// The numbers a document was written under, shown in the number and serial boxes.
+void showNumbers(QLineEdit* number, QLineEdit* serial, const DocumentNumbers& written);
 
 }  // namespace stores

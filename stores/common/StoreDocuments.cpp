@@ -22,6 +22,8 @@ qlonglong NextDocumentSerial(const QString& type, const QString& store) {
     return qlonglong(core::FndMaxValue("TSR", "STR_Transcations", " where Ttype = ? and Strtyp = ?", {type, store})) + 1;
 }
 
+QString DocumentNumberLock() { return MainConn.DefaultDatabase() + ".STR_Transcations.TMN"; }
+
 void DeleteDocument(qlonglong tmn) {
     MainConn.Execute("delete from str_transcations where TMN = ?", {tmn});
     MainConn.Execute("delete from str_transcations_detail where MnTrans = ?", {tmn});
@@ -115,8 +117,8 @@ QList<QStringList> DocumentLineCells(double tmn, const QStringList& columns) {
     return lines;
 }
 
-void WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, const LineLayout& layout,
-                   std::optional<qlonglong> replacing) {
+DocumentNumbers WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, const LineLayout& layout,
+                              std::optional<qlonglong> replacing) {
     if (lines.isEmpty()) throw data::DbError(1064, "The document has no lines: nothing can be saved");
     QStringList cols{"MnTrans", "SrNo",   "Code",   "ItmTyp", "itemDesc", "Unt",    "PrPck",
                      "SLPRIC",  "PurPrice", "RcQty", "RejQty", "AcpQty",  "ItmSrNo", "Rmrk"};
@@ -157,20 +159,28 @@ void WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, co
         headValues << v;
     }
 
-    data::Transaction t(MainConn);
-    if (replacing) {
-        // Only the loaded document of this type and store goes; its lines with it.
-        if (MainConn.Execute("delete from str_transcations where TMN = ? and Ttype = ? and Strtyp = ?",
-                             {*replacing, h.type, h.store}) > 0)
-            MainConn.Execute("delete from str_transcations_detail where MnTrans = ?", {*replacing});
-    }
-    MainConn.Execute("insert into STR_Transcations (" + headCols.join(',') + ") values (" +
-                         data::Placeholders(headCols.size()) + ")",
-                     headValues);
-    MainConn.Execute("insert into str_transcations_detail (" + cols.join(',') + ") values " +
-                         data::PlaceholderRows(lines.size(), int(cols.size())),
-                     values);
-    t.commit();
+    // No other workstation reads the same largest numbers before this commit.
+    DocumentNumbers n{h.tmn, h.tsr};
+    data::ServerLock lock(MainConn, DocumentNumberLock());
+    data::runTransaction(MainConn, [&] {
+        if (!replacing) n = {NextDocumentNo(), NextDocumentSerial(h.type, h.store)};
+        headValues[0] = n.tmn;
+        headValues[1] = n.tsr;
+        for (qsizetype i = 0; i < values.size(); i += cols.size()) values[i] = n.tmn;
+        if (replacing) {
+            // Only the loaded document of this type and store goes; its lines with it.
+            if (MainConn.Execute("delete from str_transcations where TMN = ? and Ttype = ? and Strtyp = ?",
+                                 {*replacing, h.type, h.store}) > 0)
+                MainConn.Execute("delete from str_transcations_detail where MnTrans = ?", {*replacing});
+        }
+        MainConn.Execute("insert into STR_Transcations (" + headCols.join(',') + ") values (" +
+                             data::Placeholders(headCols.size()) + ")",
+                         headValues);
+        MainConn.Execute("insert into str_transcations_detail (" + cols.join(',') + ") values " +
+                             data::PlaceholderRows(lines.size(), int(cols.size())),
+                         values);
+    });
+    return n;
 }
 
 QString DocumentWithSrNoValue(double value) {

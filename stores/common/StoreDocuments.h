@@ -3,8 +3,10 @@
 // document, finding and stepping through one type's documents of a store, loading a document, and
 // writing one (header and every line in one transaction, a loaded document replaced inside it). TMN
 // is numbered over every document of every store, TSR within the document's type and store, each the
-// largest plus one; the unique keys of the tables refuse a number another workstation took
-// meanwhile. All run on core::MainConn with bound values; failures are raised for the form.
+// largest plus one. A new document takes its numbers at the write, under the server lock every
+// workstation takes them under, so a busy store never refuses a save on its own number; the unique
+// keys of the tables stay the last guard. All run on core::MainConn with bound values; failures are
+// raised for the form.
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -17,6 +19,8 @@ namespace stores {
 
 qlonglong NextDocumentNo();
 qlonglong NextDocumentSerial(const QString& type, const QString& store);
+// The server lock (data::ServerLock) the document numbers are taken under, by every document kind.
+QString DocumentNumberLock();
 // Deletes the document's header and lines (inside the caller's transaction).
 void DeleteDocument(qlonglong tmn);
 
@@ -65,12 +69,19 @@ struct DocumentLine {
     QStringList location;  // unit, unit code, site, site code, dept, dept code, floor, floor code, room, room code
 };
 
+// The numbers a document was written under.
+struct DocumentNumbers {
+    qlonglong tmn = 0, tsr = 0;
+};
+
 // Writes the document in one transaction: the replaced document (its header of h's type and store,
 // then its lines) deleted first when given, the header, then every line in one insert numbered 1, 2,
-// ... with each line's store item (srno of its code in the store, 0 when none). A document without
-// lines, or with a number cell that holds no number, is refused with a data::DbError.
-void WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, const LineLayout& layout,
-                   std::optional<qlonglong> replacing = std::nullopt);
+// ... with each line's store item (srno of its code in the store, 0 when none). A replacement keeps
+// h's numbers; a new document takes the next ones (h's are a proposal), read under the number lock
+// inside the transaction, and once more should the server undo it as a deadlock's victim. A document
+// without lines, or with a number cell that holds no number, is refused with a data::DbError.
+DocumentNumbers WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, const LineLayout& layout,
+                              std::optional<qlonglong> replacing = std::nullopt);
 
 // The TMN of a store document (any type, any store) whose Sr No column vSrnO holds that value as a
 // number (a text compared by its leading number), "" when none; and of one whose vSrnO is that text,

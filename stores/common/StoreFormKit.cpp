@@ -39,6 +39,7 @@ private:
 void onLeave(ui::FormBase* form, QWidget* w, std::function<void()> fn) { new LeaveWatch(form, w, std::move(fn)); }
 
 void serverDateOnLeave(ui::FormBase* form, QLineEdit* box) {
+    ui::fitWidest(box, kStoredTimeSample);
     onLeave(form, box, [box] {
         const QString t = core::FndServerTime(box->text());
         if (t != box->text()) box->setText(t);

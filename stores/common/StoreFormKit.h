@@ -23,8 +23,10 @@ namespace stores {
 
 // fn runs (under the form's guard) each time w loses the focus.
 void onLeave(ui::FormBase* form, QWidget* w, std::function<void()> fn);
+// The widest stored time a date box shows whole.
+inline const QString kStoredTimeSample = QStringLiteral("0000-00-00 00:00:00");
 // The date box is rewritten through FndServerTime when it is left: a date becomes
-// "yyyy-mm-dd hh:mm:ss", an empty box the server's time, any other text stays.
+// "yyyy-mm-dd hh:mm:ss", an empty box the server's time, any other text stays. It is wide enough for it.
 void serverDateOnLeave(ui::FormBase* form, QLineEdit* box);
 // The number a cell or box holds, bound as such; NULL for an empty text, and for one that is no
 // typed number (a grouped "1,000" or a decimal-comma "1,5" included: never another number).

@@ -3,6 +3,7 @@
 #include "core/services/ErrorHandler.h"
 #include "core/services/FieldText.h"
 #include "core/startup/Globals.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 
@@ -19,7 +20,8 @@ void UpdStock(const QString& itemCode, double /*quantity*/, const QString& /*mov
         // In less out over the store's whole history, summed and stored by the server in one
         // statement; "N" lines and other stores do not count. The collation ignores letter case.
         p.at(110);
-        MainConn.Execute(
+        // Its reads lock the lines another store's save is writing: a deadlock's victim recounts again.
+        data::executeUnit(MainConn,
             "update str_subitems set PrcStk = ("
             "select ifnull(sum(case IOT when 'I' then AcpQty when 'O' then -AcpQty end),0) "
             "from v_str_transcations where Code = ? and Strtyp = ? and IOT in ('I','O')) "
@@ -44,7 +46,8 @@ void UpdStockList(const QStringList& itemCodes) {
         params << store;
         for (const QString& c : codes) params << c;
         p.at(110);
-        MainConn.Execute(
+        // Its reads lock the lines another store's save is writing: a deadlock's victim recounts again.
+        data::executeUnit(MainConn,
             "update str_subitems s left join (select Code, sum(case IOT when 'I' then AcpQty when 'O' then -AcpQty end) AS bal "
             "from v_str_transcations where Strtyp = ? and IOT in ('I','O') and Code in (" + in + ") group by Code) b "
             "on b.Code = s.ItmCod set s.PrcStk = ifnull(b.bal, 0) where s.StRType = ? and s.ItmCod in (" + in + ")",

@@ -278,7 +278,9 @@ void ConsultationVoucher::FndPatDetail(const QString& patientId) {
 
 void ConsultationVoucher::FndChkupDetail(const QString& registrationId) {
     const QSignalBlocker hold(CmbDrChkNo);
-    for (qint64 key : stores::ConsultationsOf(registrationId)) CmbDrChkNo->addItem(QString::number(key));
+    QStringList keys;
+    for (qint64 key : stores::ConsultationsOf(registrationId)) keys << QString::number(key);
+    ui::AddItems(CmbDrChkNo, keys);
     CmbDrChkNo->setCurrentIndex(CmbDrChkNo->count() ? 0 : -1);
 }
 

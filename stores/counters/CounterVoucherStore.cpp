@@ -26,23 +26,22 @@ qint64 WriteVoucher(const CounterVoucher& v) {
     // The lock the outdoor counter takes its serial under too, held until after the commit: no other
     // counter reads the same largest serial meanwhile.
     data::ServerLock serialLock(MainConn, outdoor::VoucherSerialLock());
-    data::Transaction t(MainConn);
-    const qint64 serial = NextSerial(v.firstSerial);
-
-    QVariantList params = {serial, TokenOf(v.tokenPrefix, serial)};
-    for (const VoucherColumn& c : v.header) params << c.value;
-    MainConn.Execute("insert into vouchermaster (" + headerColumns.join(',') + ") values ( " +
-                         data::Placeholders(headerColumns.size()) + " )",
-                     params);
-
-    if (!v.lines.isEmpty()) {
-        QVariantList lineParams;
-        for (const QVariantList& l : v.lines) lineParams << serial << l;
-        MainConn.Execute("insert into voucherdetail (" + lineColumns.join(',') + ") values " +
-                             data::PlaceholderRows(v.lines.size(), int(lineColumns.size())),
-                         lineParams);
-    }
-    t.commit();
+    qint64 serial = 0;
+    data::runTransaction(MainConn, [&] {
+        serial = NextSerial(v.firstSerial);
+        QVariantList params = {serial, TokenOf(v.tokenPrefix, serial)};
+        for (const VoucherColumn& c : v.header) params << c.value;
+        MainConn.Execute("insert into vouchermaster (" + headerColumns.join(',') + ") values ( " +
+                             data::Placeholders(headerColumns.size()) + " )",
+                         params);
+        if (!v.lines.isEmpty()) {
+            QVariantList lineParams;
+            for (const QVariantList& l : v.lines) lineParams << serial << l;
+            MainConn.Execute("insert into voucherdetail (" + lineColumns.join(',') + ") values " +
+                                 data::PlaceholderRows(v.lines.size(), int(lineColumns.size())),
+                             lineParams);
+        }
+    });
     return serial;
 }
 

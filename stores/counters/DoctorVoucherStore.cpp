@@ -65,28 +65,29 @@ qint64 SaveDoctorVoucher(const DoctorVoucher& v) {
     // The serial is read under the lock every counter takes it under, inside the transaction that
     // writes it.
     data::ServerLock serialLock(MainConn, outdoor::VoucherSerialLock());
-    data::Transaction t(MainConn);
-    const qint64 serial = outdoor::NextVoucherSerial();
-    if (voucherListener) voucherListener->serialTaken(serial);
-    MainConn.Execute(
-        "insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Mo,T_RefDr,T_Service,T_Disease,T_PCondition,T_Corp,"
-        "TtlAmount,VcDis,GrandTtl,T_Cash,T_Cred,T_Eby,Dr_Coms,GrPrDis,NumtoText,DrChked,DrChkdID) values "
-        "( ?,?,?,'------',?,?,'None','Normal','None',?,0,?,?,?,?,0,?,?,1,? )",
-        {serial, DoctorToken(serial), v.patientId, v.doctor, v.service, v.amount, v.grandTotal, v.cash, v.credit,
-         v.enteredBy, v.discountPercent, v.amountInWords, v.consultation});
-    outdoor::InsertVoucherLines(serial, v.lines);
-    QStringList names;
-    for (const outdoor::VoucherLine& l : v.lines) names << l.service;
-    QVariantList params{v.consultation};
-    for (const QString& n : names) params << n;
-    try {
-        MainConn.Execute("update drchecktests set PayStatus='Done' where DT_ID = ? and DT_Srvice in (" +
-                             data::Placeholders(names.size()) + ")",
-                         params);
-    } catch (const rt::RuntimeError& e) {
-        throw PaidMarkError(e.number(), e.description());
-    }
-    t.commit();
+    qint64 serial = 0;
+    data::runTransaction(MainConn, [&] {
+        serial = outdoor::NextVoucherSerial();
+        if (voucherListener) voucherListener->serialTaken(serial);
+        MainConn.Execute(
+            "insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Mo,T_RefDr,T_Service,T_Disease,T_PCondition,T_Corp,"
+            "TtlAmount,VcDis,GrandTtl,T_Cash,T_Cred,T_Eby,Dr_Coms,GrPrDis,NumtoText,DrChked,DrChkdID) values "
+            "( ?,?,?,'------',?,?,'None','Normal','None',?,0,?,?,?,?,0,?,?,1,? )",
+            {serial, DoctorToken(serial), v.patientId, v.doctor, v.service, v.amount, v.grandTotal, v.cash, v.credit,
+             v.enteredBy, v.discountPercent, v.amountInWords, v.consultation});
+        outdoor::InsertVoucherLines(serial, v.lines);
+        QStringList names;
+        for (const outdoor::VoucherLine& l : v.lines) names << l.service;
+        QVariantList params{v.consultation};
+        for (const QString& n : names) params << n;
+        try {
+            MainConn.Execute("update drchecktests set PayStatus='Done' where DT_ID = ? and DT_Srvice in (" +
+                                 data::Placeholders(names.size()) + ")",
+                             params);
+        } catch (const rt::RuntimeError& e) {
+            throw PaidMarkError(e.number(), e.description());
+        }
+    });
     return serial;
 }
 

@@ -34,18 +34,23 @@ QList<SavedSaleVoucher> SaleBatch(double batch) {
 void setSaleBatchListener(SaleBatchListener* listener) { batchListener = listener; }
 
 qint64 SaveSaleBatch(const QList<SaleVoucher>& vouchers, const QString& comments, double total, const QString& by) {
-    data::Transaction t(MainConn);
-    const qint64 batch = qint64(LastSaleBatch()) + 1;
-    if (batchListener) batchListener->batchTaken(batch);
-    QVariantList values;
-    for (const SaleVoucher& v : vouchers) {
-        values << batch << v.venue << v.number << v.date.toString("yyyy-MM-dd") + " 00:00:00" << v.service << v.gross
-               << v.discount << v.net << v.line << by << core::FndServerNow() << comments << total << v.rate;
-    }
-    MainConn.Execute("insert into sale (SrNO,Venu,VNo,Dtd,Detl,Grs,Dis,NtAmnt,sr,Eby,Edate,Nrtn,NtTtl,OrgRate) values " +
-                         data::PlaceholderRows(vouchers.size(), 14),
-                     values);
-    t.commit();
+    // The number is read under the lock every workstation takes it under, inside the transaction that
+    // writes it: no other save reads the same largest before this commit.
+    data::ServerLock lock(MainConn, MainConn.DefaultDatabase() + ".Sale.SrNO");
+    qint64 batch = 0;
+    data::runTransaction(MainConn, [&] {
+        batch = qint64(LastSaleBatch()) + 1;
+        if (batchListener) batchListener->batchTaken(batch);
+        QVariantList values;
+        for (const SaleVoucher& v : vouchers) {
+            values << batch << v.venue << v.number << v.date.toString("yyyy-MM-dd") + " 00:00:00" << v.service
+                   << v.gross << v.discount << v.net << v.line << by << core::FndServerNow() << comments << total
+                   << v.rate;
+        }
+        MainConn.Execute("insert into sale (SrNO,Venu,VNo,Dtd,Detl,Grs,Dis,NtAmnt,sr,Eby,Edate,Nrtn,NtTtl,OrgRate) "
+                         "values " + data::PlaceholderRows(vouchers.size(), 14),
+                         values);
+    });
     return batch;
 }
 

@@ -65,12 +65,13 @@ QList<DemandLine> DemandLines(double number, const QString& store) {
     return lines;
 }
 
-void SaveDemand(const DemandHeader& h, const QList<DemandLine>& lines, qlonglong replacing, const QString& by,
-                const QString& store) {
+QString DemandNumberLock() { return MainConn.DefaultDatabase() + ".Str_DmndMstr.DmNo"; }
+
+DemandHeader SaveDemand(DemandHeader h, const QList<DemandLine>& lines, qlonglong replacing, const QString& by,
+                        const QString& store) {
     // Each line's values: the number cells bound as numbers, the required date in the stored form.
     static const bool numeric[kDemandLineCells] = {false, false, false, false, true,  true,  true,  false, true,
                                                    true,  true,  false, false, false, false, false, true,  true};
-    data::Transaction t(MainConn);
     QVariantList values;
     for (int i = 0; i < lines.size(); ++i) {
         const DemandLine& l = lines[i];
@@ -84,18 +85,29 @@ void SaveDemand(const DemandHeader& h, const QList<DemandLine>& lines, qlonglong
         values << qlonglong(stores::FndSubItmSrNo(l.value(0)));
     }
 
-    if (replacing >= 0) {
-        MainConn.Execute("delete from str_dmnddetail where MnDNo = ?", {replacing});
-        MainConn.Execute("delete from Str_DmndMstr where DmNo = ?", {replacing});
-    }
-    MainConn.Execute("insert into Str_DmndMstr (DmNo,DmSr,Dat,MnID,Frm,PurBy,Cmnts,LogName,StrType) values(?,?,?,?,?,?,?,?,?)",
-                     {h.number, h.serial, h.date, h.manualId, h.from, h.purchaser, h.comments, by, store});
-    if (lines.isEmpty()) throw rt::RuntimeError(5, "A demand without lines cannot be saved");
-    MainConn.Execute("insert into str_dmnddetail (MnDNo,Srn,Code,ItmType,ItmD,Unt,PrPk,SlPrice,PrPrice,ReDte,Inhand,DQty,"
-                     "Bal,Rmks,PrFrm,PrBy,PrFr,BlDte,BlRt,BlQty,sUBitmSrNo) values " +
-                         data::PlaceholderRows(lines.size(), 21),
-                     values);
-    t.commit();
+    // A new demand's numbers are read under the lock every workstation takes them under, inside the
+    // transaction that writes them: no other save reads the same largest before this commit.
+    data::ServerLock lock(MainConn, DemandNumberLock());
+    data::runTransaction(MainConn, [&] {
+        if (replacing < 0) {
+            h.number = NextDemandNo();
+            h.serial = NextDemandSerial(store);
+        }
+        for (qsizetype i = 0; i < values.size(); i += 21) values[i] = h.number;
+        if (replacing >= 0) {
+            MainConn.Execute("delete from str_dmnddetail where MnDNo = ?", {replacing});
+            MainConn.Execute("delete from Str_DmndMstr where DmNo = ?", {replacing});
+        }
+        MainConn.Execute(
+            "insert into Str_DmndMstr (DmNo,DmSr,Dat,MnID,Frm,PurBy,Cmnts,LogName,StrType) values(?,?,?,?,?,?,?,?,?)",
+            {h.number, h.serial, h.date, h.manualId, h.from, h.purchaser, h.comments, by, store});
+        if (lines.isEmpty()) throw rt::RuntimeError(5, "A demand without lines cannot be saved");
+        MainConn.Execute("insert into str_dmnddetail (MnDNo,Srn,Code,ItmType,ItmD,Unt,PrPk,SlPrice,PrPrice,ReDte,Inhand,"
+                         "DQty,Bal,Rmks,PrFrm,PrBy,PrFr,BlDte,BlRt,BlQty,sUBitmSrNo) values " +
+                             data::PlaceholderRows(lines.size(), 21),
+                         values);
+    });
+    return h;
 }
 
 }  // namespace stores

@@ -38,8 +38,11 @@ QList<DemandLine> DemandLines(double number, const QString& store);
 
 // Saves the demand in one transaction: the replaced demand's lines and header deleted first (when
 // replacing >= 0), the header inserted, then every line in one insert (with the login store's item
-// srno of its code). lines: the grid's lines, numbered 1, 2, ... in this order.
-void SaveDemand(const DemandHeader& h, const QList<DemandLine>& lines, qlonglong replacing, const QString& by,
-                const QString& store);
+// srno of its code). lines: the grid's lines, numbered 1, 2, ... in this order. A replacement keeps h's
+// numbers; a new demand takes the next ones at the write (h's are a proposal), under the server lock
+// DemandNumberLock(). Returns the header as written.
+QString DemandNumberLock();
+DemandHeader SaveDemand(DemandHeader h, const QList<DemandLine>& lines, qlonglong replacing, const QString& by,
+                        const QString& store);
 
 }  // namespace stores

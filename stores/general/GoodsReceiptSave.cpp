@@ -95,26 +95,33 @@ void GoodsReceipt::SaveEntery() {
 
     if (replacing && !ChkSaveEntery(lines)) return;
     // The removal of a replaced note, the duplicate tests, the note and every posting commit together
-    // or not at all.
+    // or not at all. A new note takes its numbers in there, under the lock of the document numbers.
+    QString used;
     {
-        data::Transaction t(core::MainConn);
-        QList<stores::GrnLine> former;
-        if (replacing) {
-            former = stores::GrnLines(double(h.tmn));
-            stores::DeleteDocument(h.tmn);
-        }
-        if (stores::BillNoUsed(h.billNo)) {
-            ui::MsgBox(h.billNo + " is already exits", ui::vbInformation, "Velkor");
-            return;
-        }
-        if (stores::GatePassUsed(h.gatePassNo)) {
-            ui::MsgBox(h.gatePassNo + " is already exits", ui::vbInformation, "Velkor");
-            return;
-        }
-        stores::InsertGrn(h, lines, s.CurUser, s.CurLoginTo);
-        stores::PostGrn(lines, s.CurLoginTo, former);
-        t.commit();
+        data::ServerLock lock(core::MainConn, stores::DocumentNumberLock());
+        data::runTransaction(core::MainConn, [&](data::Transaction& t) {
+            used.clear();
+            QList<stores::GrnLine> former;
+            if (replacing) {
+                former = stores::GrnLines(double(h.tmn));
+                stores::DeleteDocument(h.tmn);
+            } else {
+                h.tmn = stores::NextDocumentNo();
+                h.tsr = stores::NextDocumentSerial("GRN", s.CurLoginTo);
+            }
+            if (stores::BillNoUsed(h.billNo)) used = h.billNo;
+            else if (stores::GatePassUsed(h.gatePassNo)) used = h.gatePassNo;
+            if (!used.isEmpty()) return t.rollback();
+            stores::InsertGrn(h, lines, s.CurUser, s.CurLoginTo);
+            stores::PostGrn(lines, s.CurLoginTo, former);
+        });
     }
+    if (!used.isEmpty()) {
+        ui::MsgBox(used + " is already exits", ui::vbInformation, "Velkor");
+        return;
+    }
+    txtRecepitNo->setText(QString::number(h.tmn));
+    txtGRNSerail->setText(QString::number(h.tsr));
     core::session().PrintTransNo = double(h.tmn);
     core::cEvent("GRN No - " + QString::number(h.tmn) + " / " + QString::number(h.tsr) + " Dt: " + txtRecDate->text() +
                  " of " + h.supplier + "- " + s.CurLoginTo);

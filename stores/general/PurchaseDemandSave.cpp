@@ -62,7 +62,9 @@ void PurchaseDemand::SaveTranscation() {
         if (cells.value(16).isEmpty()) cells[16] = "0";  // an empty bill rate is written 0
         lines << cells;
     }
-    stores::SaveDemand(h, lines, replaced, core::session().CurUser, store);
+    h = stores::SaveDemand(h, lines, replaced, core::session().CurUser, store);
+    txtDmndNo->setText(QString::number(h.number));
+    txtDemandSr->setText(QString::number(h.serial));
 
     core::cEvent("Demand No - " + QString::number(h.number) + " / " + QString::number(h.serial) + " Dt: " +
                  txtDate->text() + " - " + store);

@@ -16,20 +16,29 @@ QString textOf(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v);
 
 qlonglong NextStockVoucherNo() { return qlonglong(core::FndMaxValue("StKMnID", "StkMain", "")) + 1; }
 
-void SaveStockVoucher(const StockVoucher& v, const QList<StockLine>& lines, const QString& by) {
+QString StockVoucherNumberLock() { return MainConn.DefaultDatabase() + ".StkMain.StKMnID"; }
+
+qlonglong SaveStockVoucher(StockVoucher v, const QList<StockLine>& lines, const QString& by) {
     QVariantList values;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const StockLine& l = lines[i];
         values << v.number << qlonglong(i + 1) << l.description << l.stock << l.price << l.qty << l.purchase << l.itemId;
     }
-    data::Transaction t(MainConn);
-    MainConn.Execute("insert into StkMain (StKMnID,Dat,StkTyp,Stus,PType,Party,Drvr,Vehc,Prchi,Remarks,Eby,Edate,PONo,TransferTo) "
-                     "values (?,?,?,'','Stock',?,?,?,?,'',?,?,?,?)",
-                     {v.number, v.date, v.type, v.godown, v.driver, v.vehicle, v.perchi, by, v.enteredAt, v.poNo, v.transferTo});
-    MainConn.Execute("insert into StkDetail (MainID,SrNo,Descrp,Stock,Price,Qty,PurPrice,ItemID) values " +
-                         data::PlaceholderRows(lines.size(), 8),
-                     values);
-    t.commit();
+    // The number is read under the lock every workstation takes it under, inside the transaction that
+    // writes it: no other save reads the same largest before this commit.
+    data::ServerLock lock(MainConn, StockVoucherNumberLock());
+    data::runTransaction(MainConn, [&] {
+        v.number = NextStockVoucherNo();
+        for (qsizetype i = 0; i < values.size(); i += 8) values[i] = v.number;
+        MainConn.Execute("insert into StkMain (StKMnID,Dat,StkTyp,Stus,PType,Party,Drvr,Vehc,Prchi,Remarks,Eby,Edate,"
+                         "PONo,TransferTo) values (?,?,?,'','Stock',?,?,?,?,'',?,?,?,?)",
+                         {v.number, v.date, v.type, v.godown, v.driver, v.vehicle, v.perchi, by, v.enteredAt, v.poNo,
+                          v.transferTo});
+        MainConn.Execute("insert into StkDetail (MainID,SrNo,Descrp,Stock,Price,Qty,PurPrice,ItemID) values " +
+                             data::PlaceholderRows(lines.size(), 8),
+                         values);
+    });
+    return v.number;
 }
 
 void ReadLineStocks(const QList<StockLine>& lines) {

@@ -30,9 +30,10 @@ struct StockLine {
 };
 
 qlonglong NextStockVoucherNo();
-// Writes the voucher and its lines (numbered 1, 2, ...) in one transaction, under the number `v`
-// holds.
-void SaveStockVoucher(const StockVoucher& v, const QList<StockLine>& lines, const QString& by);
+// Writes the voucher and its lines (numbered 1, 2, ...) in one transaction, under the number free at
+// the write (v's is a proposal), taken under the server lock StockVoucherNumberLock(); returns it.
+QString StockVoucherNumberLock();
+qlonglong SaveStockVoucher(StockVoucher v, const QList<StockLine>& lines, const QString& by);
 // Reads each line item's present stock by name and keeps nothing.
 void ReadLineStocks(const QList<StockLine>& lines);
 

@@ -327,10 +327,8 @@ void LabStockVoucher::SaveVoucher() {
     v.enteredAt = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
     v.poNo = txtPoNo->text().isEmpty() ? 0 : rt::TypedValue(txtPoNo->text());
     v.transferTo = cmbTransferTo->currentText();
-    // The number free now, not the one shown at the clearing: another workstation may have taken it.
-    v.number = labstock::NextStockVoucherNo();
-    txtBillNo->setText(QString::number(v.number));
-    labstock::SaveStockVoucher(v, lines_->lines, core::session().CurUser);
+    // The number free at the write, not the one shown at the clearing: another workstation may have taken it.
+    txtBillNo->setText(QString::number(labstock::SaveStockVoucher(v, lines_->lines, core::session().CurUser)));
 }
 
 void LabStockVoucher::FndNavMain(const QVariant& key) {

@@ -145,7 +145,7 @@ void PurchaseOrder::SaveValues() {
     }
 
     core::Proc p("SaveValues", kErrForm, core::OwnerKind::Form);
-    if (!p.runShort([&] { stores::SavePurchaseOrder(o, rows, update); })) return;
+    if (!p.runShort([&] { txtBillNo->setText(num(stores::SavePurchaseOrder(o, rows, update))); })) return;
     UpdateStock();
     UpdateBalance();
     core::cEvent((update ? QStringLiteral("Purchae Updated") : QStringLiteral("Purchae ")) + txtBillNo->text() +

@@ -71,22 +71,30 @@ QList<StoredPurchaseOrderLine> FindPurchaseOrderLines(double billNo) {
     return out;
 }
 
-void SavePurchaseOrder(const PurchaseOrder& order, const QList<PurchaseOrderLine>& lines, bool replacing) {
-    data::Transaction tx(core::MainConn);
-    if (replacing) {
-        core::MainConn.Execute("delete from purordmain where BillNo = ?", {order.billNo});
-        core::MainConn.Execute("delete from purorddetail where MBillNo = ?", {order.billNo});
-    }
-    core::MainConn.Execute(kHeaderInsert, headerValues(order));
-    if (!lines.isEmpty()) {
-        QVariantList values;
-        for (const PurchaseOrderLine& l : lines)
-            values << order.billNo << l.srNo << l.itemId << t(l.descr) << l.stock << l.salePrice << l.qty << l.amount
-                   << l.purPrice << t(order.godown) << t(l.barCode) << t(l.catagory) << t(l.brand) << t(l.model)
-                   << t(l.distributor) << l.priceRmb;
-        core::MainConn.Execute(QString(kLineInsert) + data::PlaceholderRows(lines.size(), kLineWidth), values);
-    }
-    tx.commit();
+QString PurchaseOrderNumberLock() { return core::MainConn.DefaultDatabase() + ".purordmain.BillNo"; }
+
+double SavePurchaseOrder(PurchaseOrder order, const QList<PurchaseOrderLine>& lines, bool replacing) {
+    // A new order's number is read under the lock every workstation takes it under, inside the
+    // transaction that writes it: no other save reads the same largest before this commit.
+    data::ServerLock lock(core::MainConn, PurchaseOrderNumberLock());
+    data::runTransaction(core::MainConn, [&] {
+        if (replacing) {
+            core::MainConn.Execute("delete from purordmain where BillNo = ?", {order.billNo});
+            core::MainConn.Execute("delete from purorddetail where MBillNo = ?", {order.billNo});
+        } else {
+            order.billNo = NextPurchaseOrderNo();
+        }
+        core::MainConn.Execute(kHeaderInsert, headerValues(order));
+        if (!lines.isEmpty()) {
+            QVariantList values;
+            for (const PurchaseOrderLine& l : lines)
+                values << order.billNo << l.srNo << l.itemId << t(l.descr) << l.stock << l.salePrice << l.qty
+                       << l.amount << l.purPrice << t(order.godown) << t(l.barCode) << t(l.catagory) << t(l.brand)
+                       << t(l.model) << t(l.distributor) << l.priceRmb;
+            core::MainConn.Execute(QString(kLineInsert) + data::PlaceholderRows(lines.size(), kLineWidth), values);
+        }
+    });
+    return order.billNo;
 }
 
 report::RowSet PurchaseOrderPrintRows(double billNo) {

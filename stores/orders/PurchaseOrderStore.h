@@ -54,8 +54,11 @@ std::optional<StoredPurchaseOrder> FindPurchaseOrder(double billNo);
 QList<StoredPurchaseOrderLine> FindPurchaseOrderLines(double billNo);
 
 // Saves the order in one transaction: the stored order of that number deleted first when replacing,
-// then the header and every line in one insert. Nothing of it stays when a statement fails.
-void SavePurchaseOrder(const PurchaseOrder& order, const QList<PurchaseOrderLine>& lines, bool replacing);
+// then the header and every line in one insert. Nothing of it stays when a statement fails. A new
+// order takes the number free at the write (order's is a proposal), under the server lock
+// PurchaseOrderNumberLock(); returns the number written.
+QString PurchaseOrderNumberLock();
+double SavePurchaseOrder(PurchaseOrder order, const QList<PurchaseOrderLine>& lines, bool replacing);
 
 // The printed order: one row per line with its header repeated, in line order.
 report::RowSet PurchaseOrderPrintRows(double billNo);

@@ -127,11 +127,8 @@ void StoreTransactions::Form_Load() {
 
 void StoreTransactions::Clear() {
     optAll->setChecked(true);
-    // No type chosen: the group lets go of its choice for a moment.
-    QButtonGroup* group = OptGrn->group();
-    group->setExclusive(false);
-    for (QRadioButton* r : {OptGrn, OptSIN, OptSRN, oPTVc}) r->setChecked(false);
-    group->setExclusive(true);
+    // No type chosen.
+    ui::clearOptions({OptGrn, OptSIN, OptSRN, oPTVc});
     core::FillCombo(this, "CmbDmandFrom", "str_clients", "CName", 0, " where Dsable= 0");
     core::FillCombo(this, "CmbItemType", "str_itemtypes", "Hname", 0, " where Dsable= 0");
     txtItemCode->clear();

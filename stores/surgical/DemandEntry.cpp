@@ -385,7 +385,7 @@ void DemandEntry::SaveDetial() {
     h.date = core::FndServerTime(txtDate->text());
     h.serial = rt::TypedValue(txtSrNo->text());
     try {
-        SaveDemand(h, lines_->all());
+        txtRecepitNo->setText(QString::number(SaveDemand(h, lines_->all())));
     } catch (...) {
         // Another workstation saved this number first: the box offers the next free one, so Save
         // again stores the demand as it stands.

@@ -54,21 +54,28 @@ QList<QStringList> DemandLines(double dno) {
     return out;
 }
 
-void SaveDemand(const DemandHeader& h, const QList<QStringList>& lines) {
-    data::Transaction t(core::MainConn);
-    core::MainConn.Execute(
-        "insert into demandmaster (Dno,Frm,Bill_Amount,Discount,Net_Amount,Cash,Credit,Cmnents,Entery_By,"
-        "Entery_Date,dSrNo) values (?,?,?,?,?,?,?,?,?,?,?)",
-        {h.dno, text(h.from), h.billAmount, h.discount, h.netAmount, h.cash, h.credit, text(h.comments), h.enteredBy, h.date,
-         h.serial});
-    for (const QStringList& l : lines)
+QString DemandNumberLock() { return core::MainConn.DefaultDatabase() + ".demandmaster.Dno"; }
+
+qint64 SaveDemand(DemandHeader h, const QList<QStringList>& lines) {
+    // The number is read under the lock every workstation takes it under, inside the transaction that
+    // writes it: no other save reads the same largest before this commit.
+    data::ServerLock lock(core::MainConn, DemandNumberLock());
+    data::runTransaction(core::MainConn, [&] {
+        h.dno = NextDemandNo();
         core::MainConn.Execute(
-            "insert into demanddetail (D_MainID,SrNo,ItemType,ItemDesc,ItemUnit,ItemRate,ItemQty,Amount,ItemCode,"
-            "Stock,DmndQty) values (?,?,?,?,?,?,?,?,?,?,?)",
-            {h.dno, cellNumber(l[DmSr]), text(l[DmType]), text(l[DmDesc]), text(l[DmUnit]), cellNumber(l[DmRate]),
-             cellNumber(l[DmBalance]), cellNumber(l[DmAmount]), cellNumber(l[DmCode]), cellNumber(l[DmStock]),
-             cellNumber(l[DmRequired])});
-    t.commit();
+            "insert into demandmaster (Dno,Frm,Bill_Amount,Discount,Net_Amount,Cash,Credit,Cmnents,Entery_By,"
+            "Entery_Date,dSrNo) values (?,?,?,?,?,?,?,?,?,?,?)",
+            {h.dno, text(h.from), h.billAmount, h.discount, h.netAmount, h.cash, h.credit, text(h.comments),
+             h.enteredBy, h.date, h.serial});
+        for (const QStringList& l : lines)
+            core::MainConn.Execute(
+                "insert into demanddetail (D_MainID,SrNo,ItemType,ItemDesc,ItemUnit,ItemRate,ItemQty,Amount,ItemCode,"
+                "Stock,DmndQty) values (?,?,?,?,?,?,?,?,?,?,?)",
+                {h.dno, cellNumber(l[DmSr]), text(l[DmType]), text(l[DmDesc]), text(l[DmUnit]), cellNumber(l[DmRate]),
+                 cellNumber(l[DmBalance]), cellNumber(l[DmAmount]), cellNumber(l[DmCode]), cellNumber(l[DmStock]),
+                 cellNumber(l[DmRequired])});
+    });
+    return h.dno;
 }
 
 bool UpdateDemandDate(double dno, const QString& date) {

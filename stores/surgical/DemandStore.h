@@ -31,8 +31,11 @@ std::optional<qint64> DemandOfSerial(double serial);
 std::optional<DemandHeader> FindDemand(double dno);
 // The demand's lines in the grid's column order, as stored (no ordering).
 QList<QStringList> DemandLines(double dno);
-// The header and its lines (cells in DemandCol order, numbered 1 to n), all or nothing.
-void SaveDemand(const DemandHeader& h, const QList<QStringList>& lines);
+// The header and its lines (cells in DemandCol order, numbered 1 to n), all or nothing, under the
+// number free at the write (h's is a proposal), taken under the server lock DemandNumberLock(); returns
+// the number written.
+QString DemandNumberLock();
+qint64 SaveDemand(DemandHeader h, const QList<QStringList>& lines);
 // Sets the date of the demand of that number; false when no demand has it.
 bool UpdateDemandDate(double dno, const QString& date);
 

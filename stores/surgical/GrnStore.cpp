@@ -47,11 +47,18 @@ void insertGrnLines(qint64 recptNo, const QList<QStringList>& lines) {
 
 }  // namespace detail
 
-void SaveNewGrn(const GrnHeader& h, const QList<QStringList>& lines) {
-    data::Transaction t(core::MainConn);
-    detail::insertGrnHeader(h);
-    detail::insertGrnLines(h.recptNo, lines);
-    t.commit();
+QString GrnNumberLock() { return core::MainConn.DefaultDatabase() + ".grn_master.RecptNo"; }
+
+qint64 SaveNewGrn(GrnHeader h, const QList<QStringList>& lines) {
+    // The number is read under the lock every workstation takes it under, inside the transaction that
+    // writes it: no other save reads the same largest before this commit.
+    data::ServerLock lock(core::MainConn, GrnNumberLock());
+    data::runTransaction(core::MainConn, [&] {
+        h.recptNo = NextGrnNo();
+        detail::insertGrnHeader(h);
+        detail::insertGrnLines(h.recptNo, lines);
+    });
+    return h.recptNo;
 }
 
 QStringList MedicineTypesInUse() {
@@ -137,36 +144,39 @@ QList<QStringList> GrnLines(double recptNo) {
 }
 
 qint64 ArchiveGrn(double recptNo, const QString& user, const QString& stamp) {
-    data::Transaction t(core::MainConn);
-    const double m = core::FndMaxValue("AutoDelID", "del_grn_dmd_master", "");
-    const qint64 id = qint64(m) + 1;  // -1 for an empty archive: the first number is 0
-    core::MainConn.Execute(
-        "insert into del_grn_dmd_master (AutoDelID,RecptNo,Rdate,IGP_No,IGP_Date,Refer_No,Ch_No,Ch_Date,Veh_No,"
-        "Bill_No,Bill_Date,Supplier,Descrption,Comments,Bill_Amount,Discount,Net_Amount,CASH,Credit,Entery_By,"
-        "Entery_Date) select ?,RecptNo,Rdate,IGP_No,IGP_Date,Refer_No,Ch_No,Ch_Date,Veh_No,Bill_No,Bill_Date,"
-        "Supplier,Descrption,Comments,Bill_Amount,Discount,Net_Amount,Cash,Credit,?,? from grn_master "
-        "where RecptNo=?",
-        {id, user, stamp, recptNo});
-    core::MainConn.Execute(
-        "insert into del_grn_dmnd_detail (DelMainID,GRN_MainID,SrNo,ItemType,ItemDesc,ItemUnit,BatchNo,ItemExpiry,"
-        "ItemRate,ItemQty,Amount,ItemCode,DemandNo) select ?,?,SrNo,ItemType,ItemDesc,ItemUnit,BatchNo,ItemExpiry,"
-        "ItemRate,ItemQty,Amount,ItemCode,DemandNo from grn_detail where GRN_MainID=?",
-        {id, recptNo, recptNo});
-    t.commit();
+    // The archive's number is taken as the notes' are: under a lock of its own, inside the transaction.
+    data::ServerLock lock(core::MainConn, core::MainConn.DefaultDatabase() + ".del_grn_dmd_master.AutoDelID");
+    qint64 id = 0;
+    data::runTransaction(core::MainConn, [&] {
+        const double m = core::FndMaxValue("AutoDelID", "del_grn_dmd_master", "");
+        id = qint64(m) + 1;  // -1 for an empty archive: the first number is 0
+        core::MainConn.Execute(
+            "insert into del_grn_dmd_master (AutoDelID,RecptNo,Rdate,IGP_No,IGP_Date,Refer_No,Ch_No,Ch_Date,Veh_No,"
+            "Bill_No,Bill_Date,Supplier,Descrption,Comments,Bill_Amount,Discount,Net_Amount,CASH,Credit,Entery_By,"
+            "Entery_Date) select ?,RecptNo,Rdate,IGP_No,IGP_Date,Refer_No,Ch_No,Ch_Date,Veh_No,Bill_No,Bill_Date,"
+            "Supplier,Descrption,Comments,Bill_Amount,Discount,Net_Amount,Cash,Credit,?,? from grn_master "
+            "where RecptNo=?",
+            {id, user, stamp, recptNo});
+        core::MainConn.Execute(
+            "insert into del_grn_dmnd_detail (DelMainID,GRN_MainID,SrNo,ItemType,ItemDesc,ItemUnit,BatchNo,ItemExpiry,"
+            "ItemRate,ItemQty,Amount,ItemCode,DemandNo) select ?,?,SrNo,ItemType,ItemDesc,ItemUnit,BatchNo,ItemExpiry,"
+            "ItemRate,ItemQty,Amount,ItemCode,DemandNo from grn_detail where GRN_MainID=?",
+            {id, recptNo, recptNo});
+    });
     return id;
 }
 
 void ReplaceGrn(const GrnHeader& h, const QList<QStringList>& lines) {
-    data::Transaction t(core::MainConn);
-    // Each received quantity counted once: the former lines leave the stock before the new ones enter.
-    for (const QStringList& former : GrnLines(double(h.recptNo)))
-        core::MainConn.Execute("update items set Item_CurStock=IFNULL(Item_CurStock,0)-? where Item_Name=?",
-                               {rt::Val(former[GrQty]), former[GrDesc]});
-    core::MainConn.Execute("delete from grn_detail where GRN_MainID=?", {h.recptNo});
-    core::MainConn.Execute("delete from grn_master where RecptNo=?", {h.recptNo});
-    detail::insertGrnHeader(h);
-    detail::insertGrnLines(h.recptNo, lines);
-    t.commit();
+    data::runTransaction(core::MainConn, [&] {
+        // Each received quantity counted once: the former lines leave the stock before the new ones enter.
+        for (const QStringList& former : GrnLines(double(h.recptNo)))
+            core::MainConn.Execute("update items set Item_CurStock=IFNULL(Item_CurStock,0)-? where Item_Name=?",
+                                   {rt::Val(former[GrQty]), former[GrDesc]});
+        core::MainConn.Execute("delete from grn_detail where GRN_MainID=?", {h.recptNo});
+        core::MainConn.Execute("delete from grn_master where RecptNo=?", {h.recptNo});
+        detail::insertGrnHeader(h);
+        detail::insertGrnLines(h.recptNo, lines);
+    });
 }
 
 }  // namespace surgical

@@ -30,7 +30,10 @@ qint64 NextGrnNo();
 // The header, its lines (cells in GrnCol order, numbered 1 to n) and each line's medicine (its
 // purchase price the line's rate, its current stock up by the accepted quantity), all or nothing.
 // Empty dates are the server's time of the save.
-void SaveNewGrn(const GrnHeader& h, const QList<QStringList>& lines);
+// The number is the one free at the write (h's is a proposal), taken under the server lock
+// GrnNumberLock(); returns the number written.
+QString GrnNumberLock();
+qint64 SaveNewGrn(GrnHeader h, const QList<QStringList>& lines);
 // The types the medicines carry, as stored, in the server's order.
 QStringList MedicineTypesInUse();
 // Every medicine of type `from` gets type `to`.

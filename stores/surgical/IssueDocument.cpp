@@ -513,7 +513,7 @@ void IssueDocument::SaveDetial() {
     h.ward = TxtWardNo->text();
     h.kind = kindText();
     try {
-        SaveIssue(h, lines_->all());
+        txtRecepitNo->setText(QString::number(SaveIssue(h, lines_->all())));
     } catch (...) {
         // Another workstation saved this number first: the box offers the next free one.
         if (core::FndValue("Trans_ID", "trancation_master", " where Trans_ID=?", {h.transId}) != "0") GenerateID();

@@ -21,29 +21,36 @@ bool IssueSerialTaken(const QString& serial) {
     return !rs.eof();
 }
 
-void SaveIssue(const IssueHeader& h, const QList<QStringList>& lines) {
-    data::Transaction t(core::MainConn);
-    core::MainConn.Execute(
-        "insert into trancation_master (Trans_ID,Trans_Date,Trans_Type,ClientName,BillAmount,Disc,NetAmount,Cash,"
-        "Credit,Coments,EnteryBy,PatSrNo,Bedno,History,WardNo,VRTypes) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {h.transId, core::FndServerTime(h.date), text(h.transType), text(h.client), h.billAmount, h.disc,
-         h.netAmount, h.cash, h.credit, text(h.comments), h.enteredBy, text(h.serial), text(h.bed), text(h.history),
-         text(h.ward), h.kind});
-    const double sign = h.transType == QLatin1String("In") ? 1 : -1;
-    for (const QStringList& l : lines) {
-        // The stock moves by the quantity the line stores.
-        const QVariant qty = cellNumber(l[IsQty]);
+QString IssueNumberLock() { return core::MainConn.DefaultDatabase() + ".trancation_master.Trans_ID"; }
+
+qint64 SaveIssue(IssueHeader h, const QList<QStringList>& lines) {
+    // The number is read under the lock every workstation takes it under, inside the transaction that
+    // writes it: no other save reads the same largest before this commit.
+    data::ServerLock lock(core::MainConn, IssueNumberLock());
+    data::runTransaction(core::MainConn, [&] {
+        h.transId = NextIssueNo();
         core::MainConn.Execute(
-            "insert into trancation_detail (MainTrans_ID,SrNo,ItemType,Descrption,Item_Unit,Stock,RtType,Rate,Qty,"
-            "Amount,Pur_Rate,ItemCode) values (?,?,?,?,?,?,?,?,?,?,?,?)",
-            {h.transId, cellNumber(l[IsSr]), text(l[IsType]), text(l[IsDesc]), text(l[IsUnit]),
-             cellNumber(l[IsStock]), text(l[IsReturn]), cellNumber(l[IsRate]), qty,
-             cellNumber(l[IsAmount]), cellNumber(l[IsPurchase]), cellNumber(l[IsCode])});
-        // One statement, so two workstations moving one medicine never lose a movement.
-        core::MainConn.Execute("update items set Item_CurStock=IFNULL(Item_CurStock,0)+? where Item_Name=?",
-                               {sign * qty.toDouble(), l[IsDesc]});
-    }
-    t.commit();
+            "insert into trancation_master (Trans_ID,Trans_Date,Trans_Type,ClientName,BillAmount,Disc,NetAmount,Cash,"
+            "Credit,Coments,EnteryBy,PatSrNo,Bedno,History,WardNo,VRTypes) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+            {h.transId, core::FndServerTime(h.date), text(h.transType), text(h.client), h.billAmount, h.disc,
+             h.netAmount, h.cash, h.credit, text(h.comments), h.enteredBy, text(h.serial), text(h.bed), text(h.history),
+             text(h.ward), h.kind});
+        const double sign = h.transType == QLatin1String("In") ? 1 : -1;
+        for (const QStringList& l : lines) {
+            // The stock moves by the quantity the line stores.
+            const QVariant qty = cellNumber(l[IsQty]);
+            core::MainConn.Execute(
+                "insert into trancation_detail (MainTrans_ID,SrNo,ItemType,Descrption,Item_Unit,Stock,RtType,Rate,Qty,"
+                "Amount,Pur_Rate,ItemCode) values (?,?,?,?,?,?,?,?,?,?,?,?)",
+                {h.transId, cellNumber(l[IsSr]), text(l[IsType]), text(l[IsDesc]), text(l[IsUnit]),
+                 cellNumber(l[IsStock]), text(l[IsReturn]), cellNumber(l[IsRate]), qty,
+                 cellNumber(l[IsAmount]), cellNumber(l[IsPurchase]), cellNumber(l[IsCode])});
+            // One statement, so two workstations moving one medicine never lose a movement.
+            core::MainConn.Execute("update items set Item_CurStock=IFNULL(Item_CurStock,0)+? where Item_Name=?",
+                                   {sign * qty.toDouble(), l[IsDesc]});
+        }
+    });
+    return h.transId;
 }
 
 }  // namespace surgical

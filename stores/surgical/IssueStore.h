@@ -28,8 +28,11 @@ qint64 NextIssueNo();
 // Whether a document of either kind carries the serial (compared as text).
 bool IssueSerialTaken(const QString& serial);
 // The header, its lines (cells in IssueCol order, numbered 1 to n) and each line's stock change (up
-// for "In", down for any other type, on every row of the name), all or nothing.
-void SaveIssue(const IssueHeader& h, const QList<QStringList>& lines);
+// for "In", down for any other type, on every row of the name), all or nothing, under the number free
+// at the write (h's is a proposal), taken under the server lock IssueNumberLock(); returns the number
+// written.
+QString IssueNumberLock();
+qint64 SaveIssue(IssueHeader h, const QList<QStringList>& lines);
 
 }  // namespace surgical
 

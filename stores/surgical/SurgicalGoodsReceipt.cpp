@@ -25,6 +25,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "stores/common/StoreFormKit.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/GrnReceiptPreview.h"
 #include "stores/surgical/GrnStore.h"
@@ -221,7 +222,10 @@ SurgicalGoodsReceipt::SurgicalGoodsReceipt(QWidget* parent) : ui::FirstGenForm(p
     connect(lines_, &DocumentLines::changed, this, [this](int fromRow) { lines_->show(FGrid, fromRow); });
     for (QLineEdit* e : {txtTotalAmount, txtBillDisc, txtTax, txtCash})
         connect(e, &QLineEdit::textChanged, this, [this] { FndCredit(); });
-    for (QLineEdit* e : {txtRecDate, IGPdate, DilDate, BillDate, txtexpirydate}) e->installEventFilter(this);
+    for (QLineEdit* e : {txtRecDate, IGPdate, DilDate, BillDate, txtexpirydate}) {
+        e->installEventFilter(this);
+        ui::fitWidest(e, stores::kStoredTimeSample);
+    }
     connect(ChkNavigation, &QCheckBox::clicked, this, [this](bool on) { run([&] { ChkNavigation_Click(on); }); });
     connect(AMButton1, &QAbstractButton::clicked, this, guarded([this] { openReceipt(1); }));
     connect(CmdPrntPrvw, &QAbstractButton::clicked, this, guarded([this] { openReceipt(0); }));

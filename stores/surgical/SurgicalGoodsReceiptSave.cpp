@@ -52,7 +52,7 @@ void SurgicalGoodsReceipt::SaveNew() {
 void SurgicalGoodsReceipt::SaveDetial() {
     GrnHeader h;
     SaveDetialHeader(h);
-    SaveNewGrn(h, lines_->all());
+    txtRecepitNo->setText(QString::number(SaveNewGrn(h, lines_->all())));
 }
 
 void SurgicalGoodsReceipt::SaveDetialHeader(GrnHeader& h) const {

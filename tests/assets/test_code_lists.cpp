@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QPointer>
 #include <cstdlib>
 #include <memory>
 
@@ -268,6 +269,59 @@ TEST_F(CodeLists, TheBackgroundRunsFromTheSchemesStartToItsEnd) {
     EXPECT_TRUE(near(img.pixelColor(2, 1), sc.start)) << img.pixelColor(2, 1).name().toStdString();
     EXPECT_TRUE(near(img.pixelColor(2, img.height() - 2), sc.end)) << img.pixelColor(2, img.height() - 2).name().toStdString();
     ui::resetScheme();
+}
+
+// The launcher opened as its menu item opens it, its ten buttons clicked in turn: each opens its list
+// over the launcher as a modal window of its own, the launcher waiting behind it, and the list's
+// "EXIT" gives the launcher back; a click on the same button again opens the list afresh.
+TEST_F(CodeLists, EachButtonOfTheLauncherOpensItsListOverItAndTheListGivesItBack) {
+    static const bool once = [] {
+        register_assets_forms();
+        return true;
+    }();
+    (void)once;
+    QPointer<QWidget> launcher = ui::FormRegistry::open("frmFa_CodeDefination");
+    assetsfx::settle();
+    ASSERT_TRUE(launcher && launcher->isVisible());
+    EXPECT_EQ(launcher->windowTitle(), "Fix Assests Code Defination");
+    EXPECT_EQ(QApplication::activeModalWidget(), launcher.data());
+    const struct {
+        const char* button;
+        const char* caption;
+        const char* form;
+    } buttons[] = {{"Command4", "UNIT", "frmFA_1_unit"},
+                   {"Command5", "SITE", "frmFA_2_sites"},
+                   {"Command6", "DEPARTMENT", "frmFA_3_depts"},
+                   {"Command7", "FLOOR", "frmFA_4_floor"},
+                   {"Command8", "ROOM", "frmFA_5_room"},
+                   {"Command9", "ASSEST CATAGORY", "frmFA_6_assetcategory"},
+                   {"Command10", "ASSESTS  CLASS", "frmFA_7_assetclass"},
+                   {"Command11", "ASSESTS TYPE", "frmFA_8_assettype"},
+                   {"cmdLocation", "LOCATION", "frmFA_0_Location"},
+                   {"Command1", "ACCOUNTS HEAD", "frmFA_0_accounthead"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        EXPECT_EQ(text(launcher, b.button), b.caption);
+        for (int time = 0; time < 2; ++time) {
+            click(launcher, b.button);
+            assetsfx::settle();
+            QPointer<QWidget> list = ui::FormRegistry::instance(b.form);
+            ASSERT_TRUE(list && list->isVisible());
+            EXPECT_TRUE(list->isWindow());
+            EXPECT_EQ(list->windowTitle(), assets::codeList(b.form).caption);
+            EXPECT_EQ(list->windowModality(), Qt::ApplicationModal);
+            EXPECT_EQ(QApplication::activeModalWidget(), list.data()) << "the launcher waits behind the list";
+            click(list, "AMButton(2)");
+            assetsfx::settle();
+            EXPECT_TRUE(!list || !list->isVisible());
+            EXPECT_EQ(QApplication::activeModalWidget(), launcher.data());
+            ASSERT_TRUE(launcher && launcher->isVisible()) << "the launcher stays open";
+        }
+    }
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+    launcher->close();
+    assetsfx::settle();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(CodeLists, TheLauncherAndTheListsAreModal) {

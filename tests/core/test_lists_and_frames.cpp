@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -115,6 +116,31 @@ TEST_F(Lists, FillingStopsSilentlyAtTheFirstBadRow) {
     FillCombo(form.get(), "cmbService", "NoSuchTable", "S_Name", 0, "");
     EXPECT_EQ(combo->count(), 0);
     EXPECT_TRUE(ui::script::shown().empty());
+}
+
+// A long list takes its rows in one step: one insertion into the list's model, the entries in the
+// statement's order with their keys, nothing chosen, for a combo box and a list box alike.
+TEST_F(Lists, AListOfManyRowsGoesInAtOnce) {
+    MainConn.Execute("insert into b_service (S_ID, S_Name, S_charges, Dsable, SrvType) select seq, "
+                     "concat('Service ', seq), 10, seq mod 7 = 0, 'Lab' from seq_1_to_700");
+    combo->setEditable(true);
+    combo->setEditText("typed before");
+    QHash<QAbstractItemModel*, int> insertions;
+    for (QAbstractItemModel* m : {combo->model(), list->model()})
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, m, [&insertions, m] { ++insertions[m]; });
+    FillCombo(form.get(), "cmbService", "b_service", "S_Name", 0, " where Dsable= 0 order by S_ID desc");
+    FillCombo(form.get(), "lstService", "b_service", "S_Name", 0, " where Dsable= 0 order by S_ID desc");
+    EXPECT_EQ(insertions.value(combo->model()), 1);
+    EXPECT_EQ(insertions.value(list->model()), 1);
+    ASSERT_EQ(combo->count(), 600);
+    ASSERT_EQ(list->count(), 600);
+    EXPECT_EQ(combo->itemText(0), "SERVICE 699");
+    EXPECT_EQ(combo->itemText(599), "SERVICE 1");
+    EXPECT_EQ(list->item(1)->text(), "SERVICE 698");
+    EXPECT_EQ(ListItemData(combo, 0), 699);
+    EXPECT_EQ(ListItemData(list, 599), 1);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->currentText(), "") << "an editable list is left with no text";
 }
 
 TEST_F(Lists, ServiceGroups) {

@@ -350,6 +350,26 @@ TEST_F(CounterSave, ACashVoucherIsWrittenWholeThenLoggedResetAndPrintedTwice) {
     }
 }
 
+// The billed options come up with a billed save; their "Cancel" puts them away, and a billed save
+// brings them up again.
+TEST_F(CounterSave, CancelHidesTheBilledOptionsUntilTheNextBilledSave) {
+    VoucherCounter* f = open();
+    billed(f, "");
+    voucher(f, kOne, "");
+    EXPECT_FALSE(shown(f, "frmeBilledOptions"));
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Billed Information"});
+    ASSERT_TRUE(shown(f, "frmeBilledOptions"));
+    click(f, "AMButton2");
+    EXPECT_FALSE(shown(f, "frmeBilledOptions"));
+    EXPECT_EQ(text(f, "cmbVcType"), "Billed") << "the voucher stays billed";
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Billed Information"});
+    EXPECT_TRUE(shown(f, "frmeBilledOptions"));
+    EXPECT_EQ(headers(), 0);
+}
+
 TEST_F(CounterSave, ABilledVoucherStandsAsCreditKeepsItsNumberInPlainDigitsAndPrintsOnce) {
     VoucherCounter* f = open();
     billed(f, "0123");

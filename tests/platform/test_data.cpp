@@ -5,8 +5,11 @@
 #include <QThread>
 #include <functional>
 #include <QElapsedTimer>
+#include <atomic>
 #include <future>
+#include <memory>
 #include <optional>
+#include <vector>
 #include <thread>
 
 #include "platform/data/Data.h"
@@ -489,6 +492,146 @@ TEST_F(DataTest, ADeadlockVictimsTransactionCountsAsLostUntilItsOwnerRollsBack) 
     EXPECT_FALSE(conn.transactionPending());
     EXPECT_EQ(conn.Query("SELECT Qty FROM dt_items WHERE Name = 'one'").Fields(0).toInt(), 3);
     EXPECT_EQ(committedNames().size(), 6);
+}
+
+namespace {
+
+// Whether the server session `id` has been held up in an update for a while (waiting for a row lock:
+// nothing else keeps an update of two rows that long).
+bool waitsForALock(Connection& watch, qint64 id) {
+    return watch.Query("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND INFO LIKE 'UPDATE%' AND "
+                       "TIME_MS > 300", {id}).Fields(0).toInt() == 1;
+}
+
+// The deadlocks the server has ended since it started.
+int deadlocks() {
+    return testdb::scalar("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = "
+                          "'INNODB_DEADLOCKS'").toInt();
+}
+
+// Another workstation that writes more rows than `victim` (so the server picks `victim` when they
+// deadlock): it takes the row 'two', then asks for 'one', and commits once it has it. start() returns
+// when it holds 'two' and has begun to wait for 'one' (held by the victim); when `victimWaits`, it asks
+// for 'one' only once the victim waits for 'two'.
+class Crossing {
+public:
+    Crossing(qint64 victim, bool victimWaits) {
+        static int crossings = 0;
+        const QString mine = "z" + QString::number(++crossings) + "-";
+        std::future<void> held = holding_.get_future();
+        thread_ = std::thread([this, victim, victimWaits, mine] {
+            try {
+                Connection c;
+                c.Open(testdb::serverParams(testdb::suiteDatabase()));
+                Connection watch;
+                watch.Open(testdb::serverParams(testdb::suiteDatabase()));
+                c.BeginTrans();
+                c.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, 9), (?, 9), (?, 9), (?, 9)",
+                          {mine + "1", mine + "2", mine + "3", mine + "4"});
+                c.Execute("UPDATE dt_items SET Qty = 9 WHERE Name = 'two'");
+                id_ = c.serverThreadId();
+                holding_.set_value();
+                if (victimWaits && !testdb::waitFor([&] { return waitsForALock(watch, victim); }))
+                    throw DbError(-1, "the victim never waited");
+                c.Execute("UPDATE dt_items SET Qty = 9 WHERE Name = 'one'");
+                c.CommitTrans();
+            } catch (const std::exception& e) {
+                error_ = e.what();
+                failed_ = true;
+                try { holding_.set_value(); } catch (const std::future_error&) {}
+            }
+        });
+        held.wait();
+        if (!victimWaits) {
+            Connection watch;
+            watch.Open(testdb::serverParams(testdb::suiteDatabase()));
+            testdb::waitFor([&] { return failed_ || waitsForALock(watch, id_); });
+        }
+    }
+    ~Crossing() { join(); }
+    void join() {
+        if (thread_.joinable()) thread_.join();
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    std::promise<void> holding_;
+    std::thread thread_;
+    std::atomic<qint64> id_{0};
+    std::atomic<bool> failed_{false};
+    std::string error_;
+};
+
+}  // namespace
+
+// A unit of work the server undoes as a deadlock's victim runs once more, from its start, and is kept
+// once; a second deadlock, or one inside a transaction the caller opened, reaches the caller with
+// nothing of the unit kept.
+TEST_F(DataTest, AUnitOfWorkChosenAsADeadlocksVictimRunsOnceMore) {
+    struct Case {
+        const char* what;
+        bool callersTransaction;
+        int deadlocks;
+        int runs;
+        int error;
+        QStringList kept;  // the unit's rows, as committed
+    };
+    const Case cases[] = {
+        {"one deadlock", false, 1, 2, 0, {"unit 2"}},
+        {"a deadlock at each run", false, 2, 2, 1213, {}},
+        {"inside the caller's transaction", true, 1, 1, 1213, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        conn.Execute("DROP TABLE dt_items");
+        conn.Execute("CREATE TABLE dt_items (ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, Name VARCHAR(50) NOT NULL,"
+                     " Qty INT NOT NULL, Note VARCHAR(50), UNIQUE INDEX (Name)) ENGINE=InnoDB");
+        conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('one', 1), ('two', 1)");
+        const qint64 self = conn.serverThreadId();
+        const int before = deadlocks();
+        std::vector<std::unique_ptr<Crossing>> others;
+        int runs = 0;
+        const int error = errorOf([&] {
+            std::optional<Transaction> callers;
+            if (c.callersTransaction) callers.emplace(conn);
+            data::runTransaction(conn, [&] {
+                ++runs;
+                conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES (?, 1)", {"unit " + QString::number(runs)});
+                conn.Execute("UPDATE dt_items SET Qty = 2 WHERE Name = 'one'");
+                if (runs <= c.deadlocks) others.push_back(std::make_unique<Crossing>(self, false));
+                conn.Execute("UPDATE dt_items SET Qty = 2 WHERE Name = 'two'");
+            });
+            if (callers) callers->commit();
+        });
+        for (auto& o : others) {
+            o->join();
+            EXPECT_EQ(o->error(), "");
+        }
+        EXPECT_GE(deadlocks() - before, c.deadlocks) << "the server ended as many deadlocks (other suites' too)";
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(error, c.error);
+        EXPECT_FALSE(conn.transactionPending());
+        QStringList kept;
+        for (const QString& n : committedNames())
+            if (n.startsWith("unit")) kept << n;
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
+// A statement that is its own unit (no transaction open) is sent again after a deadlock.
+TEST_F(DataTest, AStatementOnItsOwnChosenAsADeadlocksVictimIsSentOnceMore) {
+    conn.Execute("ALTER TABLE dt_items ADD UNIQUE INDEX (Name)");
+    conn.Execute("INSERT INTO dt_items (Name, Qty) VALUES ('one', 1), ('two', 1)");
+    const int before = deadlocks();
+    Crossing other(conn.serverThreadId(), /*victimWaits=*/true);
+    // Locks 'one', then waits for 'two', which the other holds while it asks for 'one'.
+    EXPECT_EQ(errorOf([&] { data::executeUnit(conn, "UPDATE dt_items SET Qty = Qty + 1 WHERE Name IN ('one', 'two')"); }), 0);
+    other.join();
+    EXPECT_EQ(other.error(), "");
+    EXPECT_GE(deadlocks() - before, 1);
+    EXPECT_EQ(conn.Query("SELECT GROUP_CONCAT(Qty ORDER BY Name) FROM dt_items WHERE Name IN ('one', 'two')")
+                  .Fields(0).toString(),
+              "10,10");
 }
 
 class DatesTest : public DataTest {

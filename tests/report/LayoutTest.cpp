@@ -77,6 +77,45 @@ TEST(Groups, AscendingOrderSortsRowsThatArriveMixed) {
     EXPECT_EQ(doc->layout()[0].texts(), QStringList({"B", "1", "A", "2", "B", "3", "A", "4", "C", "5"}));
 }
 
+// A group's key is a formula of its row: the sort and the breaks between groups work it out once per
+// row, for the count of the pages and for every page the viewer lays out after it, and rows of
+// equal keys keep the order they came in.
+TEST(Groups, EachRowsKeyIsWorkedOutOnceAndEqualKeysKeepTheirOrder) {
+    Document doc("ledger");
+    int calls = 0;
+    doc.addGroup([&calls](const Row& r) {
+           ++calls;
+           return QVariant(QString("K%1").arg(r.value("Key").toInt(), 3, 10, QChar('0')));
+       }).setOrder(GroupOrder::Descending);
+    doc.detail().setHeight(5).addField(0, 0, 30, 5, "Seq").setName("seq");
+    RowSet rows = rtest::rows({"Key", "Seq"}, {});
+    constexpr int kRows = 400;
+    std::vector<std::pair<int, int>> expected;
+    for (int i = 0; i < kRows; ++i) {
+        rows.append({(i * 7) % 50, i});
+        expected.push_back({(i * 7) % 50, i});
+    }
+    doc.setDataSource(std::move(rows));
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    Pager pager(doc);
+    ASSERT_GT(pager.pageCount(), 2);
+    for (int n : {1, pager.pageCount(), 2, 1}) ASSERT_NE(pager.page(n), nullptr) << n;
+    EXPECT_EQ(calls, kRows) << "once per row, however many runs and comparisons";
+    QStringList shown;
+    for (const PlacedItem& it : pager.page(1)->named("seq")) shown << it.text;
+    QStringList first;
+    for (size_t i = 0; i < size_t(shown.size()); ++i) first << QString::number(expected[i].second);
+    EXPECT_EQ(shown, first);
+
+    QStringList all;
+    for (const Page& p : doc.layout())
+        for (const PlacedItem& it : p.named("seq")) all << it.text;
+    QStringList sorted;
+    for (const auto& e : expected) sorted << QString::number(e.second);
+    EXPECT_EQ(all, sorted);
+}
+
 TEST(Selection, ConditionsCompareAsValues) {
     const RowSet data = rtest::rows({"Name", "Amount", "Seen"}, {
                                                                    {"O'Neil", 100, QDate(2024, 1, 10)},
@@ -252,6 +291,31 @@ TEST(CanGrow, TextsNearTheBoxWidthTakeTheHeightOfTheLinesTheyDrawIn) {
         }
     EXPECT_EQ(row, data.size());
     EXPECT_EQ(Pager(doc).pageCount(), pages.size());
+}
+
+// Plain texts whose letters kern, and codes of a ledger's column, a letter at a time across the
+// width of their box: each takes the height of the lines it draws in.
+TEST(CanGrow, KerningPairsAndCodesNearTheBoxWidthTakeTheLinesTheyDrawIn) {
+    Document doc("kerned");
+    Band& d = doc.detail().setHeight(5).setName("detail");
+    d.addField(0, 0, 25, 5, "Text").setName("text").setCanGrow();
+    RowSet rows = rtest::rows({"Text"}, {});
+    int n = 0;
+    for (const QString& unit : {QString("AV"), QString("To"), QString("Wa"), QString("LT"), QString("Yo. "),
+                                QString("r,"), QString("ff"), QString("11")})
+        for (int k = 1; k <= 14; ++k, ++n) rows.append({unit.repeated(k)});
+    for (int i = 0; i < 60; ++i, ++n)
+        rows.append({QString("%1 %2 %3").arg(i % 2 ? "CPV" : "JV").arg(10000 + 733 * i).arg(i % 3, 3, 10, QChar('0'))});
+    doc.setDataSource(std::move(rows));
+    int seen = 0;
+    for (const Page& p : doc.layout())
+        for (const PlacedItem& it : p.named("text")) {
+            SCOPED_TRACE(it.text.toStdString());
+            const int lines = int(detail::cellLines(it.font, it.text, 25, true).size());
+            EXPECT_NEAR(it.rect.height(), std::max(5.0, detail::linesHeightMm(it.font, lines)), 1e-9);
+            ++seen;
+        }
+    EXPECT_EQ(seen, n);
 }
 
 // A laboratory report: one main row per test, the test's parameters as a sub-table.

@@ -276,6 +276,21 @@ TEST_F(MedicineSave, ACashVoucherIsWrittenWholeThenLoggedClearedAndPrintedTwice)
     }
 }
 
+// Here the billed options' "Cancel" has no action: the frame stays up.
+TEST_F(MedicineSave, CancelLeavesTheBilledOptionsUp) {
+    MedicineVoucher* f = open();
+    billed(f, "");
+    voucher(f);
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invalid Billed Information"});
+    ASSERT_TRUE(shown(f, "frmeBilledOptions"));
+    ui::script::clear();
+    click(f, "AMButton2");
+    EXPECT_TRUE(shown(f, "frmeBilledOptions"));
+    EXPECT_TRUE(ui::script::texts().isEmpty());
+    EXPECT_EQ(headers(), 0);
+}
+
 TEST_F(MedicineSave, ABilledVoucherLocksTheCashStoresPlainDigitsAndPrintsOnce) {
     MedicineVoucher* f = open();
     billed(f, "0123");

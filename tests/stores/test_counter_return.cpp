@@ -193,6 +193,53 @@ TEST_F(MedicineReturnTest, ASavedReturnIsMarkedNamesTheSoldVoucherAndPrintsTwice
     EXPECT_EQ(text(f, "TxtVoucherAmount"), "47.5");
 }
 
+// A sold voucher whose patient this year's register does not hold (registered in another year, or
+// under a number since removed): the return is found with an empty patient frame; its save says
+// "Please select Patient" and goes on, and once confirmed the return is written with no registration id.
+TEST_F(MedicineReturnTest, AReturnWithoutAPatientIsSavedOnceConfirmedWithNoRegistrationId) {
+    sideExec("insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Mo,T_Disease,T_PCondition,T_Corp,TtlAmount,"
+             "GrandTtl,T_Cash,T_Cred,VcDis,GrPrDis,VcType) values "
+             "(1600,'TKN-1600','OPD-7777','NON','Fever','Normal','None',24,24,24,0,0,0,'Tavk')");
+    sideExec("insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,Amount,DrComs,"
+             "MedcID) values (1600,1,'TABLETS','PANADOL 500MG',5,4,0,0,20,0,1),(1600,2,'TABLETS','COUGH DROPS',2,2,0,0,4,0,14)");
+    MedicineReturn* f = open();
+    f->show();
+    find(f, "1600");
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1600");
+    EXPECT_EQ(text(f, "txtPatientID"), "");
+    ASSERT_EQ(rows(f, "FGrid"), 3);
+    returnQty(f, 1, "2");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    // The slip names the patient: with none registered nothing is printed, and the cashier is told.
+    EXPECT_EQ(ui::script::texts(),
+              (QStringList{"Please select Patient", kPrompt, kSaved,
+                           "Voucher # 1601 has no lines or no registered patient. Nothing is printed."}));
+    EXPECT_TRUE(report::printLog().isEmpty());
+
+    data::Recordset h = core::MainConn.Query("select * from vouchermaster where T_SrNo=1601");
+    ASSERT_EQ(h.RecordCount(), 1);
+    EXPECT_EQ(h.Fields("T_PRegNo").toString(), "");
+    EXPECT_EQ(h.Fields("RNF").toString(), "RNF");
+    EXPECT_EQ(h.Fields("T_TokenIDRFND").toString(), "TKN-1600");
+    EXPECT_DOUBLE_EQ(h.Fields("TtlAmount").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(h.Fields("T_Cash").toDouble(), 10);
+    EXPECT_EQ(testdb::count("voucherdetail", "Vocher_Mianid=1601"), 1);
+    EXPECT_EQ(testdb::scalar("select Operations from loginprofile where Operations like 'Saved%'").toString(),
+              "Saved - Med - Token - TKN-1601 - Patient - ");
+    EXPECT_EQ(rows(f, "FGrid"), 1) << "cleared for the next return";
+
+    // Answered No, the return without a patient is not written.
+    find(f, "1600");
+    returnQty(f, 2, "1");
+    ui::script::clear();
+    ui::script::answer(ui::vbOK);
+    ui::script::answer(ui::vbNo);
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{"Please select Patient", kPrompt}));
+    EXPECT_EQ(headers(), 3);
+}
+
 TEST_F(MedicineReturnTest, EachRefusalSaysWhyAndWritesNothing) {
     struct Case {
         const char* what;

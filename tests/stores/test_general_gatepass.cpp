@@ -132,6 +132,41 @@ TEST_F(GatePassTest, NumbersFollowTheDirectionsAndNeverShareAMainSerialBetweenSt
     EXPECT_EQ(testdb::count("str_gpdetail", "MainSrNo = 5"), 1);
 }
 
+// The storekeeper clicks the direction before every save, also when it is already on: a click on the
+// option that is on leaves it on, a click on the other moves the choice.
+TEST_F(GatePassTest, TheDirectionClickedBeforeEachSaveStaysChosenAndNumbersThePasses) {
+    QWidget* f = open();
+    const struct {
+        const char* click;
+        const char* other;
+    } saves[] = {{"Option2", "Option1"}, {"Option2", "Option1"}, {"Option1", "Option2"}, {"Option2", "Option1"},
+                 {"Option1", "Option2"}};
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.click);
+        click(f, s.click);
+        EXPECT_TRUE(checked(f, s.click));
+        EXPECT_FALSE(checked(f, s.other));
+        line(f, "A4 Paper", "NOS", "2", "NEW", "");
+        type(f, "txtpriod", "1");
+        ui::script::clear();
+        click(f, "cmdSAVE");
+        EXPECT_EQ(ui::script::texts(), QStringList({"         Record is saved"}));
+        // The cleared form starts outward again.
+        EXPECT_TRUE(checked(f, "Option2"));
+        EXPECT_FALSE(checked(f, "Option1"));
+    }
+    EXPECT_EQ(row("select group_concat(concat(MnSr,':',GPSr,':',left(GPTYP,1)) order by MnSr) from str_gpmstr"),
+              "0:0:O,1:1:O,2:0:I,3:2:O,4:3:I");
+    // Stepping to where there is no pass clears both directions.
+    click(f, "AMButton3");
+    ASSERT_EQ(text(f, "txtMainSr"), "0");
+    EXPECT_TRUE(checked(f, "Option2"));
+    click(f, "AMButton2");
+    EXPECT_EQ(text(f, "txtMainSr"), "-1");
+    EXPECT_FALSE(checked(f, "Option1"));
+    EXPECT_FALSE(checked(f, "Option2"));
+}
+
 TEST_F(GatePassTest, LineEntryRefusesAnEmptyFieldAndTakesLinesOutAndBack) {
     BeepLog beeps;
     QWidget* f = open();
@@ -225,7 +260,7 @@ TEST_F(GatePassTest, SaveRefusalsAndFailuresStoreNothing) {
     EXPECT_EQ(ui::script::texts(), QStringList({"Nothing to Save"}));
     pressEnter(f, "txtRemark");
     // Neither direction chosen (the numbering always chooses one, so it is forced here).
-    need<QRadioButton>(f, "Option2")->setChecked(false);
+    ui::clearOptions({need<QRadioButton>(f, "Option1"), need<QRadioButton>(f, "Option2")});
     ui::script::clear();
     click(f, "cmdSAVE");
     EXPECT_EQ(ui::script::texts(), QStringList({"Select Gatepass type"}));

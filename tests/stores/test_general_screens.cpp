@@ -57,6 +57,7 @@ TEST_F(StoreScreens, EveryWindowOpensFromItsMenuMaximisedAndFits) {
         {"mnuGRNSTR", "Frm_STR_GRN", "store-grn.png"},
         {"mnuSTRUPDSTOCK", "Frm_STR_UpdStock", "store-recount.png"},
         {"mnustrFindItem", "Frm_STR_FndItem", "store-finder.png"},
+        {"mnuGatePass", "Frm_STR_Gatepass", "store-gatepass.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);

@@ -278,19 +278,15 @@ TEST_F(SurgicalDemandTest, AFailingLineLeavesNoDemandAndANumberTakenMeanwhileMov
     EXPECT_EQ(state("LineCount"), 2);
     EXPECT_EQ(text(f, "txtRecepitNo"), "1");
 
-    // Another workstation saves demand 1 first.
+    // Another workstation saves demand 1 first: this save takes the next number, without a refusal.
     storeDemand(1, 90, "EYE WARD", "2026-03-01 10:00:00");
-    ui::script::clear();
-    save();
-    ASSERT_EQ(ui::script::texts().size(), 2);
-    EXPECT_TRUE(ui::script::texts()[1].contains("Duplicate", Qt::CaseInsensitive));
-    EXPECT_EQ(text(f, "txtRecepitNo"), "2");
-    EXPECT_EQ(state("LineCount"), 2);
     ui::script::clear();
     save();
     EXPECT_EQ(ui::script::texts(), QStringList({kSaveQ, kSaved}));
     EXPECT_EQ(testdb::count("demanddetail", "D_MainID=2"), 2);
     EXPECT_EQ(row("SELECT dSrNo FROM demandmaster WHERE Dno=2"), "501");
+    EXPECT_EQ(row("SELECT Frm FROM demandmaster WHERE Dno=1"), "EYE WARD") << "the other's demand stays as it was";
+    EXPECT_EQ(text(f, "txtRecepitNo"), "3");
 }
 
 TEST_F(SurgicalDemandTest, NavigationShowsSavedDemandsAndWrapsAtTheEnds) {

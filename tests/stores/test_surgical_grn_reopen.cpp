@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <memory>
 
 #include "core/startup/Session.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/SurgicalGoodsReceipt.h"
@@ -66,6 +72,35 @@ protected:
     surgical::DocumentLines* lines() { return need<surgical::DocumentLines>(form.get(), "DocumentLines"); }
     std::unique_ptr<SurgicalGoodsReceipt> form;
 };
+
+// In the main window at 1366 x 768 every box of a loaded note shows its whole value: the dates in
+// full, "2026-12-29 00:00:00" and not its tail.
+TEST_F(SurgicalGrnReopenTest, ALoadedNoteShowsEveryValueWholeAt1366x768) {
+    sideExec("UPDATE grn_master SET IGP_Date='2026-12-29', Ch_No='CH-1', Ch_Date='2026-12-30 23:59:58', Bill_No='B-1',"
+             " Bill_Date='2026-12-31', Veh_No='LEA-1234' WHERE RecptNo=1000");
+    QMainWindow window;
+    auto* area = new QMdiArea;
+    window.setCentralWidget(area);
+    window.resize(1366, 768);
+    window.show();
+    ui::FormRegistry::setMdiArea(area);
+    QWidget* f = ui::FormRegistry::open("Srg_GrnForm");
+    ASSERT_NE(f, nullptr);
+    QApplication::processEvents();
+    tick(f, "ChkNavigation", true);
+    type(f, "txtRecepitNo", "1000");
+    pressEnter(f, "txtRecepitNo");
+    QApplication::processEvents();
+    ASSERT_EQ(text(f, "IGPdate"), "2026-12-29 00:00:00");
+    EXPECT_EQ(cutTexts(f), QStringList());
+    const QString dir = qEnvironmentVariable("TAVK_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        window.grab().save(QDir(dir).filePath("surgical-grn-loaded.png"));
+    }
+    ui::FormRegistry::closeAll();
+    ui::FormRegistry::setMdiArea(nullptr);
+}
 
 TEST_F(SurgicalGrnReopenTest, ALoadedNoteShowsItsHeaderLinesAndTotals) {
     QWidget* f = open();

@@ -445,13 +445,10 @@ TEST_F(SurgicalIssueTest, AFailingLineLeavesNothingAndANumberTakenMeanwhileMoves
     EXPECT_EQ(testdb::count("trancation_master"), 0);
     EXPECT_EQ(testdb::count("trancation_detail"), 0);
     EXPECT_EQ(stock(1000), "20");
-    // Another workstation saves 1000 meanwhile and moves Panadol too.
+    // Another workstation saves 1000 meanwhile and moves Panadol too: this save takes 1001, without a
+    // refusal.
     storeDocument(1000, "Requisition", "other");
     sideExec("UPDATE items SET Item_CurStock = Item_CurStock - 1 WHERE Item_Code = 1000");
-    ui::script::clear();
-    save();
-    EXPECT_TRUE(ui::script::texts().value(1).contains("Duplicate", Qt::CaseInsensitive));
-    EXPECT_EQ(text(f, "txtRecepitNo"), "1001");
     ui::script::clear();
     save();
     EXPECT_EQ(ui::script::texts().mid(0, 2), QStringList({kSaveQ, kSaved}));

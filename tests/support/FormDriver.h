@@ -28,6 +28,7 @@
 //   cellBackColour(root, grid, row, col)
 //   state(root, name, property)   a state a form or object shows by name (its Qt property), as
 //                                 state(&form, "Form1", "LineCount")
+//   cutTexts(root)                the text boxes in sight whose value the box shows cut ("name "text"")
 // For anything else, need<T>(root, name) gives the control itself (grid(root, name) a grid); it
 // finds any named object of the form, as a counter's "VoucherLines".
 //
@@ -233,6 +234,15 @@ inline bool shown(QWidget* root, const QString& name) {
 }
 
 inline bool checked(QWidget* root, const QString& name) { return need<QAbstractButton>(root, name)->isChecked(); }
+
+// The text boxes (of lists too) seen with the form whose value does not fit the box.
+inline QStringList cutTexts(QWidget* root) {
+    QStringList cut;
+    for (QLineEdit* e : root->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(root->window()) && !e->text().isEmpty() && textCutOff(e))
+            cut << e->objectName() + " \"" + e->text() + "\"";
+    return cut;
+}
 
 namespace detail {
 inline bool isTextEntry(QWidget* w) {

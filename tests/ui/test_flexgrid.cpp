@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include "platform/runtime/Error.h"
 #include "platform/ui/FlexGrid.h"
@@ -511,4 +514,208 @@ TEST(FlexGrid, AWrappedSheetIsLaidOutOncePerFill) {
     EXPECT_EQ(g.mergedRowSpan(1, 1), 2);
     EXPECT_EQ(g.rowSpan(0, 1), 2) << "the view shows the merge before the event loop turns";
     EXPECT_EQ(g.layoutStats().passes, passes + 2) << "each read after a change lays out once";
+}
+
+// The cells are kept as row data of the grid: whatever goes in comes out whole, wherever it sits.
+TEST(FlexGrid, CellsGiveBackWhatWasWrittenWhole) {
+    const QString longText(70000, QChar('x'));  // past what 16 bits of offset could reach
+    struct Case {
+        const char* what;
+        std::function<void(FlexGrid&)> write;
+        QStringList row;  // the data row as read back
+    } cases[] = {
+        {"a tab inside a text added as a list, then a cell after those it filled",
+         [](FlexGrid& g) {
+             g.AddItem(QStringList{"a\tb", "c"});
+             g.setTextMatrix(1, 3, "d");
+         },
+         {"a\tb", "c", "", "d"}},
+        {"tab-separated texts, empty ones between and after",
+         [](FlexGrid& g) { g.AddItem("1\t\tthree\t"); }, {"1", "", "three", ""}},
+        {"cells written out of order into an empty row",
+         [](FlexGrid& g) {
+             g.setRows(2);
+             g.setTextMatrix(1, 3, "last");
+             g.setTextMatrix(1, 0, "first");
+             g.setTextMatrix(1, 3, "");
+         },
+         {"first", "", "", ""}},
+        {"a long text between short ones",
+         [&](FlexGrid& g) {
+             g.AddItem(QStringList{"a", longText, "b"});
+             g.setTextMatrix(1, 2, "changed");
+         },
+         {"a", longText, "changed", ""}},
+        {"cells rewritten with texts as long, longer and shorter",
+         [](FlexGrid& g) {
+             g.AddItem("ab\tcd\tef\tgh");
+             g.setTextMatrix(1, 1, "xy");
+             g.setTextMatrix(1, 0, "abc");
+             g.setTextMatrix(1, 3, "");
+             g.setTextMatrix(1, 2, g.TextMatrix(1, 1));
+         },
+         {"abc", "xy", "xy", ""}},
+        {"texts of any script", [](FlexGrid& g) { g.AddItem(QString::fromUtf8("مریض\tÄrzt\t😀")); },
+         {QString::fromUtf8("مریض"), QString::fromUtf8("Ärzt"), QString::fromUtf8("😀"), ""}},
+    };
+    for (const Case& c : cases) {
+        FlexGrid g;
+        gridHead(g, {"A", "B", "C", "D"});
+        c.write(g);
+        ASSERT_EQ(g.Rows(), 2) << c.what;
+        QStringList row;
+        for (int col = 0; col < 4; ++col) row << g.TextMatrix(1, col);
+        EXPECT_EQ(row, c.row) << c.what;
+    }
+}
+
+// Rows and columns that come and go take their cells with them, whether the grid's calls or the
+// table widget's own move them.
+TEST(FlexGrid, CellsMoveWithTheirRowsAndColumns) {
+    FlexGrid g;
+    gridHead(g, {"A", "B", "C", "D"});
+    for (int i = 1; i <= 4; ++i) addLine(g, {QString("a%1").arg(i), QString("b%1").arg(i), "c", "d"});
+    g.setCellBackColor(3, 1, Qt::red);
+    g.AddItem("new\tline", 2);
+    EXPECT_EQ(column(g, 0), (QStringList{"a1", "new", "a2", "a3", "a4"}));
+    EXPECT_EQ(g.CellBackColor(4, 1), QColor(Qt::red)) << "the colour went down with its row";
+    g.removeRow(0);  // the table widget's own call
+    g.insertRow(1);
+    EXPECT_EQ(column(g, 0), (QStringList{"new", "", "a2", "a3", "a4"}));
+    EXPECT_EQ(g.CellBackColor(4, 1), QColor(Qt::red));
+
+    g.setCols(2);
+    g.setCols(4);
+    EXPECT_EQ(g.TextMatrix(3, 1), "b2");
+    EXPECT_EQ(g.TextMatrix(3, 2), "") << "a column that came back is empty";
+    EXPECT_EQ(g.CellBackColor(4, 1), QColor(Qt::red)) << "a column kept keeps its colours";
+    g.clearContents();
+    EXPECT_EQ(g.TextMatrix(3, 1), "");
+    EXPECT_NE(g.CellBackColor(4, 1), QColor(Qt::red));
+    EXPECT_EQ(g.Rows(), 6);
+}
+
+// Code that reaches the cells as table widget items finds them as a plain table widget kept them:
+// an item for each cell with content, changed by the grid's writes and changing the cell in turn.
+TEST(FlexGrid, TableWidgetItemsAndTheCellsAreOne) {
+    FlexGrid g;
+    gridHead(g, {"Sr #", "Service", "Rate"});
+    addLine(g, {"1", "CBC", "500"});
+    addLine(g, {"2", "", ""});
+    EXPECT_EQ(g.item(1, 1), nullptr) << "an empty cell has no item";
+    QTableWidgetItem* rate = g.item(0, 2);
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(rate->text(), "500");
+    EXPECT_EQ(rate->row(), 0);
+    EXPECT_EQ(g.item(0, 2), rate) << "made once";
+    EXPECT_FALSE(rate->flags() & Qt::ItemIsEditable);
+
+    g.setTextMatrix(1, 2, "650");
+    g.setCellBackColor(1, 2, Qt::yellow);
+    EXPECT_EQ(rate->text(), "650");
+    EXPECT_EQ(rate->background().color(), QColor(Qt::yellow));
+    rate->setText("700");
+    EXPECT_EQ(g.TextMatrix(1, 2), "700");
+    delete g.takeItem(0, 2);
+    EXPECT_EQ(g.TextMatrix(1, 2), "") << "a cell whose item was taken is empty";
+    g.setItem(1, 1, new QTableWidgetItem("ESR"));
+    EXPECT_EQ(g.TextMatrix(2, 1), "ESR");
+
+    // Listening to the items: every cell with content has one, and every write is told.
+    QStringList told;
+    QObject::connect(&g, &QTableWidget::itemChanged, [&](QTableWidgetItem* it) {
+        told << QString("%1,%2:%3").arg(it->row()).arg(it->column()).arg(it->text());
+    });
+    EXPECT_NE(g.QTableWidget::item(0, 1), nullptr);
+    g.setTextMatrix(1, 1, "LFT");
+    g.setTextMatrix(1, 2, "900");
+    g.setTextMatrix(1, 2, "900");  // the same text again changes nothing
+    g.AddItem("3\tRFT");
+    EXPECT_EQ(told, (QStringList{"0,1:LFT", "0,2:900", "2,0:3", "2,1:RFT"}));
+    EXPECT_EQ(g.item(2, 1)->text(), "RFT");
+}
+
+// A list filled row after row reaches the view in one step, and is there whole for whoever reads
+// the grid or its view in between.
+TEST(FlexGrid, RowsAddedTogetherReachTheViewAtOnce) {
+    FlexGrid g;
+    g.resize(400, 300);
+    gridHead(g, {"Sr #", "Service"});
+    g.setMergeCells(FlexGrid::flexMergeFree);
+    g.setMergeCol(1, true);
+    g.show();
+    QApplication::processEvents();
+    int insertions = 0, entered = 0;
+    QObject::connect(g.QTableWidget::model(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+    QObject::connect(&g, &FlexGrid::EnterCell, [&] { ++entered; });
+    for (int i = 1; i <= 500; ++i) g.AddItem(QStringList{QString::number(i), i <= 2 ? "LAB" : QString("S%1").arg(i)});
+    EXPECT_EQ(g.Rows(), 501);
+    EXPECT_EQ(g.TextMatrix(500, 1), "S500");
+    EXPECT_EQ(g.Row(), 1) << "the first line became current as it came";
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(g.mergedRowSpan(1, 1), 2);
+    EXPECT_EQ(g.rowCount(), 500) << "the view holds them all once read";
+    EXPECT_LE(insertions, 2) << "the first line, then the rest together";
+
+    // A click on a line just added, with no turn of the event loop between.
+    g.AddItem(QStringList{"501", "LAST"});
+    ui::drive::clickRow(&g, 501);
+    EXPECT_EQ(g.Row(), 501);
+    EXPECT_EQ(g.Text(), "501");
+    g.setRow(1);
+    g.AddItem(QStringList{"502", "AFTER"});
+    QApplication::processEvents();
+    EXPECT_EQ(g.QTableWidget::rowCount(), 502) << "the event loop's turn takes the rest to the view";
+}
+
+// What the grid paints is what a table widget painted from its items.
+TEST(FlexGrid, PaintsItsCellsAsTheTableWidgetsItemsWere) {
+    const auto fill = [](FlexGrid& g) {
+        g.resize(520, 220);
+        g.setHeadings({{"Sr #", 600, FlexGrid::flexAlignCenterCenter},
+                       {"Service", 2400, FlexGrid::flexAlignLeftCenter},
+                       {"Rate", 1200, FlexGrid::flexAlignGeneral},
+                       {"Note", 2000, FlexGrid::flexAlignRightBottom}});
+        g.AddItem("1\tCBC\t500\tfasting");
+        g.AddItem("2\tLIPID PROFILE\tn/a\t");
+        g.AddItem(QStringList{"3", "a service whose name is longer than its column", "1,250.50", "x"});
+        g.setCellBackColor(1, 1, QColor(192, 255, 255));
+        g.setCellForeColor(3, 3, Qt::red);
+        g.setRow(2);
+        g.setFocusPolicy(Qt::NoFocus);  // neither shows the focus frame
+    };
+    // Side by side in one window: the same activation and focus for both.
+    QWidget window;
+    window.resize(1100, 460);
+    FlexGrid light(&window);
+    fill(light);
+    FlexGrid items(&window);  // the same cells as items, painted by the stock delegate from them
+    QObject::connect(&items, &QTableWidget::itemChanged, [](QTableWidgetItem*) {});
+    fill(items);
+    items.setItemDelegate(new QStyledItemDelegate(&items));
+    items.move(540, 0);
+    FlexGrid empty(&window);
+    fill(empty);
+    empty.setTextMatrix(1, 1, "");
+    empty.move(0, 230);
+    window.show();
+    QApplication::processEvents();
+    const QImage a = light.grab().toImage(), b = items.grab().toImage();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(a == b) << "the grid paints its cells as their items painted";
+    EXPECT_FALSE(empty.grab().toImage() == a) << "a text is painted";
+}
+
+TEST_F(ShownGrid, TypingFindsARowByItsTextAndCopyTakesTheCell) {
+    g.setTextMatrix(7, 1, "Xray");
+    g.setTextMatrix(12, 1, "Xylose");
+    g.setRow(1);
+    g.setCol(1);
+    ui::drive::keys(&g, "FGrid", "x");
+    EXPECT_EQ(g.Row(), 7);
+    ui::drive::keys(&g, "FGrid", "y");
+    EXPECT_EQ(g.Row(), 12) << "the letters typed together";
+    QApplication::clipboard()->clear();
+    ui::drive::sendKey(&g, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Xylose");
 }

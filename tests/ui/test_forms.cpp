@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QImage>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "platform/runtime/Error.h"
@@ -813,4 +817,133 @@ TEST(Lists, SortingIgnoresCaseAndKeepsDataAndTheChoice) {
     ui::setListIndex(&c, -1);
     ui::SortItems(&c);
     EXPECT_EQ(ui::ListIndex(&c), -1) << "a list without a choice stays without one";
+}
+
+// Option buttons of one group, by their parent or in a button group: a click on the one that is on
+// leaves it on, a click on another moves the choice; switched all off by the program, they still are
+// one group, and doing so runs no handler.
+TEST(Options, AClickNeverSwitchesAnOptionOffAndClearingKeepsThemOneGroup) {
+    for (const bool inGroup : {false, true}) {
+        SCOPED_TRACE(inGroup ? "button group" : "by parent");
+        QWidget parent;
+        auto* a = new QRadioButton("Inward", &parent);
+        auto* b = new QRadioButton("Outward", &parent);
+        QButtonGroup group;
+        if (inGroup) {
+            group.addButton(a);
+            group.addButton(b);
+        }
+        parent.show();
+        int toggles = 0;
+        for (QRadioButton* o : {a, b}) QObject::connect(o, &QRadioButton::toggled, [&] { ++toggles; });
+        b->click();
+        b->click();
+        EXPECT_TRUE(b->isChecked()) << "a click on the option that is on leaves it on";
+        a->click();
+        EXPECT_TRUE(a->isChecked());
+        EXPECT_FALSE(b->isChecked());
+        toggles = 0;
+        ui::clearOptions({a, b});
+        EXPECT_FALSE(a->isChecked());
+        EXPECT_FALSE(b->isChecked());
+        EXPECT_EQ(toggles, 0);
+        b->click();
+        b->click();
+        EXPECT_TRUE(b->isChecked());
+        a->click();
+        EXPECT_FALSE(b->isChecked()) << "still one group after the clearing";
+        EXPECT_EQ(inGroup ? group.exclusive() : a->autoExclusive(), true);
+    }
+}
+
+// Entries go into a list in one step with their data, and an empty list takes its first entry as
+// current once, as entries added one by one made it; a list with entries keeps its choice.
+TEST(Lists, EntriesGoInAtOnceWithTheirData) {
+    QComboBox editable;
+    editable.setEditable(true);
+    QComboBox pickOnly;
+    QListWidget box;
+    QHash<QAbstractItemModel*, int> insertions;
+    for (QAbstractItemModel* m : {editable.model(), pickOnly.model(), box.model()})
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, m, [&insertions, m] { ++insertions[m]; });
+    QStringList changes;
+    QObject::connect(&pickOnly, &QComboBox::currentIndexChanged, [&](int i) { changes << QString::number(i); });
+    QObject::connect(&editable, &QComboBox::editTextChanged, [&](const QString& t) { changes << t; });
+    const QStringList names{"CBC", "ESR", "LFT", "RFT"};
+    const QVariantList ids{10, QVariant(), 30, 40};
+    ui::AddItems(&pickOnly, names, ids);
+    ui::AddItems(&editable, names, ids);
+    ui::AddItems(&box, names, ids);
+    EXPECT_EQ(changes, (QStringList{"0", "CBC"})) << "the first entry became current once in each list";
+    for (QAbstractItemModel* m : {editable.model(), pickOnly.model(), box.model()})
+        EXPECT_EQ(insertions.value(m), 1) << "one insertion for the whole list";
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(pickOnly.itemText(i), names[i]);
+        EXPECT_EQ(pickOnly.itemData(i), ids[i]) << i;
+        EXPECT_EQ(editable.itemData(i), ids[i]) << i;
+        EXPECT_EQ(box.item(i)->text(), names[i]);
+        EXPECT_EQ(box.item(i)->data(Qt::UserRole), ids[i]) << i;
+    }
+    ui::setListIndex(&pickOnly, 2);
+    changes.clear();
+    ui::AddItems(&pickOnly, {"XRAY"}, {50});
+    EXPECT_EQ(ui::ComboText(&pickOnly), "LFT") << "a list with a choice keeps it";
+    EXPECT_EQ(pickOnly.itemData(4), QVariant(50));
+    EXPECT_TRUE(changes.isEmpty());
+    pickOnly.setMaxCount(6);
+    ui::AddItems(&pickOnly, {"A", "B", "C"}, {1, 2, 3});
+    EXPECT_EQ(pickOnly.count(), 6) << "no more than the list's room";
+    EXPECT_EQ(pickOnly.itemText(5), "A");
+    EXPECT_EQ(pickOnly.itemData(5), QVariant(1));
+}
+
+// A box off screen lays no text out: it shows whatever it was given when it shows, or when a grab
+// paints it; a password box keeps its own echo throughout.
+TEST(TextBox, ABoxOffScreenShowsItsTextWhenItShowsOrIsPainted) {
+    struct Window {
+        QWidget window;
+        QWidget* frame = new QWidget(&window);
+        ui::TextBox* plain = new ui::TextBox(frame);
+        ui::TextBox* secret = new ui::TextBox(frame);
+        explicit Window(const QString& text) {
+            window.resize(300, 80);
+            frame->setGeometry(0, 0, 300, 80);
+            plain->setGeometry(5, 5, 200, 24);
+            secret->setGeometry(5, 40, 200, 24);
+            secret->setEchoMode(QLineEdit::Password);
+            plain->setText(text);
+            secret->setText("abc");
+        }
+    };
+    // A grab of a window never shown paints the text.
+    Window w("first"), blank("");
+    EXPECT_FALSE(w.window.grab().toImage() == blank.window.grab().toImage());
+    EXPECT_EQ(w.plain->displayText(), "first");
+
+    w.window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.plain->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(w.plain->displayText(), "first");
+
+    w.frame->hide();
+    w.plain->setText("written");
+    w.plain->setText("while hidden");
+    w.secret->setText("abcd");
+    EXPECT_EQ(w.plain->text(), "while hidden");
+    w.frame->show();
+    EXPECT_EQ(w.plain->displayText(), "while hidden");
+    EXPECT_EQ(w.secret->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w.secret->displayText().size(), 4);
+    EXPECT_NE(w.secret->displayText(), "abcd");
+
+    // The form's own echo, set while the box is hidden, stands.
+    w.frame->hide();
+    w.secret->setEchoMode(QLineEdit::Normal);
+    w.frame->show();
+    EXPECT_EQ(w.secret->displayText(), "abcd");
+    w.frame->hide();
+    w.secret->setEchoMode(QLineEdit::Password);
+    w.frame->show();
+    EXPECT_EQ(w.secret->echoMode(), QLineEdit::Password);
+    EXPECT_NE(w.secret->displayText(), "abcd");
 }

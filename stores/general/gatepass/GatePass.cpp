@@ -91,10 +91,6 @@ void GatePass::buildHeader(QWidget* parent) {
     Option1->setObjectName("Option1");
     Option2 = new QRadioButton(kOutward, parent);
     Option2->setObjectName("Option2");
-    // Both can stand off after a clearing; choosing one switches the other off.
-    for (QRadioButton* o : {Option1, Option2}) o->setAutoExclusive(false);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2->setChecked(false); });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1->setChecked(false); });
     dir->addWidget(Option1);
     dir->addWidget(Option2);
     dir->addStretch();
@@ -207,8 +203,7 @@ void GatePass::ClearSub() {
     fillFixedLists();
     GridHead();
     LdSelStrItems();
-    Option1->setChecked(false);
-    Option2->setChecked(false);
+    ui::clearOptions({Option1, Option2});
 }
 
 QString GatePass::direction() const { return Option1->isChecked() ? kInward : kOutward; }

@@ -85,25 +85,38 @@ QVariant numberFor(const QString& text, const QString& caption, const rt::Number
 }
 }  // namespace
 
-void SaveGatePass(const GatePassHeader& h, const QList<GatePassLine>& lines, const QString& by, const QString& store) {
+QString GatePassNumberLock() { return MainConn.DefaultDatabase() + ".str_gpmstr.MnSr"; }
+
+GatePassHeader SaveGatePass(GatePassHeader h, const QList<GatePassLine>& lines, const QString& by,
+                            const QString& store) {
     if (lines.isEmpty()) throw rt::RuntimeError(rt::err::InvalidCall, "A gate pass without lines cannot be saved");
-    const QVariantList header{h.mainSerial, h.passNo,      h.direction, h.returnable, h.person,
-                              h.department, h.purpose,     h.destination, numberFor(h.period, "Period", rt::kIntColumn, "Prid", 1),
-                              h.periodUnit, h.comments,    by,          core::FndServerTime(core::FndServerNow()), store};
+    QVariantList header{h.mainSerial, h.passNo,      h.direction, h.returnable, h.person,
+                        h.department, h.purpose,     h.destination, numberFor(h.period, "Period", rt::kIntColumn, "Prid", 1),
+                        h.periodUnit, h.comments,    by,          core::FndServerTime(core::FndServerNow()), store};
     QVariantList values;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const GatePassLine& l = lines[i];
         values << h.mainSerial << qlonglong(i + 1) << l.value(0) << l.value(1)
                << numberFor(l.value(2), QStringLiteral("Quantity of line %1").arg(i + 1), rt::kDoubleColumn, "Qty", i + 1) << l.value(3) << l.value(4);
     }
-    data::Transaction t(MainConn);
-    MainConn.Execute("insert into str_gpmstr (MnSr,GPSr,GPTYP,ttypr,MR,Dept,ForS,TOA,Prid,PrdYIr,Cmnts,Eby,Edate,StrTyp) "
-                     "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                     header);
-    MainConn.Execute("insert into str_gpdetail (MainSrNo,SrNo,Particular,Unit,Qty,Stus,Remarks) values " +
-                         data::PlaceholderRows(lines.size(), 7),
-                     values);
-    t.commit();
+    // The numbers are read under the lock every workstation takes them under, inside the transaction
+    // that writes them: no other save reads the same largest before this commit.
+    data::ServerLock lock(MainConn, GatePassNumberLock());
+    data::runTransaction(MainConn, [&] {
+        h.mainSerial = NextGatePassSerial();
+        h.passNo = NextGatePassNo(h.direction);
+        header[0] = h.mainSerial;
+        header[1] = h.passNo;
+        for (qsizetype i = 0; i < values.size(); i += 7) values[i] = h.mainSerial;
+        MainConn.Execute(
+            "insert into str_gpmstr (MnSr,GPSr,GPTYP,ttypr,MR,Dept,ForS,TOA,Prid,PrdYIr,Cmnts,Eby,Edate,StrTyp) "
+            "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+            header);
+        MainConn.Execute("insert into str_gpdetail (MainSrNo,SrNo,Particular,Unit,Qty,Stus,Remarks) values " +
+                             data::PlaceholderRows(lines.size(), 7),
+                         values);
+    });
+    return h;
 }
 
 }  // namespace stores

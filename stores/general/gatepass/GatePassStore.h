@@ -38,9 +38,13 @@ QList<GatePassLine> GatePassLines(double mainSerial);
 // The descriptions of every store item, in the order read (a description may come more than once).
 QStringList GatePassItems();
 
-// Writes the header and every line (numbered 1, 2, ... in this order) in one transaction. A period
-// count that is no whole number of the INT column, or a quantity that is no number (a grouped or
-// decimal-comma text included), is refused before anything is written, naming the box or the line.
-void SaveGatePass(const GatePassHeader& h, const QList<GatePassLine>& lines, const QString& by, const QString& store);
+// Writes the header and every line (numbered 1, 2, ... in this order) in one transaction, under the
+// numbers free at the write (h's are a proposal), taken under the server lock GatePassNumberLock();
+// returns the header as written. A period count that is no whole number of the INT column, or a
+// quantity that is no number (a grouped or decimal-comma text included), is refused before anything
+// is written, naming the box or the line.
+QString GatePassNumberLock();
+GatePassHeader SaveGatePass(GatePassHeader h, const QList<GatePassLine>& lines, const QString& by,
+                            const QString& store);
 
 }  // namespace stores

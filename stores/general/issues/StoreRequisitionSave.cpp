@@ -85,7 +85,7 @@ void StoreRequisition::SaveEntery(bool update) {
         for (const QStringList& l : stores::DocumentLineCells(double(*loaded_), {"Code"})) codes << l.value(0);
     }
     try {
-        stores::WriteDocument(h, lines, {false, true, false}, replacing);
+        stores::showNumbers(txtRecptNo, txtRecSrnO, stores::WriteDocument(h, lines, {false, true, false}, replacing));
     } catch (const std::exception& e) {
         stores::showWriteError(e);
         return;

@@ -63,7 +63,7 @@ void StoreReturnNote::SaveEntery() {
         if (l.iot == "I") serviceable << l.code;
     }
     try {
-        stores::WriteDocument(h, lines, {true, false, true});
+        stores::showNumbers(txtRecptNo, txtRecSrnO, stores::WriteDocument(h, lines, {true, false, true}));
     } catch (const std::exception& e) {
         stores::showWriteError(e);
         return;

@@ -92,7 +92,7 @@ void StoreSaleVoucher::SaveEntery() {
     if (replacing)
         for (const QStringList& l : stores::DocumentLineCells(double(*replacing), {"Code"})) codes << l.value(0);
     try {
-        stores::WriteDocument(h, lines, {false, false, false}, replacing);
+        stores::showNumbers(txtRecptNo, txtRecSrnO, stores::WriteDocument(h, lines, {false, false, false}, replacing));
     } catch (const std::exception& e) {
         stores::showWriteError(e);
         return;

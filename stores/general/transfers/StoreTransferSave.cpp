@@ -59,7 +59,7 @@ void StoreTransfer::SaveEntery() {
     stores::LineLayout layout;
     layout.rate = false;
     try {
-        stores::WriteDocument(h, lines, layout);
+        stores::showNumbers(txtRecptNo, txtRecSrnO, stores::WriteDocument(h, lines, layout));
     } catch (const std::exception& e) {
         stores::showWriteError(e);
         return;

@@ -90,13 +90,8 @@ void TransReportForm::clearChoices() {
     Voucher->setChecked(true);
     FromDate->setValue(QDate::currentDate());
     ToDate->setValue(QDate::currentDate());
-    // An exclusive group keeps one option on; none is chosen until the user picks one.
-    optionGroup_->setExclusive(false);
-    for (QAbstractButton* o : optionGroup_->buttons()) {
-        const QSignalBlocker hold(o);
-        o->setChecked(false);
-    }
-    optionGroup_->setExclusive(true);
+    // None is chosen until the user picks one.
+    ui::clearOptions(optionGroup_->buttons());
     LblIS->setText("Item Name");
     CmbDescption->clear();
 }
