@@ -1,6 +1,6 @@
 #pragma once
 // The one way other areas open a laboratory report: the shared report form rpt_LabReport and its
-// ShowRpt, with the request of lab/LabReportStore.h.
+// ShowRpt, with the request of lab/reports/LabReportStore.h.
 #include "lab/reports/LabReportStore.h"
 
 namespace lab {
