@@ -55,7 +55,7 @@ using rt::wholeNumber;
 
 QString dateText(const QVariant& v) { return v.isNull() ? QString() : rt::Format(v, "dd-mmm-yyyy"); }
 
-QString plainNumber(double v) { return QString::number(v, 'g', 15); }
+QString plainNumber(double v) { return rt::Digits15(v); }
 
 }  // namespace
 

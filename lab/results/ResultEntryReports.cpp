@@ -26,7 +26,25 @@ enum { ColTest = 1, ColPartHead = 2, ColParticulars = 3, ColResults = 4, ColValu
 
 using rt::wholeNumber;
 
-QString plainNumber(double v) { return QString::number(v, 'g', 15); }
+QString plainNumber(double v) { return rt::Digits15(v); }
+
+bool isAscii(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() >= 128) return false;
+    return true;
+}
+
+// Whether the cell reads as the name in capitals (upper): letter by letter where both are plain ASCII.
+bool sameInCapitals(const QString& cell, const QString& name, bool nameAscii, const QString& upper) {
+    if (nameAscii && isAscii(cell)) {
+        if (cell.size() != name.size()) return false;
+        auto up = [](char16_t c) { return c >= 'a' && c <= 'z' ? char16_t(c - 32) : c; };
+        for (qsizetype i = 0; i < cell.size(); ++i)
+            if (up(cell[i].unicode()) != up(name[i].unicode())) return false;
+        return true;
+    }
+    return cell.toUpper() == upper;
+}
 
 using lab::CellText;
 
@@ -207,9 +225,10 @@ void ResultEntry::PutValueInGrid(const QString& particular, const QString& resul
         line = 10;
         if (results.isEmpty()) return;
         const QString name = particular.toUpper();
+        const bool ascii = isAscii(particular);
         const int col = index == 1 ? ColValue1 : ColValue2;
         for (int r = 1; r < FGrid->Rows(); ++r) {
-            if (FGrid->TextMatrix(r, ColParticulars).toUpper() != name) continue;
+            if (!sameInCapitals(FGrid->TextMatrix(r, ColParticulars), particular, ascii, name)) continue;
             line = 20;
             FGrid->setTextMatrix(r, col, results);
             FGrid->setTextMatrix(r, col + 1, plainNumber(reportId));

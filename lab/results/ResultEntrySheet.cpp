@@ -7,6 +7,7 @@
 #include "core/services/ErrorHandler.h"
 #include "lab/results/ResultEntry.h"
 #include "lab/results/ResultSheet.h"
+#include "platform/runtime/Numbers.h"
 #include "platform/ui/GridFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Controls.h"
@@ -18,7 +19,7 @@ using H = ui::FlexGrid;
 
 using lab::CellText;
 
-QString numberText(const QVariant& v) { return QString::number(v.isNull() ? 0.0 : v.toDouble(), 'g', 15); }
+QString numberText(const QVariant& v) { return rt::Digits15(v.isNull() ? 0.0 : v.toDouble()); }
 
 }  // namespace
 
@@ -99,7 +100,7 @@ void ResultEntry::FndTestDetail(double billNo, const QString& indoorOut, const Q
                                         l.children,
                                         CellText(l.serviceId),
                                         l.service,
-                                        QString::number(l.priority, 'g', 15),
+                                        rt::Digits15(l.priority),
                                         range ? QString::number(range->autoId) : QStringLiteral("0"),
                                         low,
                                         high,

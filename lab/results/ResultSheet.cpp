@@ -65,7 +65,7 @@ QString CellText(const QVariant& v) {
     if (v.typeId() == QMetaType::QString) return v.toString();
     bool ok = false;
     const double d = v.toDouble(&ok);
-    if (ok) return QString::number(d, 'g', 15);
+    if (ok) return rt::Digits15(d);
     return v.toString();
 }
 

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QUuid>
+#include <climits>
 #include <dlfcn.h>
 #include <optional>
 #include <chrono>
@@ -24,6 +25,8 @@
 #include <thread>
 
 namespace data {
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -66,9 +69,7 @@ struct LinkLost {
 
 // A statement that only reads cannot have saved anything.
 bool onlyReads(const QString& sql) {
-    static const QRegularExpression read("^\\s*\\(?\\s*(SELECT|SHOW|DESCRIBE|DESC|EXPLAIN)\\b",
-                                         QRegularExpression::CaseInsensitiveOption);
-    return read.match(sql).hasMatch();
+    return startsWithWord(sql, 1, {"SELECT"_L1, "SHOW"_L1, "DESCRIBE"_L1, "DESC"_L1, "EXPLAIN"_L1});
 }
 
 // The client library's session behind a driver connection, or null when this driver does not tell it.
@@ -114,10 +115,7 @@ bool hasDates(const QSqlRecord& rec) {
     return false;
 }
 
-bool isPlainRead(const QString& sql) {
-    static const QRegularExpression read("^[\\s(]*(SELECT|WITH)\\b", QRegularExpression::CaseInsensitiveOption);
-    return read.match(sql).hasMatch();
-}
+bool isPlainRead(const QString& sql) { return startsWithWord(sql, INT_MAX, {"SELECT"_L1, "WITH"_L1}); }
 
 // The few statements that still go through the driver, whose calls block (a bound read whose rows go
 // to a report, a procedure's CALL, a read with a column of a kind the data layer does not read
@@ -537,6 +535,7 @@ Connection::Result Connection::runStatement(const QString& sql, const QVariantLi
     };
     // A reconnect goes back to the database the session was in.
     auto notedUse = [&] {
+        if (!startsWithWord(sql, 0, {"USE"_L1})) return;
         static const QRegularExpression use("^\\s*USE\\s+`?([^`;\\s]+)`?\\s*;?\\s*$",
                                             QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch m = use.match(sql);
@@ -546,8 +545,7 @@ Connection::Result Connection::runStatement(const QString& sql, const QVariantLi
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     // A bound statement whose rows nobody reads runs on the session itself. A procedure's CALL may
     // answer with several results: it stays with the driver.
-    static const QRegularExpression call("^\\s*CALL\\b", QRegularExpression::CaseInsensitiveOption);
-    const bool isCall = call.match(sql).hasMatch();
+    const bool isCall = startsWithWord(sql, 0, {"CALL"_L1});
     if (!wantRows && !params.isEmpty() && !isCall)
         if (void* handle = clientHandle(db))
             if (std::optional<Result> r = runBound(handle, sql, params)) return std::move(*r);
@@ -555,9 +553,7 @@ Connection::Result Connection::runStatement(const QString& sql, const QVariantLi
     QSqlQuery* query;
     if (params.isEmpty()) {
         // A change of the schema may change what a prepared statement returns: prepare afresh after it.
-        static const QRegularExpression ddl("^\\s*(CREATE|ALTER|DROP|TRUNCATE|RENAME|USE)\\b",
-                                            QRegularExpression::CaseInsensitiveOption);
-        if (ddl.match(sql).hasMatch()) {
+        if (startsWithWord(sql, 0, {"CREATE"_L1, "ALTER"_L1, "DROP"_L1, "TRUNCATE"_L1, "RENAME"_L1, "USE"_L1})) {
             if (!prepared_.isEmpty() || !bound_.empty()) dropPrepared();
             rooms_.clear();
         }
@@ -742,8 +738,7 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
                 // The server undoes an open transaction when its session ends; half of it is never
                 // sent again on a new session.
                 lostInTrans_ = true;
-                static const QRegularExpression commit("^\\s*COMMIT\\b", QRegularExpression::CaseInsensitiveOption);
-                if (commit.match(sql).hasMatch())
+                if (startsWithWord(sql, 0, {"COMMIT"_L1}))
                     throw DbError(lost.number, "Lost connection to the database server during COMMIT (" + lost.text +
                                                    "); whether the transaction was saved is not known. Check before "
                                                    "you enter it again.");
@@ -809,7 +804,14 @@ const BoundColumns& Connection::columnsOf(const QString& sql) {
     auto plan = boundColumns_.find(sql);
     if (plan == boundColumns_.end()) {
         if (boundColumns_.size() >= 1024) boundColumns_.clear();
-        plan = boundColumns_.insert(sql, boundColumns(sql));
+        BoundColumns b = boundColumns(sql);
+        QHash<QString, int> rows;
+        for (const QString& column : b.at) {
+            b.lower.push_back(column.toLower());
+            b.row.push_back(column.isEmpty() ? 0 : ++rows[b.lower.back()]);
+        }
+        for (const QString& column : b.lower) b.rowsOf.push_back(rows.value(column));
+        plan = boundColumns_.insert(sql, std::move(b));
     }
     return *plan;
 }
@@ -818,42 +820,33 @@ void Connection::checkWidths(const QString& sql, const QVariantList& params) {
     const BoundColumns& b = columnsOf(sql);
     if (b.table.isEmpty()) return;
     const size_t n = std::min(b.at.size(), size_t(params.size()));
-    // Per column, the values it is sent: more than one when the insert has many rows.
-    QHash<QString, int> values;
-    for (size_t i = 0; i < n; ++i)
-        if (!b.at[i].isEmpty()) ++values[b.at[i].toLower()];
-    if (values.isEmpty()) return;
-    const QString db = b.database.isEmpty() ? sessionDb_ : b.database;
+    const QString& db = b.database.isEmpty() ? sessionDb_ : b.database;
     if (db.isEmpty()) return;
-    const QHash<QString, ColumnRoom> rooms = roomsOf(db, b.table);
-    QHash<QString, int> rows;
+    const QHash<QString, ColumnRoom>& rooms = roomsOf(db, b.table);
     for (size_t i = 0; i < n; ++i) {
         if (b.at[i].isEmpty()) continue;
-        const QVariant& v = params[qsizetype(i)];
-        const QString column = b.at[i].toLower();
-        const int row = ++rows[column];
-        const auto room = rooms.constFind(column);
+        const auto room = rooms.constFind(b.lower[i]);
         if (room == rooms.constEnd()) continue;
-        const QString at = "column " + b.at[i];
-        const QString ofRow = values.value(column) > 1 ? QString(" (row %1)").arg(row) : QString();
+        const QVariant& v = params[qsizetype(i)];
+        auto ofRow = [&] { return b.rowsOf[i] > 1 ? QString(" (row %1)").arg(b.row[i]) : QString(); };
         if (room->number.kind == NumberRoom::None) {
             if (v.typeId() != QMetaType::QString) continue;
             const TextWidth& w = room->text;
             qint64 length = 0;
             if (fits(w, v.toString(), &length)) continue;
-            throw ValueChanged(1406, "Data too long for " + at + ": it holds " + QString::number(w.limit) +
+            throw ValueChanged(1406, "Data too long for column " + b.at[i] + ": it holds " + QString::number(w.limit) +
                                          (w.bytes ? " bytes" : " characters") + " and the text has " +
-                                         QString::number(length) + ofRow + ". Nothing was saved.",
-                               b.at[i], row);
+                                         QString::number(length) + ofRow() + ". Nothing was saved.",
+                               b.at[i], b.row[i]);
         }
         QString why;
         const NumberFit fit = numberFits(room->number, v, &why);
         if (fit == NumberFit::Fits) continue;
         const bool noNumber = fit == NumberFit::NotANumber;
         throw ValueChanged(noNumber ? 1366 : 1264,
-                           QString(noNumber ? "Incorrect number for " : "Out of range value for ") + at + ": " + why +
-                               ofRow + ". Nothing was saved.",
-                           b.at[i], row);
+                           QString(noNumber ? "Incorrect number for column " : "Out of range value for column ") +
+                               b.at[i] + ": " + why + ofRow() + ". Nothing was saved.",
+                           b.at[i], b.row[i]);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/data/ServerWarnings.h"
 
 #include <QRegularExpression>
+#include <climits>
 #include <mysql.h>
 
 #include "platform/data/ServerWait.h"
@@ -92,9 +93,8 @@ bool readWarnings(ServerWait& wait, std::vector<ServerWarning>& out, int* error,
 }
 
 bool writesRows(const QString& sql) {
-    static const QRegularExpression write("^[\\s(]*(INSERT|UPDATE|DELETE|REPLACE|LOAD)\\b",
-                                          QRegularExpression::CaseInsensitiveOption);
-    return write.match(sql).hasMatch();
+    using namespace Qt::Literals::StringLiterals;
+    return startsWithWord(sql, INT_MAX, {"INSERT"_L1, "UPDATE"_L1, "DELETE"_L1, "REPLACE"_L1, "LOAD"_L1});
 }
 
 bool changesValue(const ServerWarning& w, const QVariantList& params, const BoundColumns& columns) {

@@ -104,6 +104,31 @@ void splitName(const QString& name, BoundColumns& b) {
 
 }  // namespace
 
+bool startsWithWord(const QString& sql, int parens, std::initializer_list<QLatin1StringView> words) {
+    auto blank = [](QChar c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    auto wordChar = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+    };
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    for (;;) {
+        while (i < n && blank(sql[i])) ++i;
+        if (i < n && sql[i] == '(' && parens > 0) {
+            --parens;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    qsizetype end = i;
+    while (end < n && wordChar(sql[end])) ++end;
+    const QStringView word = QStringView(sql).mid(i, end - i);
+    for (QLatin1StringView w : words)
+        if (word.compare(w, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 BoundColumns boundColumns(const QString& sql) {
     static const QString name = QStringLiteral("(`[^`]+`|[A-Za-z0-9_$]+)(\\s*\\.\\s*(`[^`]+`|[A-Za-z0-9_$]+))?");
     static const QRegularExpression insert(
@@ -209,9 +234,30 @@ namespace {
 
 // A number as the server reads one from a text: blanks around it, a sign, digits with one point,
 // an exponent.
+// Blanks, a sign, digits with at most one point (a digit on either side of it) and an exponent, blanks.
 bool numberText(const QString& text) {
-    static const QRegularExpression number("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?\\s*$");
-    return number.match(text).hasMatch();
+    auto blank = [](QChar c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    auto digit = [](QChar c) { return c >= '0' && c <= '9'; };
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && blank(text[i])) ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    qsizetype digits = 0;
+    while (i < n && digit(text[i])) ++i, ++digits;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && digit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        const qsizetype from = i;
+        while (i < n && digit(text[i])) ++i;
+        if (i == from) return false;
+    }
+    while (i < n && blank(text[i])) ++i;
+    return i == n;
 }
 
 QString shown(const QVariant& v) {
@@ -260,6 +306,17 @@ NumberFit numberFits(const NumberRoom& room, const QVariant& value, QString* why
                type == QMetaType::Char || type == QMetaType::SChar || type == QMetaType::Long ||
                type == QMetaType::Bool) {
         takeSigned(value.toLongLong());
+    } else if (type == QMetaType::Double) {
+        // Judged as its text would be, without writing it: a whole number that a double holds
+        // exactly is compared exactly, any other as the server rounds it.
+        const double d = value.toDouble();
+        if (!std::isfinite(d)) return NumberFit::Fits;  // left to the server
+        if (d == std::trunc(d) && std::fabs(d) < 9007199254740992.0) {
+            takeSigned(qlonglong(d));
+        } else {
+            exact = false;
+            v = d;
+        }
     } else if (const QString text = value.toString().trimmed(); text.toLongLong(&ok), ok) {
         takeSigned(text.toLongLong());
     } else if (text.toULongLong(&ok), ok) {

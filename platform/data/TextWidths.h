@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QStringList>
+#include <initializer_list>
 #include <vector>
 
 namespace data {
@@ -14,7 +15,16 @@ struct BoundColumns {
     QString database;        // as written before the table's name, else empty (the session's)
     QString table;           // empty: the statement stores no bound value in a named column
     std::vector<QString> at; // per bound value: the column it is stored in as it stands, else empty
+    // Per bound value, worked out once with the rest: its column in lower case, the how-manieth value
+    // of that column it is (a many-row insert sends one per row) and how many that column gets.
+    std::vector<QString> lower;
+    std::vector<int> row;
+    std::vector<int> rowsOf;
 };
+
+// Whether the statement's first word is one of `words` (any letter case), after blanks and at most
+// `parens` opening parentheses.
+bool startsWithWord(const QString& sql, int parens, std::initializer_list<QLatin1StringView> words);
 
 // Reads INSERT/REPLACE INTO t (cols) VALUES (...)[, (...)] and UPDATE t SET col = ?, ...: a value
 // that is a lone "?" is matched to its column; any other expression is not (its "?"s only counted).

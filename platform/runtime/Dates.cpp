@@ -216,11 +216,23 @@ bool parseDateText(const QString& text, QDateTime& out)
 QString dateText(const QDateTime& dt)
 {
     if (!dt.isValid()) return QString();
-    const bool hasTime = dt.time().msecsSinceStartOfDay() != 0;
-    const QString time = dt.time().toString(QStringLiteral("hh:mm:ss"));
-    if (dt.date() == kSerialBase && hasTime) return time;
+    const QTime t = dt.time();
+    const bool hasTime = t.msecsSinceStartOfDay() != 0;
+    // "hh:mm:ss", written by hand: it is asked for on every row of a list.
+    auto time = [&t] {
+        QString out(8, u':');
+        auto two = [&out](qsizetype at, int v) {
+            out[at] = QChar(u'0' + v / 10);
+            out[at + 1] = QChar(u'0' + v % 10);
+        };
+        two(0, t.hour());
+        two(3, t.minute());
+        two(6, t.second());
+        return out;
+    };
+    if (dt.date() == kSerialBase && hasTime) return time();
     const QString date = dt.date().toString(workstationDateFormat());
-    return hasTime ? date + u' ' + time : date;
+    return hasTime ? date + u' ' + time() : date;
 }
 
 }  // namespace detail

@@ -587,6 +587,28 @@ double bankersRound(double x)
 
 double Val(const QString& text)
 {
+    // Most texts are a few digits with at most one point: read at once, the digits as a whole
+    // number below 2^53 divided by a power of ten, both exact, so rounded once as in the long way.
+    if (const qsizetype n = text.size(); n > 0 && n <= 16) {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        quint64 digits = 0;
+        int count = 0, after = -1;
+        qsizetype k = 0;
+        for (; k < n; ++k) {
+            const char16_t c = text[k].unicode();
+            if (c >= u'0' && c <= u'9') {
+                digits = digits * 10 + (c - u'0');
+                ++count;
+                if (after >= 0) ++after;
+            } else if (c == u'.' && after < 0) {
+                after = 0;
+            } else {
+                break;
+            }
+        }
+        if (k == n && count > 0 && count <= 15) return after > 0 ? double(digits) / kTens[after] : double(digits);
+    }
     // Blanks (spaces, tabs, line feeds) are ignored anywhere; reading stops at the first
     // character that cannot continue the number.
     QString s;
@@ -690,6 +712,13 @@ double Round(double value, int digits)
     double out = 0;
     if (!decimalToDouble(d, out)) raise(err::Overflow);
     return out == 0 ? 0.0 : out;
+}
+
+QString Digits15(double value)
+{
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value)))
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 15);
 }
 
 std::optional<qint64> wholeNumber(const QString& text)

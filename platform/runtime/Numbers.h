@@ -14,5 +14,7 @@ double CDbl(const QVariant& value);       // throws 13 when not numeric (empty t
 int CInt(const QVariant& value);          // rounds halves to even; throws 6 outside -32768..32767
 qint32 CLng(const QVariant& value);       // rounds halves to even; throws 6 outside the 32-bit range
 double Round(double value, int digits = 0);  // halves to the even digit, as the old run time
+// QString::number(value, 'g', 15), a whole number of up to 15 digits written without the long way round.
+QString Digits15(double value);
 
 }  // namespace rt

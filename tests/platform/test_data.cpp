@@ -797,6 +797,21 @@ TEST(NumberRooms, AValueFitsWhereTheServerWouldStoreItAsSent) {
         {amount, "abc", NumberFit::NotANumber},
         {real, 1e300, NumberFit::Fits},
         {real, "x1", NumberFit::NotANumber},
+        {whole, 3.0, NumberFit::Fits},
+        {tiny, -0.0, NumberFit::Fits},
+        {tiny, -0.4, NumberFit::Fits},  // rounded to 0
+        {tiny, 255.4, NumberFit::Fits},
+        {tiny, 255.5, NumberFit::OutOfRange},
+        {whole, 1e15, NumberFit::OutOfRange},
+        {big, 1e19, NumberFit::Fits},
+        {whole, "5.", NumberFit::Fits},
+        {whole, "-.5", NumberFit::Fits},
+        {whole, "1E+2", NumberFit::Fits},
+        {whole, ".", NumberFit::NotANumber},
+        {whole, "1e", NumberFit::NotANumber},
+        {whole, "e5", NumberFit::NotANumber},
+        {whole, "1 2", NumberFit::NotANumber},
+        {whole, "--1", NumberFit::NotANumber},
     };
     for (const Case& c : cases) {
         QString why;
@@ -804,6 +819,23 @@ TEST(NumberRooms, AValueFitsWhereTheServerWouldStoreItAsSent) {
         EXPECT_EQ(why.isEmpty(), c.fit == NumberFit::Fits) << why.toStdString();
     }
     EXPECT_EQ(data::numberRoom("date", 0, 0, "date").kind, data::NumberRoom::None);
+}
+
+TEST(StatementWords, TheFirstWordIsReadAfterBlanksAndTheParenthesesAllowed) {
+    using namespace Qt::Literals::StringLiterals;
+    const struct {
+        const char* sql;
+        int parens;
+        bool select;
+    } cases[] = {
+        {"SELECT 1", 0, true},      {"  select\n1", 0, true},  {"\t\r\nSeLeCt*", 0, true},
+        {"(SELECT 1)", 0, false},   {"(SELECT 1)", 1, true},   {"( ( select 1))", 1, false},
+        {"( ( select 1))", 2, true}, {"SELECTED", 0, false},   {"SELECT_1", 0, false},
+        {"SELECT1", 0, false},      {"", 0, false},            {"   ", 0, false},
+        {"INSERT INTO t SELECT 1", 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(data::startsWithWord(c.sql, c.parens, {"SHOW"_L1, "SELECT"_L1}), c.select) << c.sql << " " << c.parens;
 }
 
 // A text longer than its column is refused before anything is sent, naming the column, whichever

@@ -1,5 +1,6 @@
 // The run-time conversions against the results of the old language run time (en-US number
 // conventions; the workstation's short date is "dd/MM/yyyy" unless a test sets another).
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -94,6 +95,28 @@ TEST_F(Runtime, Val)
     }
     EXPECT_EQ(errorOf([] { rt::Val(QStringLiteral("1e400")); }), 6);
     EXPECT_EQ(errorOf([] { rt::Val(QStringLiteral("&H123456789")); }), 6);
+}
+
+// Plain digits are read by a short way; a blank in front sends the same text the long way.
+TEST_F(Runtime, ValReadsPlainDigitsAsTheLongWayDoes)
+{
+    QStringList texts{"0", "7", "5.", ".5", "0.1", "0.3", "12.50", "999999999999999", "99999999999999.9",
+                      "0.000000000000001", "1234567.890123", "9007199254.740993", "1000000000000000", "00000000000000012"};
+    for (int digits = 1; digits <= 15; digits += 2)
+        for (int point = 0; point <= digits; ++point) {
+            QString t = QString::number(std::pow(10.0, digits - 1) * 7.3, 'f', 0).left(digits);
+            texts << t.left(point) + "." + t.mid(point);
+        }
+    for (const QString& t : texts) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_EQ(rt::Val(t), rt::Val(" " + t));
+    }
+}
+
+TEST_F(Runtime, Digits15WritesAsTheGeneralFormatWithFifteenDigits)
+{
+    for (double v : {0.0, -0.0, 1.0, -12.0, 0.1, 2.5, 1e15 - 1, 1e15, -1e15, 1e16, 123456789012345.0, 1e300, -3.75})
+        EXPECT_EQ(rt::Digits15(v), QString::number(v, 'g', 15)) << v;
 }
 
 TEST_F(Runtime, IsNumeric)
