@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QWidget>
+#include <utility>
 
 #include "platform/runtime/Error.h"
 
@@ -15,8 +18,17 @@ namespace core {
 
 QWidget* Control(QWidget* form, const QString& name) {
     if (!form) throw rt::RuntimeError(91, "Object variable or With block variable not set");
+    // A form's lists and boxes are looked up by name on every clearing: a search through all its
+    // controls each time. The control found is kept, and taken again only while it is still alive,
+    // still called so and still on that form.
+    static QHash<std::pair<const QWidget*, QString>, QPointer<QWidget>> found;
+    const std::pair<const QWidget*, QString> key{form, name};
+    if (const auto it = found.constFind(key); it != found.constEnd())
+        if (QWidget* w = it->data(); w && w->objectName() == name && form->isAncestorOf(w)) return w;
     QWidget* w = form->findChild<QWidget*>(name);
     if (!w) throw rt::RuntimeError(730, "Control '" + name + "' not found");
+    if (found.size() >= 4096) found.clear();
+    found.insert(key, w);
     return w;
 }
 

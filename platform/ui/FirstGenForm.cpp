@@ -105,7 +105,8 @@ QSize FirstGenForm::contentsSize() const {
 
 void FirstGenForm::setCaption(const QString& text) {
     FormBase::setCaption(text);
-    txtFomCaption->setText(text);
+    // Set again on every clearing, mostly to what it shows already: laid out again only when it changes.
+    if (txtFomCaption->text() != text) txtFomCaption->setText(text);
 }
 
 void FirstGenForm::Form_Activate() {
