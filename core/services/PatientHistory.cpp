@@ -16,7 +16,7 @@ void InsertIntoPatHistory(const QString& patId, const QString& patName, const QS
         p.at(10);
         const double autoId = FndMaxValue("AutoID", "PateintHistory", "") + 1;
         p.at(20);
-        const QString edate = QDateTime(QDate::currentDate(), QTime(0, 0)).toString("yyyy-MM-dd hh:mm:ss");
+        const QString edate = QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
         p.at(30);
         MainConn.Execute("insert into PateintHistory(AutoID,PatID,PatName,Descp,Dctr,EnType,Eby,Tble,Edate,SrvName,"
                          "SrvType,RecptNo) values(?,?,?,?,?,?,?,?,?,?,?,?)",

@@ -556,6 +556,7 @@ Connection::Result Connection::runStatement(const QString& sql, const QVariantLi
         if (startsWithWord(sql, 0, {"CREATE"_L1, "ALTER"_L1, "DROP"_L1, "TRUNCATE"_L1, "RENAME"_L1, "USE"_L1})) {
             if (!prepared_.isEmpty() || !bound_.empty()) dropPrepared();
             rooms_.clear();
+            ++roomsGeneration_;
         }
         const bool reading = std::exchange(g_executingRead, false);
         if (!isCall)
@@ -790,6 +791,7 @@ const QHash<QString, ColumnRoom>& Connection::roomsOf(const QString& database, c
         }
         columns.insert(row[0].toString().toLower(), room);
     }
+    ++roomsGeneration_;
     return *rooms_.insert(key, columns);
 }
 
@@ -800,7 +802,7 @@ TextWidth Connection::textWidth(const QString& table, const QString& column) {
     return roomsOf(db, dot >= 0 ? table.mid(dot + 1) : table).value(column.toLower()).text;
 }
 
-const BoundColumns& Connection::columnsOf(const QString& sql) {
+Connection::WritePlan& Connection::planOf(const QString& sql) {
     auto plan = boundColumns_.find(sql);
     if (plan == boundColumns_.end()) {
         if (boundColumns_.size() >= 1024) boundColumns_.clear();
@@ -811,18 +813,25 @@ const BoundColumns& Connection::columnsOf(const QString& sql) {
             b.row.push_back(column.isEmpty() ? 0 : ++rows[b.lower.back()]);
         }
         for (const QString& column : b.lower) b.rowsOf.push_back(rows.value(column));
-        plan = boundColumns_.insert(sql, std::move(b));
+        plan = boundColumns_.insert(sql, WritePlan{std::move(b)});
     }
     return *plan;
 }
 
 void Connection::checkWidths(const QString& sql, const QVariantList& params) {
-    const BoundColumns& b = columnsOf(sql);
+    WritePlan& plan = planOf(sql);
+    const BoundColumns& b = plan.columns;
     if (b.table.isEmpty()) return;
     const size_t n = std::min(b.at.size(), size_t(params.size()));
-    const QString& db = b.database.isEmpty() ? sessionDb_ : b.database;
+    const QString db = b.database.isEmpty() ? sessionDb_ : b.database;
     if (db.isEmpty()) return;
-    const QHash<QString, ColumnRoom>& rooms = roomsOf(db, b.table);
+    // roomsOf may read the table's columns, never write: no plan is added meanwhile, so this one stays put.
+    if (!plan.rooms || plan.roomsGeneration != roomsGeneration_ || plan.roomsDb != db) {
+        plan.rooms = &roomsOf(db, b.table);
+        plan.roomsDb = db;
+        plan.roomsGeneration = roomsGeneration_;
+    }
+    const QHash<QString, ColumnRoom>& rooms = *plan.rooms;
     for (size_t i = 0; i < n; ++i) {
         if (b.at[i].isEmpty()) continue;
         const auto room = rooms.constFind(b.lower[i]);

@@ -160,7 +160,16 @@ private:
     QSqlQuery& preparedFor(const QString& sql);
     void dropPrepared();
     const QHash<QString, ColumnRoom>& roomsOf(const QString& database, const QString& table);
-    const BoundColumns& columnsOf(const QString& sql);
+    struct WritePlan {
+        BoundColumns columns;
+        // The rooms of its table, as last found: good while the database is the same and rooms_
+        // has not changed since (its generation).
+        const QHash<QString, ColumnRoom>* rooms = nullptr;
+        QString roomsDb;
+        quint64 roomsGeneration = 0;
+    };
+    WritePlan& planOf(const QString& sql);
+    const BoundColumns& columnsOf(const QString& sql) { return planOf(sql).columns; }
     void checkWidths(const QString& sql, const QVariantList& params);
     void refuseChangedValues(const QString& sql, const QVariantList& params);
     Result readBound(const QString& sql, const QVariantList& params);
@@ -187,7 +196,8 @@ private:
     bool lockLost_ = false;     // the session went while holding them; refuse until they are let go
     QVariant lastInsertId_;
     QHash<QString, QHash<QString, ColumnRoom>> rooms_;  // "db.table" -> column -> room, all lower case
-    QHash<QString, BoundColumns> boundColumns_;         // per statement text
+    quint64 roomsGeneration_ = 1;                       // counts the changes of rooms_
+    QHash<QString, WritePlan> boundColumns_;            // per statement text
     RowSink* sink_ = nullptr;   // the rows of the query being run go there, not into its Result
 };
 
