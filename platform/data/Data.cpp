@@ -806,14 +806,7 @@ Connection::WritePlan& Connection::planOf(const QString& sql) {
     auto plan = boundColumns_.find(sql);
     if (plan == boundColumns_.end()) {
         if (boundColumns_.size() >= 1024) boundColumns_.clear();
-        BoundColumns b = boundColumns(sql);
-        QHash<QString, int> rows;
-        for (const QString& column : b.at) {
-            b.lower.push_back(column.toLower());
-            b.row.push_back(column.isEmpty() ? 0 : ++rows[b.lower.back()]);
-        }
-        for (const QString& column : b.lower) b.rowsOf.push_back(rows.value(column));
-        plan = boundColumns_.insert(sql, WritePlan{std::move(b)});
+        plan = boundColumns_.insert(sql, WritePlan{boundColumns(sql)});
     }
     return *plan;
 }

@@ -27,6 +27,10 @@ qsizetype quoteEnd(const QString& s, qsizetype i) {
 
 bool isQuote(QChar c) { return c == '\'' || c == '"' || c == '`'; }
 
+// What the server's statement reading takes for a blank and a digit (ASCII only).
+bool isBlank(QChar c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(QChar c) { return c >= '0' && c <= '9'; }
+
 // The closing parenthesis of the one at open.
 qsizetype closing(const QString& s, qsizetype open) {
     int depth = 0;
@@ -105,7 +109,6 @@ void splitName(const QString& name, BoundColumns& b) {
 }  // namespace
 
 bool startsWithWord(const QString& sql, int parens, std::initializer_list<QLatin1StringView> words) {
-    auto blank = [](QChar c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     auto wordChar = [](QChar c) {
         const char16_t u = c.unicode();
         return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
@@ -113,7 +116,7 @@ bool startsWithWord(const QString& sql, int parens, std::initializer_list<QLatin
     qsizetype i = 0;
     const qsizetype n = sql.size();
     for (;;) {
-        while (i < n && blank(sql[i])) ++i;
+        while (i < n && isBlank(sql[i])) ++i;
         if (i < n && sql[i] == '(' && parens > 0) {
             --parens;
             ++i;
@@ -129,7 +132,9 @@ bool startsWithWord(const QString& sql, int parens, std::initializer_list<QLatin
     return false;
 }
 
-BoundColumns boundColumns(const QString& sql) {
+namespace {
+
+BoundColumns readColumns(const QString& sql) {
     static const QString name = QStringLiteral("(`[^`]+`|[A-Za-z0-9_$]+)(\\s*\\.\\s*(`[^`]+`|[A-Za-z0-9_$]+))?");
     static const QRegularExpression insert(
         "^\\s*(INSERT|REPLACE)\\s+((LOW_PRIORITY|DELAYED|HIGH_PRIORITY|IGNORE)\\s+)*(INTO\\s+)?" + name + "\\s*\\(",
@@ -194,6 +199,19 @@ BoundColumns boundColumns(const QString& sql) {
     return {};
 }
 
+}  // namespace
+
+BoundColumns boundColumns(const QString& sql) {
+    BoundColumns b = readColumns(sql);
+    QHash<QString, int> rows;
+    for (const QString& column : b.at) {
+        b.lower.push_back(column.toLower());
+        b.row.push_back(column.isEmpty() ? 0 : ++rows[b.lower.back()]);
+    }
+    for (const QString& column : b.lower) b.rowsOf.push_back(rows.value(column));
+    return b;
+}
+
 bool fits(const TextWidth& w, const QString& text, qint64* length) {
     if (w.limit < 0) return true;
     // Most texts are short: counted exactly only when they could be too long.
@@ -236,27 +254,25 @@ namespace {
 // an exponent.
 // Blanks, a sign, digits with at most one point (a digit on either side of it) and an exponent, blanks.
 bool numberText(const QString& text) {
-    auto blank = [](QChar c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    auto digit = [](QChar c) { return c >= '0' && c <= '9'; };
     const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < n && blank(text[i])) ++i;
+    while (i < n && isBlank(text[i])) ++i;
     if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     qsizetype digits = 0;
-    while (i < n && digit(text[i])) ++i, ++digits;
+    while (i < n && isDigit(text[i])) ++i, ++digits;
     if (i < n && text[i] == '.') {
         ++i;
-        while (i < n && digit(text[i])) ++i, ++digits;
+        while (i < n && isDigit(text[i])) ++i, ++digits;
     }
     if (digits == 0) return false;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
         const qsizetype from = i;
-        while (i < n && digit(text[i])) ++i;
+        while (i < n && isDigit(text[i])) ++i;
         if (i == from) return false;
     }
-    while (i < n && blank(text[i])) ++i;
+    while (i < n && isBlank(text[i])) ++i;
     return i == n;
 }
 

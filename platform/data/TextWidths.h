@@ -15,8 +15,8 @@ struct BoundColumns {
     QString database;        // as written before the table's name, else empty (the session's)
     QString table;           // empty: the statement stores no bound value in a named column
     std::vector<QString> at; // per bound value: the column it is stored in as it stands, else empty
-    // Per bound value, worked out once with the rest: its column in lower case, the how-manieth value
-    // of that column it is (a many-row insert sends one per row) and how many that column gets.
+    // Per bound value: its column in lower case (empty: none), the how-manieth value of that column it
+    // is (a many-row insert sends one per row) and how many that column gets.
     std::vector<QString> lower;
     std::vector<int> row;
     std::vector<int> rowsOf;
