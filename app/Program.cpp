@@ -17,6 +17,7 @@
 #include "platform/report/Output.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
 
 namespace app {
@@ -77,7 +78,7 @@ int runProgram(int argc, char** argv, const std::function<void()>& afterStart) {
         std::fputs(problem.toLocal8Bit().constData(), stderr);
         return 1;
     }
-    QApplication qapp(argc, argv);
+    ui::Application qapp(argc, argv);
     QApplication::setApplicationName("Tavk");
     QApplication::setOrganizationName("Tavk");
     QApplication::setQuitOnLastWindowClosed(true);

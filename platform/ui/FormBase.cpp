@@ -284,15 +284,8 @@ FlexGrid* FormBase::makeGrid(const QString& name, QWidget* parent) {
 // ---- errors ----
 
 bool FormBase::run(const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        showError(e);
-    } catch (...) {
-        MsgBox(QStringLiteral("Unknown error"));
-    }
-    return false;
+    beforeHandler(this, true);
+    return runGuarded(fn);
 }
 
 void FormBase::showError(const std::exception& e, int style, const QString& title) {

@@ -32,6 +32,8 @@
 #include <exception>
 #include <functional>
 
+#include "platform/ui/Guard.h"
+
 class QHBoxLayout;
 class QMdiSubWindow;
 
@@ -115,6 +117,19 @@ public:
     template <class F>
     auto guarded(F fn) {
         return [this, fn](auto&&...) { run(fn); };
+    }
+    // A form's connections put every slot under the guard of the handlers (ui::connect, Guard.h): an
+    // error out of a click or a box's change is shown and ends that handler, never the program.
+    template <class Sender, class Signal, class Slot>
+    QMetaObject::Connection connect(const Sender* sender, Signal signal, const QObject* context, Slot&& slot,
+                                    Qt::ConnectionType type = Qt::AutoConnection) {
+        return ui::connect(sender, signal, context, std::forward<Slot>(slot), type);
+    }
+    // Without a context the form is the context: the slot goes with the form.
+    template <class Sender, class Signal, class Slot>
+        requires(!std::is_member_function_pointer_v<std::decay_t<Slot>>)
+    QMetaObject::Connection connect(const Sender* sender, Signal signal, Slot&& slot) {
+        return ui::connect(sender, signal, this, std::forward<Slot>(slot));
     }
     // The one message of an error caught in a handler: its description (the text of any other
     // exception), in a box of that style and title (the application's when none).

@@ -17,6 +17,7 @@
 #include "core/startup/Globals.h"
 #include "core/startup/Session.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Application.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -63,7 +64,7 @@ void gatePass(QWidget* f) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     if (argc != 5) {
         std::fprintf(stderr, "store_workstation <database> <form> <saves> <start file>\n");
         return 2;

@@ -9,6 +9,7 @@
 #include "platform/report/Output.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/TestDb.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
         }
     }
     qputenv("QT_QPA_PLATFORM", platform);
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QTemporaryDir registry;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, registry.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, registry.path());
