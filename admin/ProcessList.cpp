@@ -16,6 +16,7 @@
 #include "core/startup/Globals.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 
 using core::MainConn;
@@ -70,12 +71,12 @@ ProcessList::ProcessList(QWidget* parent) : QDialog(parent) {
     Command5 = button("Command5", "Heading Update");
     Command6 = button("Command6", "Lab Det Update LabNo");
     Command7 = button("Command7", "Temp Update");
-    connect(Command1, &QPushButton::clicked, this, &ProcessList::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &ProcessList::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &ProcessList::Command3_Click);
-    connect(Command5, &QPushButton::clicked, this, &ProcessList::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &ProcessList::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &ProcessList::Command7_Click);
+    ui::connect(Command1, &QPushButton::clicked, this, &ProcessList::Command1_Click);
+    ui::connect(Command2, &QPushButton::clicked, this, &ProcessList::Command2_Click);
+    ui::connect(Command3, &QPushButton::clicked, this, &ProcessList::Command3_Click);
+    ui::connect(Command5, &QPushButton::clicked, this, &ProcessList::Command5_Click);
+    ui::connect(Command6, &QPushButton::clicked, this, &ProcessList::Command6_Click);
+    ui::connect(Command7, &QPushButton::clicked, this, &ProcessList::Command7_Click);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7}) buttons->addWidget(b);

@@ -5,13 +5,14 @@
 #include "core/services/Lookups.h"
 #include "outdoor/CounterForm.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 
 namespace outdoor {
 
 PatientLookup::PatientLookup(QLineEdit* number, QLineEdit* name, QLineEdit* regId, QObject* parent)
     : QObject(parent), number_(number), name_(name), regId_(regId) {
-    connect(number_, &QLineEdit::textEdited, this, [this] {
+    ui::connect(number_, &QLineEdit::textEdited, this, [this] {
         name_->clear();
         regId_->setText("-");
     });

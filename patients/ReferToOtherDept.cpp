@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 
 namespace {
@@ -46,8 +47,8 @@ ReferToOtherDept::ReferToOtherDept(QWidget* parent) : QDialog(parent) {
     g->addWidget(new QLabel("Comments", this), 2, 0);
     g->addWidget(txtComents, 2, 1);
     g->addWidget(cmdDone, 3, 1, Qt::AlignRight);
-    connect(CmbDrDept, &QComboBox::currentIndexChanged, this, [this] { CmbDrDept_Click(); });
-    connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+    ui::connect(CmbDrDept, &QComboBox::currentIndexChanged, this, [this] { CmbDrDept_Click(); });
+    ui::connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
 }
 
 DoctorsDesk* ReferToOtherDept::desk() {

@@ -13,6 +13,7 @@
 #include "core/startup/Session.h"
 #include "core/services/Messages.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "users/LoginStore.h"
 #include "users/StoredPassword.h"
@@ -64,9 +65,9 @@ ChangePassword::ChangePassword(QWidget* parent) : QDialog(parent) {
     g->addLayout(row, 6, 0, 1, 2);
     g->setColumnMinimumWidth(1, 220);
 
-    connect(CmdSave, &QPushButton::clicked, this, &ChangePassword::CmdSave_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &ChangePassword::cmdClear_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &ChangePassword::cmdExit_Click);
+    ui::connect(CmdSave, &QPushButton::clicked, this, &ChangePassword::CmdSave_Click);
+    ui::connect(cmdClear, &QPushButton::clicked, this, &ChangePassword::cmdClear_Click);
+    ui::connect(cmdExit, &QPushButton::clicked, this, &ChangePassword::cmdExit_Click);
 
     // Form_Load
     try {

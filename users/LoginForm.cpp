@@ -30,6 +30,7 @@
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/SchemaTools.h"
 #include "users/FinancialYears.h"
@@ -164,10 +165,10 @@ LoginForm::LoginForm(QWidget* parent) : QWidget(parent) {
                        static_cast<QObject*>(header), static_cast<QObject*>(verFrame), static_cast<QObject*>(about)})
         o->installEventFilter(this);
 
-    connect(CmdLogin, &QPushButton::clicked, this, &LoginForm::CmdLogin_Click);
-    connect(AMButton1, &QPushButton::clicked, this, [] { core::EndProgram(); });
-    connect(CmbSrvType, &QComboBox::currentIndexChanged, this, [this] { DiscLoad(); });
-    connect(CmbSrvType, &QComboBox::activated, this, [this] { DiscLoad(); });
+    ui::connect(CmdLogin, &QPushButton::clicked, this, &LoginForm::CmdLogin_Click);
+    ui::connect(AMButton1, &QPushButton::clicked, this, [] { core::EndProgram(); });
+    ui::connect(CmbSrvType, &QComboBox::currentIndexChanged, this, [this] { DiscLoad(); });
+    ui::connect(CmbSrvType, &QComboBox::activated, this, [this] { DiscLoad(); });
 
     Form_Load();
 }

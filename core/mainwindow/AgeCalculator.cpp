@@ -12,6 +12,7 @@
 #include "core/startup/Globals.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 
 AgeCalculator::AgeCalculator(QWidget* parent) : QDialog(parent) {
@@ -35,7 +36,7 @@ AgeCalculator::AgeCalculator(QWidget* parent) : QDialog(parent) {
     resize(420, 110);
 
     D1->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ui::connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Form_Load();
 }
 

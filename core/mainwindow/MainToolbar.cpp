@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "core/mainwindow/MenuCommands.h"
+#include "platform/ui/Guard.h"
 
 namespace core {
 
@@ -57,7 +58,7 @@ void buildToolbar(QMainWindow* window) {
     for (const ToolbarButton& tb : toolbarButtons()) {
         QToolButton* b = add(QString("AMButton_%1").arg(tb.index), QString::fromUtf8(tb.caption));
         const QString control = QString::fromUtf8(tb.control);
-        QObject::connect(b, &QToolButton::clicked, window, [window, control] { runMenuCommand(window, control); });
+        ui::connect(b, &QToolButton::clicked, window, [window, control] { runMenuCommand(window, control); });
     }
     add("AMButton5", "Operation");  // designed without a command
 

@@ -29,6 +29,7 @@
 #include "core/mainwindow/WindowHelpers.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Scheme.h"
 
 namespace {
@@ -182,7 +183,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");
     timer_->setInterval(60);
-    connect(timer_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    ui::connect(timer_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
 }
 
 MainWindow::~MainWindow() {

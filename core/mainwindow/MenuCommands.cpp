@@ -20,6 +20,7 @@
 #include "core/mainwindow/UpdateDownload.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 
 namespace core {
@@ -135,7 +136,7 @@ void buildMenusFromTable(QMainWindow* window) {
                 QAction* a = parent->addAction(e.captionText());
                 applyRow(a, e);
                 if (*e.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(e.shortcut)));
-                QObject::connect(a, &QAction::triggered, window,
+                ui::connect(a, &QAction::triggered, window,
                                  [window, control] { runMenuCommand(window, control); });
                 break;
             }

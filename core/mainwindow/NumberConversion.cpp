@@ -9,6 +9,7 @@
 #include "core/services/AmountInWords.h"
 #include "core/services/FormHelpers.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 
 NumberConversion::NumberConversion(QWidget* parent) : QDialog(parent) {
@@ -31,8 +32,8 @@ NumberConversion::NumberConversion(QWidget* parent) : QDialog(parent) {
     grid->addWidget(Label1, 1, 0, 1, 3);
     resize(560, 130);
 
-    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ui::connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    ui::connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Form_Load();
 }
 

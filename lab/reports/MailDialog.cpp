@@ -19,6 +19,7 @@
 #include "platform/system/Mail.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/Guard.h"
 
 namespace {
 
@@ -131,9 +132,9 @@ MailDialog::MailDialog(QWidget* parent) : QDialog(parent) {
     for (QWidget* w : std::initializer_list<QWidget*>{cmbServer, txtUsername, txtPassword, Frame1, userLabel, passwordLabel})
         w->hide();
 
-    connect(cmbServer, &QComboBox::currentIndexChanged, this, [this] { cmbServer_Click(); });
-    connect(cmdSend, &QPushButton::clicked, this, [this] { cmdSend_Click(); });
-    connect(this, &QDialog::finished, this, [this] { Form_Unload(); });
+    ui::connect(cmbServer, &QComboBox::currentIndexChanged, this, [this] { cmbServer_Click(); });
+    ui::connect(cmdSend, &QPushButton::clicked, this, [this] { cmdSend_Click(); });
+    ui::connect(this, &QDialog::finished, this, [this] { Form_Unload(); });
     txtUsername->installEventFilter(this);
 
     setTabOrder(txtTo, txtSubject);

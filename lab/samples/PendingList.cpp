@@ -7,6 +7,7 @@
 #include "core/services/ErrorLog.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 
 namespace lab {
 
@@ -23,16 +24,16 @@ PendingList::PendingList(QWidget* host, PendingKind kind, QString formName)
     Command->setObjectName("Command");
     Command->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Command->setToolTip(kind == PendingKind::Samples ? "Pending samples" : "Pending results");
-    connect(Command, &QPushButton::clicked, this, [this] { Command_Click(); });
+    ui::connect(Command, &QPushButton::clicked, this, [this] { Command_Click(); });
 
     GpendingLabNo = new H(host);
     GpendingLabNo->setObjectName("GpendingLabNo");
     GpendingLabNo->setVisible(false);
     head();
     if (kind == PendingKind::Samples)
-        connect(GpendingLabNo, &H::DblClick, this, [this] { pick(); });
+        ui::connect(GpendingLabNo, &H::DblClick, this, [this] { pick(); });
     else
-        connect(GpendingLabNo, &H::Click, this, [this] { pick(); });
+        ui::connect(GpendingLabNo, &H::Click, this, [this] { pick(); });
 }
 
 void PendingList::head() {

@@ -14,6 +14,7 @@
 
 #include "platform/report/Output.h"
 #include "platform/report/Progress.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 
 namespace report {
@@ -102,13 +103,13 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     box->addLayout(bar);
     box->addWidget(scroll_, 1);
 
-    connect(first_, &QToolButton::clicked, this, &ReportViewer::firstPage);
-    connect(prev_, &QToolButton::clicked, this, &ReportViewer::previousPage);
-    connect(next_, &QToolButton::clicked, this, &ReportViewer::nextPage);
-    connect(last_, &QToolButton::clicked, this, &ReportViewer::lastPage);
-    connect(print_, &QToolButton::clicked, this, &ReportViewer::printReport);
-    connect(export_, &QToolButton::clicked, this, &ReportViewer::exportReport);
-    connect(zoomBox_, &QComboBox::activated, this, [this](int index) { setZoom(zoomBox_->itemData(index).toInt()); });
+    ui::connect(first_, &QToolButton::clicked, this, &ReportViewer::firstPage);
+    ui::connect(prev_, &QToolButton::clicked, this, &ReportViewer::previousPage);
+    ui::connect(next_, &QToolButton::clicked, this, &ReportViewer::nextPage);
+    ui::connect(last_, &QToolButton::clicked, this, &ReportViewer::lastPage);
+    ui::connect(print_, &QToolButton::clicked, this, &ReportViewer::printReport);
+    ui::connect(export_, &QToolButton::clicked, this, &ReportViewer::exportReport);
+    ui::connect(zoomBox_, &QComboBox::activated, this, [this](int index) { setZoom(zoomBox_->itemData(index).toInt()); });
     setFocusPolicy(Qt::StrongFocus);
     updateControls();
 }

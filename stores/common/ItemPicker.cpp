@@ -13,6 +13,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreFormKit.h"
 #include "stores/common/StoreItemStore.h"
@@ -104,11 +105,11 @@ void ItemPicker::wire() {
     // Changing the type forgets the items listed for the one before.
     // A change of the list's entry and a pick of one (also of the entry already chosen) alike.
     for (auto sig : {&QComboBox::currentIndexChanged, &QComboBox::activated}) {
-        connect(b_.CmbItemType, sig, this, [this] {
+        ui::connect(b_.CmbItemType, sig, this, [this] {
             const QSignalBlocker bl(b_.cmbItems);
             b_.cmbItems->clear();
         });
-        connect(b_.cmbItems, sig, this, [this] { form_->run([this] { ClearItmNav(); }); });
+        ui::connect(b_.cmbItems, sig, this, [this] { form_->run([this] { ClearItmNav(); }); });
     }
     form_->onEnter(b_.CmbItemType, [this] { LdSelStrItems(); });
     form_->onEnter(b_.cmbItems, [this] {
@@ -120,7 +121,7 @@ void ItemPicker::wire() {
         afterLookUp(true);
     });
     // A typed code stands alone: the lists' choice and the item found before go.
-    connect(b_.txtitmcode, &QLineEdit::textChanged, this, [this] {
+    ui::connect(b_.txtitmcode, &QLineEdit::textChanged, this, [this] {
         try {
             noChoice(b_.CmbItemType);
             {
@@ -134,7 +135,7 @@ void ItemPicker::wire() {
         }
     });
     if (b_.txtQty) {
-        connect(b_.txtQty, &QLineEdit::textChanged, this, [this] { stockWarning(); });
+        ui::connect(b_.txtQty, &QLineEdit::textChanged, this, [this] { stockWarning(); });
         if (b_.quantitySelectsOnFocus) selectOnFocus(b_.txtQty);
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/Guard.h"
 
 namespace stores {
 
@@ -84,9 +85,9 @@ void onListChange(QComboBox* list, QObject* context, std::function<void()> fn) {
         *shown = list->currentText();
         fn();
     };
-    QObject::connect(list, &QComboBox::editTextChanged, context, check);
-    QObject::connect(list, &QComboBox::currentIndexChanged, context, check);
-    QObject::connect(list, &QComboBox::activated, context, check);
+    ui::connect(list, &QComboBox::editTextChanged, context, check);
+    ui::connect(list, &QComboBox::currentIndexChanged, context, check);
+    ui::connect(list, &QComboBox::activated, context, check);
 }
 
 QComboBox* editableList(QWidget* parent, const char* name, int minWidth) {
