@@ -10,6 +10,8 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+    // The errors that got past every handler's own guard to this net since the start.
+    static int escapedErrors();
 };
 
 }  // namespace ui
