@@ -844,11 +844,11 @@ void Connection::checkWidths(const QString& sql, const QVariantList& params) {
         QString why;
         const NumberFit fit = numberFits(room->number, v, &why);
         if (fit == NumberFit::Fits) continue;
-        const bool noNumber = fit == NumberFit::NotANumber;
-        throw ValueChanged(noNumber ? 1366 : 1264,
-                           QString(noNumber ? "Incorrect number for column " : "Out of range value for column ") +
-                               b.at[i] + ": " + why + ofRow() + ". Nothing was saved.",
-                           b.at[i], b.row[i]);
+        const int code = fit == NumberFit::NotANumber ? 1366 : fit == NumberFit::NotWhole ? 1265 : 1264;
+        const char* what = fit == NumberFit::NotANumber ? "Incorrect number for column "
+                           : fit == NumberFit::NotWhole ? "Data truncated for column "
+                                                        : "Out of range value for column ";
+        throw ValueChanged(code, what + b.at[i] + ": " + why + ofRow() + ". Nothing was saved.", b.at[i], b.row[i]);
     }
 }
 

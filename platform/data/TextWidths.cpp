@@ -242,8 +242,21 @@ NumberRoom numberRoom(const QString& dataType, int precision, int scale, const Q
         r.kind = NumberRoom::Decimal;
         r.precision = precision;
         r.scale = scale;
+        r.noFraction = scale == 0;
     } else if (t == "float" || t == "double" || t == "real") {
         r.kind = NumberRoom::Float;
+        // Only a declared "(m,d)" fixes the digits after the point; a bare double keeps them all.
+        const qsizetype open = columnType.indexOf('(');
+        const qsizetype comma = columnType.indexOf(',', open);
+        const qsizetype close = columnType.indexOf(')', comma);
+        if (open >= 0 && comma > open && close > comma) {
+            bool ok = false;
+            const int digits = columnType.mid(comma + 1, close - comma - 1).trimmed().toInt(&ok);
+            if (ok) {
+                r.scale = digits;
+                r.noFraction = digits == 0;
+            }
+        }
     }
     return r;
 }
@@ -297,7 +310,7 @@ NumberFit numberFits(const NumberRoom& room, const QVariant& value, QString* why
     } else if (type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) {
         return NumberFit::Fits;  // the server's own reading of a date as a number: not judged here
     }
-    if (room.kind == NumberRoom::Float) return NumberFit::Fits;
+    if (room.kind == NumberRoom::Float && !room.noFraction) return NumberFit::Fits;
     // Whole numbers compared exactly; other values as the server rounds them.
     long double v = 0;
     bool exact = true;
@@ -370,6 +383,15 @@ NumberFit numberFits(const NumberRoom& room, const QVariant& value, QString* why
                " and the value sent is " + shown(value);
         return NumberFit::OutOfRange;
     }
+    if (room.noFraction && !exact) {
+        // What arithmetic leaves in the last digits of a whole number is no fraction anyone meant.
+        const long double r = std::nearbyint(v);
+        if (std::fabs(v - r) > 1e-9L * std::max(1.0L, std::fabs(r))) {
+            *why = "it keeps no digits after the point and the value sent is " + shown(value);
+            return NumberFit::NotWhole;
+        }
+    }
+    if (room.kind == NumberRoom::Float) return NumberFit::Fits;
     // A decimal: only what lies past its digits before the point whatever the rounding, or below
     // 0 in an unsigned one.
     const long double limit = std::pow(10.0L, room.precision - room.scale);

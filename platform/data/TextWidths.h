@@ -46,6 +46,9 @@ struct NumberRoom {
     bool isUnsigned = false;
     int precision = 0;      // decimals: digits in all and after the point
     int scale = 0;
+    // A column declared with no digits after the point (decimal(n,0), double(m,0)): it keeps no
+    // fraction, though its kind would take one.
+    bool noFraction = false;
 };
 
 // The room of a number column of the given information_schema DATA_TYPE, NUMERIC_PRECISION,
@@ -60,8 +63,9 @@ struct ColumnRoom {
 
 // Whether the server would store the value in the column as it was sent, as far as can be told
 // before sending: not for a text that is no number (an empty or blank one is: it stores 0), nor for a
-// number beyond the column's range. `why` is set to the refusal's words then.
-enum class NumberFit { Fits, NotANumber, OutOfRange };
+// number beyond the column's range, nor for a fraction in a column that keeps none (decimal(n,0),
+// double(m,0), which would round it without a word). `why` is set to the refusal's words then.
+enum class NumberFit { Fits, NotANumber, OutOfRange, NotWhole };
 NumberFit numberFits(const NumberRoom& room, const QVariant& value, QString* why);
 
 }  // namespace data

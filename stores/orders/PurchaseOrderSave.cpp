@@ -98,12 +98,14 @@ void PurchaseOrder::SaveValues() {
     o.client = CmbClients->currentText();
     o.dist = txtDis->text();
     o.teh = txtTeh->text();
-    o.prvBal = val(txtPrvBal);
-    o.withBill = val(txtCurBal);
-    o.totalBill = val(txtTB);
+    // The header keeps whole amounts: the computed ones are written rounded, as the order has always
+    // stored them (the columns refuse a fraction).
+    o.prvBal = rt::Round(val(txtPrvBal), 0);
+    o.withBill = rt::Round(val(txtCurBal), 0);
+    o.totalBill = rt::Round(val(txtTB), 0);
     o.discount = rt::TypedValue(txtDiscount->text());
     o.freight = rt::TypedValue(txtFrght->text());
-    o.netBill = val(txtNb);
+    o.netBill = rt::Round(val(txtNb), 0);
     o.cash = rt::TypedValue(txtCash->text());
     o.credit = val(txtCredit);
     o.enteredBy = core::session().CurUser;

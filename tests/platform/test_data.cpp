@@ -759,6 +759,9 @@ TEST(NumberRooms, AValueFitsWhereTheServerWouldStoreItAsSent) {
     const data::NumberRoom big = data::numberRoom("bigint", 20, 0, "bigint(20) unsigned");
     const data::NumberRoom amount = data::numberRoom("decimal", 10, 2, "decimal(10,2)");
     const data::NumberRoom real = data::numberRoom("double", 22, 0, "double");
+    const data::NumberRoom wholeReal = data::numberRoom("double", 11, 0, "double(11,0)");
+    const data::NumberRoom wholeAmount = data::numberRoom("decimal", 10, 0, "decimal(10,0)");
+    const data::NumberRoom realAmount = data::numberRoom("double", 12, 2, "double(12,2)");
     struct Case {
         const data::NumberRoom& room;
         QVariant value;
@@ -812,6 +815,19 @@ TEST(NumberRooms, AValueFitsWhereTheServerWouldStoreItAsSent) {
         {whole, "e5", NumberFit::NotANumber},
         {whole, "1 2", NumberFit::NotANumber},
         {whole, "--1", NumberFit::NotANumber},
+        // Columns declared without digits after the point take no fraction, as sent or as text.
+        {wholeReal, 300, NumberFit::Fits},
+        {wholeReal, 300.0, NumberFit::Fits},
+        {wholeReal, 2.5, NumberFit::NotWhole},
+        {wholeReal, "2.5", NumberFit::NotWhole},
+        {wholeReal, -0.5, NumberFit::NotWhole},
+        {wholeReal, 0.1 * 3000, NumberFit::Fits},  // 300.00000000000006: arithmetic, not a fraction
+        {wholeReal, "", NumberFit::Fits},
+        {wholeAmount, 12.5, NumberFit::NotWhole},
+        {wholeAmount, "12", NumberFit::Fits},
+        {wholeAmount, 1e10, NumberFit::OutOfRange},
+        {realAmount, 12.345, NumberFit::Fits},
+        {real, 2.5, NumberFit::Fits},
     };
     for (const Case& c : cases) {
         QString why;
