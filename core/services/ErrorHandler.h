@@ -85,6 +85,7 @@ public:
     // made again later): that failure is reported as the standard handler reports it (its row, its
     // message once per action) and the procedure goes on; any other failure is raised as ever.
     template <class F> bool runOrSkipWhileAway(F&& step) {
+        const Depth depth;
         try {
             step();
             return true;

@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "core/services/ErrorHandler.h"
@@ -21,7 +21,6 @@
 #include "platform/ui/FormBase.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
-#include <QThread>
 
 namespace core {
 
@@ -267,8 +266,8 @@ void refillForm(QWidget* form) {
 
 // Before a handler of a form runs: its lists first, so its next save finds them full.
 void beforeHandler(QWidget* form, bool command) {
-    // A command of the user may try the server again at once, though a try has just gone unanswered.
-    if (command) MainConn.allowTries();
+    // A new action of the user may try the server again at once, though a try has just gone unanswered.
+    MainConn.allowTries();
     if (!MainConn.isOpen() || MainConn.transactionPending() || !hasPending(form)) return;
     // A keystroke does not wait on a connect attempt while the server is away; a command tries.
     if (!MainConn.linked() && !command) return;
@@ -309,7 +308,7 @@ void installHooks() {
     (void)installed;
 }
 
-// Every command of the user may try the server again (Connection::allowTries): the hooks are there
+// Every action of the user may try the server again (Connection::allowTries): the hooks are there
 // from the start, not only once a list waits.
 [[maybe_unused]] const bool g_hooks = (installHooks(), true);
 

@@ -412,7 +412,7 @@ std::function<void(Connection&)>& relinkHook() {
     static std::function<void(Connection&)> hook;
     return hook;
 }
-// A try that got no answer holds back the next ones this long, unless the user gives a new command.
+// A try that got no answer holds back the next ones this long, unless the user acts anew (allowTries).
 constexpr int kUnansweredHoldMs = 5000;
 // The time-out of a try of a write that only records a failure: a server that is up answers a
 // connect at once.

@@ -102,7 +102,7 @@ void setRelinkHook(std::function<void(Connection& conn)> hook);
 // it cannot have been carried out (the session was gone before it was sent). Inside a transaction
 // nothing is run again: the transaction is reported lost until its owner rolls it back. A try that the
 // server lets wait out its whole time-out (stopped in its tracks, a dead network) is not repeated at
-// once: until the user's next command (allowTries), or a few seconds later, statements fail without one.
+// once: until the user's next action (allowTries), or a few seconds later, statements fail without one.
 class Connection {
 public:
     // While one lives, a statement that finds no session up connects again at most once, with a
@@ -131,7 +131,7 @@ public:
     bool isOpen() const { return open_; }
     int State() const { return open_ ? 1 : 0; }  // adStateClosed / adStateOpen
     bool linked() const { return linked_; }      // a server session is up now
-    // A new command of the user: the next statement that finds no session up tries to connect
+    // A new action of the user: the next statement that finds no session up tries to connect
     // again, even when a try has just gone unanswered.
     void allowTries() { unansweredAt_.invalidate(); }
 
@@ -220,7 +220,7 @@ private:
     QElapsedTimer unansweredAt_; // when a try last waited out its time-out (invalid: none since)
     DbError lastLinkFailure_{-1, QString()};
     int brief_ = 0;             // Brief scopes open
-    bool briefFailed_ = false;  // a brief try failed: none again until a statement of its own tries
+    bool briefFailed_ = false;  // a brief try failed: none again until a session is up once more
     QString sessionDb_;         // the session's database (after a USE), which a reconnect returns to
     bool inTrans_ = false;
     bool lostInTrans_ = false;  // the server dropped us inside a transaction; refuse until rolled back

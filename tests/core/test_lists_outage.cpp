@@ -9,12 +9,16 @@
 #include <QListWidget>
 #include <memory>
 
+#include "app/AreaForms.h"
 #include "core/services/Lists.h"
 #include "core/startup/Globals.h"
+#include "core/startup/Session.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/YearDb.h"
+#include "tests/support/FormDriver.h"
 #include "tests/support/PrivateServer.h"
 
 using namespace core;
@@ -38,6 +42,10 @@ protected:
         c.Execute("INSERT INTO " + kDb + ".b_service (S_ID, S_Name, S_charges, Dsable, SrvType) VALUES "
                   "(1,'Cbc',10,0,'Lab'),(2,'Lipid Profile',10,0,'Lab'),(3,'X-Ray',10,0,'Radiology')");
         c.Execute("INSERT INTO " + kDb + ".b_disease (D_ID, D_Name, Dsable) VALUES (7,'Fever',0),(8,'Cough',0)");
+        c.Execute("INSERT INTO " + kDb + ".str_clients (SrNo, CName, ClntType, STRType, Dsable) VALUES "
+                  "(1,'OPD Ward','Dept','General Store',0),(2,'Accounts','Dept','General Store',0)");
+        c.Execute("INSERT INTO " + kDb + ".str_itemtypes (SrNo, Hname, STRType, Dsable) VALUES "
+                  "(1,'STATIONERY','General Store',0)");
     }
     static void TearDownTestSuite() {
         MainConn.Close();
@@ -174,4 +182,26 @@ TEST_F(ListsOutage, AStatementThatConnectsAgainFillsTheListsOnceTheProgramIsIdle
     diseases->addItem("added after");
     handler(true);
     EXPECT_EQ(entries(diseases), (QStringList{"COUGH", "added after"}));
+}
+
+// Every form fills its lists through the same place: a store document opened while the server is
+// away says so, and its lists are there at the first click once it is back.
+TEST_F(ListsOutage, AStoreDocumentOpenedDuringAnOutageGetsItsListsAtTheFirstClickAfter) {
+    core::session().CurUser = "storekeeper";
+    core::session().CurLoginTo = "General Store";
+    core::session().YearOpen = 1;
+    app::registerAllForms();
+    stop();
+    QWidget* f = ui::FormRegistry::open("Frm_STR_Requisiton");
+    ASSERT_NE(f, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(ui::script::texts().count(kListsAway), 1) << ui::script::texts().join(" / ").toStdString();
+    EXPECT_TRUE(ui::drive::items(f, "CmbDepts").isEmpty());
+    start();
+    ui::drive::click(f, "AMButton1");
+    EXPECT_EQ(ui::drive::items(f, "CmbDepts"), (QStringList{"OPD WARD", "ACCOUNTS"}));
+    EXPECT_EQ(ui::drive::items(f, "CmbItemType"), QStringList{"STATIONERY"});
+    EXPECT_EQ(ui::drive::text(f, "CmbDepts"), "") << "nothing chosen by the refill";
+    ui::FormRegistry::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

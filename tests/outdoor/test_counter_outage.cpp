@@ -299,7 +299,6 @@ TEST_F(CounterOutage, AServerFrozenDuringASaveFailsItInTimeAndTheNextSaveGoesThr
         ui::script::onShown(nullptr);
         const QStringList texts = ui::script::texts();
         ASSERT_GE(shownAfter, 0) << texts.join(" / ").toStdString();
-        qWarning("TIMING %s %lld ms: %s", c.where, shownAfter, qPrintable(texts.join(" / ")));
         EXPECT_LT(shownAfter, (kReadTimeout + 2) * 1000) << texts.join(" / ").toStdString();
         ASSERT_EQ(texts.size(), 2) << texts.join(" / ").toStdString();
         EXPECT_EQ(texts[0], kPrompt);
@@ -320,4 +319,40 @@ TEST_F(CounterOutage, AServerFrozenDuringASaveFailsItInTimeAndTheNextSaveGoesThr
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ++patient;
     }
+}
+
+// Frozen while "saved" is on the screen: what follows the commit (the activity line, the clearing with
+// its lists, the print) holds the cashier up no longer than the read time-out and a second or two.
+// The voucher is stored once, and the next one saves through the same form, its lists full again.
+TEST_F(CounterOutage, AServerFrozenAfterTheCommitHoldsTheCounterUpNoLongerThanOneFailure) {
+    VoucherCounter* f = open();
+    const QMap<QString, QStringList> full = lists(f);
+    enterVoucher(f, 1000);
+    QElapsedTimer sinceFrozen;  // steady
+    ui::script::onShown([&](const ui::ShownMessage& m) {
+        if (m.text != kSaved) return;
+        server->freeze();
+        sinceFrozen.start();
+    });
+    save(f);
+    const qint64 held = sinceFrozen.elapsed();
+    ui::script::onShown(nullptr);
+    server->thaw();
+    const QStringList texts = ui::script::texts();
+    EXPECT_LT(held, (kReadTimeout + 2) * 1000) << texts.join(" / ").toStdString();
+    ASSERT_GE(texts.size(), 3) << texts.join(" / ").toStdString();
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{kPrompt, kSaved}));
+    EXPECT_EQ(texts.count(kListsAway), 1) << texts.join(" / ").toStdString();
+    EXPECT_EQ(count("vouchermaster"), 1);
+    EXPECT_EQ(prints.serials, QList<double>{1000});
+    EXPECT_TRUE(localLog(core::LocalActivityLogPath()).contains("Saved - Token - TKN-1000 - Patient - OPD-1000"));
+
+    ui::script::clear();
+    lookUp(f, 1001);
+    EXPECT_EQ(lists(f), full);
+    enterRest(f);
+    save(f);
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+    EXPECT_EQ(count("vouchermaster"), 2);
+    EXPECT_EQ(listColumns("OPD-1001"), listColumns("OPD-1000"));
 }
