@@ -114,6 +114,7 @@ double CounterForm::strictValue(const QString& text) { return rt::TypedValue(tex
 void CounterForm::FillList(QComboBox* list, const ListSource& source, const QVariantList& params, double itemDataCol) {
     core::FillCombo(this, list->objectName(), source.table, source.field, itemDataCol, source.condition, false, params);
     ui::SortItems(list);
+    core::AfterRefill(this, list->objectName(), [list] { ui::SortItems(list); });
 }
 
 bool CounterForm::ReadLists(const QList<MasterList>& lists, QList<QStringList>& names) {
@@ -130,6 +131,10 @@ void CounterForm::FillFixed(QComboBox* list, const QStringList& items, bool sort
     QStringList entries = items;
     if (sorted) sortNames(entries);
     refill(list, entries);
+}
+
+void CounterForm::ChooseNoOfficer() {
+    if (cmbMarketingOff->currentIndex() < 0) ui::SetComboText(cmbMarketingOff, "NON");
 }
 
 void CounterForm::AddListItem(QComboBox* list, const QString& text) {

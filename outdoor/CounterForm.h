@@ -62,6 +62,9 @@ public:
     static void FillFixed(QComboBox* list, const QStringList& items, bool sorted = true);
     // Adds one entry in its sorted place; a list without a choice keeps none.
     static void AddListItem(QComboBox* list, const QString& text);
+    // The officer "NON" chosen when no officer is (after a refill of the officers the server's
+    // absence left empty).
+    void ChooseNoOfficer();
 
     // ---- shared procedures ----
     // Empties the line entry, cash, credit and (by the rules) token boxes and the comment;

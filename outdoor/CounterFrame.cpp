@@ -383,7 +383,9 @@ void CounterFrame::Clear() {
     lblSerachof->clear();
     core::ClearPatInfo(this);
     ClearForm();
-    GenerateID();
+    // Without the server no serial can be proposed (the save takes its own): the lists below are
+    // still filled, or filled once it is back.
+    core::Proc("Clear", rules().form, core::OwnerKind::Form).runOrSkipWhileAway([this] { GenerateID(); });
 
     // The masters of the header lists in one statement; each list on its own when that fails.
     const bool fixedTypes = !variant_.fixedLineType.isEmpty();
@@ -422,6 +424,7 @@ void CounterFrame::Clear() {
 
     // A master without the officer "NON" leaves the officer unchosen; the clearing goes on.
     ui::SetComboText(cmbMarketingOff, "NON");
+    core::AfterRefill(this, cmbMarketingOff->objectName(), [this] { ChooseNoOfficer(); });
     ui::SetComboText(CmbCorporates, "None");
     ui::setListIndex(cmbPatCondition, 1);
     if (fixedTypes) ui::SetComboText(CmbSrvType, variant_.fixedLineType);

@@ -431,7 +431,9 @@ void VoucherCounter::Clear() {
         p.at(80);
         ClearForm();
         p.at(90);
-        GenerateID();
+        // Without the server no serial can be proposed (the save takes its own): the lists below are
+        // still filled, or filled once it is back.
+        p.runOrSkipWhileAway([this] { GenerateID(); });
         p.at(100);
         // The masters of the lists below and of the new-patient frame's areas (step 130), read
         // together: one round trip instead of one per list.
@@ -471,6 +473,7 @@ void VoucherCounter::Clear() {
         if (!read) AddListItem(CmbCorporates, "None");
         // A master without the officer "NON" leaves the officer unchosen; the clearing goes on.
         ui::SetComboText(cmbMarketingOff, "NON");
+        core::AfterRefill(this, cmbMarketingOff->objectName(), [this] { ChooseNoOfficer(); });
         ui::SetComboText(CmbCorporates, "None");
         ui::setListIndex(cmbPatCondition, 1);
         p.at(120);

@@ -31,6 +31,10 @@ bool Proc::isLinkFailure(const rt::RuntimeError& e) {
     }
 }
 
+bool Proc::isOutage(const rt::RuntimeError& e) {
+    return isLinkFailure(e) && e.number() != data::ErrClosed && MainConn.isOpen();
+}
+
 bool Proc::shownOnce(const rt::RuntimeError& e) {
     if (!isLinkFailure(e)) return false;
     if (t_linkShown) return true;

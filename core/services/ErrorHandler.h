@@ -81,6 +81,21 @@ public:
         return false;
     }
 
+    // One step the procedure can do without while the server cannot be reached (a proposal that is
+    // made again later): that failure is reported as the standard handler reports it (its row, its
+    // message once per action) and the procedure goes on; any other failure is raised as ever.
+    template <class F> bool runOrSkipWhileAway(F&& step) {
+        const Depth depth;
+        try {
+            step();
+            return true;
+        } catch (const rt::RuntimeError& e) {
+            if (!isOutage(e)) throw;
+            standard(e, false);
+        }
+        return false;
+    }
+
     void standard(const rt::RuntimeError& e, bool rollback);
     void shortMessage(const rt::RuntimeError& e);
     void numbered(const rt::RuntimeError& e);
@@ -89,6 +104,9 @@ public:
     // one outermost procedure (one action of the user) that is shown once, however many of the
     // procedures it calls meet it; their rows go to the error log as ever.
     static bool isLinkFailure(const rt::RuntimeError& e);
+    // A link failure of the open main connection: the server is out of reach (not a connection the
+    // program never opened or has closed).
+    static bool isOutage(const rt::RuntimeError& e);
 
 private:
     // The procedures running on this thread, the outermost first; the mark of a link failure shown

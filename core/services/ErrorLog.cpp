@@ -17,6 +17,9 @@ namespace core {
 void SaveErrorLog(QString& description, const QString& procedureName, const QString& lineNo,
                   const QString& formName) {
     try {
+        // The row must not hold the user up beyond the failure it records: with no session up (a
+        // statement has just lost it) one short try at most, and the local log when that fails.
+        const data::Connection::Brief brief(MainConn);
         const QString comp = FndComputerName();
         const QString user = session().CurUser;
         const QString when = FndServerTime("");
@@ -33,21 +36,37 @@ void SaveErrorLog(QString& description, const QString& procedureName, const QStr
     }
 }
 
-QString LocalErrorLogPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tavk/error.log";
+namespace {
+QString localLogPath(const QString& name) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tavk/" + name;
 }
 
-void WriteLocalErrorLog(const QString& description, const QString& procedureName, const QString& lineNo,
-                        const QString& formName, const QString& why) {
-    const QString path = LocalErrorLogPath();
+// One tab-separated line: the workstation's time, computer and login first.
+void appendLocalLine(const QString& path, QStringList fields) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (!f.open(QIODevice::Append | QIODevice::Text)) return;
-    QString line = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss") + "\t" + FndComputerName() + "\t" +
-                   session().CurUser + "\t" + formName + "\t" + procedureName + "\t" + lineNo + "\t" + description +
-                   "\t(not in ErrorLog: " + why + ")";
+    fields.prepend(session().CurUser);
+    fields.prepend(FndComputerName());
+    fields.prepend(QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"));
+    QString line = fields.join('\t');
     line.replace('\n', ' ').replace('\r', ' ');
     f.write(line.toUtf8() + "\n");
+}
+}  // namespace
+
+QString LocalErrorLogPath() { return localLogPath("error.log"); }
+
+void WriteLocalErrorLog(const QString& description, const QString& procedureName, const QString& lineNo,
+                        const QString& formName, const QString& why) {
+    appendLocalLine(LocalErrorLogPath(),
+                    {formName, procedureName, lineNo, description, "(not in ErrorLog: " + why + ")"});
+}
+
+QString LocalActivityLogPath() { return localLogPath("activity.log"); }
+
+void WriteLocalActivityLog(const QString& sessionId, const QString& activity, const QString& why) {
+    appendLocalLine(LocalActivityLogPath(), {sessionId, activity, "(not in loginprofile: " + why + ")"});
 }
 
 void logAndShow(const rt::RuntimeError& e, const QString& procedure, int line, const QString& rowObject,

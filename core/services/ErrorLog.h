@@ -17,6 +17,9 @@ void SaveErrorLog(QString& description, const QString& procedureName, const QStr
 QString LocalErrorLogPath();
 void WriteLocalErrorLog(const QString& description, const QString& procedureName, const QString& lineNo,
                         const QString& formName, const QString& why);
+// Beside it, the activity lines the server could not take.
+QString LocalActivityLogPath();
+void WriteLocalActivityLog(const QString& sessionId, const QString& activity, const QString& why);
 // An error row naming rowObject, then message with the description in place of %1: the handler of
 // procedures whose row names another object than their message does.
 void logAndShow(const rt::RuntimeError& e, const QString& procedure, int line, const QString& rowObject,

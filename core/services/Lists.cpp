@@ -1,9 +1,16 @@
 #include "core/services/Lists.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "core/services/ErrorHandler.h"
 #include "core/services/FormControls.h"
@@ -12,6 +19,7 @@
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 
 namespace core {
@@ -100,21 +108,243 @@ void fillFixed(QWidget* form, const QString& controlName, const QStringList& ite
 
 }  // namespace
 
+// ---- lists the server's absence left empty ----
+//
+// A fill that fails because the server cannot be reached is kept, per list (a later fill of the list
+// replaces it, a good one drops it), and done again before the form's next handler runs, or as soon
+// as a statement has a session again; meanwhile the form says once that its lists wait for the server.
+
+namespace {
+
+struct PendingFill {
+    QPointer<QWidget> form;
+    QPointer<QWidget> list;
+    QString table, displayField, condition;
+    double itemDataCol = 1000;
+    bool keepCase = false;
+    QVariantList params;
+    std::vector<std::function<void()>> after;  // what the form did to the list after the fill
+};
+
+std::vector<PendingFill>& pendingFills() {
+    static std::vector<PendingFill> fills;
+    return fills;
+}
+
+// The forms told that their lists wait for the server, until those lists are filled.
+QList<QPointer<QWidget>>& toldForms() {
+    static QList<QPointer<QWidget>> forms;
+    return forms;
+}
+
+const QString kListsAway = QStringLiteral(
+    "The database server cannot be reached, so the lists of this window are empty. They are filled again as soon "
+    "as the server is back.");
+
+void purge() {
+    std::erase_if(pendingFills(), [](const PendingFill& p) { return !p.form || !p.list; });
+    toldForms().removeIf([](const QPointer<QWidget>& f) { return f.isNull(); });
+}
+
+PendingFill* pendingOf(const QWidget* list) {
+    for (PendingFill& p : pendingFills())
+        if (p.list == list) return &p;
+    return nullptr;
+}
+
+bool hasPending(const QWidget* form) {
+    purge();
+    for (const PendingFill& p : pendingFills())
+        if (p.form == form) return true;
+    return false;
+}
+
+// The list is as its last fill left it: nothing waits for the server any more.
+void settled(QWidget* form, const QWidget* list) {
+    std::erase_if(pendingFills(), [list](const PendingFill& p) { return p.list == list; });
+    if (!hasPending(form)) toldForms().removeAll(QPointer<QWidget>(form));
+}
+
+void installHooks();
+
+void awaitServer(PendingFill fill) {
+    installHooks();
+    QWidget* form = fill.form;
+    if (PendingFill* p = pendingOf(fill.list)) *p = std::move(fill);
+    else pendingFills().push_back(std::move(fill));
+    if (toldForms().contains(QPointer<QWidget>(form))) return;
+    toldForms() << QPointer<QWidget>(form);
+    ui::MsgBox(kListsAway, ui::vbExclamation);
+}
+
+// What a list shows besides its entries from the server: the entries the form added, the choice, a
+// typed text.
+struct ListState {
+    QStringList texts;
+    QVariantList data;
+    QString chosen;
+    bool hasChoice = false;
+    QString typed;
+};
+
+ListState stateOf(QWidget* w) {
+    ListState s;
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i) {
+            s.texts << c->itemText(i);
+            s.data << c->itemData(i, Qt::UserRole);
+        }
+        s.hasChoice = c->currentIndex() >= 0;
+        s.chosen = c->currentText();
+        if (c->isEditable()) s.typed = c->currentText();
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        for (int i = 0; i < l->count(); ++i) {
+            s.texts << l->item(i)->text();
+            s.data << l->item(i)->data(Qt::UserRole);
+        }
+        s.hasChoice = l->currentRow() >= 0;
+        if (s.hasChoice) s.chosen = l->currentItem()->text();
+    }
+    return s;
+}
+
+void restore(QWidget* w, const ListState& s) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        c->setCurrentIndex(s.hasChoice ? c->findText(s.chosen, Qt::MatchExactly) : -1);
+        if (c->isEditable() && c->currentText() != s.typed) c->setEditText(s.typed);
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        int row = -1;
+        for (int i = 0; s.hasChoice && i < l->count() && row < 0; ++i)
+            if (l->item(i)->text() == s.chosen) row = i;
+        l->setCurrentRow(row);
+    }
+}
+
+// The fill done again; what the form put into the list meanwhile stays. Raises when the statement fails.
+void refill(const PendingFill& p) {
+    QWidget* list = p.list;
+    ListRows rows(p.displayField, p.itemDataCol, p.keepCase);
+    MainConn.Query("select * from " + p.table + p.condition, p.params, rows);
+    const QSignalBlocker hold(list);
+    auto* combo = qobject_cast<QComboBox*>(list);
+    const QSignalBlocker holdTyping(combo ? static_cast<QObject*>(combo->lineEdit()) : nullptr);
+    const ListState kept = stateOf(list);
+    clearList(list);
+    addEntries(list, rows.texts, rows.data);
+    QStringList extra;
+    QVariantList extraData;
+    for (qsizetype i = 0; i < kept.texts.size(); ++i) {
+        if (rows.texts.contains(kept.texts[i])) continue;
+        extra << kept.texts[i];
+        extraData << kept.data[i];
+    }
+    addEntries(list, extra, extraData);
+    restore(list, kept);
+    for (const std::function<void()>& step : p.after) step();
+}
+
+// Every fill of the form that waits for the server, done again while the server answers.
+void refillForm(QWidget* form) {
+    std::vector<QPointer<QWidget>> lists;
+    for (const PendingFill& p : pendingFills())
+        if (p.form == form) lists.push_back(p.list);
+    for (const QPointer<QWidget>& list : lists) {
+        const PendingFill* p = list ? pendingOf(list) : nullptr;
+        if (!p) continue;
+        const PendingFill fill = *p;
+        try {
+            refill(fill);
+        } catch (const rt::RuntimeError& e) {
+            if (Proc::isOutage(e)) return;  // still away: the others wait as well
+        } catch (const std::exception&) {
+        }
+        // Filled, or failed otherwise: left as a fill that failed so is left.
+        if (list) settled(form, list);
+    }
+    if (!hasPending(form)) toldForms().removeAll(QPointer<QWidget>(form));
+}
+
+// Before a handler of a form runs: its lists first, so its next save finds them full.
+void beforeHandler(QWidget* form, bool command) {
+    // A new action of the user may try the server again at once, though a try has just gone unanswered.
+    MainConn.allowTries();
+    if (!MainConn.isOpen() || MainConn.transactionPending() || !hasPending(form)) return;
+    // A keystroke does not wait on a connect attempt while the server is away; a command tries.
+    if (!MainConn.linked() && !command) return;
+    refillForm(form);
+}
+
+// Once a statement has a session again, the lists are filled as soon as the program is idle, so a
+// list is full before the user picks from it.
+bool g_refillPosted = false;
+
+void refillWhenIdle() {
+    g_refillPosted = false;
+    if (ui::insideHandler() || !MainConn.isOpen() || !MainConn.linked() || MainConn.transactionPending()) return;
+    purge();
+    QList<QPointer<QWidget>> forms;
+    for (const PendingFill& p : pendingFills())
+        if (!forms.contains(p.form)) forms << p.form;
+    for (const QPointer<QWidget>& form : forms) {
+        if (form) refillForm(form);
+        if (!MainConn.linked()) return;
+    }
+}
+
+void onRelink(data::Connection& conn) {
+    if (&conn != &MainConn || g_refillPosted || pendingFills().empty()) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->thread() != QThread::currentThread()) return;
+    g_refillPosted = true;
+    QTimer::singleShot(0, app, refillWhenIdle);
+}
+
+void installHooks() {
+    static const bool installed = [] {
+        ui::setHandlerEntryHook(beforeHandler);
+        data::setRelinkHook(onRelink);
+        return true;
+    }();
+    (void)installed;
+}
+
+// Every action of the user may try the server again (Connection::allowTries): the hooks are there
+// from the start, not only once a list waits.
+[[maybe_unused]] const bool g_hooks = (installHooks(), true);
+
+}  // namespace
+
 void FillCombo(QWidget* form, const QString& controlName, const QString& table, const QString& displayField,
                double itemDataCol, const QString& condition, bool keepCase, const QVariantList& params) {
-    resumeNext([&] {
-        QWidget* list = Control(form, controlName);
-        const QSignalBlocker hold(list);
-        clearList(list);
-        // Unselect whatever happens below: the entries added stay.
-        struct Unselect {
-            QWidget* w;
-            ~Unselect() { unselect(w); }
-        } leaveUnselected{list};
-        ListRows rows(displayField, itemDataCol, keepCase);
-        MainConn.Query("select * from " + table + condition, params, rows);
-        addEntries(list, rows.texts, rows.data);
-    });
+    QWidget* list = nullptr;
+    try {
+        list = Control(form, controlName);
+        {
+            const QSignalBlocker hold(list);
+            clearList(list);
+            // Unselect whatever happens below: the entries added stay.
+            struct Unselect {
+                QWidget* w;
+                ~Unselect() { unselect(w); }
+            } leaveUnselected{list};
+            ListRows rows(displayField, itemDataCol, keepCase);
+            MainConn.Query("select * from " + table + condition, params, rows);
+            addEntries(list, rows.texts, rows.data);
+        }
+        settled(form, list);
+    } catch (const rt::RuntimeError& e) {
+        // Otherwise silent, as ever: the list stays as far as it got.
+        if (!list) return;
+        if (Proc::isOutage(e)) awaitServer({form, list, table, displayField, condition, itemDataCol, keepCase, params, {}});
+        else settled(form, list);
+    } catch (const std::exception&) {
+        if (list) settled(form, list);
+    }
+}
+
+void AfterRefill(QWidget* form, const QString& controlName, std::function<void()> step) {
+    const QWidget* list = form ? form->findChild<QWidget*>(controlName) : nullptr;
+    if (PendingFill* p = list ? pendingOf(list) : nullptr) p->after.push_back(std::move(step));
 }
 
 qint32 ListItemData(QWidget* list, int index) {

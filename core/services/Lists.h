@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 class QWidget;
 
@@ -12,10 +13,16 @@ namespace core {
 // Fills the list with displayField of "select * from " + table + condition (condition empty or
 // starting with a blank), upper-cased unless keepCase. Each entry's item data (Qt::UserRole) is the
 // row's column at position itemDataCol, or none when itemDataCol is 1000. The list's own signals
-// are held while it fills, and no entry is left selected. Stops silently at the first failure.
+// are held while it fills, and no entry is left selected. Stops silently at the first failure; but
+// a list left empty because the server cannot be reached is filled again once it is back (before the
+// form's next handler runs, or when a statement has a session again), keeping what the form put into
+// it meanwhile (its own entries, the choice, a typed text), and the form says so once.
 void FillCombo(QWidget* form, const QString& controlName, const QString& table, const QString& displayField,
                double itemDataCol, const QString& condition, bool keepCase = false,
                const QVariantList& params = {});
+// What the form does to a list right after filling it (sorting it, a choice of its own), done again
+// after that refill; nothing when the list's last fill went through.
+void AfterRefill(QWidget* form, const QString& controlName, std::function<void()> step);
 // The item data of an entry of a list filled above; 0 when it carries none.
 qint32 ListItemData(QWidget* list, int index);
 // "GENERAL" and "LAB TESTS".

@@ -304,6 +304,8 @@ void Connection::Open(const ConnectionParams& params) {
     Close();
     params_ = params;
     sessionDb_ = params.database;
+    unansweredAt_.invalidate();
+    briefFailed_ = false;
     openDriver(10);
     open_ = true;
 }
@@ -405,8 +407,59 @@ bool Connection::sessionAlive() const {
     return ::poll(&p, 1, 0) <= 0;
 }
 
+namespace {
+std::function<void(Connection&)>& relinkHook() {
+    static std::function<void(Connection&)> hook;
+    return hook;
+}
+// A try that got no answer holds back the next ones this long, unless the user acts anew (allowTries).
+constexpr int kUnansweredHoldMs = 5000;
+// The time-out of a try of a write that only records a failure: a server that is up answers a
+// connect at once.
+constexpr int kBriefConnectSeconds = 1;
+constexpr int kConnectSeconds = 3;
+}  // namespace
+
+void setRelinkHook(std::function<void(Connection& conn)> hook) { relinkHook() = std::move(hook); }
+
+bool Connection::tryOpen(int connectTimeoutSeconds, DbError& failure) {
+    QElapsedTimer took;
+    took.start();
+    try {
+        openDriver(connectTimeoutSeconds);
+    } catch (const DbError& e) {
+        failure = e;
+        lastLinkFailure_ = e;
+        // The whole time-out waited out: the server is not answering at all, and the next try would
+        // only wait as long again.
+        if (took.elapsed() >= connectTimeoutSeconds * 1000 - 250) unansweredAt_.start();
+        return false;
+    }
+    serverAway_ = false;
+    briefFailed_ = false;
+    unansweredAt_.invalidate();
+    if (relinkHook()) relinkHook()(*this);
+    return true;
+}
+
+void Connection::cannotLink(const DbError& failure) const {
+    throw DbError(failure.number(), "The connection to the database server was lost and cannot be made again (" +
+                                        failure.description() +
+                                        "). The statement was not carried out; the next one tries to connect again.");
+}
+
 void Connection::relink() {
     closeDriver();
+    // A server that has just let a try wait out its time-out is not tried again at once: each try
+    // would hold the user up as long again.
+    if (unansweredAt_.isValid() && unansweredAt_.elapsed() < kUnansweredHoldMs) cannotLink(lastLinkFailure_);
+    DbError last(-1, QString());
+    if (brief_ > 0) {
+        if (serverAway_ || briefFailed_) cannotLink(lastLinkFailure_);
+        if (tryOpen(kBriefConnectSeconds, last)) return;
+        briefFailed_ = true;
+        cannotLink(last);
+    }
     // A server that has just gone gets a few tries with a short backoff (a restart, another
     // workstation's KILL); one that was already away when last tried gets one, so a caller that runs
     // statements often (the main window's timer) does not hold the program up.
@@ -417,23 +470,16 @@ void Connection::relink() {
         ~Busy() { if (on) waitHook()(false); }
         bool on;
     } busy(attempts > 1);
-    DbError last(-1, QString());
     for (int i = 0; i < attempts; ++i) {
         if (kDelayMs[i] > 0) QThread::msleep(kDelayMs[i]);
-        try {
-            openDriver(3);
-            serverAway_ = false;
-            return;
-        } catch (const DbError& e) {
-            last = e;
-            // A server that answers "no" to the login will not say yes a second later.
-            if (e.number() == 1044 || e.number() == 1045 || e.number() == 1049) break;
-        }
+        if (tryOpen(kConnectSeconds, last)) return;
+        // A server that answers "no" to the login will not say yes a second later; one that does
+        // not answer at all will not answer the next try sooner.
+        if (last.number() == 1044 || last.number() == 1045 || last.number() == 1049) break;
+        if (unansweredAt_.isValid()) break;
     }
     serverAway_ = true;
-    throw DbError(last.number(), "The connection to the database server was lost and cannot be made again (" +
-                                     last.description() +
-                                     "). The statement was not carried out; the next one tries to connect again.");
+    cannotLink(last);
 }
 
 // A bound query read as text: a prepared SET puts the bound values into session variables, and the

@@ -2,6 +2,7 @@
 // The data-access layer: one Connection over Qt SQL's MySQL driver, Recordsets read forward by column
 // name or index, and one error type carrying the server's error number and text. Every value a user
 // types or picks is passed as a bound parameter ("?" in the statement), never joined into the text.
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -91,12 +92,34 @@ public:
 // show that it is busy; the data layer itself knows no widgets.
 void setWaitHook(std::function<void(bool waiting)> hook);
 
+class Connection;
+// Told when a connection has a session again after it lost one (never at Open): the program's chance
+// to catch up on what it could not do meanwhile. It must not run statements there, only note them.
+void setRelinkHook(std::function<void(Connection& conn)> hook);
+
 // A connection whose server went away stays open: the next statement connects again (a few tries,
 // with a short backoff, when the loss is new). A statement is run again on the new session only when
 // it cannot have been carried out (the session was gone before it was sent). Inside a transaction
-// nothing is run again: the transaction is reported lost until its owner rolls it back.
+// nothing is run again: the transaction is reported lost until its owner rolls it back. A try that the
+// server lets wait out its whole time-out (stopped in its tracks, a dead network) is not repeated at
+// once: until the user's next action (allowTries), or a few seconds later, statements fail without one.
 class Connection {
 public:
+    // While one lives, a statement that finds no session up connects again at most once, with a
+    // short time-out, and not at all when the server was found away already: for the writes that
+    // only record what happened (an error row, an activity line), which must not hold the user up
+    // beyond the failure itself.
+    class Brief {
+    public:
+        explicit Brief(Connection& conn) : conn_(conn) { ++conn_.brief_; }
+        ~Brief() { --conn_.brief_; }
+        Brief(const Brief&) = delete;
+        Brief& operator=(const Brief&) = delete;
+
+    private:
+        Connection& conn_;
+    };
+
     Connection();
     ~Connection();
     Connection(const Connection&) = delete;
@@ -108,6 +131,9 @@ public:
     bool isOpen() const { return open_; }
     int State() const { return open_ ? 1 : 0; }  // adStateClosed / adStateOpen
     bool linked() const { return linked_; }      // a server session is up now
+    // A new action of the user: the next statement that finds no session up tries to connect
+    // again, even when a try has just gone unanswered.
+    void allowTries() { unansweredAt_.invalidate(); }
 
     // Runs one statement; returns the rows it changed (matched rows for an UPDATE).
     int Execute(const QString& sql, const QVariantList& params = {});
@@ -154,6 +180,8 @@ private:
     void openDriver(int connectTimeoutSeconds);
     void closeDriver();
     void relink();
+    bool tryOpen(int connectTimeoutSeconds, DbError& failure);
+    [[noreturn]] void cannotLink(const DbError& failure) const;
     bool sessionAlive() const;
     QString lockLostText() const;
 
@@ -189,6 +217,10 @@ private:
     bool linked_ = false;       // a server session is up; open_ may outlive it
     int socket_ = -1;           // the session's socket, when the client library tells it
     bool serverAway_ = false;   // the last reconnect found no server: the next statement tries once
+    QElapsedTimer unansweredAt_; // when a try last waited out its time-out (invalid: none since)
+    DbError lastLinkFailure_{-1, QString()};
+    int brief_ = 0;             // Brief scopes open
+    bool briefFailed_ = false;  // a brief try failed: none again until a session is up once more
     QString sessionDb_;         // the session's database (after a USE), which a reconnect returns to
     bool inTrans_ = false;
     bool lostInTrans_ = false;  // the server dropped us inside a transaction; refuse until rolled back

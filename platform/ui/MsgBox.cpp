@@ -16,6 +16,7 @@ struct State {
     std::deque<int> answers;
     std::deque<QString> texts;
     std::vector<ShownMessage> shown;
+    std::function<void(const ShownMessage&)> onShown;
 };
 State& st() {
     static State s;
@@ -93,6 +94,10 @@ int MsgBox(const QString& prompt, int style, const QString& title, const QString
         answer = showReal(prompt, style, t, details);
     }
     s.shown.push_back({prompt, style, t, answer, details});
+    if (s.scripted && s.onShown) {
+        const ShownMessage m = s.shown.back();
+        s.onShown(m);
+    }
     return answer;
 }
 
@@ -125,6 +130,7 @@ QStringList texts() {
     for (const ShownMessage& m : st().shown) l << m.text;
     return l;
 }
+void onShown(std::function<void(const ShownMessage&)> fn) { st().onShown = std::move(fn); }
 void clear() {
     st().shown.clear();
     st().answers.clear();

@@ -2,6 +2,7 @@
 // Message boxes with the old button/icon codes and results. Every box of the program goes through
 // here, so tests can script the answers and read back every text and title that was shown.
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -42,6 +43,9 @@ void answerText(const QString& text);    // queue a text for the next InputBox
 const std::vector<ShownMessage>& shown();
 QStringList texts();                     // the texts of every box shown, in order
 void clear();                            // forget shown boxes and queued answers
+// Told of each box as it is shown, its answer taken: what the user does meanwhile (the network
+// drops while "saved" is on the screen). Empty: nothing. Kept by clear().
+void onShown(std::function<void(const ShownMessage&)> fn);
 }  // namespace script
 
 }  // namespace ui

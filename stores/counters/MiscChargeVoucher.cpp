@@ -87,7 +87,9 @@ void MiscChargeVoucher::Clear() {
     lblSerachof->clear();
     txtCharges->clear();
     txtDesc->clear();
-    GenerateID();
+    // Without the server no serial can be proposed (the save takes its own): the list is still filled,
+    // or filled once it is back.
+    core::Proc("Clear", kForm, core::OwnerKind::Form).runOrSkipWhileAway([this] { GenerateID(); });
     ui::setListIndex(cmbService, -1);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/services/ActivityLog.h"
 #include "core/services/AmountInWords.h"
+#include "core/services/ErrorHandler.h"
 #include "core/services/Lists.h"
 #include "core/services/Messages.h"
 #include "core/startup/Session.h"
@@ -143,7 +144,9 @@ void RefundVoucher::Clear() {
     for (QLineEdit* box : {txtNetAmount, txtRmrk, txtregid, txtName, txtFregid, txtVcNo}) box->clear();
     ClearSub();
     GridHead();
-    GenerateID();
+    // Without the server no serial can be proposed (the save takes its own): the lists are still
+    // filled, or filled once it is back.
+    core::Proc("Clear", kForm, core::OwnerKind::Form).runOrSkipWhileAway([this] { GenerateID(); });
     txtAgVcNo->clear();
     Option1->setEnabled(true);
     Option2->setEnabled(true);
