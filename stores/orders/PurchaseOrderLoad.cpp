@@ -7,6 +7,7 @@
 #include "lab/definitions/KeyStepping.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -126,9 +127,10 @@ void PurchaseOrder::PreviousRecord() { step(true); }
 void PurchaseOrder::NextRecord() { step(false); }
 
 void PurchaseOrder::txtBillNo_Enter() {
-    // A box that holds no number, or a load that fails, leaves the form as it is.
+    // A box that holds no number, or a load that fails, leaves the form as it is; "1,5" is none
+    // (never order 15 or 1).
     try {
-        FndNavMain(rt::CDbl(txtBillNo->text()));
+        FndNavMain(rt::TypedValue(txtBillNo->text()));
     } catch (const std::exception&) {
     }
 }
@@ -136,7 +138,7 @@ void PurchaseOrder::txtBillNo_Enter() {
 void PurchaseOrder::PrintPur() {
     double n = 0;
     try {
-        n = rt::CDbl(txtBillNo->text());
+        n = rt::TypedValue(txtBillNo->text());
     } catch (const std::exception&) {
         return;  // an empty or non-numeric number prints nothing
     }
