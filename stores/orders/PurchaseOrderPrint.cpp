@@ -7,6 +7,7 @@
 
 #include "core/services/ErrorHandler.h"
 #include "platform/report/Viewer.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Builders.h"
@@ -71,8 +72,14 @@ void PurchaseOrderPrint::AMButton_Click(int Index) {
 void PurchaseOrderPrint::search() {
     core::Proc p("AMButton_Click", kForm, core::OwnerKind::Form);
     double n = 0;
-    // Read strictly: "1,5" is no order number (never order 15), refused as any other text.
-    if (!p.runShort([&] { n = rt::TypedValue(txtBillNo->text()); })) return;
+    // Read strictly: "1,5" or "1.5" is no order number (never order 15 or 1), refused as any other
+    // text.
+    if (!p.runShort([&] {
+            const std::optional<qint64> whole = rt::TypedWholeNumber(txtBillNo->text());
+            if (!whole) rt::raise(rt::err::TypeMismatch);
+            n = double(*whole);
+        }))
+        return;
     ShwReport(n);
 }
 

@@ -547,17 +547,17 @@ void IssueDocument::Step(bool back) {
     }
     ChkNavigation_Click(true);
     // A box that holds no number steps as an empty one does, never from its leading digits.
-    const rt::TypedNumber shown = rt::ReadTypedNumber(txtRecepitNo->text());
+    const std::optional<qint64> shown = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn);
     const QString kind = kindText();
     double n;
-    if (!shown.ok())
+    if (!shown)
         n = back ? core::FndMaxValue("Trans_ID", "trancation_master", " where VRTypes=?", {kind})
                  : core::FndMinValue("Trans_ID", "trancation_master", " where VRTypes=?", {kind});
     else
         n = back ? core::FndMaxValue("Trans_ID", "trancation_master", " where VRTypes=? and Trans_ID < ?",
-                                     {kind, shown.value})
+                                     {kind, *shown})
                  : core::FndMinValue("Trans_ID", "trancation_master", " where VRTypes=? and Trans_ID > ?",
-                                     {kind, shown.value});
+                                     {kind, *shown});
     txtRecepitNo->setText(rt::CStr(n));
     FndGRNMain(n);
 }
@@ -589,9 +589,11 @@ void IssueDocument::FndTransMain(double number) {
 void IssueDocument::FndGRNMain(double number) { FndTransMain(number); }
 
 void IssueDocument::FndTypedTrans() {
-    const rt::TypedNumber n = rt::ReadTypedNumber(txtRecepitNo->text());
-    if (n.ok()) return FndTransMain(n.value);
-    // Never the document of its leading digits: the form empties as for a number without one.
+    // A document number is whole: "1000,5" or "1000.5" is none, never document 1000 (the server may
+    // match a fraction to the whole number it starts with).
+    if (const std::optional<qint64> n = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn))
+        return FndTransMain(double(*n));
+    // The form empties as for a number without a document.
     ClearSub();
 }
 
@@ -630,8 +632,8 @@ void IssueDocument::PrintRpt(double number) {
 void IssueDocument::CmdPrint_Click() {
     if (printNo_ != 0) return PrintRpt(printNo_);
     // A number box that holds no number prints none.
-    const rt::TypedNumber typed = rt::ReadTypedNumber(txtRecepitNo->text());
-    PrintRpt(typed.ok() ? typed.value : 0);
+    const std::optional<qint64> typed = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn);
+    PrintRpt(typed ? double(*typed) : 0);
 }
 
 void IssueDocument::cmdClear_Click() {

@@ -64,13 +64,14 @@ void SurgicalGoodsReceipt::txtAmount_Calc() {
 
 void SurgicalGoodsReceipt::LdDemnd() {
     DmndGrdHead();
-    // The demand typed whole: "1,5" names no demand (never demand 1).
+    // The demand as typed: "1,5" is no number (never demand 1), and a fraction names no demand.
     const rt::TypedNumber typed = rt::ReadTypedNumber(txtDmndNo->text());
     if (!typed.ok() || typed.value == 0) {
         notice("Invalid Demand No");
         return;
     }
-    const QList<DemandLineBalance> balances = DemandBalances(typed.value);
+    const std::optional<qint64> dno = rt::TypedWholeNumber(txtDmndNo->text(), rt::kIntColumn);
+    const QList<DemandLineBalance> balances = dno ? DemandBalances(double(*dno)) : QList<DemandLineBalance>();
     FgDmndGrid->setRedraw(false);
     int n = 0;
     for (const DemandLineBalance& b : balances) {
@@ -94,8 +95,8 @@ void SurgicalGoodsReceipt::FgDmndGrid_Key(int key) {
     FndQty();  // also when the received box held this figure already
     txtRemarks->setText(FgDmndGrid->TextMatrix(r, 6));
     txtBalQty->setText(FgDmndGrid->TextMatrix(r, 8));
-    const rt::TypedNumber demand = rt::ReadTypedNumber(txtDmndNo->text());
-    pickedDemand_ = demand.ok() ? demand.value : -1;
+    const std::optional<qint64> demand = rt::TypedWholeNumber(txtDmndNo->text(), rt::kIntColumn);
+    pickedDemand_ = demand ? double(*demand) : -1;
     txtbatchno->setFocus();
     FgDmndGrid->hide();
 }

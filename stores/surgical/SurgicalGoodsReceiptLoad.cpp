@@ -51,9 +51,11 @@ void SurgicalGoodsReceipt::FndGRNMain(double recptNo) {
 }
 
 void SurgicalGoodsReceipt::FndTypedGrn() {
-    const rt::TypedNumber n = rt::ReadTypedNumber(txtRecepitNo->text());
-    if (n.ok()) return FndGRNMain(n.value);
-    // Never the note of its leading digits: the form empties as for a number without a note.
+    // A note number is whole: "1000,5" or "1000.5" is none, never note 1000 (the server may match a
+    // fraction to the whole number it starts with).
+    if (const std::optional<qint64> n = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn))
+        return FndGRNMain(double(*n));
+    // The form empties as for a number without a note.
     ClearSub();
     core::session().PrintTransNo = 0;
 }
@@ -67,13 +69,13 @@ void SurgicalGoodsReceipt::Step(bool back) {
     ChkNavigation->setChecked(true);
     ChkNavigation_Click(true);
     // A box that holds no number steps as an empty one does, never from its leading digits.
-    const rt::TypedNumber shown = rt::ReadTypedNumber(txtRecepitNo->text());
+    const std::optional<qint64> shown = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn);
     double n;
-    if (!shown.ok())
+    if (!shown)
         n = back ? core::FndMaxValue("RecptNo", "grn_master", "") : core::FndMinValue("RecptNo", "grn_master", "");
     else
-        n = back ? core::FndMaxValue("RecptNo", "grn_master", " where RecptNo < ?", {shown.value})
-                 : core::FndMinValue("RecptNo", "grn_master", " where RecptNo > ?", {shown.value});
+        n = back ? core::FndMaxValue("RecptNo", "grn_master", " where RecptNo < ?", {*shown})
+                 : core::FndMinValue("RecptNo", "grn_master", " where RecptNo > ?", {*shown});
     txtRecepitNo->setText(rt::CStr(n));
     FndGRNMain(n);
     // A step past the ends shows where it stands.
@@ -89,9 +91,9 @@ void SurgicalGoodsReceipt::UpdateNote(const GrnAmounts& amounts) {
     if (core::session().IsPwrUser != 1) {
         // The posting state only chooses the words: no other user replaces a note.
         // A number that is none names no note ("0", as for a number without one).
-        const rt::TypedNumber typed = rt::ReadTypedNumber(number);
-        const QString state = typed.ok() ? core::FndValue("PstStus", "grn_master", " where RecptNo=?", {typed.value})
-                                         : QStringLiteral("0");
+        const std::optional<qint64> typed = rt::TypedWholeNumber(number, rt::kIntColumn);
+        const QString state =
+            typed ? core::FndValue("PstStus", "grn_master", " where RecptNo=?", {*typed}) : QStringLiteral("0");
         if (state != QLatin1String("No"))
             notice("Status of GRN # : " + number + " is posted " + "\n" + " You can not chage it");
         else
