@@ -18,6 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/lab/LabItemStore.h"
 
 namespace {
@@ -373,12 +374,15 @@ void InventoryItems::FndDiscPrice() {
 }
 
 void InventoryItems::UpdateMultiple() {
-    // Both values are read before anything is written: a box that is no number stops it here.
-    const double purchase = txtPurPrice->text().isEmpty() ? 0 : rt::TypedValue(txtPurPrice->text());
-    const double sale = txtSalePrice->text().isEmpty() ? 0 : rt::TypedValue(txtSalePrice->text());
+    // Both values are read before anything is written: a box that is no number stops it here, named
+    // (an empty one is 0).
+    const std::optional<double> purchase = ui::SavedNumber(txtPurPrice, "Net Purchase", rt::kDoubleColumn, 0.0, "Velkor");
+    if (!purchase) return;
+    const std::optional<double> sale = ui::SavedNumber(txtSalePrice, "Sale/Trade Price", rt::kDoubleColumn, 0.0, "Velkor");
+    if (!sale) return;
     QStringList names;
     for (int r = 1; r < FGrid->Rows(); ++r) names << FGrid->TextMatrix(r, 2);
-    labstock::UpdateItemPrices(names, purchase, sale);
+    labstock::UpdateItemPrices(names, *purchase, *sale);
     core::cEvent("MultiUpdated Price Pur " + txtPurPrice->text() + " Sale " + txtSalePrice->text());
     ui::MsgBox(QString::number(names.size()) + "  Item " + "\n" + "Record is Updated", ui::vbInformation, "Velkor");
     Clear();

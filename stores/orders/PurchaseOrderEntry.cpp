@@ -48,12 +48,19 @@ void PurchaseOrder::GridEntery() {
             return;
         }
         if (txtRmb->text().isEmpty()) txtRmb->setText("0");
-        // A price (or its discount) of letters counts 0, but one the old run time read as another
-        // number ("1,5" as 15) is refused: it would be stored as neither what was typed nor 0.
-        auto unclear = [](const QLineEdit* box) { return rt::IsNumeric(box->text()) && !rt::IsTypedNumber(box->text()); };
+        // The discounted price is made of the price and its discount: a discount that is no number
+        // would place a price of 0.
         if (txtPrice->text().isEmpty() || txtQty->text().isEmpty() || rt::TypedValue(txtQty->text()) == 0 ||
-            val(txtQty) < 0 || unclear(txtPrice) || unclear(txtDiscPer) || !rt::IsTypedNumber(txtRmb->text())) {
+            val(txtQty) < 0 || !rt::IsTypedNumber(txtDiscPer->text()) || !rt::IsTypedNumber(txtRmb->text())) {
             ui::MsgBox("Invalid Entery", ui::vbInformation, "Norvex");
+            return;
+        }
+        // The line stores the price typed: one that is no number ("abc", "1e400", "1,5") is refused
+        // naming its box, never placed as a price of 0.
+        const rt::TypedNumber price = rt::ReadTypedNumber(txtPrice->text());
+        if (!price.ok()) {
+            ui::MsgBox(rt::TypedNumberRefusal("Unit Price", txtPrice->text(), price), ui::vbInformation, "Norvex");
+            txtPrice->setFocus();
             return;
         }
         if (lines_->editMode() == 0) Add2Grid();

@@ -7,6 +7,7 @@
 #include "lab/definitions/KeyStepping.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -126,20 +127,21 @@ void PurchaseOrder::PreviousRecord() { step(true); }
 void PurchaseOrder::NextRecord() { step(false); }
 
 void PurchaseOrder::txtBillNo_Enter() {
-    // A box that holds no number, or a load that fails, leaves the form as it is.
+    // A box that holds no order number, or a load that fails, leaves the form as it is: "1,5" or
+    // "1.5" is none (never order 15 or 1).
+    const std::optional<qint64> n = rt::TypedWholeNumber(txtBillNo->text());
+    if (!n) return;
     try {
-        FndNavMain(rt::CDbl(txtBillNo->text()));
+        FndNavMain(double(*n));
     } catch (const std::exception&) {
     }
 }
 
 void PurchaseOrder::PrintPur() {
-    double n = 0;
-    try {
-        n = rt::CDbl(txtBillNo->text());
-    } catch (const std::exception&) {
-        return;  // an empty or non-numeric number prints nothing
-    }
+    // An empty box, or one that holds no order number, prints nothing.
+    const std::optional<qint64> whole = rt::TypedWholeNumber(txtBillNo->text());
+    if (!whole) return;
+    const double n = double(*whole);
     auto* print = qobject_cast<PurchaseOrderPrint*>(ui::FormRegistry::open("rpt_PurPrint"));
     if (!print) return;
     print->ShwReport(n);

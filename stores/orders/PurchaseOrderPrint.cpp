@@ -7,7 +7,9 @@
 
 #include "core/services/ErrorHandler.h"
 #include "platform/report/Viewer.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Builders.h"
 #include "reports/stores/PurchaseOrder.h"
 #include "stores/orders/PurchaseOrderStore.h"
@@ -70,7 +72,14 @@ void PurchaseOrderPrint::AMButton_Click(int Index) {
 void PurchaseOrderPrint::search() {
     core::Proc p("AMButton_Click", kForm, core::OwnerKind::Form);
     double n = 0;
-    if (!p.runShort([&] { n = rt::CDbl(txtBillNo->text()); })) return;
+    // Read strictly: "1,5" or "1.5" is no order number (never order 15 or 1), refused as any other
+    // text.
+    if (!p.runShort([&] {
+            const std::optional<qint64> whole = rt::TypedWholeNumber(txtBillNo->text());
+            if (!whole) rt::raise(rt::err::TypeMismatch);
+            n = double(*whole);
+        }))
+        return;
     ShwReport(n);
 }
 

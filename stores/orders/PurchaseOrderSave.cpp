@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "core/services/ActivityLog.h"
 #include "core/services/ErrorHandler.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/orders/PurchaseOrder.h"
 #include "stores/orders/PurchaseOrderLines.h"
 #include "stores/orders/PurchaseOrderStore.h"
@@ -24,6 +26,11 @@ constexpr const char* kErrForm = "frmPurchase";
 
 QString num(double d) { return rt::CStr(d); }
 double val(const QLineEdit* b) { return rt::Val(b->text()); }
+
+// The header's amount columns: double(11,0) keeps whole numbers of up to 11 digits, double(11,2)
+// (cash, credit) two digits after the point.
+constexpr rt::NumberColumn kWholeAmount{true, -99999999999.0, 99999999999.0};
+constexpr rt::NumberColumn kCashAmount{false, -999999999.99, 999999999.99};
 
 }  // namespace
 
@@ -76,6 +83,14 @@ void PurchaseOrder::SaveValues() {
         ui::MsgBox("Invalid Cash", ui::vbCritical);
         return;
     }
+    // Discount and freight are stored in columns that keep no fraction: "2.5" is refused here, never
+    // stored as 2 beside totals that count 2.5.
+    const std::optional<double> discount = ui::SavedNumber(txtDiscount, "Discount", kWholeAmount);
+    if (!discount) return;
+    const std::optional<double> freight = ui::SavedNumber(txtFrght, "Freight", kWholeAmount);
+    if (!freight) return;
+    const std::optional<double> typedCash = ui::SavedNumber(txtCash, "Cash", kCashAmount);
+    if (!typedCash) return;
     if (val(txtCrLm) < val(txtCurBal)) ui::MsgBox("Credit Limint Exceded", ui::vbCritical);
 
     const bool update = isUpdateMode();
@@ -99,15 +114,18 @@ void PurchaseOrder::SaveValues() {
     o.dist = txtDis->text();
     o.teh = txtTeh->text();
     // The header keeps whole amounts: the computed ones are written rounded, as the order has always
-    // stored them (the columns refuse a fraction).
+    // stored them (the columns refuse a fraction), and each follows from the stored ones, so a stored
+    // order agrees with its own totals: net = total + freight - discount, credit = net - cash.
     o.prvBal = rt::Round(val(txtPrvBal), 0);
-    o.withBill = rt::Round(val(txtCurBal), 0);
     o.totalBill = rt::Round(val(txtTB), 0);
-    o.discount = rt::TypedValue(txtDiscount->text());
-    o.freight = rt::TypedValue(txtFrght->text());
-    o.netBill = rt::Round(val(txtNb), 0);
-    o.cash = rt::TypedValue(txtCash->text());
-    o.credit = val(txtCredit);
+    o.discount = *discount;
+    o.freight = *freight;
+    o.netBill = o.totalBill + o.freight - o.discount;
+    o.cash = rt::Round(*typedCash, 2);  // as its column keeps it
+    o.credit = rt::Round(o.netBill - o.cash, 2);
+    o.withBill = rt::Round(CmbTrans->currentText() == QLatin1String("Purchase Return") ? o.prvBal + o.credit
+                                                                                       : o.prvBal - o.credit,
+                           0);
     o.enteredBy = core::session().CurUser;
     o.enteredAt = core::FndServerTime(QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"));
     o.remarks = txtRemarks->text();
@@ -145,6 +163,16 @@ void PurchaseOrder::SaveValues() {
         l.priceRmb = rt::Val(c[L::Rmb]);
         rows << l;
     }
+
+    // The form shows what is stored (the cash without its change handling, which would total again).
+    {
+        const QSignalBlocker quiet(txtCash);
+        txtCash->setText(num(o.cash));
+    }
+    txtTB->setText(num(o.totalBill));
+    txtNb->setText(num(o.netBill));
+    txtCredit->setText(num(o.credit));
+    if (!txtCurBal->text().isEmpty()) txtCurBal->setText(num(o.withBill));
 
     core::Proc p("SaveValues", kErrForm, core::OwnerKind::Form);
     if (!p.runShort([&] { txtBillNo->setText(num(stores::SavePurchaseOrder(o, rows, update))); })) return;

@@ -32,16 +32,18 @@ void insertGrnLines(qint64 recptNo, const QList<QStringList>& lines) {
     for (const QStringList& l : lines) {
         // An empty rejected quantity is none.
         const QVariant rejected = l[GrRej].trimmed().isEmpty() ? QVariant(0.0) : cellNumber(l[GrRej]);
+        const QVariant rate = cellNumber(l[GrRate]), qty = cellNumber(l[GrQty]);
         core::MainConn.Execute(
             "insert into GRN_Detail (GRN_MainID,SrNo,ItemType,ItemDesc,ItemUnit,BatchNo,ItemExpiry,ItemRate,ItemQty,"
             "Amount,ItemCode,DemandNo,RejQty,Rmark) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
             {recptNo, cellNumber(l[GrSr]), text(l[GrType]), text(l[GrDesc]), text(l[GrUnit]), text(l[GrBatch]),
-             core::FndServerTime(l[GrExpiry]), cellNumber(l[GrRate]), cellNumber(l[GrQty]), cellNumber(l[GrAmount]),
-             cellNumber(l[GrCode]), cellNumber(l[GrDemand]), rejected, text(l[GrRemarks])});
-        // The stock rises in the statement itself, so a voucher saved meanwhile is not lost.
+             core::FndServerTime(l[GrExpiry]), rate, qty, cellNumber(l[GrAmount]), cellNumber(l[GrCode]),
+             cellNumber(l[GrDemand]), rejected, text(l[GrRemarks])});
+        // The stock rises in the statement itself, so a voucher saved meanwhile is not lost; by the
+        // very numbers the line stores (an empty cell counts 0).
         core::MainConn.Execute(
             "update items set Pur_Price=?, Item_CurStock=IFNULL(Item_CurStock,0)+? where Item_Name=?",
-            {rt::Val(l[GrRate]), rt::Val(l[GrQty]), l[GrDesc]});
+            {rate.isNull() ? QVariant(0.0) : rate, qty.isNull() ? QVariant(0.0) : qty, l[GrDesc]});
     }
 }
 

@@ -27,6 +27,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "reports/stores/SurgicalStore.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/IssueStore.h"
@@ -222,7 +223,7 @@ IssueDocument::IssueDocument(IssueKind kind, QWidget* parent) : ui::FirstGenForm
     connect(LastOne, &QAbstractButton::clicked, this, guarded([this] { Step(true); }));
     connect(Next1, &QAbstractButton::clicked, this, guarded([this] { Step(false); }));
     onEnter(txtQty, [this] { lineEnter(); });
-    onEnter(txtRecepitNo, [this] { FndTransMain(rt::Val(txtRecepitNo->text())); });
+    onEnter(txtRecepitNo, [this] { FndTypedTrans(); });
     onEnter(txtSrNo, [this] { FndBySr(txtSrNo->text()); });
 
     GridHead();
@@ -386,7 +387,13 @@ QStringList IssueDocument::entryLine() const {
 
 void IssueDocument::lineEnter() {
     if (ui::ListIndex(CmbTranscation) < 0) return notice("Plz Select Transcation Type firstly");
-    if (voucher() && rt::Val(txtRate->text()) > rt::Val(txtSalePrice->text()))
+    // The line stores the typed prices, so a typed number is compared as such; any other text, refused
+    // by the entry check, only picks the message by its leading number (letters count 0).
+    auto price = [](const QString& t) {
+        const rt::TypedNumber n = rt::ReadTypedNumber(t);
+        return n.ok() ? n.value : n.fault == rt::TypedNumber::OutOfRange ? 0.0 : rt::Val(t);
+    };
+    if (voucher() && price(txtRate->text()) > price(txtSalePrice->text()))
         return notice("Invalid Rate ", ui::vbCritical);
     if (ui::ListIndex(CmbClients) < 0) return notice("Plz Select Client Name firstly");
     if (ui::ComboText(CmbTranscation) == QLatin1String("In") && ui::ListIndex(CmbReturnType) < 0)
@@ -483,9 +490,14 @@ void IssueDocument::cmdSAVE_Click() {
         if (ChkEntry() == 1) return;
         if (isUpdateMode()) return notice("Sorry , Transcation can not update");
     }
+    // Discount and cash are written as typed (the checks above have taken both as numbers).
+    const std::optional<double> disc = ui::SavedNumber(txtBillDisc, "Discount", rt::kDoubleColumn, {}, "Velkor");
+    if (!disc) return;
+    const std::optional<double> cash = ui::SavedNumber(txtCash, "Cash", rt::kDoubleColumn, {}, "Velkor");
+    if (!cash) return;
     if (!core::MsgSave()) return;
     if (txtRecepitNo->text().isEmpty()) GenerateID();
-    SaveDetial();
+    SaveDetial(*disc, *cash);
     const double saved = rt::Val(txtRecepitNo->text());
     core::MsgSaved();
     if (voucher()) printNo_ = saved;
@@ -493,18 +505,18 @@ void IssueDocument::cmdSAVE_Click() {
     if (voucher()) PrintRpt(printNo_);
 }
 
-void IssueDocument::SaveDetial() {
+void IssueDocument::SaveDetial(double disc, double cash) {
     IssueHeader h;
     h.transId = qint64(rt::Val(txtRecepitNo->text()));
     h.date = txtRecDate->text();
     h.transType = ui::ComboText(CmbTranscation);
     h.client = ui::ComboText(CmbClients);
+    // The bill amount is the lines' sum the form keeps; net and credit as the totals compute them.
     h.billAmount = rt::Val(txtTotalAmount->text());
-    // The discount and cash as typed (ChkEntry has taken both as numbers).
-    h.disc = rt::ReadTypedNumber(txtBillDisc->text()).value;
-    h.netAmount = rt::Val(txtNetTotal->text());
-    h.cash = rt::ReadTypedNumber(txtCash->text()).value;
-    h.credit = rt::Val(txtCredit->text());
+    h.disc = disc;
+    h.netAmount = h.billAmount - disc;
+    h.cash = cash;
+    h.credit = h.netAmount - cash;
     h.comments = txtComents->text();
     h.enteredBy = core::session().CurUser;
     h.serial = txtSrNo->text();
@@ -534,17 +546,18 @@ void IssueDocument::Step(bool back) {
         ChkNavigation->setChecked(true);
     }
     ChkNavigation_Click(true);
-    const QString shown = txtRecepitNo->text();
+    // A box that holds no number steps as an empty one does, never from its leading digits.
+    const std::optional<qint64> shown = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn);
     const QString kind = kindText();
     double n;
-    if (!rt::IsNumeric(shown))
+    if (!shown)
         n = back ? core::FndMaxValue("Trans_ID", "trancation_master", " where VRTypes=?", {kind})
                  : core::FndMinValue("Trans_ID", "trancation_master", " where VRTypes=?", {kind});
     else
         n = back ? core::FndMaxValue("Trans_ID", "trancation_master", " where VRTypes=? and Trans_ID < ?",
-                                     {kind, rt::Val(shown)})
+                                     {kind, *shown})
                  : core::FndMinValue("Trans_ID", "trancation_master", " where VRTypes=? and Trans_ID > ?",
-                                     {kind, rt::Val(shown)});
+                                     {kind, *shown});
     txtRecepitNo->setText(rt::CStr(n));
     FndGRNMain(n);
 }
@@ -574,6 +587,15 @@ void IssueDocument::FndTransMain(double number) {
 }
 
 void IssueDocument::FndGRNMain(double number) { FndTransMain(number); }
+
+void IssueDocument::FndTypedTrans() {
+    // A document number is whole: "1000,5" or "1000.5" is none, never document 1000 (the server may
+    // match a fraction to the whole number it starts with).
+    if (const std::optional<qint64> n = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn))
+        return FndTransMain(double(*n));
+    // The form empties as for a number without a document.
+    ClearSub();
+}
 
 void IssueDocument::FndBySr(const QString& serial) {
     ClearSub();
@@ -607,7 +629,12 @@ void IssueDocument::PrintRpt(double number) {
     }
 }
 
-void IssueDocument::CmdPrint_Click() { PrintRpt(printNo_ != 0 ? printNo_ : rt::Val(txtRecepitNo->text())); }
+void IssueDocument::CmdPrint_Click() {
+    if (printNo_ != 0) return PrintRpt(printNo_);
+    // A number box that holds no number prints none.
+    const std::optional<qint64> typed = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn);
+    PrintRpt(typed ? double(*typed) : 0);
+}
 
 void IssueDocument::cmdClear_Click() {
     if (core::MsgClear()) Clear();

@@ -44,12 +44,15 @@ public:
     void AddEditedRow();
     void EditSelRow();
     void FndCredit();
-    void SaveDetial();
+    // Writes the document with the discount and cash the save has read.
+    void SaveDetial(double disc, double cash);
     void PrintRpt(double number);
     // A saved document of either kind brought back: by its number (Enter, stepping) or its serial.
     void FndTransMain(double number);
     void FndGRNMain(double number);
     void FndBySr(const QString& serial);
+    // Enter in the number box: the document of the number typed; no number names none.
+    void FndTypedTrans();
     void AddDetail(double number);
 
 protected:

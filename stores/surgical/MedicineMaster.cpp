@@ -255,10 +255,11 @@ void MedicineMaster::UpdateItem() {
 void MedicineMaster::txtFndCode_Enter() {
     TxtOldDesc->clear();
     txtNewDesc->clear();
-    const QString typed = txtFndCode->text().trimmed();
-    if (!rt::IsNumeric(typed)) return;
+    // Only a whole number is a code: "1,5" finds no medicine (never medicine 1, to be renamed).
+    const std::optional<qint64> code = rt::TypedWholeNumber(txtFndCode->text(), rt::kIntColumn);
+    if (!code) return;
     QString name;
-    core::resumeNext([&] { name = MedicineNameByCode(qint64(rt::Val(typed))); });
+    core::resumeNext([&] { name = MedicineNameByCode(*code); });
     TxtOldDesc->setText(name);
     txtNewDesc->setText(name);
 }

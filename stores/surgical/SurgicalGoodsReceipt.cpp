@@ -246,7 +246,7 @@ SurgicalGoodsReceipt::SurgicalGoodsReceipt(QWidget* parent) : ui::FirstGenForm(p
     connect(CmdDeleteRow, &QAbstractButton::clicked, this, guarded([this] { CmdDeleteRow_Click(); }));
     connect(FgDmndGrid, &ui::FlexGrid::KeyDown, this, [this](int key) { run([&] { FgDmndGrid_Key(key); }); });
     onEnter(txtDmndNo, [this] { LdDemnd(); });
-    onEnter(txtRecepitNo, [this] { FndGRNMain(rt::Val(txtRecepitNo->text())); });
+    onEnter(txtRecepitNo, [this] { FndTypedGrn(); });
     connect(LastOne, &QAbstractButton::clicked, this, guarded([this] { Step(true); }));
     connect(Next1, &QAbstractButton::clicked, this, guarded([this] { Step(false); }));
     onEnter(txtQty, [this] { GridEntery(); });

@@ -26,6 +26,11 @@ class DocumentLines;
 struct GrnHeader;
 }
 
+// The amounts of a note as typed, read once by the save.
+struct GrnAmounts {
+    double discount = 0, cash = 0, tax = 0;
+};
+
 class SurgicalGoodsReceipt : public ui::FirstGenForm {
     Q_OBJECT
     // The form's state by name.
@@ -44,7 +49,7 @@ public:
     void GridHead();
     void DmndGrdHead();
     void FndCredit();
-    void SaveDetial();
+    void SaveDetial(const GrnAmounts& amounts);
     void FindAllCat();
     void PrintRpt(double recptNo);
 
@@ -75,10 +80,12 @@ private:
     double loadedNo() const { return loadedNo_; }
 
     short ChkEntry();
-    void SaveNew();
-    // The header as the boxes give it.
-    void SaveDetialHeader(surgical::GrnHeader& h) const;
-    void UpdateNote();
+    void SaveNew(const GrnAmounts& amounts);
+    // The header as the boxes give it, with the amounts the save has read.
+    void SaveDetialHeader(surgical::GrnHeader& h, const GrnAmounts& amounts) const;
+    void UpdateNote(const GrnAmounts& amounts);
+    // Enter in the number box: the note of the number typed; no number names no note.
+    void FndTypedGrn();
     void Step(bool back);
     void ChkNavigation_Click(bool on);
     void openReceipt(double printDirect);
@@ -91,7 +98,7 @@ private:
     void CmdDeleteRow_Click();
     void FgDmndGrid_Key(int key);
     int ChkDupItem(const QString& description) const;
-    short ChkPurcQty(const QString& itemCode, const QString& demandNo);
+    short ChkPurcQty(const QString& itemCode, double demandNo, double qty);
     QStringList entryLine() const;
     void setHeaderColour(bool navigation);
 

@@ -18,6 +18,19 @@
 
 using namespace surgical;
 
+namespace {
+
+// A quantity or cell as a line stores it: an empty one is 0.
+rt::TypedNumber quantity(const QString& text) { return rt::ReadTypedNumber(text, rt::kDoubleColumn, 0.0); }
+
+// A quantity the stock could not take: named, the focus back in its box, no line added.
+void refuseQuantity(QLineEdit* box, const QString& caption, const QString& range) {
+    notice(caption + " must be a number " + range + ": \"" + box->text() + "\" is not one.", ui::vbCritical);
+    box->setFocus();
+}
+
+}  // namespace
+
 void SurgicalGoodsReceipt::CmbItemType_Change() {
     stores::ClearItemInfo(this);
     core::FillCombo(this, "CmbDescption", "items", "Item_Name", 1000, " where Item_Type=?", false,
@@ -51,12 +64,14 @@ void SurgicalGoodsReceipt::txtAmount_Calc() {
 
 void SurgicalGoodsReceipt::LdDemnd() {
     DmndGrdHead();
-    const QString typed = txtDmndNo->text();
-    if (typed.isEmpty() || !rt::IsNumeric(typed) || rt::Val(typed) == 0) {
+    // The demand as typed: "1,5" is no number (never demand 1), and a fraction names no demand.
+    const rt::TypedNumber typed = rt::ReadTypedNumber(txtDmndNo->text());
+    if (!typed.ok() || typed.value == 0) {
         notice("Invalid Demand No");
         return;
     }
-    const QList<DemandLineBalance> balances = DemandBalances(rt::Val(typed));
+    const std::optional<qint64> dno = rt::TypedWholeNumber(txtDmndNo->text(), rt::kIntColumn);
+    const QList<DemandLineBalance> balances = dno ? DemandBalances(double(*dno)) : QList<DemandLineBalance>();
     FgDmndGrid->setRedraw(false);
     int n = 0;
     for (const DemandLineBalance& b : balances) {
@@ -80,20 +95,23 @@ void SurgicalGoodsReceipt::FgDmndGrid_Key(int key) {
     FndQty();  // also when the received box held this figure already
     txtRemarks->setText(FgDmndGrid->TextMatrix(r, 6));
     txtBalQty->setText(FgDmndGrid->TextMatrix(r, 8));
-    pickedDemand_ = rt::Val(txtDmndNo->text());
+    const std::optional<qint64> demand = rt::TypedWholeNumber(txtDmndNo->text(), rt::kIntColumn);
+    pickedDemand_ = demand ? double(*demand) : -1;
     txtbatchno->setFocus();
     FgDmndGrid->hide();
 }
 
 int SurgicalGoodsReceipt::ChkDupItem(const QString& description) const { return lines_->find(GrDesc, description) > 0 ? 1 : 0; }
 
-short SurgicalGoodsReceipt::ChkPurcQty(const QString& itemCode, const QString& demandNo) {
+short SurgicalGoodsReceipt::ChkPurcQty(const QString& itemCode, double demandNo, double qty) {
+    // The lines of the demand the new line is stored under, and the quantity it stores.
+    const QString demand = rt::CStr(demandNo);
     double sum = 0;
     for (int r = 1; r <= lines_->count(); ++r)
-        if (lines_->cell(r, GrDemand) == demandNo && lines_->cell(r, GrCode) == itemCode)
-            sum += rt::Val(lines_->cell(r, GrQty));
-    sum += rt::Val(txtQty->text());
-    if (rt::Val(txtBalQty->text()) >= sum) return 0;
+        if (lines_->cell(r, GrDemand) == demand && lines_->cell(r, GrCode) == itemCode)
+            sum += quantity(lines_->cell(r, GrQty)).value;
+    sum += qty;
+    if (quantity(txtBalQty->text()).value >= sum) return 0;
     notice(" Purchase Qty OverFlow", ui::vbCritical);
     return 1;
 }
@@ -117,26 +135,31 @@ QStringList SurgicalGoodsReceipt::entryLine() const {
 
 void SurgicalGoodsReceipt::GridEntery() {
     FndAmnt();
-    const QString qty = txtQty->text(), rate = txtRate->text(), demand = txtDmndNo->text();
+    const QString rate = txtRate->text();
     // The quantity is received less rejected, read as their leading numbers while typing: a received
     // "1,000" would show and store 1, so each must be a typed number when it is not empty.
-    auto typedOrEmpty = [](const QLineEdit* box) {
-        return box->text().trimmed().isEmpty() || rt::IsTypedNumber(box->text());
-    };
-    const bool typedQuantities = typedOrEmpty(txtRcvdQty) && typedOrEmpty(txtRejQty);
-    if (txtUnit->text().isEmpty() || qty.isEmpty() || rate.isEmpty() || !rt::IsTypedNumber(qty) ||
-        !rt::IsTypedNumber(rate) || !rt::IsNumeric(demand) || rt::Val(qty) == 0 || rt::Val(demand) == 0 ||
-        !typedQuantities) {
+    const rt::TypedNumber qty = rt::ReadTypedNumber(txtQty->text());
+    const rt::TypedNumber received = quantity(txtRcvdQty->text()), rejected = quantity(txtRejQty->text());
+    const rt::TypedNumber demand = rt::ReadTypedNumber(txtDmndNo->text());
+    if (txtUnit->text().isEmpty() || !qty.ok() || rate.isEmpty() || !rt::IsTypedNumber(rate) || !demand.ok() ||
+        qty.value == 0 || demand.value == 0 || !received.ok() || !rejected.ok()) {
         notice("Invalid Entery", ui::vbCritical);
         return;
     }
+    // The stock takes in what was accepted: never less than nothing received, nor more rejected than
+    // received (the accepted quantity would lower the stock).
+    if (received.value < 0) return refuseQuantity(txtRcvdQty, "Recvied Qty", "not below 0");
+    if (rejected.value < 0 || rejected.value > received.value)
+        return refuseQuantity(txtRejQty, "Rejected Qty",
+                              "from 0 to " + rt::CStr(received.value) + ", the quantity received");
+    if (qty.value < 0) return refuseQuantity(txtQty, "Total Qty", "not below 0");
     // Only a warning: the same medicine may come against another demand line.
     if (ChkDupItem(ui::ComboText(CmbDescption))) notice("Duplicate Entery Found", ui::vbCritical);
     if (pickedDemand_ == -1) {
         notice("Please select a demand No ");
         return;
     }
-    if (ChkPurcQty(txtitmcode->text(), demand) == 1) return;
+    if (ChkPurcQty(txtitmcode->text(), pickedDemand_, qty.value) == 1) return;
     txtBalQty->clear();
     if (!lines_->editing()) Add2Grid();
     else AddEditedRow();

@@ -9,6 +9,7 @@
 #include "core/services/Messages.h"
 #include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
@@ -49,6 +50,16 @@ void SurgicalGoodsReceipt::FndGRNMain(double recptNo) {
     AddDetail(recptNo);
 }
 
+void SurgicalGoodsReceipt::FndTypedGrn() {
+    // A note number is whole: "1000,5" or "1000.5" is none, never note 1000 (the server may match a
+    // fraction to the whole number it starts with).
+    if (const std::optional<qint64> n = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn))
+        return FndGRNMain(double(*n));
+    // The form empties as for a number without a note.
+    ClearSub();
+    core::session().PrintTransNo = 0;
+}
+
 void SurgicalGoodsReceipt::AddDetail(double recptNo) {
     lines_->setAll(GrnLines(recptNo));
     core::session().PrintTransNo = rt::Val(txtRecepitNo->text());
@@ -57,20 +68,21 @@ void SurgicalGoodsReceipt::AddDetail(double recptNo) {
 void SurgicalGoodsReceipt::Step(bool back) {
     ChkNavigation->setChecked(true);
     ChkNavigation_Click(true);
-    const QString shown = txtRecepitNo->text();
+    // A box that holds no number steps as an empty one does, never from its leading digits.
+    const std::optional<qint64> shown = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn);
     double n;
-    if (shown.isEmpty())
+    if (!shown)
         n = back ? core::FndMaxValue("RecptNo", "grn_master", "") : core::FndMinValue("RecptNo", "grn_master", "");
     else
-        n = back ? core::FndMaxValue("RecptNo", "grn_master", " where RecptNo < ?", {rt::Val(shown)})
-                 : core::FndMinValue("RecptNo", "grn_master", " where RecptNo > ?", {rt::Val(shown)});
+        n = back ? core::FndMaxValue("RecptNo", "grn_master", " where RecptNo < ?", {*shown})
+                 : core::FndMinValue("RecptNo", "grn_master", " where RecptNo > ?", {*shown});
     txtRecepitNo->setText(rt::CStr(n));
     FndGRNMain(n);
     // A step past the ends shows where it stands.
     if (txtRecepitNo->text().isEmpty()) txtRecepitNo->setText(rt::CStr(n));
 }
 
-void SurgicalGoodsReceipt::UpdateNote() {
+void SurgicalGoodsReceipt::UpdateNote(const GrnAmounts& amounts) {
     if (txtRecepitNo->text().isEmpty() || txtRecDate->text().isEmpty()) {
         notice("Can not Update", ui::vbCritical);
         return;
@@ -78,7 +90,10 @@ void SurgicalGoodsReceipt::UpdateNote() {
     const QString number = txtRecepitNo->text();
     if (core::session().IsPwrUser != 1) {
         // The posting state only chooses the words: no other user replaces a note.
-        const QString state = core::FndValue("PstStus", "grn_master", " where RecptNo=?", {rt::Val(number)});
+        // A number that is none names no note ("0", as for a number without one).
+        const std::optional<qint64> typed = rt::TypedWholeNumber(number, rt::kIntColumn);
+        const QString state =
+            typed ? core::FndValue("PstStus", "grn_master", " where RecptNo=?", {*typed}) : QStringLiteral("0");
         if (state != QLatin1String("No"))
             notice("Status of GRN # : " + number + " is posted " + "\n" + " You can not chage it");
         else
@@ -92,7 +107,7 @@ void SurgicalGoodsReceipt::UpdateNote() {
     GrnHeader h;
     {
         // The header as the new save writes it, under the loaded note's number.
-        SaveDetialHeader(h);
+        SaveDetialHeader(h, amounts);
     }
     ReplaceGrn(h, lines_->all());
     core::MsgSaved();

@@ -32,16 +32,23 @@ void SurgicalGoodsReceipt::cmdSAVE_Click() {
         notice("Invalid IGP Or Date");
         return;
     }
-    // The tax is written as typed (an empty box stands for 0, as the totals show it).
-    if (!ui::SavedNumber(txtTax, "Tax", rt::kDoubleColumn, 0.0, "Velkor")) return;
-    if (isUpdateMode()) return UpdateNote();
-    SaveNew();
+    // Discount, cash and tax are written as typed (an empty tax stands for 0, as the totals show it),
+    // and the net amount and credit follow from those very numbers.
+    const std::optional<double> discount = ui::SavedNumber(txtBillDisc, "Discount", rt::kDoubleColumn, {}, "Velkor");
+    if (!discount) return;
+    const std::optional<double> cash = ui::SavedNumber(txtCash, "Cash", rt::kDoubleColumn, {}, "Velkor");
+    if (!cash) return;
+    const std::optional<double> tax = ui::SavedNumber(txtTax, "Tax", rt::kDoubleColumn, 0.0, "Velkor");
+    if (!tax) return;
+    const GrnAmounts amounts{*discount, *cash, *tax};
+    if (isUpdateMode()) return UpdateNote(amounts);
+    SaveNew(amounts);
 }
 
-void SurgicalGoodsReceipt::SaveNew() {
+void SurgicalGoodsReceipt::SaveNew(const GrnAmounts& amounts) {
     GenerateID();
     if (!core::MsgSave()) return;
-    SaveDetial();
+    SaveDetial(amounts);
     const double saved = rt::Val(txtRecepitNo->text());
     core::MsgSaved();
     loadedNo_ = saved;
@@ -49,13 +56,13 @@ void SurgicalGoodsReceipt::SaveNew() {
     PrintRpt(saved);
 }
 
-void SurgicalGoodsReceipt::SaveDetial() {
+void SurgicalGoodsReceipt::SaveDetial(const GrnAmounts& amounts) {
     GrnHeader h;
-    SaveDetialHeader(h);
+    SaveDetialHeader(h, amounts);
     txtRecepitNo->setText(QString::number(SaveNewGrn(h, lines_->all())));
 }
 
-void SurgicalGoodsReceipt::SaveDetialHeader(GrnHeader& h) const {
+void SurgicalGoodsReceipt::SaveDetialHeader(GrnHeader& h, const GrnAmounts& amounts) const {
     h.recptNo = qint64(rt::Val(txtRecepitNo->text()));
     h.rdate = txtRecDate->text();
     h.igpNo = TxtIGPNo->text();
@@ -69,12 +76,13 @@ void SurgicalGoodsReceipt::SaveDetialHeader(GrnHeader& h) const {
     h.supplier = ui::ComboText(cmbSupplier);
     h.description = txtDescription->text();
     h.comments = txtComments->text();
+    // The bill amount is the lines' sum the form keeps; net and credit as the totals compute them.
     h.billAmount = rt::Val(txtTotalAmount->text());
-    h.discount = rt::TypedValue(txtBillDisc->text());
-    h.netAmount = rt::Val(txtNetTotal->text());
-    h.cash = rt::TypedValue(txtCash->text());
-    h.credit = rt::Val(txtCredit->text());
-    h.tax = rt::ReadTypedNumber(txtTax->text(), rt::kDoubleColumn, 0.0).value;
+    h.discount = amounts.discount;
+    h.tax = amounts.tax;
+    h.netAmount = h.billAmount - h.discount + h.tax;
+    h.cash = amounts.cash;
+    h.credit = h.netAmount - h.cash;
     h.enteredBy = core::session().CurUser;
     h.enteredAt = workstationTime();
 }

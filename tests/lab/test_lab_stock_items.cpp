@@ -260,13 +260,29 @@ TEST_F(ItemsBehindTheGrid, ThePriceUpdateWritesEveryListedItemOrNone) {
                      "ifnull(SalePrice,'-')) order by itmID) from items where itmID in (3,5)");
     };
     const QString before = prices();
-    // A box that is no number stops it before anything is written.
+    // A box that is no number stops it before anything is written, named (it came as the bare
+    // "Type mismatch" of the error handler); "1,5" is none either, never 1 or 15.
     search(f, "Kit");
     set(f, "txtPurPriceB4Per", "");
-    set(f, "txtPurPrice", "ten");
-    pressHidden(f, "AMButton(3)");
-    EXPECT_EQ(ui::script::texts(), QStringList({"Error 13 (Type mismatch) in procedure UpdateMultiple of Form frmItemsAdd"}));
-    EXPECT_EQ(prices(), before);
+    const struct {
+        const char* purchase;
+        const char* sale;
+        const char* said;
+    } refused[] = {
+        {"ten", "90", "Net Purchase must be a number: \"ten\" is not one. Nothing was saved."},
+        {"1,5", "90", "Net Purchase must be a number: \"1,5\" is not one. Nothing was saved."},
+        {"55", "1e400", "Sale/Trade Price must be a number it can hold: \"1e400\" is past its range. Nothing was saved."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.said);
+        set(f, "txtPurPrice", c.purchase);
+        set(f, "txtSalePrice", c.sale);
+        ui::script::clear();
+        pressHidden(f, "AMButton(3)");
+        EXPECT_EQ(ui::script::texts(), QStringList({c.said}));
+        EXPECT_EQ(prices(), before);
+        EXPECT_TRUE(labfx::activity().isEmpty() || !labfx::activity().last().startsWith("MultiUpdated"));
+    }
     // A failure at the last item's update leaves every item as it was.
     ui::script::clear();
     set(f, "txtPurPrice", "55");

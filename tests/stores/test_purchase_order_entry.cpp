@@ -171,12 +171,12 @@ TEST_F(PurchaseOrderEntry, EachLineEntryIsCheckedInOrderOrPlaced) {
         {"quantity 0", "100", "0", "Invalid Entery", {}},
         {"quantity below 0", "100", "-1", "Invalid Entery", {}},
         {"price empty", "", "3", "Invalid Entery", {}},
-        {"price not a number counts 0", "abc", "2", "",
-         {"1", "0", "A4 PAPER", "0", "0", "2", "0", "0", "", "", "", "", "", "0", "0"}},
+        // A price that is no number was placed as 0: the line stores the price typed, so it is refused.
+        {"price not a number", "abc", "2", "Unit Price must be a number: \"abc\" is not one.", {}},
         // Read by the old run time as another number: neither 15 nor 0 is what was typed.
         {"a quantity with a decimal comma", "100", "1,5", "Invalid Qty", {}},
-        {"a price with a decimal comma", "1,5", "2", "Invalid Entery", {}},
-        {"a grouped price", "1,000", "2", "Invalid Entery", {}},
+        {"a price with a decimal comma", "1,5", "2", "Unit Price must be a number: \"1,5\" is not one.", {}},
+        {"a grouped price", "1,000", "2", "Unit Price must be a number: \"1,000\" is not one.", {}},
         {"a valid line", "100", "3", "", {"1", "0", "A4 PAPER", "0", "100", "3", "300", "0", "", "", "", "", "", "0", "0"}},
         {"a quantity typed 05", "12.5", "05", "", {"1", "0", "A4 PAPER", "0", "12.5", "5", "62.5", "0", "", "", "", "", "", "0", "0"}},
     };
@@ -205,8 +205,25 @@ TEST_F(PurchaseOrderEntry, EachLineEntryIsCheckedInOrderOrPlaced) {
             EXPECT_EQ(rows(f, "FGrid"), 1);
             EXPECT_TRUE(beeps.requests().empty());
             if (c.message == "Invalid Qty") EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, "txtQty"));
+            if (c.message.startsWith("Unit Price")) EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, "txtPrice"));
         }
     }
+}
+
+// A price past a double raised "Overflow" in the amount and was then placed, and saved, as 0.
+TEST_F(PurchaseOrderEntry, APricePastADoubleIsRefusedNamingItsBoxAndNeverSaved) {
+    QWidget* f = orderfx::openOrder();
+    pick(f, "CmbClients", "ALI TRADERS");
+    ui::script::clear();
+    orderfx::enterLine(f, "A4 PAPER", "1e400", "2");
+    // The amount shown while typing tells its error; the entry refuses the price.
+    EXPECT_EQ(ui::script::texts(),
+              QStringList({"Overflow", "Unit Price must be a number it can hold: \"1e400\" is past its range."}));
+    EXPECT_EQ(rows(f, "FGrid"), 1);
+    ui::script::clear();
+    click(f, "AMButton(1)");
+    EXPECT_EQ(ui::script::texts(), QStringList({"Can not Save.Check your form values"}));
+    EXPECT_EQ(testdb::count("purordmain") + testdb::count("purorddetail"), 0);
 }
 
 TEST_F(PurchaseOrderEntry, TheItemPickEmptiesThePricesAndThePriceGivesTheDiscountedPrice) {

@@ -90,12 +90,15 @@ TEST_F(PurchaseOrderLoad, PrvFromANewOrderLoadsTheLastWithItsLinesAndTotalsInUpd
     EXPECT_EQ(text(f, "txtSubject"), "");
     EXPECT_EQ(text(f, "txtDate"), "04-Mar-2026") << "the date stays as it was";
     EXPECT_EQ(text(f, "AMButton(1)"), "Update");
-    // Text that is no number does nothing.
+    // Text that is no order number does nothing: nor does "2,5" or "2.5", never order 2 (or 25).
     type(f, "txtSubject", "kept");
-    type(f, "txtBillNo", "x7");
-    pressEnter(f, "txtBillNo");
-    EXPECT_EQ(text(f, "txtSubject"), "kept");
-    EXPECT_TRUE(ui::script::texts().isEmpty());
+    for (const char* none : {"x7", "2,5", "2.5", "1e400"}) {
+        SCOPED_TRACE(none);
+        type(f, "txtBillNo", none);
+        pressEnter(f, "txtBillNo");
+        EXPECT_EQ(text(f, "txtSubject"), "kept");
+        EXPECT_TRUE(ui::script::texts().isEmpty());
+    }
 }
 
 TEST_F(PurchaseOrderLoad, AStoredLineWithoutADescriptionIsToldOnceAndTheOthersLoad) {
@@ -168,7 +171,8 @@ TEST_F(PurchaseOrderPrinting, PrintShowsTheStoredOrderNotTheFormAndAnotherNumber
     type(p, "txtBillNo", "2");
     click(p, "AMButton(1)");
     // A box with no number is refused and the report stays.
-    for (const char* bad : {"", "2x"}) {
+    for (const char* bad : {"", "2x", "2,0", "2.5"}) {
+        SCOPED_TRACE(bad);
         ui::script::clear();
         type(p, "txtBillNo", bad);
         click(p, "AMButton(1)");

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QWidget>
+#include <tuple>
 
 #include "core/startup/Session.h"
 #include "platform/data/Data.h"
@@ -197,6 +198,22 @@ TEST_F(PurchaseOrderSave, ANewOrderIsStoredUnderTheNumberFreeAtTheSave) {
     type(f, "txtDiscount", "2.2");  // after the last line: the save still counts it
     EXPECT_EQ(text(f, "txtBillNo"), "0");
     orderfx::storeOrder(0, "another workstation's");
+    // Discount and freight are kept in whole-number columns: a fraction is refused naming its box
+    // (it was stored as 2 beside a credit that counted 2.2), and nothing is written.
+    for (const auto& [box, whole, said] :
+         {std::tuple{"txtDiscount", "2", "Discount must be a whole number: \"2.2\" is not one. Nothing was saved."},
+          {"txtFrght", "11", "Freight must be a whole number: \"10.6\" is not one. Nothing was saved."}}) {
+        SCOPED_TRACE(box);
+        ui::script::clear();
+        click(f, "AMButton(1)");
+        EXPECT_EQ(ui::script::texts(), QStringList({said}));
+        EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, box));
+        EXPECT_EQ(testdb::count("purordmain"), 1) << "only the other workstation's";
+        EXPECT_EQ(testdb::count("purorddetail", "MBillNo = 1"), 0);
+        EXPECT_TRUE(storefx::activity().isEmpty());
+        type(f, box, whole);
+    }
+    ui::script::clear();
     click(f, "AMButton(1)");
 
     EXPECT_EQ(ui::script::texts(), QStringList({"Record is Saved"}));
@@ -207,7 +224,7 @@ TEST_F(PurchaseOrderSave, ANewOrderIsStoredUnderTheNumberFreeAtTheSave) {
     const QString terms = "1- Tax will be deducted as per Govt. Rules & Rates\r\n2- Delievery Time One Week\r\n"
                           "3- 50% Advance Payment Through Cross Cheque\r\n4- Delievery Included\r\n";
     EXPECT_EQ(h, QStringList({"1", QDate::currentDate().toString("yyyy-MM-dd"), "Purchase", "New", "ALI TRADERS", "", "",
-                              "0", "-560", "552", "2", "11", "560", "0", "560.1", "storekeeper", "1", "-", "", "", "PO-7",
+                              "0", "-561", "552", "2", "11", "561", "0", "561", "storekeeper", "1", "-", "", "", "PO-7",
                               "C-9", "General Store", "0", "Paper for the wards", "35202-1", "042-1", "Mr Ali", "0300-1",
                               terms, "Mall Road"}));
     EXPECT_EQ(stored("select MBillNo,SrNo,ItemID,Descr,Stock,SalePrice,Qty,Amount,PurpRICE,Godown,BarCode,Catagory,BRAND,"
@@ -215,7 +232,8 @@ TEST_F(PurchaseOrderSave, ANewOrderIsStoredUnderTheNumberFreeAtTheSave) {
               QStringList({"1", "1", "0", "A4 PAPER", "0", "100.4", "3", "301.2", "0", "General Store", "", "", "", "", "",
                            "0"}));
     EXPECT_EQ(row("select count(*) from purorddetail where MBillNo = 1 and Godown = 'General Store'"), "2");
-    EXPECT_EQ(storefx::activity(), QStringList({"Purchae 1 - New   -->   -  cr : 560.1 cash : 0"}));
+    // The whole amounts follow from one another as stored: 552 + 11 - 2 = 561, all of it on credit.
+    EXPECT_EQ(storefx::activity(), QStringList({"Purchae 1 - New   -->   -  cr : 561 cash : 0"}));
     // Cleared for the next order.
     EXPECT_EQ(text(f, "txtBillNo"), "2");
     EXPECT_EQ(text(f, "AMButton(1)"), "Save");
@@ -223,6 +241,54 @@ TEST_F(PurchaseOrderSave, ANewOrderIsStoredUnderTheNumberFreeAtTheSave) {
     EXPECT_EQ(text(f, "txtSubject"), "");
     QWidget* clients = need<QWidget>(f, "CmbClients");
     EXPECT_TRUE(QApplication::focusWidget() == clients || clients->isAncestorOf(QApplication::focusWidget()));
+}
+
+// Discount and freight are read whole (their columns keep no fraction); the computed amounts are
+// stored whole and each follows from the stored ones, so the credit is the stored net bill less the
+// stored cash.
+TEST_F(PurchaseOrderSave, TheHeaderAmountsAreReadAsTypedAndAgreeWithOneAnother) {
+    const struct {
+        const char* what;
+        const char* price;
+        const char* discount;
+        const char* freight;
+        bool payInFull;  // a click on the net bill puts it into the cash
+        const char* said;  // nullptr: saved
+        const char* stored;  // TOTALBILL|DISCOUT|FREIGHT|NETBILL|CASH|CREDIT|WITHbill
+    } cases[] = {
+        {"a discount past its column", "100", "1e12", "0", false,
+         "Discount must be a whole number from -99999999999 to 99999999999: \"1e12\" is not one. Nothing was saved.",
+         nullptr},
+        {"a freight with a fraction", "100", "0", "-2.5", false,
+         "Freight must be a whole number: \"-2.5\" is not one. Nothing was saved.", nullptr},
+        {"blanks and an exponent", "100.4", " 5 ", "1E1", false, nullptr, "301|5|10|306|0.00|306.00|-306"},
+        {"a total with a fraction", "100.5", "0", "0", false, nullptr, "302|0|0|302|0.00|302.00|-302"},
+        {"paid in full", "100", "5", "10", true, nullptr, "300|5|10|305|305.00|0.00|0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::truncate({"purordmain", "purorddetail"});
+        storefx::closeAll();
+        f = orderfx::openOrder();
+        header();
+        type(f, "txtDiscount", c.discount);
+        type(f, "txtFrght", c.freight);
+        orderfx::enterLine(f, "A4 PAPER", c.price, "3");
+        if (c.payInFull) clickOn(f, "txtNb");
+        ui::script::clear();
+        click(f, "AMButton(1)");
+        if (c.said) {
+            EXPECT_EQ(ui::script::texts(), QStringList({c.said}));
+            EXPECT_EQ(testdb::count("purordmain") + testdb::count("purorddetail"), 0);
+            continue;
+        }
+        EXPECT_EQ(ui::script::texts(), QStringList({"Record is Saved"}));
+        EXPECT_EQ(stored("select concat_ws('|',TOTALBILL,DISCOUT,FREIGHT,NETBILL,CASH,CREDIT,WITHbill) from purordmain"),
+                  QStringList({c.stored}));
+        EXPECT_EQ(row("select count(*) from purordmain where NETBILL = TOTALBILL + FREIGHT - DISCOUT and "
+                      "CREDIT = NETBILL - CASH and WITHbill = PRVBAL - CREDIT"),
+                  "1");
+    }
 }
 
 TEST_F(PurchaseOrderSave, TheFirstOrderIsZeroAReturnWarnsOfTheCreditLimitAndApostrophesStayAsTyped) {

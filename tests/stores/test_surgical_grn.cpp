@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <memory>
 
 #include "core/startup/Session.h"
@@ -113,6 +114,15 @@ TEST_F(SurgicalGrnTest, ASaveIsRefusedUntilTheNoteIsCompleteAndWritesNothing) {
         {"no line", [](QWidget*, surgical::DocumentLines* l) { l->clear(); }, kRequired},
         {"no IGP number", [](QWidget* f, auto*) { type(f, "TxtIGPNo", ""); }, "Invalid IGP Or Date"},
         {"no IGP date", [](QWidget* f, auto*) { type(f, "IGPdate", ""); }, "Invalid IGP Or Date"},
+        // Read as typed: the leading digits of "1,5" (or a number past a double) are never stored.
+        {"a decimal comma in discount", [](QWidget* f, auto*) { type(f, "txtBillDisc", "1,5"); }, kRequired},
+        {"cash past a double", [](QWidget* f, auto*) { type(f, "txtCash", "1e400"); }, kRequired},
+        {"a decimal comma in tax", [](QWidget* f, auto*) { type(f, "txtTax", "1,5"); },
+         "Tax must be a number: \"1,5\" is not one. Nothing was saved."},
+        {"a grouped tax", [](QWidget* f, auto*) { type(f, "txtTax", "1,000"); },
+         "Tax must be a number: \"1,000\" is not one. Nothing was saved."},
+        {"tax past a double", [](QWidget* f, auto*) { type(f, "txtTax", "1e400"); },
+         "Tax must be a number it can hold: \"1e400\" is past its range. Nothing was saved."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,6 +135,7 @@ TEST_F(SurgicalGrnTest, ASaveIsRefusedUntilTheNoteIsCompleteAndWritesNothing) {
         EXPECT_EQ(ui::script::texts(), QStringList({c.message}));
         EXPECT_EQ(ui::script::shown().back().title, "Velkor");
         EXPECT_EQ(testdb::count("grn_master"), 0);
+        EXPECT_EQ(row("SELECT Item_CurStock FROM items WHERE Item_Code=1000"), "20") << "no stock moved";
         form.reset();
     }
     QWidget* f = open();
@@ -189,6 +200,35 @@ TEST_F(SurgicalGrnTest, ASavedNoteHoldsItsHeaderAndLinesAndRaisesEachMedicine) {
     auto* receipt = qobject_cast<GrnReceiptPreview*>(ui::FormRegistry::instance("Srg_GRN_Show"));
     ASSERT_NE(receipt, nullptr);
     EXPECT_EQ(receipt->shownNumber(), 1000);
+}
+
+TEST_F(SurgicalGrnTest, TheAmountsAreStoredAsTypedAndTheNetAndCreditFromThem) {
+    const struct {
+        const char* tax;
+        const char* discount;
+        const char* cash;
+        const char* stored;  // TaxAmnt|Discount|Cash|Net_Amount|Credit, of a bill of 20
+    } cases[] = {
+        {" 2.5 ", " 1.25", "3 ", "2.5|1.25|3|21.25|18.25"},
+        {"", "0", "25", "0|0|25|20|-5"},  // an empty tax is 0; more cash than the net
+        {"1E1", "5E-1", "0", "10|0.5|0|29.5|29.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        testdb::truncate({"grn_master", "GRN_Detail"});
+        QWidget* f = open();
+        lines()->append(line(kPanadol, "2", "10", "1000"));
+        header();
+        need<QLineEdit>(f, "txtTotalAmount")->setText("20");  // the lines' sum, as the entry keeps it
+        type(f, "txtTax", c.tax);
+        type(f, "txtBillDisc", c.discount);
+        type(f, "txtCash", c.cash);
+        ui::script::clear();
+        save();
+        EXPECT_EQ(ui::script::texts().mid(0, 2), QStringList({kSaveQ, kSaved}));
+        EXPECT_EQ(row("SELECT CONCAT_WS('|',TaxAmnt,Discount,Cash,Net_Amount,Credit) FROM grn_master"), c.stored);
+        form.reset();
+    }
 }
 
 TEST_F(SurgicalGrnTest, AFailingLineLeavesNoNoteAndNoStockAndTwoWorkstationsBothCount) {

@@ -190,10 +190,73 @@ TEST_F(SurgicalGrnLinesTest, TheEntryChecksTheFieldsAndTheDemandLinesBalance) {
     EXPECT_EQ(ui::script::texts(), QStringList({"Duplicate Entery Found"}));
     EXPECT_EQ(state("LineCount"), 3);
     EXPECT_EQ(text(f, "txtTotalAmount"), "32");
-    // More rejected than received: a negative accepted quantity passes the checks.
-    receive("3", 2, "1", "3");
-    EXPECT_EQ(cell(f, "FGrid", 4, 7), "-2");
-    EXPECT_EQ(state("LineCount"), 4);
+}
+
+// The accepted quantity is received less rejected, and the stock takes it in: more rejected than
+// received (" 12 " of 10 was stored as -2 and lowered the stock by 2), or less than nothing
+// received, contradicts the stock and is refused naming the box; no line, nothing stored.
+TEST_F(SurgicalGrnLinesTest, AQuantityThatContradictsTheStockIsRefusedNamingItsBox) {
+    const struct {
+        const char* what;
+        const char* received;
+        const char* rejected;
+        const char* typedQty;  // typed over the computed quantity, nullptr: left as computed
+        const char* box;
+        const char* message;
+    } cases[] = {
+        {"rejected above received", "10", " 12 ", nullptr, "txtRejQty",
+         "Rejected Qty must be a number from 0 to 10, the quantity received: \" 12 \" is not one."},
+        {"rejected far above received", "10", "99999999999", nullptr, "txtRejQty",
+         "Rejected Qty must be a number from 0 to 10, the quantity received: \"99999999999\" is not one."},
+        {"rejected with nothing received", "", "2", nullptr, "txtRejQty",
+         "Rejected Qty must be a number from 0 to 0, the quantity received: \"2\" is not one."},
+        {"rejected below 0", "5", "-2", nullptr, "txtRejQty",
+         "Rejected Qty must be a number from 0 to 5, the quantity received: \"-2\" is not one."},
+        {"received below 0", "-1", "0", nullptr, "txtRcvdQty",
+         "Recvied Qty must be a number not below 0: \"-1\" is not one."},
+        {"a quantity typed below 0", "", "", "-3", "txtQty", "Total Qty must be a number not below 0: \"-3\" is not one."},
+        {"all of it rejected", "4", "4", nullptr, "txtRejQty", "Invalid Entery"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.reset();
+        QWidget* f = open();
+        loadDemand("3");
+        pickLine(1);
+        type(f, "txtRcvdQty", c.received);
+        type(f, "txtRejQty", c.rejected);
+        const char* enterIn = "txtRejQty";
+        if (c.typedQty) {
+            type(f, "txtQty", c.typedQty);
+            enterIn = "txtQty";
+        }
+        ui::script::clear();
+        pressEnter(f, enterIn);
+        EXPECT_EQ(ui::script::texts(), QStringList({c.message}));
+        EXPECT_EQ(state("LineCount"), 0);
+        if (QString(c.message) != "Invalid Entery")
+            EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(f, c.box));
+        header();
+        ui::script::clear();
+        ui::script::answer(ui::vbYes);
+        click(f, "cmdSAVE");
+        EXPECT_EQ(ui::script::texts(), QStringList({"Please Enter all required information"}));
+        EXPECT_EQ(testdb::count("grn_master") + testdb::count("GRN_Detail"), 0);
+        EXPECT_EQ(row("SELECT Item_CurStock FROM items WHERE Item_Code=1000"), "20") << "no stock moved";
+    }
+
+    // Within what was received, blanks around the numbers: stored as typed.
+    form.reset();
+    QWidget* f = open();
+    ui::script::clear();
+    receive("3", 1, " 10 ", " 2 ");
+    EXPECT_TRUE(ui::script::texts().isEmpty());
+    ASSERT_EQ(state("LineCount"), 1);
+    header();
+    ui::script::answer(ui::vbYes);
+    click(f, "cmdSAVE");
+    EXPECT_EQ(row("SELECT CONCAT_WS(',',ItemQty,RejQty) FROM GRN_Detail"), "8,2");
+    EXPECT_EQ(row("SELECT Item_CurStock FROM items WHERE Item_Code=1000"), "28");
 }
 
 TEST_F(SurgicalGrnLinesTest, ALineTakenOutIsBlankedAndPutBackOrRemoved) {

@@ -130,6 +130,41 @@ TEST_F(SurgicalGrnReopenTest, ALoadedNoteShowsItsHeaderLinesAndTotals) {
     EXPECT_EQ(ui::drive::state(f, "Srg_GrnForm", "LoadedNo").toInt(), 1010);
 }
 
+// The number box read as typed: a number that is none ("1000,5", whose leading digits name note
+// 1000) loads no note, steps as an empty box and names no note to the update's check.
+TEST_F(SurgicalGrnReopenTest, ANumberThatIsNoneNamesNoNoteNeverThatOfItsLeadingDigits) {
+    QWidget* f = open();
+    for (const char* typed : {"1000,5", "1000.5", "1e400", "1,000"}) {
+        SCOPED_TRACE(typed);
+        load("1010");
+        load(typed);
+        EXPECT_EQ(text(f, "TxtIGPNo"), "");
+        EXPECT_EQ(rows(f, "FGrid"), 1);
+        EXPECT_EQ(core::session().PrintTransNo, 0);
+    }
+    load(" 1000 ");
+    EXPECT_EQ(text(f, "TxtIGPNo"), "IGP-1");
+    EXPECT_EQ(rows(f, "FGrid"), 3);
+
+    type(f, "txtRecepitNo", "1005,5");
+    click(f, "LastOne");
+    EXPECT_EQ(text(f, "txtRecepitNo"), "1010");  // from the top, not below 1005
+    type(f, "txtRecepitNo", "1005,5");
+    click(f, "Next1");
+    EXPECT_EQ(text(f, "txtRecepitNo"), "1000");
+
+    // Note 1010 is not posted, but "1010,5" is no note: the words of a note that does not exist.
+    load("1010");
+    lines()->append({"", "TABLETS", "PANADOL 500MG", "STRIP", "B9", "", "2", "1", "2", "1000", "3", "0", "-"});
+    type(f, "txtBillDisc", "0");
+    type(f, "txtCash", "0");
+    type(f, "txtRecepitNo", "1010,5");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList({"Status of GRN # : 1010,5 is posted \n You can not chage it"}));
+    EXPECT_EQ(testdb::count("GRN_Detail"), 2);
+}
+
 TEST_F(SurgicalGrnReopenTest, SteppingAndTheNavigationTick) {
     QWidget* f = open();
     const QColor face = backColour(f, "Frame2");

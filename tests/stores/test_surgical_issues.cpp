@@ -236,6 +236,7 @@ TEST_F(SurgicalIssueTest, ATypedNumberThatIsNoPlainNumberIsRefusedAndMovesNoStoc
         {IssueKind::Voucher, "1,5", "3", "0", "Invalid Entery", "Please enter all information"},
         {IssueKind::Voucher, "2", "3,5", "0", "Invalid Entery", "Please enter all information"},
         {IssueKind::Voucher, "2", "3", "1,0", "", "Please enter all information"},
+        {IssueKind::Voucher, "2", "3", "1e400", "", "Please enter all information"},
         {IssueKind::Requisition, "1,000", "", "0", "Invalid Entery", "Please enter all information"},
         {IssueKind::Requisition, "1,5", "", "0", "Invalid Entery", "Please enter all information"},
         {IssueKind::Requisition, "(3)", "", "0", "Invalid Entery", "Please enter all information"},
@@ -261,6 +262,18 @@ TEST_F(SurgicalIssueTest, ATypedNumberThatIsNoPlainNumberIsRefusedAndMovesNoStoc
         EXPECT_EQ(stock(1000), "20") << "no stock moved";
         form.reset();
     }
+    // Typed plainly, with blanks around: stored as typed, net and credit from those numbers.
+    QWidget* f = open(IssueKind::Voucher);
+    header();
+    addLine("TABLETS", "PANADOL 500MG", "2", "3");
+    ui::drive::type(f, "txtBillDisc", " 0.5");
+    ui::drive::type(f, "txtCash", "4 ");
+    ui::drive::type(f, "txtSrNo", "S-1");
+    ui::script::clear();
+    save();
+    EXPECT_EQ(ui::script::texts().mid(0, 2), QStringList({kSaveQ, kSaved}));
+    EXPECT_EQ(row("SELECT CONCAT_WS('|',BillAmount,Disc,NetAmount,Cash,Credit) FROM trancation_master"), "6|0.5|5.5|4|1.5");
+    EXPECT_EQ(stock(1000), "18");
 }
 
 TEST_F(SurgicalIssueTest, SavedVouchersMoveTheStockUpForInAndDownForOut) {
@@ -359,6 +372,13 @@ TEST_F(SurgicalIssueTest, SteppingStaysWithinTheFormsOwnKind) {
     EXPECT_EQ(text(f, "txtRecepitNo"), "");
     click(f, "Next1");
     EXPECT_EQ(text(f, "txtRecepitNo"), "1000");
+    // From a box that holds no number, as from an empty one: "1002,5" is not 1002.
+    ui::drive::type(f, "txtRecepitNo", "1002,5");
+    click(f, "LastOne");
+    EXPECT_EQ(text(f, "txtRecepitNo"), "1002");
+    ui::drive::type(f, "txtRecepitNo", "1000,5");
+    click(f, "Next1");
+    EXPECT_EQ(text(f, "txtRecepitNo"), "1000");
     tick(f, "ChkNavigation", false);
     EXPECT_EQ(text(f, "cmdSAVE"), "Save");
     EXPECT_EQ(text(f, "txtRecepitNo"), "1003");
@@ -398,6 +418,11 @@ TEST_F(SurgicalIssueTest, ADocumentIsFoundByItsNumberOrSerialOnEitherForm) {
         {"voucher on the requisition form", IssueKind::Requisition, "txtRecepitNo", "1000", "1000", 1},
         {"requisition without lines", IssueKind::Voucher, "txtSrNo", "R-1", "1001", 0},
         {"no such number", IssueKind::Voucher, "txtRecepitNo", "4711", "", 0},
+        // The number as typed: never the document of its leading digits.
+        {"blanks around the number", IssueKind::Voucher, "txtRecepitNo", " 1000 ", "1000", 1},
+        {"a decimal comma", IssueKind::Voucher, "txtRecepitNo", "1000,5", "", 0},
+        {"a fraction", IssueKind::Requisition, "txtRecepitNo", "1000.5", "", 0},
+        {"past a double", IssueKind::Voucher, "txtRecepitNo", "1e400", "", 0},
         {"no such serial", IssueKind::Requisition, "txtSrNo", "X-9", "", 0},
     };
     for (const Case& c : cases) {

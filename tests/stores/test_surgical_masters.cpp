@@ -439,10 +439,12 @@ TEST_F(SurgicalMedicineTest, TheRenameRewritesTheMedicineAndItsNoteAndVoucherLin
                    "(SELECT ItemDesc FROM GRN_Detail WHERE SrNo=1),(SELECT Descrption FROM trancation_detail))");
     };
 
-    // Refused while nothing is loaded; an unknown number loads nothing.
+    // Refused while nothing is loaded; an unknown number loads nothing, nor one that is no whole
+    // number (its leading 1000 named Panadol, to be renamed).
     click(f, "AMButton1");
     EXPECT_EQ(ui::script::texts(), QStringList({kAllInfo}));
-    for (const char* code : {"4711", "", "abc"}) {
+    for (const char* code : {"4711", "", "abc", "1000,5", "1000.5", "1,000"}) {
+        SCOPED_TRACE(code);
         type(f, "txtFndCode", code);
         pressEnter(f, "txtFndCode");
         EXPECT_EQ(text(f, "TxtOldDesc"), "");
