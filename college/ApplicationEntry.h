@@ -101,7 +101,7 @@ private:
     void wireKeys();
     void showLines();  // the grid drawn from lines_
     college::QualificationLine entryLine() const;
-    college::Application formApplication() const;
+    college::Application formApplication(qint64 frmNo) const;
 
     ui::TextBox* Text1;   // Sr No
     ui::TextBox* Text26;  // Form No

@@ -185,8 +185,9 @@ void ApplicationEntry::Formula7030() {
     McatPart = 0;
     for (int i = 1; i <= QualRowCount; ++i) {
         const QualificationLine& l = lines_[i - 1];
-        if (l.qual == QLatin1String("F.Sc")) FscPart = rt::CDbl(l.obtain) * 70 / 100;
-        else if (l.qual == QLatin1String("MCAT")) McatPart = rt::CDbl(l.obtain) * 30 / 100;
+        // The marks as the line stores them (entered as plain numbers, or read back from the row).
+        if (l.qual == QLatin1String("F.Sc")) FscPart = rt::TypedValue(l.obtain) * 70 / 100;
+        else if (l.qual == QLatin1String("MCAT")) McatPart = rt::TypedValue(l.obtain) * 30 / 100;
     }
     Label5->setText("FSC " + rt::CStr(FscPart) + "  " + " MCAT " + rt::CStr(McatPart));
 }

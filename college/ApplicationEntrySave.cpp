@@ -10,15 +10,15 @@
 #include "core/services/ServerTime.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Text.h"
-#include "platform/runtime/WholeNumber.h"
+#include "platform/runtime/TypedNumber.h"
 #include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
-#include <cmath>
 
 namespace {
 
@@ -29,15 +29,12 @@ void refuse(const QString& text, QWidget* focus = nullptr) {
 
 QDate dateOf(const ui::DateBox* d) { return d->dateTimeValue().date(); }
 
-// The form number as the save stores and tests it: its leading number, whole.
-qint64 formNumber(double v) { return std::isfinite(v) ? qint64(std::llround(v)) : 0; }
-
 }  // namespace
 
-college::Application ApplicationEntry::formApplication() const {
+college::Application ApplicationEntry::formApplication(qint64 frmNo) const {
     college::Application a;
     a.srNo = qint64(rt::Val(Text1->text()));
-    a.frmNo = formNumber(rt::Val(Text26->text()));
+    a.frmNo = frmNo;
     a.program = ui::ComboText(CmbProg);
     a.candidate = Text2->text();
     a.so = ui::ComboText(cmbso);
@@ -78,13 +75,17 @@ void ApplicationEntry::saveApplication(std::optional<qint64> replaces) {
         if (ui::ListIndex(cmbso) < 0) return refuse("Enter Name of " + ui::ComboText(cmbso), cmbso);
         if (ui::ListIndex(CmbProg) < 0) return refuse("Please Select a program");
         if (Text3->text().isEmpty()) return refuse("Enter Name of " + ui::ComboText(cmbso), Text3);
+        // The form number as typed, whole ("1,000" is neither 1 nor 1000, "2.5" never 3); an empty box is
+        // form number 0. The already-entered test and the row read this one number.
+        const std::optional<double> frmNo = ui::SavedNumber(Text26, "Form No", rt::kBigIntColumn, 0, "Velkor");
+        if (!frmNo) return;
 
         // A correction excludes the old row and saves its replacement together, so the application is
         // never left without an included row, nor seen with two.
         data::Transaction t(core::MainConn);
         if (replaces)
             college::ExcludeApplication(*replaces, txtReason->text(), core::session().CurUser, core::FndServerNow());
-        if (ChkFormEntered(rt::Val(Text26->text())) == 1) {
+        if (ChkFormEntered(*frmNo) == 1) {
             t.rollback();
             return refuse("Form is already entered");
         }
@@ -92,7 +93,7 @@ void ApplicationEntry::saveApplication(std::optional<qint64> replaces) {
         McatPart = 0;
         GenID();
         Formula7030();
-        college::SaveApplication(formApplication(), lines_);
+        college::SaveApplication(formApplication(qint64(*frmNo)), lines_);
         t.commit();
         ui::MsgBox("Record is Saved", ui::vbInformation, "Velkor");
         Clear();
@@ -103,7 +104,7 @@ void ApplicationEntry::saveApplication(std::optional<qint64> replaces) {
 
 short ApplicationEntry::ChkFormEntered(double frmNo) {
     // A failed look-up is raised: the save must not go on past a number it could not check.
-    return college::FormEntered(formNumber(frmNo)) ? 1 : 0;
+    return college::FormEntered(qint64(frmNo)) ? 1 : 0;
 }
 
 void ApplicationEntry::FndForms(const QString& serial) {
@@ -176,8 +177,9 @@ void ApplicationEntry::AMButton1_Click() {
     const QString shown = Text1->text();
     try {
         double serial;
-        if (!shown.isEmpty() && rt::Val(shown) != -1) {
-            const std::optional<qint64> key = rt::wholeNumber(shown);
+        // As typed: "1,5" is no serial 1.
+        const std::optional<qint64> key = rt::TypedWholeNumber(shown);
+        if (!shown.isEmpty() && key != -1) {
             serial = key ? college::PreviousIncludedSerial(*key) : -1;
         } else {
             serial = college::LastIncludedSerial();
@@ -194,8 +196,8 @@ void ApplicationEntry::AMButton2_Click() {
     const QString shown = Text1->text();
     try {
         double serial;
-        if (!shown.isEmpty() && rt::Val(shown) != -1) {
-            const std::optional<qint64> key = rt::wholeNumber(shown);
+        const std::optional<qint64> key = rt::TypedWholeNumber(shown);
+        if (!shown.isEmpty() && key != -1) {
             serial = key ? college::NextIncludedSerial(*key) : 0;
         } else {
             serial = college::FirstIncludedSerial();
@@ -216,5 +218,5 @@ void ApplicationEntry::AMButton4_Click() {
 void ApplicationEntry::AMButton5_Click() {
     if (txtReason->text().isEmpty()) return refuse("Enter Reason ");
     // The frame shows only after a look-up, so "Sr No" holds the serial looked up.
-    saveApplication(rt::wholeNumber(Text1->text()));
+    saveApplication(rt::TypedWholeNumber(Text1->text()));
 }

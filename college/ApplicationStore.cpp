@@ -7,7 +7,7 @@
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Text.h"
-#include "platform/runtime/WholeNumber.h"
+#include "platform/runtime/TypedNumber.h"
 
 namespace college {
 
@@ -74,7 +74,7 @@ QString numberText(const QVariant& v) { return v.isNull() ? QString() : rt::CStr
 }  // namespace
 
 std::optional<StoredApplication> IncludedApplication(const QString& serial) {
-    const std::optional<qint64> key = rt::wholeNumber(serial);
+    const std::optional<qint64> key = rt::TypedWholeNumber(serial);
     if (!key) return std::nullopt;
     data::Recordset rs;
     rs.Open("select * from clg_applications where IncList <> 0 AND SrNO = ?", core::MainConn, {*key});
@@ -111,7 +111,7 @@ std::optional<StoredApplication> IncludedApplication(const QString& serial) {
 
 QList<QualificationLine> ApplicationLines(const QString& serial) {
     QList<QualificationLine> out;
-    const std::optional<qint64> key = rt::wholeNumber(serial);
+    const std::optional<qint64> key = rt::TypedWholeNumber(serial);
     if (!key) return out;
     data::Recordset rs;
     rs.Open("select * from clg_applicationsqual where FormID = ? order by SrNo", core::MainConn, {*key});
@@ -132,7 +132,7 @@ QList<QualificationLine> ApplicationLines(const QString& serial) {
 }
 
 double NewestSerialOfForm(const QString& frmNo) {
-    const std::optional<qint64> n = rt::wholeNumber(frmNo);
+    const std::optional<qint64> n = rt::TypedWholeNumber(frmNo);
     if (!n) return -1;
     return core::FndMaxValue("SrNO", "clg_applications", " where FrmNo = ?", {*n});
 }

@@ -18,7 +18,6 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypedNumber.h"
-#include "platform/runtime/WholeNumber.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -205,7 +204,8 @@ void FeeChallan::GridEntery() {
     const QString amount = txtAmount->text();
     // Written as typed: "1,000" is no amount here (never 1000 to one clerk and 1 to another).
     if (!rt::IsTypedNumber(amount)) return refuse("Invalid Voucher No");
-    if (ui::ListIndex(CmbVenu) < 0 || ui::ListIndex(CmbFee) < 0 || rt::Val(amount) == 0) return refuse("Invalid Entery");
+    if (ui::ListIndex(CmbVenu) < 0 || ui::ListIndex(CmbFee) < 0 || rt::TypedValue(amount) == 0)
+        return refuse("Invalid Entery");
     if (ChkFeeInGrid(ui::ComboText(CmbFee)) == 1) return refuse("Duplicate Entery");
     if (EditFlag == 0) Add2Grid();
     else AddEditedRow();
@@ -308,7 +308,9 @@ void FeeChallan::SaveEntery() {
     h.dueDate = DTPDueDate->dateTimeValue();
     h.eby = core::session().CurUser;
     h.edate = core::FndServerNow();
-    h.total = rt::Val(txtTtlAmount->text());
+    // The total of the lines as they are stored, so the header never disagrees with them.
+    h.total = 0;
+    for (const ChallanLine& l : lines_) h.total += rt::TypedValue(l.amount);
     h.words = core::NumToWords(h.total);
     college::SaveChallan(h, lines_);
     core::cEvent("Challan Form Saved # " + txtChalNo->text() + " Bank A/c " + h.bank + " --> " + h.name + " --> " +
@@ -333,7 +335,7 @@ void FeeChallan::AMButton3_Click() {
     const QString shown = txtChalNo->text();
     double number;
     if (!shown.isEmpty() && shown != QLatin1String("0") && shown != QLatin1String("-1")) {
-        const std::optional<qint64> n = rt::wholeNumber(shown);
+        const std::optional<qint64> n = rt::TypedWholeNumber(shown);
         number = n ? college::ChallanBefore(*n) : -1;
     } else {
         number = college::NewestChallan();
@@ -346,7 +348,7 @@ void FeeChallan::AMButton4_Click() {
     const QString shown = txtChalNo->text();
     double number;
     if (!shown.isEmpty() && shown != QLatin1String("0") && shown != QLatin1String("-1")) {
-        const std::optional<qint64> n = rt::wholeNumber(shown);
+        const std::optional<qint64> n = rt::TypedWholeNumber(shown);
         number = n ? college::ChallanAfter(*n) : 0;
     } else {
         number = college::FirstChallan();

@@ -9,7 +9,6 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypedNumber.h"
-#include "platform/runtime/WholeNumber.h"
 
 namespace college {
 
@@ -61,7 +60,7 @@ double FirstChallan() { return core::FndMinValue("CiD", "clg_chlmst", QString())
 namespace {
 // A number that is no whole number is bound as NULL, which no row carries.
 QVariant challanKey(const QString& number) {
-    const std::optional<qint64> n = rt::wholeNumber(number);
+    const std::optional<qint64> n = rt::TypedWholeNumber(number);
     return n ? QVariant(*n) : QVariant();
 }
 }  // namespace

@@ -9,9 +9,10 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
+#include <cmath>
 
 #include "college/ProspectusStore.h"
+#include "core/services/ErrorHandler.h"
 #include "core/services/Lists.h"
 #include "core/mainwindow/MenuCommands.h"
 #include "core/startup/Session.h"
@@ -21,7 +22,6 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypedNumber.h"
-#include "platform/runtime/WholeNumber.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
@@ -193,8 +193,9 @@ void FormReceiving::FndAmnt() {
 }
 
 void FormReceiving::FndBalance() {
+    // Shown only, at every key: a figure it cannot compute ("1e400") leaves "0", without a word.
     txtBalance->setText("0");
-    txtBalance->setText(rt::CStr(rt::Val(txtDue->text()) - rt::Val(txtPaid->text())));
+    core::resumeNext([&] { txtBalance->setText(rt::CStr(rt::Val(txtDue->text()) - rt::Val(txtPaid->text()))); });
 }
 
 void FormReceiving::CmbPayMode_Click() {
@@ -216,10 +217,13 @@ void FormReceiving::SaveEntery() {
         if (ui::ListIndex(CmbSource) < 0) return refuse("Please select a Source");
         if (txtPhone->text().isEmpty()) return refuse("Enter Phone No ");
         if (ui::ListIndex(CmbPayMode) < 0) return refuse("Please select a Mode");
-        // The amounts are stored as numbers: an empty or non-numeric one is refused before anything is
-        // written.
-        if (!rt::IsTypedNumber(txtPaid->text()) || !rt::IsTypedNumber(txtDue->text()) || rt::Val(txtBalance->text()) < 0)
-            return refuse(" Invalid Receive Amount");
+        // The amounts are stored as typed, and the balance as their difference, so the row never
+        // disagrees with itself: an empty or non-numeric amount ("1,5", "1e400") is refused before
+        // anything is written, and so is a payment above the amount due.
+        const rt::TypedNumber paid = rt::ReadTypedNumber(txtPaid->text());
+        const rt::TypedNumber due = rt::ReadTypedNumber(txtDue->text());
+        const double balance = due.value - paid.value;
+        if (!paid.ok() || !due.ok() || !std::isfinite(balance) || balance < 0) return refuse(" Invalid Receive Amount");
         TxtRecNo->setText(rt::CStr(college::NextReceivedNo()));
         college::ReceivedFormRow r;
         r.srNo = qint64(rt::Val(TxtRecNo->text()));
@@ -227,14 +231,14 @@ void FormReceiving::SaveEntery() {
         r.name = txtName->text();
         r.program = ui::ComboText(CmbProgram);
         r.venue = core::session().DefCollegeSect;
-        r.paid = rt::TypedValue(txtPaid->text());
+        r.paid = paid.value;
         r.eby = core::session().CurUser;
         r.phone = txtPhone->text();
         r.source = ui::ComboText(CmbSource);
         r.mode = ui::ComboText(CmbPayMode);
         r.chqNo = txtChqNo->text();
-        r.due = rt::TypedValue(txtDue->text());
-        r.balance = rt::Val(txtBalance->text());
+        r.due = due.value;
+        r.balance = balance;
         college::InsertReceivedForm(r);
         ui::MsgBox("Record is Saved", ui::vbInformation);
         Clear();
@@ -255,7 +259,7 @@ void FormReceiving::ShowReceipts(qint64 number) {
 }
 
 void FormReceiving::AMButton1_Click() {
-    const std::optional<qint64> n = rt::wholeNumber(txtFndR->text());
+    const std::optional<qint64> n = rt::TypedWholeNumber(txtFndR->text());
     if (!n) return refuse("Invalid Recipt No");
     try {
         ShowReceipts(*n);

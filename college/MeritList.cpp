@@ -14,6 +14,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/college/MeritList.h"
@@ -141,8 +142,10 @@ void MeritList::ShwReport() {
         if (!f.program.isEmpty()) title << f.program;
         if (!f.formType.isEmpty()) title << f.formType << nationality(f.formType);
         const QString from = txtFrm1->text(), to = txtFrm2->text();
-        if (!from.isEmpty() && !to.isEmpty() && rt::IsNumeric(from) && rt::IsNumeric(to)) {
-            const double lo = rt::Val(from), hi = rt::Val(to);
+        // The range as typed: "1,5" is no bound (never 1, while the title would say 1,5).
+        const rt::TypedNumber lowest = rt::ReadTypedNumber(from), highest = rt::ReadTypedNumber(to);
+        if (lowest.ok() && highest.ok()) {
+            const double lo = lowest.value, hi = highest.value;
             doc.setRecordSelection([lo, hi](const report::Row& r) {
                 const double p = reports::AgPrntAge(r);
                 return p > lo && p < hi;

@@ -21,7 +21,6 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypedNumber.h"
-#include "platform/runtime/WholeNumber.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
@@ -206,11 +205,11 @@ void ProspectusSale::ShowSlips(const QString& condition, const QVariantList& par
 void ProspectusSale::AMButton1_Click() {
     try {
         if (!TxtFndRcept->text().isEmpty()) {
-            const std::optional<qint64> n = rt::wholeNumber(TxtFndRcept->text());
+            const std::optional<qint64> n = rt::TypedWholeNumber(TxtFndRcept->text());
             if (!n) return refuse("Invalid Recipt No");
             ShowSlips(" where SrNo = ?", {*n});
         } else if (!txtFndFrmNo->text().isEmpty()) {
-            const std::optional<qint64> n = rt::wholeNumber(txtFndFrmNo->text());
+            const std::optional<qint64> n = rt::TypedWholeNumber(txtFndFrmNo->text());
             if (!n) return refuse("Invalid Form No");
             ShowSlips(" where FrmNo = ?", {*n});
         }

@@ -16,6 +16,7 @@
 #include "core/services/Messages.h"
 #include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MsgBox.h"
@@ -219,9 +220,11 @@ bool EmployeeRegister::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void EmployeeRegister::txtEmpIDS_Enter() {
-    // A box without a number has no employee to show; the key press has emptied the form already.
-    if (!rt::IsNumeric(keyBox->text())) return;
-    FndNavMain(qlonglong(rt::Val(keyBox->text())));
+    // A box without a whole number as typed has no employee to show ("1,5" is not employee 1); the key
+    // press has emptied the form already.
+    const std::optional<qint64> key = rt::TypedWholeNumber(keyBox->text());
+    if (!key) return;
+    FndNavMain(qlonglong(*key));
 }
 
 void EmployeeRegister::Save() {
@@ -267,7 +270,8 @@ hr::Employee EmployeeRegister::onScreen() const {
 }
 
 void EmployeeRegister::SaveEmployee() {
-    if (!rt::IsNumeric(txtSalary->text()) || !rt::IsNumeric(txtDutyHrs->text())) {
+    // Kept as typed, and a number as this workstation types one: "1,5" (15, or 1.5?) is none.
+    if (!rt::IsTypedNumber(txtSalary->text()) || !rt::IsTypedNumber(txtDutyHrs->text())) {
         ui::MsgBox("Invalid Salary or Duty Hours", ui::vbInformation, "Velkor");
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/startup/Globals.h"
 #include "core/services/Lookups.h"
 #include "platform/data/Data.h"
+#include "platform/runtime/TypedNumber.h"
 
 namespace hr {
 
@@ -74,6 +75,15 @@ EmployeeFigures EmployeeStore::FindByCode(double code, bool withLeaves) const {
         f.earned = value("ErnLc");
     }
     return f;
+}
+
+std::optional<qint64> EmployeeStore::NamedCode(const QString& typed) const {
+    const std::optional<qint64> code = rt::TypedWholeNumber(typed);
+    if (!code) return std::nullopt;
+    data::Recordset rs;
+    rs.Open("select count(*) from hr_employee where Empcode = ?", core::MainConn, {double(*code)});
+    if (rs.eof() || rs.Fields(0).toLongLong() == 0) return std::nullopt;
+    return code;
 }
 
 }  // namespace hr

@@ -37,6 +37,10 @@ public:
     std::optional<Employee> Find(qint64 id) const;
     // The employee whose code reads as that number; a failed read is raised (nothing is guessed).
     EmployeeFigures FindByCode(double code, bool withLeaves) const;
+    // The code typed that names an employee: a whole number some employee's code reads as. Nothing for
+    // any other text ("1,000", "2.5", "abc", an empty box), which names nobody, nor for a code that no
+    // employee has.
+    std::optional<qint64> NamedCode(const QString& typed) const;
 };
 
 }  // namespace hr

@@ -6,6 +6,7 @@
 #include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 
 namespace hr {
 
@@ -39,13 +40,15 @@ WalkStep Walk(const KeyWalk& w, const QString& shown, Direction direction) {
         const std::optional<qint64> k = firstAbove(w, std::nullopt);
         return k ? WalkStep{WalkStep::Row, QString::number(*k)} : WalkStep{WalkStep::End, QString()};
     };
-    if (!rt::IsNumeric(shown)) {
+    // The key box as typed: "1,5" holds no key (never 1, nor 15).
+    const rt::TypedNumber key = rt::ReadTypedNumber(shown);
+    if (!key.ok()) {
         if (back) return {WalkStep::Untouched, number(highest())};
         WalkStep s = lowest();
         s.shows = WalkStep::Untouched;
         return s;
     }
-    const double n = rt::Val(shown);
+    const double n = key.value;
     if (n == -1) return back ? WalkStep{WalkStep::Row, number(highest())} : lowest();
     if (back) return {WalkStep::Row, number(core::FndMaxValue(w.field, w.table, " where  " + w.field + " < ?", {n}))};
     if (!endsEmpty)

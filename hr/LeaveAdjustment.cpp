@@ -15,6 +15,7 @@
 #include "core/services/ServerTime.h"
 #include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
@@ -169,12 +170,14 @@ bool LeaveAdjustment::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void LeaveAdjustment::txtempcode_Enter() {
-    // The figures are found by the code as a number: anything else finds nobody.
-    if (!rt::IsNumeric(txtempcode->text())) {
+    // The figures are found by the code as typed, a whole number: anything else ("1,000", "2.5")
+    // finds nobody, never the employee of its leading digits.
+    const std::optional<qint64> code = rt::TypedWholeNumber(txtempcode->text());
+    if (!code) {
         ui::MsgBox("Invalid Employee Code", ui::vbInformation, "Velkor");
         return;
     }
-    FndEmp(rt::Val(txtempcode->text()));
+    FndEmp(double(*code));
 }
 
 void LeaveAdjustment::FndEmp(double code) {
@@ -208,11 +211,22 @@ void LeaveAdjustment::Save() {
 }
 
 void LeaveAdjustment::SaveLvAdj() {
+    // A request is the request of the employee its code names: one that names nobody would be stored
+    // for no employee (name "0" or empty) and counted for whoever gets that code later.
+    const std::optional<qint64> code = employees_.NamedCode(txtempcode->text());
+    if (!code) {
+        ui::MsgBox("Invalid Employee Code", ui::vbInformation, "Velkor");
+        txtempcode->setFocus();
+        return;
+    }
+    // The employee's name, designation and key as the code finds them now, also when Enter was not
+    // pressed after the code was typed.
+    const hr::EmployeeFigures employee = employees_.FindByCode(double(*code), false);
     hr::LeaveRequest r;
     r.empCode = txtempcode->text();
-    r.empName = txtempname->text();
-    r.empDesig = txtdesig->text();
-    r.empAutoId = txtEmpAutoID->text();
+    r.empName = employee.name;
+    r.empDesig = employee.desig;
+    r.empAutoId = employee.autoId;
     r.year = ui::ComboText(cmbYear);
     r.adjType = ui::ComboText(CmbAdjType);
     r.from = df->dateTimeValue().date();

@@ -8,6 +8,7 @@
 
 #include "core/services/ErrorHandler.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
@@ -97,11 +98,14 @@ bool MasterRoster::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void MasterRoster::txtempcode_Enter() {
-    if (!rt::IsNumeric(txtempcode->text())) {
+    // The code as typed, a whole number: "1,000" or "2.5" finds nobody, never the employee of its
+    // leading digits.
+    const std::optional<qint64> code = rt::TypedWholeNumber(txtempcode->text());
+    if (!code) {
         ui::MsgBox("Invalid Employee Code", ui::vbInformation, "Velkor");
         return;
     }
-    FndEmp(rt::Val(txtempcode->text()));
+    FndEmp(double(*code));
 }
 
 void MasterRoster::FndEmp(double code) {
@@ -122,11 +126,20 @@ void MasterRoster::Save() {
 }
 
 void MasterRoster::SaveRoster() {
+    // A roster is the roster of the employee its code names; one that names nobody is refused.
+    const std::optional<qint64> code = employees_.NamedCode(txtempcode->text());
+    if (!code) {
+        ui::MsgBox("Invalid Employee Code", ui::vbInformation, "Velkor");
+        txtempcode->setFocus();
+        return;
+    }
+    // The employee as the code finds him now, also when Enter was not pressed after the code was typed.
+    const hr::EmployeeFigures employee = employees_.FindByCode(double(*code), false);
     hr::Roster r;
     r.empCode = txtempcode->text();
-    r.empName = txtempname->text();
-    r.desig = txtdesig->text();
-    r.empAutoId = txtEmpAutoID->text();
+    r.empName = employee.name;
+    r.desig = employee.desig;
+    r.empAutoId = employee.autoId;
     for (size_t i = 0; i < days_.size(); ++i) r.days[i] = days_[i]->text();
     store_.Add(r);
     ui::MsgBox("Record is Saved", ui::vbInformation, "VELKOR");

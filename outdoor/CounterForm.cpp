@@ -46,11 +46,13 @@ void refill(QComboBox* list, const QStringList& items) {
 }  // namespace
 
 std::optional<double> TypedPatientNumber(const QString& typed) {
-    if (!rt::IsNumeric(QVariant(typed))) {
+    // As typed: "1,5" would find patient 15 (or 1), "1,000" patient 1000 to one clerk and 1 to another.
+    const rt::TypedNumber n = rt::ReadTypedNumber(typed);
+    if (!n.ok()) {
         ui::MsgBox("Enter Valid Registration ID", ui::vbInformation, "Velkor");
         return std::nullopt;
     }
-    return rt::CDbl(QVariant(typed));
+    return n.value;
 }
 
 QVariant PatientKey(double n) {

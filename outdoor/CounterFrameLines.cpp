@@ -150,7 +150,7 @@ void CounterFrame::GridEntery() {
         return;
     }
     // The amount shown is already net of the discounts, so the check is against that net.
-    if (rt::Val(rsDisc) < 0 || rt::Val(amount) < rt::Val(rsDisc)) {
+    if (strictValue(rsDisc) < 0 || strictValue(amount) < strictValue(rsDisc)) {
         ui::MsgBox("Invalid Discount", ui::vbInformation, kTitle);
         return;
     }

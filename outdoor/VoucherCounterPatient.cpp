@@ -22,6 +22,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ void VoucherCounter::cmdSaveNewPat_Click() {
             return;
         }
         p.at(20);
+        // The age is stored as typed: "1,5" is neither 1 nor 15; an empty box is age 0.
+        const std::optional<double> age = ui::SavedNumber(txtAgeNew, "Age", rt::kDoubleColumn, 0);
+        if (!age) return;
         txtDate->setText(core::session().CurDateTime);
         p.at(30);
         if (core::MsgSave() != 1) {
@@ -77,7 +81,7 @@ void VoucherCounter::cmdSaveNewPat_Click() {
         patient.name = txtPName->text();
         patient.relativeName = txtSO->text();
         patient.nationalId = txtNID->text();
-        patient.age = rt::Val(txtAgeNew->text());
+        patient.age = *age;
         patient.ageUnit = ui::ComboText(cmbAge);
         patient.sex = ui::ComboText(cmbSex);
         patient.address = txtAdress->text();

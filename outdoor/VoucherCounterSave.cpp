@@ -20,6 +20,7 @@
 #include "outdoor/VoucherStore.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -53,7 +54,6 @@ QString listText(const QComboBox* list) {
 }
 
 using outdoor::LineShare;
-using outdoor::PlainDigits;
 
 }  // namespace
 
@@ -73,11 +73,12 @@ bool VoucherCounter::IsBilledOk() {
             return;
         }
         p.at(30);
-        // A billed number is a positive number; 0, nothing or a negative value is none.
-        const double number = rt::Val(txtBilledVcNo->text());
-        if (!(number > 0)) return;
+        // A billed number is a positive number as typed; 0, nothing, a negative value or a text that is
+        // no plain number ("1,000" is neither 1 nor 1000) is none, and is looked for as nothing else.
+        const std::optional<QString> number = outdoor::TypedBilledNo(txtBilledVcNo->text());
+        if (!number) return;
         p.at(40);
-        const std::optional<QString> by = outdoor::BilledBy(PlainDigits(number));
+        const std::optional<QString> by = outdoor::BilledBy(*number);
         p.at(50);
         if (!by) ok = true;
         else ui::MsgBox(txtBilledVcNo->text() + " is already Billed by " + *by, ui::vbCritical, "Norvex");
@@ -146,7 +147,9 @@ void VoucherCounter::CmdSave_Click() {
         p.at(20);
         // A login that may issue billed vouchers but not cash vouchers.
         if (core::session().RightVcBilled && !core::session().RightVcCash) {
-            if (rt::Val(txtCash->text()) != 0) {
+            // The cash that would be written; a text that is no number is refused by the form's checks.
+            const rt::TypedNumber cash = rt::ReadTypedNumber(txtCash->text(), rt::kDoubleColumn, 0);
+            if (cash.ok() && cash.value != 0) {
                 ui::MsgBox("Can not Save Cash Voucher", ui::vbCritical, "Norvex");
                 return;
             }
@@ -238,11 +241,12 @@ void VoucherCounter::CmdSave_Click() {
 
         p.at(200);
         // A billed number is stored in the plain form its check looks for, so "0123" cannot slip
-        // past a later "123"; an ordinary voucher carries none, as an empty text (never NULL: an auto
+        // past a later "123"; one that is no number (a login that may repeat billed numbers is not
+        // checked) as typed; an ordinary voucher carries none, as an empty text (never NULL: an auto
         // voucher copies it back into its box).
-        const QString billedNo = !billed                                ? QStringLiteral("")
-                                 : rt::Val(txtBilledVcNo->text()) > 0 ? PlainDigits(rt::Val(txtBilledVcNo->text()))
-                                                                        : txtBilledVcNo->text().trimmed();
+        const QString typedBilledNo = txtBilledVcNo->text();
+        const QString billedNo =
+            !billed ? QStringLiteral("") : outdoor::TypedBilledNo(typedBilledNo).value_or(typedBilledNo.trimmed());
         outdoor::VoucherHeader header;
         header.serial = qint64(rt::CDbl(txtTser->text()));
         header.token = txtTokenNo->text();

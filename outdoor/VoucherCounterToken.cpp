@@ -13,6 +13,7 @@
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -85,9 +86,11 @@ void VoucherCounter::FndTokenItems() {
     core::Proc p("FndTokenItems", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        // The serial is the box's leading number: a token typed with its "TKN-" finds nothing.
-        const qint64 serial = qint64(rt::Val(txtATokenNo->text()));
-        const std::optional<outdoor::VoucherChoices> choices = outdoor::ChoicesOfVoucher(serial);
+        // The serial as typed, a whole number: a token typed with its "TKN-", or "1,5", finds nothing
+        // (never the voucher of its leading digits).
+        const std::optional<qint64> serial = rt::TypedWholeNumber(txtATokenNo->text());
+        std::optional<outdoor::VoucherChoices> choices;
+        if (serial) choices = outdoor::ChoicesOfVoucher(*serial);
         p.at(20);
         if (choices) {
             setListTo(cmbPatCondition, choices->condition);
@@ -100,7 +103,8 @@ void VoucherCounter::FndTokenItems() {
             setListTo(cmbVcType, choices->type);
         }
         p.at(30);
-        const QList<outdoor::ServiceOfLine> lines = outdoor::ServicesOfVoucher(serial);
+        const QList<outdoor::ServiceOfLine> lines =
+            serial ? outdoor::ServicesOfVoucher(*serial) : QList<outdoor::ServiceOfLine>();
         p.at(40);
         for (const outdoor::ServiceOfLine& l : lines) {
             AServiceGrid->AddItem(QStringList{QString::number(AServiceGrid->Rows()), l.srvType, l.service});

@@ -21,6 +21,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
@@ -198,7 +199,9 @@ void VoucherReports::serviceDetail() {
         if (!c.doctor.isEmpty()) title += " Dr Name - " + c.doctor;
         const QString amount = txtAmount->text();
         if (!amount.isEmpty()) {
-            if (!rt::IsNumeric(amount)) {
+            // Compared as typed: "1,5" is no amount (never 15, the title would still say 1,5).
+            const rt::TypedNumber typed = rt::ReadTypedNumber(amount);
+            if (!typed.ok()) {
                 ui::MsgBox("Invalid Amount", ui::vbInformation, "Velkor");
                 return;
             }
@@ -206,7 +209,7 @@ void VoucherReports::serviceDetail() {
                 ui::MsgBox("Invalid Service . Please select Examination Fee", ui::vbInformation, "Velkor");
                 return;
             }
-            c.amount = rt::CDbl(amount);
+            c.amount = typed.value;
             title += "   Having Amount " + amount + "/-";
         }
         c.status = cmbVcType->currentText();

@@ -5,6 +5,7 @@
 #include "platform/data/Data.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -115,6 +116,12 @@ double LineShare(double discount, int lines) {
 }
 
 QString PlainDigits(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
+
+std::optional<QString> TypedBilledNo(const QString& typed) {
+    const rt::TypedNumber n = rt::ReadTypedNumber(typed);
+    if (!n.ok() || !(n.value > 0)) return std::nullopt;
+    return PlainDigits(n.value);
+}
 
 double MaxVoucherSerial() { return core::FndMaxValue("T_SrNo", "vouchermaster", ""); }
 

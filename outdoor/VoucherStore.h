@@ -60,6 +60,9 @@ double LineShare(double discount, int lines);
 // A number as plain digits: no exponent, no thousands separator, no trailing zeros (how a billed
 // number is stored and looked up).
 QString PlainDigits(double value);
+// The billed number typed into a box, in that plain form: a number above 0 as this workstation types
+// it ("0123" is 123); nothing for any other text ("1,000", "1,5", "abc", 0, an empty box).
+std::optional<QString> TypedBilledNo(const QString& typed);
 
 // The largest voucher serial, -1 when there is none or it cannot be read.
 double MaxVoucherSerial();

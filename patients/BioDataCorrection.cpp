@@ -17,6 +17,7 @@
 #include "patients/BioDataStore.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
@@ -185,11 +186,13 @@ void BioDataCorrection::ClearSub() {
 }
 
 void BioDataCorrection::txtPatid_KeyPress() {
-    if (!rt::IsNumeric(txtPatid->text())) {
+    // As typed: "1,5" is no patient number (never patient 15, nor 1).
+    const rt::TypedNumber n = rt::ReadTypedNumber(txtPatid->text());
+    if (!n.ok()) {
         ui::MsgBox("Enter Valid Registration ID", ui::vbInformation, "Velkor");
         return;
     }
-    FndPatientInfo(rt::CDbl(txtPatid->text()));
+    FndPatientInfo(n.value);
 }
 
 void BioDataCorrection::FndPatientInfo(double patientId) {
@@ -286,7 +289,10 @@ void BioDataCorrection::InsrtUpdTable() {
 
 void BioDataCorrection::txtTokenNo_KeyPress() {
     try {
-        const std::optional<patients::TokenVoucher> v = patients::FindTokenVoucher(rt::Val(txtTokenNo->text()));
+        // A serial that is no whole number finds no voucher (never the one of its leading digits).
+        const std::optional<qint64> serial = rt::TypedWholeNumber(txtTokenNo->text());
+        if (!serial) return;
+        const std::optional<patients::TokenVoucher> v = patients::FindTokenVoucher(double(*serial));
         if (!v) return;
         if (v->blocked) {
             ui::MsgBox("Voucher is Already Updated for Lab");
@@ -301,10 +307,17 @@ void BioDataCorrection::txtTokenNo_KeyPress() {
 
 void BioDataCorrection::cmdLabForward_Click() {
     try {
-        const double serial = rt::Val(txtTokenNo->text());
+        // The serial as typed: "TKN-1000" or "1,5" blocks no voucher, least of all voucher 1.
+        const QString typed = txtTokenNo->text();
+        const rt::TypedNumber serial = rt::ReadTypedNumber(typed, rt::kIntColumn);
+        if (!serial.ok()) {
+            ui::MsgBox(rt::TypedNumberRefusal("Token No", typed, serial, rt::kIntColumn), ui::vbInformation, "Velkor");
+            txtTokenNo->setFocus();
+            return;
+        }
         // Flag, login and time in one statement: never a flag without who set it.
-        if (patients::BlockTokenForLab(serial, core::session().CurUser) == 0) {
-            ui::MsgBox("No voucher has the serial " + rt::Format(serial), ui::vbInformation, "Velkor");
+        if (patients::BlockTokenForLab(serial.value, core::session().CurUser) == 0) {
+            ui::MsgBox("No voucher has the serial " + rt::Format(serial.value), ui::vbInformation, "Velkor");
             return;
         }
         core::cEvent("Dsable Lab TKN " + txtTokenNo->text());

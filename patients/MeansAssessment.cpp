@@ -21,6 +21,7 @@
 #include "patients/MeansAssessmentRecord.h"
 #include "patients/MeansAssessmentStore.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
@@ -403,7 +404,7 @@ void MeansAssessment::SaveValues() {
 void MeansAssessment::PrintBill() {
     double aid = 0;
     try {
-        aid = rt::CDbl(txtAID->text());
+        aid = rt::TypedValue(txtAID->text());  // as typed: "1,5" is no assessment 15
     } catch (const rt::RuntimeError& e) {
         // Nothing to select: refused as the print form refuses such a number.
         MeansAssessmentPrint::refuseNumber(e);

@@ -11,6 +11,7 @@
 #include "patients/MeansAssessmentStore.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/patients/FreePatientAssessment.h"
 
@@ -81,7 +82,7 @@ void MeansAssessmentPrint::refuseNumber(const rt::RuntimeError& e) {
 void MeansAssessmentPrint::search() {
     double aid = 0;
     try {
-        aid = rt::CDbl(txtBillNo->text());
+        aid = rt::TypedValue(txtBillNo->text());  // as typed: "1,5" is no assessment 15
     } catch (const rt::RuntimeError& e) {
         return refuseNumber(e);
     }

@@ -13,6 +13,7 @@
 #include "core/mainwindow/MenuCommands.h"
 #include "lab/reports/LabReportLink.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -152,7 +153,22 @@ void PatientSearch::GridHead() {
 }
 
 void PatientSearch::cmdSearch_Click() {
-    FndPatients(txtPatientName->text(), txtPhone->text(), rt::Val(txtLabNo->text()), rt::Val(txtTokenNo->text()));
+    // The laboratory number and the token serial as typed, whole; an empty box is no criterion. "1,5" or
+    // "12abc" is refused rather than searched for as its leading digits.
+    double numbers[2] = {0, 0};
+    const std::pair<QLineEdit*, const char*> boxes[2] = {{txtLabNo, "Lab No"}, {txtTokenNo, "Token No"}};
+    for (int i = 0; i < 2; ++i) {
+        const QString typed = boxes[i].first->text();
+        const rt::TypedNumber n = rt::ReadTypedNumber(typed, rt::kBigIntColumn, 0);
+        if (!n.ok()) {
+            ui::MsgBox(rt::TypedNumberRefusal(boxes[i].second, typed, n, rt::kBigIntColumn),
+                       ui::vbOKOnly | ui::vbInformation);
+            boxes[i].first->setFocus();
+            return;
+        }
+        numbers[i] = n.value;
+    }
+    FndPatients(txtPatientName->text(), txtPhone->text(), numbers[0], numbers[1]);
 }
 
 void PatientSearch::FndPatients(const QString& name, const QString& phone, double labNo, double tokenSerial) {

@@ -24,6 +24,7 @@
 #include "core/startup/Session.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -488,10 +489,15 @@ void LoginAccounts::AMButton3_Click() {
 
 void LoginAccounts::AMButton5_Click() {
     const QString number = Text1->text();
+    // A document number is whole, as typed: "1,5" is no document 15, a text no document 0.
+    const rt::TypedNumber typNo = rt::ReadTypedNumber(number, rt::kBigIntColumn);
+    if (!typNo.ok()) {
+        info(rt::TypedNumberRefusal("Transcation No", number, typNo, rt::kBigIntColumn));
+        Text1->setFocus();
+        return;
+    }
     try {
-        // A number or nothing: a text must not be read as document 0.
-        const double typNo = rt::CDbl(number);
-        users::LoginStore::EnableOriginalPrint(typNo);
+        users::LoginStore::EnableOriginalPrint(typNo.value);
         info("Orgional Print of " + number + " is enabled");
         core::cEvent("Printing Status of " + number + " Change to Orgional Print");
         Text1->setFocus();

@@ -9,6 +9,7 @@
 #include "core/services/AmountInWords.h"
 #include "core/services/FormHelpers.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 
@@ -49,8 +50,10 @@ void NumberConversion::Text1_Change() { Label1->setText(""); }
 
 void NumberConversion::Command1_Click() {
     const QString typed = Text1->text();
-    if (rt::IsNumeric(typed)) {
-        Label1->setText(core::NumToWords(rt::CDbl(typed)));
+    // The words of the number as typed: "1,5" is no number here (it would be read as 15).
+    const rt::TypedNumber n = rt::ReadTypedNumber(typed);
+    if (n.ok()) {
+        Label1->setText(core::NumToWords(n.value));
     } else {
         ui::MsgBox(".....Invalid Number.......", ui::vbCritical, "Velkor");
     }

@@ -8,7 +8,7 @@
 #include "core/mainwindow/MenuCommands.h"
 #include "core/services/PatientFrame.h"
 #include "core/startup/Session.h"
-#include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
@@ -76,7 +76,12 @@ void PlaceholderForm::addPatientFrame(QGridLayout* grid, int& row) {
     grid->addWidget(label(body(), "Patient No"), row, 0);
     grid->addWidget(txtPatid, row++, 1);
     // The patient's number and Enter show the registered patient, as on the counter.
-    onEnter(txtPatid, [this] { core::FndPatInfo(this, rt::Val(txtPatid->text())); });
+    // A number as typed: "1,5" finds nobody (never patient 1).
+    onEnter(txtPatid, [this] {
+        const rt::TypedNumber n = rt::ReadTypedNumber(txtPatid->text());
+        if (n.ok()) core::FndPatInfo(this, n.value);
+        else core::ClearPatInfo(this);
+    });
 
     auto* caption = new QLabel(body());
     caption->setObjectName("lblSerachof");

@@ -109,7 +109,8 @@ TEST_F(Lookups, BySerial) {
         const char* serial;
         const char* candidate;
         int lines;
-    } cases[] = {{"1", "", 1} /* an excluded row: its lines only */, {"9", "", 0}, {"abc", "", 0}, {"0", "Zara", 0}, {"2", "New Name", 1}};
+    } cases[] = {{"1", "", 1} /* an excluded row: its lines only */, {"9", "", 0}, {"abc", "", 0}, {"0", "Zara", 0}, {"2", "New Name", 1},
+                 /* as typed: never serial 2 for "2,0" */ {"2,0", "", 0}, {"2.0", "New Name", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.serial);
         findSerial(c.serial);
@@ -126,7 +127,8 @@ TEST_F(Lookups, ByFormNumber) {
         const char* candidate;  // "" for an empty form
         const char* formBox;
     } cases[] = {{"500", "2", "New Name", "500"}, {"800", "4", "", ""}, {"999", "-1", "", ""},
-                 {"5x", "-1", "", ""},            {"600", "3", "Sana Tariq", "600"}};
+                 {"5x", "-1", "", ""},            {"500,5", "-1", "", ""} /* never form 500 */,
+                 {"600", "3", "Sana Tariq", "600"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formNo);
         type(f, "Text26", c.formNo);
@@ -158,6 +160,7 @@ TEST_F(Lookups, Stepping) {
         {"-1", "AMButton2", "0", "Zara"},      // -1: the first
         {"", "AMButton2", "0", "Zara"},
         {"2.5", "AMButton2", "0", "Zara"},     // no whole number finds nothing: 0, shown as row 0
+        {"3,5", "AMButton1", "-1", ""},        // nor does "3,5": never the row before 3
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " from '" + c.start + "'");

@@ -166,6 +166,52 @@ TEST_F(ApplicationSave, EmptyAgeAndFormNumber) {
     EXPECT_EQ(testdb::scalar("SELECT DOB FROM Clg_Applications").toDate(), QDate(1998, 3, 14));
 }
 
+TEST_F(ApplicationSave, AFormNumberIsStoredAndCheckedAsTypedOrRefusedNamingTheBox) {
+    // "1,000", "1,5", "2.5" and "abc" were stored as 1, 1, 3 and 0, each after a test of that number.
+    sideExec("INSERT INTO Clg_Applications (SrNo, FrmNo, IncList) VALUES (0, 1000, 1)");
+    const QString whole = "Form No must be a whole number: \"%1\" is not one. Nothing was saved.";
+    struct Case {
+        QString typed;
+        QString said;
+        qint64 stored;  // with "Record is Saved"
+    };
+    const Case cases[] = {
+        {"1,000", whole.arg("1,000"), 0},
+        {"1,5", whole.arg("1,5"), 0},
+        {"2.5", whole.arg("2.5"), 0},
+        {"abc", whole.arg("abc"), 0},
+        {"1e400", "Form No must be a whole number from -9000000000000000 to 9000000000000000: \"1e400\" is not one. "
+                  "Nothing was saved.", 0},
+        {"1E3", "Form is already entered", 0},  // the test reads the number that would be stored
+        {" 1201 ", "Record is Saved", 1201},
+        {"1202.0", "Record is Saved", 1202},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ui::FormRegistry::closeAll();
+        collegefx::settle();
+        f = ui::FormRegistry::open("Clg_FrmEntery");
+        ASSERT_TRUE(f);
+        QApplication::processEvents();
+        const int before = applications();
+        fill(c.typed);
+        ui::script::clear();
+        click(f, "cmdSAVE");
+        ASSERT_EQ(ui::script::texts(), QStringList{c.said});
+        EXPECT_EQ(ui::script::shown().front().title, "Velkor");
+        if (c.stored) {
+            EXPECT_EQ(applications(), before + 1);
+            EXPECT_EQ(testdb::count("Clg_Applications", "FrmNo = " + QString::number(c.stored)), 1);
+        } else {
+            EXPECT_EQ(applications(), before);
+            EXPECT_EQ(text(f, "Text26"), c.typed) << "the form keeps what was typed";
+            EXPECT_EQ(text(f, "Text2"), "Ayesha O'Neil");
+        }
+    }
+    EXPECT_EQ(qualRows(), 6);
+    EXPECT_EQ(testdb::count("Clg_Applications", "FrmNo IN (0, 1, 3)"), 0);
+}
+
 TEST_F(ApplicationSave, FormNumberAlreadyEntered) {
     sideExec("INSERT INTO Clg_Applications (SrNo, FrmNo, IncList) VALUES (0, 1201, 1), (1, 1300, 0)");
     fill("1201");

@@ -112,6 +112,45 @@ TEST_F(Receiving, SourcesAndAmounts) {
     }
 }
 
+TEST_F(Receiving, ThePaidAmountIsReadAsTypedAtTheSaveAndTheBalanceIsTheirDifference) {
+    struct Case {
+        const char* paid;     // typed key by key into an online form (3000 due)
+        const char* balance;  // shown while typing
+        const char* stored;   // Amnt|Due|Bal, nullptr: refused
+    } cases[] = {
+        {"1e400", "0", nullptr},  // once an overflow out of the change handler ended the program
+        {"1,5", "2999", nullptr},
+        {"3,000", "2997", nullptr},
+        {"2999.5", "0.5", "2999.5|3000|0.5"},
+        {" 3000 ", "0", "3000|3000|0"},
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        QWidget* f = openReceiving();
+        fill(f, QString::number(1300 + saved), "Online");
+        type(f, "txtChqNo", "TX-9");
+        keys(f, "txtPaid", c.paid);
+        EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+        EXPECT_EQ(text(f, "txtBalance"), c.balance);
+        click(f, "cmdSAVE");
+        if (c.stored) {
+            EXPECT_EQ(ui::script::texts(), QStringList{"Record is Saved"});
+            ++saved;
+            EXPECT_EQ(testdb::scalar("SELECT concat_ws('|', Amnt, Due, Bal) FROM Clg_ProspSale WHERE SR = 'R' AND FrmNo = " +
+                                     QString::number(1300 + saved - 1))
+                          .toString(),
+                      c.stored);
+        } else {
+            EXPECT_EQ(ui::script::texts(), QStringList{" Invalid Receive Amount"});
+            EXPECT_EQ(text(f, "txtPaid"), c.paid) << "the form stays as it stood";
+        }
+        EXPECT_EQ(testdb::count("Clg_ProspSale", "SR = 'R'"), saved);
+        ui::FormRegistry::closeAll();
+        collegefx::settle();
+    }
+}
+
 TEST_F(Receiving, RefusalsStoredRowReceiptAndFind) {
     sideExec("INSERT INTO Clg_ProspSale (SrNo, FrmNo, Nam, Vnu, SR, Amnt) VALUES (9,900,'A sale','College Sect','S',3000)");
     QWidget* f = openReceiving();
@@ -169,6 +208,9 @@ TEST_F(Receiving, RefusalsStoredRowReceiptAndFind) {
     EXPECT_EQ(report::lastPrint().files.size(), 1);
 
     click(f, "AMButton1");  // an empty find box
+    EXPECT_EQ(ui::script::texts().last(), "Invalid Recipt No");
+    type(f, "txtFndR", "0,5");  // never receipt 0
+    click(f, "AMButton1");
     EXPECT_EQ(ui::script::texts().last(), "Invalid Recipt No");
     type(f, "txtFndR", "0");
     click(f, "AMButton1");

@@ -130,6 +130,8 @@ TEST_F(Merit, AggregateRange) {
         {"", "80", {"Dua", "Amna", "Bilal", "Chand"}},
         {"sixty", "80", {"Dua", "Amna", "Bilal", "Chand"}},
         {"62.5", "79.5", {"Amna", "Bilal"}},
+        // No bound as typed ("1,5" was 1 under a title of 1): the whole list.
+        {"60", "8,0", {"Dua", "Amna", "Bilal", "Chand"}},
         {"", "", {"Dua", "Amna", "Bilal", "Chand"}},
     };
     for (const Case& c : cases) {

@@ -215,6 +215,9 @@ TEST_F(Prospectus, ReceiptShownPrintedAndFound) {
         {"", "1201", {"Received Zara", "Ayesha"}, nullptr},
         {"x", "", {}, "Invalid Recipt No"},
         {"", "12x", {}, "Invalid Form No"},
+        // As typed: never receipt 0 for "0,5", nor form 1201 for "1201,5".
+        {"0,5", "", {}, "Invalid Recipt No"},
+        {"", "1201,5", {}, "Invalid Form No"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.receipt) + "/" + c.form);

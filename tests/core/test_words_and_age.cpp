@@ -124,13 +124,15 @@ TEST_F(SmallWindows, NumberConversion) {
         afterTyping = result->text();
         text->setText("abc");
         calc->click();
+        text->setText("1,5");  // no number here: never the words of 15
+        calc->click();
         messages = ui::script::texts();
     });
     EXPECT_EQ(caption, "No. Conversion");
     EXPECT_EQ(loaded, "||Calclates|Enter a No.");
     EXPECT_EQ(first, "Rs. Twelve Lakh Thirty Four Thousand Five Hundred Sixty Seven and Eighty Nine paise Only");
     EXPECT_EQ(afterTyping, "");
-    EXPECT_EQ(messages, QStringList{".....Invalid Number......."});
+    EXPECT_EQ(messages, QStringList(2, ".....Invalid Number......."));
     EXPECT_EQ(ui::script::shown().back().icon(), ui::vbCritical);
     EXPECT_EQ(testdb::count("loginprofile", "Operations = 'No Conv Form Loaded'"), 1);
 }

@@ -71,7 +71,9 @@ TEST_F(EmployeeRegisterTest, SalaryAndDutyHoursMustBeNumbers) {
     };
     const Case cases[] = {{"", "8", false},      {"25000", "", false},     {"abc", "8", false},
                           {"25000", "8h", false}, {"25000", "8", true},     {"1.5E3", " 7.5 ", true},
-                          {"-100", "0", true}};
+                          {"-100", "0", true},
+                          // No number as this workstation types one: "1,5" is 15 or 1.5.
+                          {"25,000", "8", false},    {"25000", "7,5", false}, {"1e400", "8", false}};
     open();
     EXPECT_EQ(text(f(), "txtEmpIDS"), "0");
     int saved = 0;
@@ -298,7 +300,8 @@ TEST_F(EmployeeRegisterTest, EnterInTheKeyBox) {
     EXPECT_EQ(text(f(), "txtEname"), "Zero");
 
     // Letters or nothing: the key press empties the form, Enter looks nothing up, the form stays usable.
-    for (const char* box : {"abc", ""}) {
+    // So does a key that is no whole number as typed: "3,0" and "3.5" are not employee 3.
+    for (const char* box : {"abc", "", "3,0", "3.5"}) {
         type(f(), "txtEmpIDS", box);
         pressEnter(f(), "txtEmpIDS");
         EXPECT_EQ(text(f(), "txtEname"), "");

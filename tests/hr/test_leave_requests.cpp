@@ -186,7 +186,8 @@ TEST_F(Leave, FiguresAfterEnter) {
 
 TEST_F(Leave, ACodeThatIsNoNumberIsRefused) {
     open();
-    for (const char* code : {"", "7a", "abc"}) {
+    // Nor is one that is no whole number as typed: never the employee of its leading digits.
+    for (const char* code : {"", "7a", "abc", "7,0", "7.5", "0,7"}) {
         SCOPED_TRACE(code);
         ui::script::clear();
         enterCode(code);
@@ -270,6 +271,47 @@ TEST_F(Leave, DayCountAndTheSavedRequest) {
                   .toString(),
               "007|2017|ENCASHMENT|SICK|Forward");
     EXPECT_EQ(testdb::scalar("SELECT CONCAT_WS('|', Year, LvType) FROM Hr_LeaveAdjust WHERE AutoID = 5").toString(), "|");
+}
+
+TEST_F(Leave, ARequestIsSavedOnlyForTheEmployeeItsCodeNames) {
+    // Employee 1000 exists, and so does employee 1: "1,000" and "1,5" were saved for employee 1; "2.5",
+    // "abc", an empty code and a code of nobody were saved for no employee (name "0" or empty).
+    hrfx::employee({.id = 5, .code = "1000", .name = "Thousand", .desig = "Clerk"});
+    hrfx::employee({.id = 6, .code = "1", .name = "One", .desig = "Driver"});
+    struct Case {
+        const char* code;
+        bool enter;          // Enter pressed in the code box before the save
+        const char* stored;  // EmpCode|EmpName|EmpDesig|EmpAutoID; nullptr: "Invalid Employee Code"
+    };
+    const Case cases[] = {
+        {"1,000", true, nullptr}, {"1,5", true, nullptr}, {"2.5", true, nullptr}, {"abc", true, nullptr},
+        {"", false, nullptr},     {"404", true, nullptr}, {"1,000", false, nullptr},
+        {"1000", true, "1000|Thousand|Clerk|5"},
+        {" 1000 ", false, " 1000 |Thousand|Clerk|5"},  // the code as typed; the employee found at the save
+        {"1E3", true, "1E3|Thousand|Clerk|5"},
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.code + "]" + (c.enter ? " Enter" : ""));
+        open();
+        type(f(), "txtempcode", c.code);
+        if (c.enter) pressEnter(f(), "txtempcode");
+        const QStringList said = save();
+        if (!c.stored) {
+            EXPECT_EQ(said, QStringList{"Invalid Employee Code"});
+            EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
+            EXPECT_EQ(text(f(), "txtempcode"), c.code) << "the form stays as it stood";
+        } else {
+            ASSERT_EQ(said, QStringList{"Record is Saved"});
+            EXPECT_EQ(testdb::scalar("SELECT CONCAT_WS('|', EmpCode, EmpName, EmpDesig, EmpAutoID) FROM Hr_LeaveAdjust "
+                                     "WHERE AutoID = ?",
+                                     {saved})
+                          .toString(),
+                      c.stored);
+            ++saved;
+        }
+        EXPECT_EQ(testdb::count("Hr_LeaveAdjust"), saved);
+    }
 }
 
 TEST_F(Leave, AShownRequest) {

@@ -103,11 +103,11 @@ TEST_F(Roster, TheEmployeeLookUp) {
     EXPECT_EQ(text(f(), "txtempname"), "0");
     EXPECT_EQ(text(f(), "txtdesig"), "0");
     EXPECT_EQ(text(f(), "txtEmpAutoID"), "0");
-    ASSERT_EQ(save(), QStringList{"Record is Saved"});
-    EXPECT_EQ(testdb::scalar("SELECT CONCAT_WS('|', EmpCode, EmpName, Desig, EmpAutoID) FROM HR_MasterRoster").toString(),
-              "404|0|0|0");
+    // A roster for nobody is refused.
+    EXPECT_EQ(save(), QStringList{"Invalid Employee Code"});
+    EXPECT_EQ(testdb::count("HR_MasterRoster"), 0);
 
-    for (const char* code : {"", "7b"}) {
+    for (const char* code : {"", "7b", "9,0", "9.5"}) {
         SCOPED_TRACE(code);
         ui::script::clear();
         type(f(), "txtempcode", code);
@@ -136,6 +136,47 @@ TEST_F(Roster, TheEmployeeLookUp) {
     EXPECT_EQ(text(f(), "txtEmpAutoID"), "");
 }
 
+TEST_F(Roster, ARosterIsSavedOnlyForTheEmployeeItsCodeNames) {
+    // Employee 1000 exists, and so does employee 1: "1,000" and "1,5" were saved for employee 1; "2.5",
+    // "abc" and an empty code for no employee.
+    hrfx::employee({.id = 5, .code = "1000", .name = "Thousand", .desig = "Clerk"});
+    hrfx::employee({.id = 6, .code = "1", .name = "One", .desig = "Driver"});
+    struct Case {
+        const char* code;
+        bool enter;
+        const char* stored;  // EmpCode|EmpName|Desig|EmpAutoID|W11; nullptr: "Invalid Employee Code"
+    };
+    const Case cases[] = {
+        {"1,000", true, nullptr}, {"1,5", true, nullptr},  {"2.5", true, nullptr},
+        {"abc", true, nullptr},   {"", false, nullptr},    {"404", true, nullptr},
+        {"1000", true, "1000|Thousand|Clerk|5|Morning"},
+        {"1000", false, "1000|Thousand|Clerk|5|Morning"},  // the employee found at the save
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.code + "]" + (c.enter ? " Enter" : ""));
+        open();
+        type(f(), "txtempcode", c.code);
+        if (c.enter) pressEnter(f(), "txtempcode");
+        type(f(), "txtW11", "Morning");
+        const QStringList said = save();
+        if (!c.stored) {
+            EXPECT_EQ(said, QStringList{"Invalid Employee Code"});
+            EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
+            EXPECT_EQ(text(f(), "txtW11"), "Morning") << "the form stays as it stood";
+        } else {
+            ASSERT_EQ(said, QStringList{"Record is Saved"});
+            EXPECT_EQ(testdb::scalar("SELECT CONCAT_WS('|', EmpCode, EmpName, Desig, EmpAutoID, W11) FROM "
+                                     "HR_MasterRoster WHERE AutoID = ?",
+                                     {saved})
+                          .toString(),
+                      c.stored);
+            ++saved;
+        }
+        EXPECT_EQ(testdb::count("HR_MasterRoster"), saved);
+    }
+}
+
 TEST_F(Roster, NoChangeAfterPagingEvenWithoutARow) {
     roster(0, "zero");
     roster(1, "one");
@@ -160,6 +201,8 @@ TEST_F(Roster, NoChangeAfterPagingEvenWithoutARow) {
     EXPECT_EQ(testdb::count("HR_MasterRoster"), 2);
     click(f(), "AMButton2");
     EXPECT_EQ(text(f(), "txtAutoIDS"), "2");
+    hrfx::employee({.id = 3, .code = "7", .name = "Rubina"});  // a roster is some employee's
+    type(f(), "txtempcode", "7");
     EXPECT_EQ(save(), QStringList{"Record is Saved"});
     EXPECT_EQ(testdb::count("HR_MasterRoster"), 3);
 }

@@ -206,6 +206,47 @@ TEST_F(CounterExtras, QuickRegistrationRefusalsAndTheFrameButtons) {
     EXPECT_TRUE(ui::script::shown().empty());
 }
 
+TEST_F(CounterExtras, QuickRegistrationStoresTheAgeAsTypedOrRefusesItNamingTheBox) {
+    // "1,000", "1,5" and "abc" were stored as 1, 1 and 0.
+    struct Case {
+        const char* typed;
+        const char* refusal;  // nullptr: saved
+        double stored;
+    };
+    const Case cases[] = {
+        {"1,000", "Age must be a number: \"1,000\" is not one. Nothing was saved.", 0},
+        {"1,5", "Age must be a number: \"1,5\" is not one. Nothing was saved.", 0},
+        {"abc", "Age must be a number: \"abc\" is not one. Nothing was saved.", 0},
+        {"1e400", "Age must be a number it can hold: \"1e400\" is past its range. Nothing was saved.", 0},
+        {"", nullptr, 0},  // an empty age is age 0
+        {" 7 ", nullptr, 7},
+        {"2.5", nullptr, 2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        testdb::truncate({"Patient_Information", "loginprofile"});
+        VoucherCounter* f = open();
+        click(f, "cmdNewPatient");
+        type(f, "txtPName", "Typed Age");
+        type(f, "txtAgeNew", c.typed);
+        ui::script::clear();
+        click(f, "cmdSaveNewPat");
+        if (c.refusal) {
+            EXPECT_EQ(ui::script::texts(), QStringList{c.refusal}) << "refused before the prompt";
+            EXPECT_EQ(testdb::count("Patient_Information"), 0);
+            EXPECT_TRUE(activity().isEmpty());
+            EXPECT_TRUE(shown(f, "framNewPatent"));
+            EXPECT_EQ(text(f, "txtAgeNew"), c.typed);
+            EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, "txtAgeNew"));
+        } else {
+            EXPECT_EQ(ui::script::texts(), QStringList{kPrompt});
+            EXPECT_DOUBLE_EQ(testdb::scalar("select P_Age from Patient_Information").toDouble(), c.stored);
+        }
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(CounterExtras, QuickRegistrationNumbersAfterEitherFormAndAFailedInsertKeepsTheFrame) {
     // A patient of the registration form, then one of the quick registration: each takes the next.
     outdoorfx::addPatient(1500, "Registered There");
@@ -327,6 +368,10 @@ TEST_F(CounterExtras, ATokenThatLoadsNothingLeavesTheHeaderAndTheGridWithItsHead
     const Case cases[] = {
         {"a serial that does not exist", "2999", {}, 0, "None"},
         {"a token typed with its prefix", "TKN-2000", {}, 0, "None"},
+        // Never the voucher of the leading digits.
+        {"a serial with a decimal comma", "2000,5", {}, 0, "None"},
+        {"a serial with a fraction", "2000.5", {}, 0, "None"},
+        {"a serial followed by letters", "2000abc", {}, 0, "None"},
         {"nothing typed", "", {}, 0, "None"},
         {"a corporate client disabled since ends the load",
          "2001",

@@ -212,7 +212,8 @@ TEST_F(CounterPatient, LettersOrAnEmptyBoxAreRefusedAndNothingElseChanges) {
     ASSERT_EQ(background(f), kGreen);
     const QStringList typesBefore = entries(ui::drive::need<QComboBox>(f, "CmbSrvType"));
 
-    for (const char* typed : {"", "abc", "12a", "1002 or 1=1", "1002'", " "}) {
+    // Grouped or with a decimal comma the number is none: "1,002" was patient 1002, "1,001" 1001.
+    for (const char* typed : {"", "abc", "12a", "1002 or 1=1", "1002'", " ", "1,001", "100,1", "$1001", "(1001)"}) {
         SCOPED_TRACE(typed);
         paint(f, kGreen);
         ui::script::clear();

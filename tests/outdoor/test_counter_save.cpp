@@ -175,6 +175,9 @@ TEST_F(CounterSave, EachRefusalShowsItsMessageAndWritesNothing) {
          {{"Can not Save Cash Voucher", ui::vbCritical, "Norvex"}}},
         {"billed-only login, no cash, ordinary type", billedOnly, [](VoucherCounter* f) { type(f, "txtCash", "0"); },
          {{"Can not Save Tavk Voucher", ui::vbCritical, "Norvex"}}},
+        // Its leading 1 is not the cash written: the cash is refused as no number.
+        {"billed-only login with cash 1,5", billedOnly, [](VoucherCounter* f) { type(f, "txtCash", "1,5"); },
+         {{"Can not Save Tavk Voucher", ui::vbCritical, "Norvex"}}},
         {"closed year", {.yearOpen = 0}, [](VoucherCounter*) {}, {{"Voucher Can not Save in 2017-2018", ui::vbCritical, "Velkor"}}},
         {"the status bar names another login", {}, [](VoucherCounter*) { core::session().CurUser = "other"; },
          {{"Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor"}}},
@@ -428,6 +431,45 @@ TEST_F(CounterSave, OneBilledNumberServesOneVoucherUnlessTheLoginMayEnterSeveral
             if (!c.saved[i]) click(f, "cmdNew");
         }
         EXPECT_EQ(testdb::count("vouchermaster", "T_TokenIDRFND like '0%'"), 0) << "stored in plain digits";
+        ui::FormRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(CounterSave, ABilledNumberIsCheckedAndStoredAsTypedNeverAsItsLeadingDigits) {
+    // Billed number 777 is taken; "1,000" and "1,5" were checked and saved as 1, "777,5" was refused
+    // as 777.
+    sideExec("insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Eby,VcType,T_TokenIDRFND) values "
+             "(1500,'TKN-1500','OPD-1000','cashier2','Billed','777')");
+    struct Case {
+        const char* typed;
+        bool several;        // the login may repeat a billed number (no check)
+        const char* stored;  // nullptr: refused with "Invalid Billed Information" alone
+    };
+    const Case cases[] = {
+        {"1,000", false, nullptr}, {"1,5", false, nullptr},   {"777,5", false, nullptr}, {"12abc", false, nullptr},
+        {"1e400", false, nullptr}, {" 125 ", false, "125"},   {"12.5", false, "12.5"},   {"1E3", false, "1000"},
+        {"1,000", true, "1,000"},  {"0123", true, "123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.several ? " (several)" : ""));
+        testdb::truncate({"voucherdetail"});
+        sideExec("delete from vouchermaster where T_SrNo <> 1500");
+        VoucherCounter* f = open({.billedMultiple = c.several});
+        billed(f, c.typed);
+        voucher(f, kOne, "");
+        ui::script::clear();
+        click(f, "cmdSAVE");
+        if (!c.stored) {
+            expectMessages({{"Invalid Billed Information", ui::vbInformation, "Norvex"}});
+            EXPECT_EQ(headers(), 1);
+            EXPECT_EQ(lines(), 0);
+            EXPECT_EQ(text(f, "txtBilledVcNo"), c.typed) << "kept for a correction";
+        } else {
+            EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+            EXPECT_EQ(testdb::scalar("select T_TokenIDRFND from vouchermaster where T_SrNo <> 1500").toString(), c.stored);
+            EXPECT_EQ(lines(), 1);
+        }
         ui::FormRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

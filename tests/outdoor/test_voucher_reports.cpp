@@ -159,9 +159,12 @@ TEST_F(VoucherReportsTest, AnAmountNeedsANumberAndTheExaminationFee) {
         const char* message;
     } cases[] = {{"LABORATORY", "300", "Invalid Service . Please select Examination Fee"},
                  {"", "300", "Invalid Service . Please select Examination Fee"},
-                 {"EXAMINATION FEE", "3OO", "Invalid Amount"}};
+                 {"EXAMINATION FEE", "3OO", "Invalid Amount"},
+                 // Grouped or with a decimal comma: once searched as 300 and 15 under a title of "3,00".
+                 {"EXAMINATION FEE", "3,00", "Invalid Amount"},
+                 {"EXAMINATION FEE", "1,5", "Invalid Amount"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(std::string(c.message) + " " + c.amount);
         QWidget* f = desk();
         ui::script::clear();
         if (*c.type) pick(f, "CmbSrvType", c.type);

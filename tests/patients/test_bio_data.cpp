@@ -157,6 +157,9 @@ TEST_F(BioData, TheLookUpRefusesWhatIsNoNumberAndShowsTheStoredRowAsItStands) {
     } cases[] = {
         {"", {"Enter Valid Registration ID"}, kEmpty},
         {"OPD-1000", {"Enter Valid Registration ID"}, kEmpty},
+        // Grouped or with a decimal comma the number is none (patient 1000 for "1,000", 1002 for "100,2").
+        {"1,000", {"Enter Valid Registration ID"}, kEmpty},
+        {"100,2", {"Enter Valid Registration ID"}, kEmpty},
         {"999", {}, kEmpty},
         {"1000", {}, ali},
         {"1002", {}, {"Omar", "Zaid", "-", "7", "Lane 2", "111", "0300-1", "OPD-1002", "walk-in", "", "Other", "Weeks",
@@ -389,6 +392,10 @@ TEST_F(TokenBlock, TheLookUpShowsTheIssuerDateAndTotalAndRefusesABlockedToken) {
         {"TKN-1000", {}, "", ""},
         {"4242", {}, "", ""},
         {"", {}, "", ""},
+        // No whole number as typed: never voucher 1000 for "1000,5" or "1000.5".
+        {"1000,5", {}, "", ""},
+        {"1000.5", {}, "", ""},
+        {" 1000 ", {}, "recep   05-Dec-16", "350.5"},
     };
     QWidget* f = open(kAdmin);
     for (const Case& c : cases) {
@@ -410,14 +417,21 @@ TEST_F(TokenBlock, TheLookUpShowsTheIssuerDateAndTotalAndRefusesABlockedToken) {
 TEST_F(TokenBlock, TheBlockSetsFlagLoginAndTimeTogetherAndASerialWithoutAVoucherWritesNothing) {
     QWidget* f = open(kAdmin);
     lookUp(f, "1000");
-    const std::pair<const char*, const char*> serials[] = {{"TKN-1000", "0"}, {"", "0"}, {"4242", "4242"}};
-    for (const auto& [typed, serial] : serials) {
+    // A serial that is no whole number as typed blocks nothing ("1000,5" was voucher 1000) and is
+    // refused naming the box; a serial without a voucher is told.
+    const std::pair<const char*, const char*> serials[] = {
+        {"TKN-1000", "Token No must be a whole number: \"TKN-1000\" is not one."},
+        {"", "Token No must be a whole number; it is empty."},
+        {"1000,5", "Token No must be a whole number: \"1000,5\" is not one."},
+        {"1000.5", "Token No must be a whole number: \"1000.5\" is not one."},
+        {"99999999999", "Token No must be a whole number from -2147483648 to 2147483647: \"99999999999\" is not one."},
+        {"4242", "No voucher has the serial 4242"}};
+    for (const auto& [typed, said] : serials) {
         SCOPED_TRACE(typed);
         type(f, "txtTokenNo", typed);
         ui::script::clear();
         click(f, "cmdLabForward");
-        EXPECT_EQ(ui::script::texts(),
-                  QStringList{QString("No voucher has the serial ") + serial});
+        EXPECT_EQ(ui::script::texts(), QStringList{said});
         EXPECT_EQ(text(f, "txtTokenNo"), typed) << "kept for a correction";
     }
     EXPECT_TRUE(activity().isEmpty());

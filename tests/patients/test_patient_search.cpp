@@ -100,9 +100,6 @@ TEST_F(PatientSearchTest, TheCriteriaAndTheDateLimit) {
         {"a laboratory number beyond the dates", "", "", "", "20", "", 0, 0, {"1000/1002/20"}},
         {"a token beyond the dates", "", "", "", "", "1004", 0, 0, {"1001/1004/"}},
         {"the patient number within the dates", "", "1001", "", "", "", 0, 0, {"1001/1001/"}},
-        {"a prefixed token is no token", "", "", "", "", "TKN-1004", 0, 0, today},
-        {"a laboratory number followed by letters", "", "", "", "12abc", "", -30, -20,
-         {"1000/1000/12", "1000/1000/12", "1000/1000/12"}},
         {"a name with an apostrophe", "O'Neil", "", "", "", "", 0, 0, {"1002/1003/30"}},
         {"several criteria together", "sana", "", "0321", "", "1004", 0, 0, {"1001/1004/"}},
     };
@@ -122,6 +119,42 @@ TEST_F(PatientSearchTest, TheCriteriaAndTheDateLimit) {
         EXPECT_TRUE(shown(f, "FGrid"));
         EXPECT_FALSE(shown(f, "lblWait"));
     }
+}
+
+TEST_F(PatientSearchTest, ALaboratoryNumberOrTokenThatIsNoWholeNumberIsRefusedNamingTheBox) {
+    // Once searched for as their leading digits ("12abc" as laboratory number 12) or as no criterion.
+    struct Case {
+        const char *labNo, *token;
+        QString said;
+        const char* focus;
+    } cases[] = {
+        {"12abc", "", "Lab No must be a whole number: \"12abc\" is not one.", "txtLabNo"},
+        {"1,2", "", "Lab No must be a whole number: \"1,2\" is not one.", "txtLabNo"},
+        {"12.5", "", "Lab No must be a whole number: \"12.5\" is not one.", "txtLabNo"},
+        {"", "TKN-1004", "Token No must be a whole number: \"TKN-1004\" is not one.", "txtTokenNo"},
+        {"", "1,004", "Token No must be a whole number: \"1,004\" is not one.", "txtTokenNo"},
+    };
+    QWidget* f = open();
+    click(f, "cmdSearch");
+    const QStringList before = listed(f);
+    ASSERT_FALSE(before.isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.labNo) + "/" + c.token);
+        ui::script::clear();
+        type(f, "txtLabNo", c.labNo);
+        type(f, "txtTokenNo", c.token);
+        click(f, "cmdSearch");
+        EXPECT_EQ(ui::script::texts(), QStringList{c.said});
+        EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, c.focus));
+        EXPECT_EQ(listed(f), before) << "no search ran";
+    }
+    // As typed, blanks around: the same rows as the plain number.
+    type(f, "txtLabNo", " 12 ");
+    type(f, "txtTokenNo", "");
+    ui::script::clear();
+    click(f, "cmdSearch");
+    EXPECT_TRUE(ui::script::shown().empty());
+    EXPECT_EQ(listed(f), (QStringList{"1000/1000/12", "1000/1000/12", "1000/1000/12"}));
 }
 
 TEST_F(PatientSearchTest, TheGridShowsThePatientTheTokenAndTheSampledTest) {

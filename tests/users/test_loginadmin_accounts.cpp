@@ -450,13 +450,17 @@ TEST_F(AccountsTest, EnablePrintingResetsEveryDocumentOfThatNumber) {
     EXPECT_EQ(activity("Printing Status of 15 Change to Orgional Print"), 1);
     EXPECT_EQ(ui::drive::text(&*f, "Text1"), "15");
 
-    for (const QString& bad : {QString(""), QString("1x"), QString("0 or 1")}) {
+    // "1,6" was document 16, "16.5" document 16.5 of no row.
+    for (const QString& bad : {QString(""), QString("1x"), QString("0 or 1"), QString("1,6"), QString("16.5"),
+                               QString("1e400")}) {
         ui::script::clear();
         drive::type(f.get(), "Text1", bad);
         drive::click(f.get(), "AMButton5");
         ASSERT_EQ(ui::script::shown().size(), 1u) << bad.toStdString();
-        EXPECT_FALSE(ui::script::shown()[0].text.contains("is enabled"));
+        EXPECT_TRUE(ui::script::shown()[0].text.startsWith("Transcation No must be a whole number"))
+            << ui::script::shown()[0].text.toStdString();
         EXPECT_EQ(testdb::count("Printing", "Operaton='Printed'"), 1);
+        EXPECT_EQ(activity("Printing Status of " + bad + " Change to Orgional Print"), 0);
     }
     EXPECT_EQ(testdb::count("loginprofile"), 1);
 }
