@@ -44,7 +44,7 @@ public:
     void EditRow();
     void FndNetAmnt();
     // Saved notes of the store.
-    // The note of that number (none: the number box holds no whole number, which finds no note).
+    // The note of that number; none (the box empty or holding no whole number) or 0 empties the box.
     void FndNavMain(std::optional<double> number);
     void AddGridRows(double number);
     void FndMainID();

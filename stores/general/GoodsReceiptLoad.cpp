@@ -19,15 +19,13 @@ void GoodsReceipt::FndNavMain(std::optional<double> key) {
     ClearSub();
     GridHead();
     loaded_.reset();
-    // 0 is no note.
-    if (key == 0.0) {
+    // 0 is no note, nor is an empty box or one that holds no whole number ("1,000" is not note 1).
+    if (!key || *key == 0) {
         txtRecepitNo->clear();
         return;
     }
-    // A box that holds no whole number finds nothing, as a number that names no note.
-    const double number = key.value_or(-1);
-    std::optional<stores::GrnHeader> h;
-    if (key) h = stores::FindGrn(number, core::session().CurLoginTo);
+    const double number = *key;
+    const auto h = stores::FindGrn(number, core::session().CurLoginTo);
     if (h) {
         txtGRNSerail->setText(QString::number(h->tsr));
         txtRecDate->setText(h->date);
