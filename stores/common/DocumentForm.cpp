@@ -97,18 +97,19 @@ DocumentHeader headerFromBand(const HeaderBand& b, const QString& type) {
 
 bool stepNumber(QLineEdit* box, const QString& type, bool previous) {
     const QString& store = core::session().CurLoginTo;
-    const QString text = box->text();
-    const bool aNumber = !text.trimmed().isEmpty() && rt::IsNumeric(text);
+    // The box's number is a key: "1,5" or "2.5" holds none and steps as an empty box does.
+    const std::optional<qlonglong> key = typedKey(box->text());
     std::optional<double> from;
-    if (aNumber && rt::CDbl(text) != -1) from = rt::CDbl(text);
+    if (key && *key != -1) from = double(*key);
     const double number = previous ? PreviousDocument(type, store, from) : NextDocument(type, store, from);
     box->setText(QString::number(qlonglong(number)));
-    return aNumber;
+    return key.has_value();
 }
 
 std::optional<double> documentNumber(const QString& box) {
-    if (box.trimmed().isEmpty() || !rt::IsNumeric(box) || rt::CDbl(box) == 0) return std::nullopt;
-    return rt::CDbl(box);
+    const std::optional<qlonglong> key = typedKey(box);
+    if (!key || *key == 0) return std::nullopt;
+    return double(*key);
 }
 
 void showNumbers(QLineEdit* number, QLineEdit* serial, const DocumentNumbers& written) {

@@ -45,10 +45,11 @@ void bandEnterRoad(ui::FormBase* form, const HeaderBand& h, QWidget* date);
 void dateTextOnLeave(ui::FormBase* form, QLineEdit* box);
 
 // "<<" (previous) or ">>": the box receives the store's document of that type below / above its
-// number (the last / first from -1), or, when it holds no number, the last / first alone. True when
-// the document is then to be loaded (the box held a number).
+// number (the last / first from -1), or, when it holds no whole number, the last / first alone. True
+// when the document is then to be loaded (the box held a number).
 bool stepNumber(QLineEdit* box, const QString& type, bool previous);
-// The number of a box that names a document to load: none for an empty box, text, or 0.
+// The number of a box that names a document to load: none for an empty box, 0, or a text that is no
+// whole number.
 std::optional<double> documentNumber(const QString& box);
 
 // The header as the band shows it (number, serial, reference, department's text, comments), of the

@@ -6,6 +6,7 @@
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/common/StoreFormKit.h"
 #include "stores/common/StoreLines.h"
 
@@ -92,6 +93,15 @@ bool stockAvailable(const QString& stock, const QString& quantity) {
         ui::MsgBox("Stock is not avialable", ui::vbInformation, "Velkor");
         return false;
     }
+    return true;
+}
+
+bool linesHoldNumbers(const StoreLines& lines, const std::vector<std::pair<int, QString>>& columns) {
+    for (int r = 1; r <= lines.count(); ++r)
+        for (const auto& [col, caption] : columns)
+            if (!ui::SavedNumber(lines.cell(r, col), nullptr, caption + " of line " + QString::number(r), rt::kDoubleColumn,
+                                 std::nullopt, QStringLiteral("Velkor")))
+                return false;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/FlexGrid.h"
@@ -52,6 +53,11 @@ bool canAddRow(const QString& code, const QString& type, const QString& quantity
 // "Stock is not avialable" when the quantity's number (the typed number that is written) exceeds the
 // stock shown; equal passes.
 bool stockAvailable(const QString& stock, const QString& quantity);
+
+// Before a save writes its lines: each of these cells (column, caption) of every line holds the
+// number it is written as; else the refusal naming the line and the column ("Qty of line 2 must be a
+// number: "1,5" is not one. Nothing was saved.") and false.
+bool linesHoldNumbers(const StoreLines& lines, const std::vector<std::pair<int, QString>>& columns);
 
 // The cells (1 onwards) as a new line, or over the line taken back.
 void enterLine(StoreLines& lines, const QStringList& cells);

@@ -53,6 +53,8 @@ QVariant boundNumber(const QString& text) {
     return n.value;
 }
 
+std::optional<qlonglong> typedKey(const QString& text) { return rt::TypedWholeNumber(text, rt::kIntColumn); }
+
 QLineEdit* textBox(QWidget* parent, const char* name, bool locked, int minWidth) {
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QComboBox;
@@ -31,6 +32,10 @@ void serverDateOnLeave(ui::FormBase* form, QLineEdit* box);
 // The number a cell or box holds, bound as such; NULL for an empty text, and for one that is no
 // typed number (a grouped "1,000" or a decimal-comma "1,5" included: never another number).
 QVariant boundNumber(const QString& text);
+// A number typed as a key (a document, demand or batch number): the whole number it is; nothing
+// for an empty box or any other text ("1,000", "1,5", "2.5"), which then names no row at all, never
+// the row of its leading digits.
+std::optional<qlonglong> typedKey(const QString& text);
 // A text box of the form by its name; a locked one is read only and takes no focus.
 QLineEdit* textBox(QWidget* parent, const char* name, bool locked = false, int minWidth = 0);
 // fn runs when the list's text changes, typed, picked or set by the program; a pick of the text it

@@ -19,7 +19,6 @@
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
-#include "platform/runtime/WholeNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -266,8 +265,8 @@ void ConsultationVoucher::FndPatDetail(const QString& patientId) {
     txtPatRegID->clear();
     txtPatName->clear();
     ClearNav();
-    // A typed text that is no number finds nobody.
-    const std::optional<qint64> id = rt::wholeNumber(patientId);
+    // A typed text that is no whole number finds nobody ("1,000" is not patient 1).
+    const std::optional<qint64> id = rt::TypedWholeNumber(patientId);
     if (!id) return;
     const auto p = stores::PatientWithConsultation(*id);
     if (!p) return;
@@ -289,7 +288,7 @@ void ConsultationVoucher::FndChkupBasic() {
     txtDrName->clear();
     txtDrDiscPer->setText("0");
     GridHead();
-    const std::optional<qint64> key = rt::wholeNumber(CmbDrChkNo->currentText());
+    const std::optional<qint64> key = rt::TypedWholeNumber(CmbDrChkNo->currentText());
     if (!key) return SumAmount();
     titled("FndChkupBasic", [&] {
         if (const auto c = stores::ConsultationOf(*key)) {
@@ -470,19 +469,21 @@ void ConsultationVoucher::save() {
     v.discountPercent = rt::TypedValue(txtDrDiscPer->text());
     v.enteredBy = core::session().CurUser;
     v.amountInWords = core::NumToWords(v.grandTotal);
-    v.consultation = rt::wholeNumber(CmbDrChkNo->currentText()).value_or(0);
+    v.consultation = rt::TypedWholeNumber(CmbDrChkNo->currentText()).value_or(0);
     const double share = outdoor::LineShare(v.amount - v.grandTotal, LineCount);
+    // The cells as typed numbers: the line entry let only such rates and quantities in.
+    auto cell = [this](int r, int c) { return rt::ReadTypedNumber(grid_->TextMatrix(r, c), rt::kDoubleColumn, 0.0).value; };
     for (int r = 1; r <= LineCount; ++r) {
         if (grid_->TextMatrix(r, 6).isEmpty()) grid_->setTextMatrix(r, 6, "0");
         outdoor::VoucherLine l;
-        l.srNo = rt::Val(grid_->TextMatrix(r, 0));
+        l.srNo = cell(r, 0);
         l.srvType = grid_->TextMatrix(r, 1);
         l.service = grid_->TextMatrix(r, 2);
-        l.rate = rt::Val(grid_->TextMatrix(r, 3));
-        l.trials = rt::Val(grid_->TextMatrix(r, 4));
-        l.trialDiscount = rt::Val(grid_->TextMatrix(r, 5));
-        l.discount = rt::Val(grid_->TextMatrix(r, 6));
-        l.amount = rt::Val(grid_->TextMatrix(r, 7));
+        l.rate = cell(r, 3);
+        l.trials = cell(r, 4);
+        l.trialDiscount = cell(r, 5);
+        l.discount = cell(r, 6);
+        l.amount = cell(r, 7);
         l.doctorCommission = 0;  // column 8 holds the prescription's code, no commission
         l.voucherDiscount = share;
         v.lines << l;

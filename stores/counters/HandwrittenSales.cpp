@@ -15,7 +15,7 @@
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/runtime/WholeNumber.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/system/System.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -172,7 +172,7 @@ QString HandwrittenSales::serviceEntry() const {
 
 void HandwrittenSales::GridEntery() {
     // The voucher number is a whole number as its column holds it; a fraction would be cut silently.
-    if (!isAmount(txtVcNo->text()) || !rt::wholeNumber(txtVcNo->text())) {
+    if (!isAmount(txtVcNo->text()) || !rt::TypedWholeNumber(txtVcNo->text())) {
         tell("Invalid Voucher No");
         txtVcNo->setFocus();
         return;
@@ -279,7 +279,7 @@ void HandwrittenSales::save() {
         stores::SaleVoucher v;
         v.line = grid_->TextMatrix(r, 0).toInt();
         v.venue = grid_->TextMatrix(r, 1);
-        v.number = rt::wholeNumber(grid_->TextMatrix(r, 2)).value_or(0);
+        v.number = rt::TypedWholeNumber(grid_->TextMatrix(r, 2)).value_or(0);
         v.date = dates_.value(r - 1);
         v.service = grid_->TextMatrix(r, 4);
         v.gross = amount(grid_->TextMatrix(r, 5));
@@ -298,15 +298,16 @@ void HandwrittenSales::save() {
 }
 
 void HandwrittenSales::step(bool previous) {
-    const QString key = txtSrNo->text();
+    // The batch number is a key: "1,5" holds none (never batch 15 or 1).
+    const std::optional<qlonglong> key = stores::typedKey(txtSrNo->text());
     browsing_ = true;
-    if (!rt::IsNumeric(key)) {
+    if (!key) {
         // No number: the last (or first) batch's number only, the grid as it is.
         const double to = previous ? stores::LastSaleBatch() : stores::FirstSaleBatch();
         txtSrNo->setText(QString::number(qlonglong(to)));
         return;
     }
-    const double at = rt::CDbl(key);
+    const double at = double(*key);
     double to;
     if (previous) to = at != -1 ? stores::SaleBatchBefore(at) : stores::LastSaleBatch();
     else to = at != -1 ? stores::SaleBatchAfter(at) : stores::FirstSaleBatch();

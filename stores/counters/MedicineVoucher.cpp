@@ -13,6 +13,7 @@
 #include "outdoor/VoucherPrint.h"
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/counters/CounterVoucherStore.h"
 
@@ -34,12 +35,19 @@ MedicineVoucher::MedicineVoucher(QWidget* parent) : outdoor::CounterFrame(outdoo
 
 short MedicineVoucher::ChkVoucherEntry() { return checkVoucherEntry(false); }
 
+std::optional<qint64> MedicineVoucher::billedNumber() const {
+    // A billed number is a key: a positive whole number as typed ("0123" is 123). "1,000", "1,5",
+    // "2.5", nothing, 0 or a negative value is none, never the number of its leading digits.
+    const std::optional<qint64> n = rt::TypedWholeNumber(txtBilledVcNo->text());
+    if (!n || *n <= 0) return std::nullopt;
+    return n;
+}
+
 bool MedicineVoucher::ChkBilledVcNo() {
     if (frmeBilledOptions->isHidden()) return true;
-    // A billed number is a positive number; 0, nothing or a negative value is none.
-    const double number = rt::Val(txtBilledVcNo->text());
-    if (!(number > 0)) return false;
-    const std::optional<QString> by = outdoor::BilledBy(outdoor::PlainDigits(number));
+    const std::optional<qint64> number = billedNumber();
+    if (!number) return false;
+    const std::optional<QString> by = outdoor::BilledBy(QString::number(*number));
     if (!by) return true;
     ui::MsgBox(txtBilledVcNo->text() + " is already Billed by " + *by, ui::vbCritical, "Norvex");
     return false;
@@ -71,7 +79,8 @@ void MedicineVoucher::CmdSave_Click() {
         p.at(20);
         const bool billed = isBilled(cmbVcType);
         if (s.RightVcBilled && !s.RightVcCash) {
-            if (rt::Val(txtCash->text()) != 0) {
+            // The cash written; a cash that is no number is left to the entry check below.
+            if (isNumber(txtCash->text()) && strictValue(txtCash->text()) != 0) {
                 ui::MsgBox("Can not Save Cash Voucher", ui::vbCritical, "Norvex");
                 return;
             }
@@ -140,10 +149,10 @@ void MedicineVoucher::CmdSave_Click() {
         GenerateID();
 
         p.at(190);
-        // The billed number in the plain digits its check looks for, so "0123" cannot slip past a
-        // later "123"; another type stores none, as an empty text.
-        const double billedNo = rt::Val(txtBilledVcNo->text());
-        const QString billedText = billed && billedNo > 0 ? outdoor::PlainDigits(billedNo) : QStringLiteral("");
+        // The billed number the check looked for, in plain digits, so "0123" cannot slip past a later
+        // "123"; another type stores none, as an empty text.
+        const std::optional<qint64> billedNo = billed ? billedNumber() : std::nullopt;
+        const QString billedText = billedNo ? QString::number(*billedNo) : QStringLiteral("");
         counters::CounterVoucher v;
         v.tokenPrefix = variant().tokenPrefix;
         v.firstSerial = variant().firstSerial;

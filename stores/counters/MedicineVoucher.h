@@ -6,6 +6,7 @@
 // service.
 #include <QList>
 #include <QVariantList>
+#include <optional>
 
 #include "outdoor/CounterFrame.h"
 
@@ -17,8 +18,9 @@ public:
     void CmdSave_Click();
     // 1 when a check of the voucher's entries refuses the save (its message shown), else 0.
     short ChkVoucherEntry();
-    // False when the billed number stops the save: none typed, or one another voucher carries
-    // (after a notice naming its login). True whenever the billed panel is hidden.
+    // False when the billed number stops the save: none typed (a text that is no positive whole
+    // number is none), or one another voucher carries (after a notice naming its login). True
+    // whenever the billed panel is hidden.
     bool ChkBilledVcNo();
     // The grid's lines as the save writes them, one value per detail column; raised on a cell that
     // is no number.
@@ -28,4 +30,8 @@ public:
 
 protected:
     void cmdSAVE_Click() override { CmdSave_Click(); }
+
+private:
+    // The billed number typed: a positive whole number, or none.
+    std::optional<qint64> billedNumber() const;
 };

@@ -38,7 +38,7 @@ GoodsReceipt::GoodsReceipt(QWidget* parent) : ui::FirstGenForm(parent, SaveButto
         ClearSub();
         GridHead();
     }));
-    onEnter(txtRecepitNo, [this] { FndNavMain(rt::Val(txtRecepitNo->text())); });
+    onEnter(txtRecepitNo, [this] { FndNavMain(typedNoteNumber()); });
     onEnter(txtGRNSerail, [this] { FndMainID(); });
 
     // Enter moves through the header in its order; the date boxes are rewritten when left.

@@ -44,7 +44,8 @@ public:
     void EditRow();
     void FndNetAmnt();
     // Saved notes of the store.
-    void FndNavMain(double number);
+    // The note of that number; none (the box empty or holding no whole number) or 0 empties the box.
+    void FndNavMain(std::optional<double> number);
     void AddGridRows(double number);
     void FndMainID();
 
@@ -56,6 +57,8 @@ private:
     void SaveEntery();
     bool ChkSaveEntery(const QList<QStringList>& lines);
     void Step(bool previous);
+    // The number box's note number, read as a key.
+    std::optional<double> typedNoteNumber() const;
     // The note loaded for correction; its own saved lines stand in the grid.
     std::optional<qlonglong> loaded_;
     void DeleteRow();

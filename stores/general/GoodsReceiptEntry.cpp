@@ -6,6 +6,7 @@
 
 #include "core/startup/Session.h"
 #include "stores/common/StoreStock.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/FlexGrid.h"
@@ -56,11 +57,13 @@ void ifEmpty(QLineEdit* b, const char* t) {
 void GoodsReceipt::wireEntry() {
     lines_ = new stores::StoreLines(FGrid, lineColumns(), this);
     onEnter(txtDemandNo, [this] {
-        if (txtDemandNo->text().isEmpty() || !rt::IsNumeric(txtDemandNo->text())) {
+        // A demand number is a key: "1,000" or "1,5" lists no demand (never demand 1).
+        const std::optional<qlonglong> demand = stores::typedKey(txtDemandNo->text());
+        if (!demand) {
             ui::MsgBox("Invalid Demand No", ui::vbInformation, "Velkor");
             return;
         }
-        FndDemandDetail(rt::Val(txtDemandNo->text()));
+        FndDemandDetail(double(*demand));
     });
     connect(DmndGrid, &FlexGrid::EnterPressed, this, guarded([this] {
         SelectDemand(DmndGrid->Row());
@@ -144,9 +147,16 @@ void GoodsReceipt::MoveToFgrid() {
 }
 
 void GoodsReceipt::FndAceptQty() {
-    const double accepted = rt::Val(txtRecvQty->text()) - rt::Val(TxtRejected->text());
-    TxtAccepted->setText(stores::plainNumber(accepted));
-    txtAmount->setText(stores::plainNumber(rt::Val(txtRate->text()) * accepted));
+    // Shown while typing only; the line's checks read the boxes themselves. A quantity past a double
+    // ("1e400") leaves both empty rather than stopping the typing with an error.
+    try {
+        const double accepted = rt::Val(txtRecvQty->text()) - rt::Val(TxtRejected->text());
+        TxtAccepted->setText(stores::plainNumber(accepted));
+        txtAmount->setText(stores::plainNumber(rt::Val(txtRate->text()) * accepted));
+    } catch (const rt::RuntimeError&) {
+        TxtAccepted->clear();
+        txtAmount->clear();
+    }
 }
 
 double GoodsReceipt::FndGridAcptQty(const QString& code) const {
@@ -177,16 +187,31 @@ QStringList GoodsReceipt::entryCells() const {
 }
 
 void GoodsReceipt::GridEntery() {
-    auto refuse = [](const char* m) { ui::MsgBox(m, ui::vbInformation, "Velkor"); };
+    auto refuse = [](const char* m, QWidget* focus = nullptr) {
+        ui::MsgBox(m, ui::vbInformation, "Velkor");
+        if (focus) focus->setFocus();
+    };
+    // Quantities and rate are written as typed: a grouped or decimal-comma text ("1,000", "1,5") is no
+    // number here. Each refusal names the box that holds what cannot be stored.
+    const rt::TypedNumber received = rt::ReadTypedNumber(txtRecvQty->text());
+    const rt::TypedNumber rejected = rt::ReadTypedNumber(TxtRejected->text());
     const QString accepted = TxtAccepted->text();
-    if (!rt::IsNumeric(accepted) || rt::Val(accepted) < 0) return refuse("Invalid Entery");
+    if (!rt::IsTypedNumber(accepted) || rt::ReadTypedNumber(accepted).value < 0) {
+        // Accepted is received less rejected: the box at fault is named, never stock taken away.
+        if (!received.ok() || received.value < 0) return refuse("Invalid received qty", txtRecvQty);
+        if (!rejected.ok() || rejected.value < 0) return refuse("Invalid rejected qty", TxtRejected);
+        if (rejected.value > received.value)
+            return refuse("Rejected qty can not be more than received qty", TxtRejected);
+        return refuse("Invalid Entery");
+    }
     if (txtFndCode->text().isEmpty() || txtItmType->text().isEmpty() || txtItemDes->text().isEmpty())
         return refuse("Select Item from demand");
-    // Written as typed: a grouped or decimal-comma text ("1,000", "1,5") is no number here.
-    if (!rt::IsTypedNumber(txtRecvQty->text()) || rt::Val(txtRecvQty->text()) < 0) return refuse("Invalid received qty");
-    if (!rt::IsTypedNumber(TxtRejected->text()) || rt::Val(TxtRejected->text()) < 0)
-        return refuse("Invalid rejected qty");
-    if (!rt::IsTypedNumber(txtRate->text()) || rt::Val(txtRate->text()) < 0) return refuse("Invalid item rate");
+    if (!received.ok() || received.value < 0) return refuse("Invalid received qty", txtRecvQty);
+    if (!rejected.ok() || rejected.value < 0) return refuse("Invalid rejected qty", TxtRejected);
+    const rt::TypedNumber rate = rt::ReadTypedNumber(txtRate->text());
+    if (!rate.ok() || rate.value < 0) return refuse("Invalid item rate", txtRate);
+    // The line's demand number is written with it: a key, as the demand was listed by.
+    if (!stores::typedKey(txtDemandNo->text())) return refuse("Invalid Demand No", txtDemandNo);
     const QString code = txtFndCode->text();
     if (rt::Val(txtTotalQty->text()) <
         rt::Val(accepted) + FndGridAcptQty(code) + rt::Val(txtPurchasedQty->text())) {

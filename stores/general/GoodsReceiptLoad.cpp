@@ -14,16 +14,17 @@ namespace {
 void showEntry(QComboBox* c, const QString& text) { c->setCurrentIndex(c->findText(text, Qt::MatchFixedString)); }
 }  // namespace
 
-void GoodsReceipt::FndNavMain(double number) {
+void GoodsReceipt::FndNavMain(std::optional<double> key) {
     showUpdateMode();
     ClearSub();
     GridHead();
     loaded_.reset();
-    // 0 is no note.
-    if (number == 0) {
+    // 0 is no note, nor is an empty box or one that holds no whole number ("1,000" is not note 1).
+    if (!key || *key == 0) {
         txtRecepitNo->clear();
         return;
     }
+    const double number = *key;
     const auto h = stores::FindGrn(number, core::session().CurLoginTo);
     if (h) {
         txtGRNSerail->setText(QString::number(h->tsr));
@@ -60,16 +61,25 @@ void GoodsReceipt::AddGridRows(double number) {
 }
 
 void GoodsReceipt::FndMainID() {
-    const auto tmn = stores::GrnOfSerial(rt::Val(txtGRNSerail->text()), core::session().CurLoginTo);
-    if (tmn) txtRecepitNo->setText(QString::number(*tmn));
-    FndNavMain(rt::Val(txtRecepitNo->text()));
+    // The serial typed is a key: "1,5" names no note's serial.
+    if (const std::optional<qlonglong> serial = stores::typedKey(txtGRNSerail->text()))
+        if (const auto tmn = stores::GrnOfSerial(double(*serial), core::session().CurLoginTo))
+            txtRecepitNo->setText(QString::number(*tmn));
+    FndNavMain(typedNoteNumber());
+}
+
+std::optional<double> GoodsReceipt::typedNoteNumber() const {
+    const std::optional<qlonglong> key = stores::typedKey(txtRecepitNo->text());
+    if (!key) return std::nullopt;
+    return double(*key);
 }
 
 void GoodsReceipt::Step(bool previous) {
     const QString& store = core::session().CurLoginTo;
-    const QString shown = txtRecepitNo->text();
+    // A box that holds no whole number steps from the end, as an empty one does.
+    const std::optional<qlonglong> shown = stores::typedKey(txtRecepitNo->text());
     std::optional<double> from;
-    if (!shown.isEmpty() && shown != "-1") from = rt::Val(shown);
+    if (shown && *shown != -1) from = double(*shown);
     const double number = previous ? stores::PreviousGrn(store, from) : stores::NextGrn(store, from);
     txtRecepitNo->setText(QString::number(qlonglong(number)));
     FndNavMain(number);

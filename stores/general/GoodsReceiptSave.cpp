@@ -70,7 +70,14 @@ void GoodsReceipt::SaveEntery() {
 
     stores::GrnHeader h;
     h.tmn = replacing ? *loaded_ : txtRecepitNo->text().toLongLong();
-    h.tsr = txtGRNSerail->text().toLongLong();
+    // A replaced note keeps the serial the box shows, which may have been typed over.
+    if (replacing) {
+        const std::optional<double> tsr = ui::SavedNumber(txtGRNSerail, "GRN serial", rt::kIntColumn);
+        if (!tsr) return;
+        h.tsr = qlonglong(*tsr);
+    } else {
+        h.tsr = txtGRNSerail->text().toLongLong();
+    }
     h.date = core::FndServerTime(txtRecDate->text());
     h.gatePassNo = TxtIGPNo->text();
     h.gatePassDate = core::FndServerTime(IGPdate->text());

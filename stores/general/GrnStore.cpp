@@ -9,6 +9,7 @@
 #include "stores/common/StoreStock.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "stores/common/StoreDocuments.h"
 #include "stores/common/StoreFormKit.h"
 
@@ -106,15 +107,17 @@ void PostGrn(const QList<GrnLine>& lines, const QString& store, const QList<GrnL
     QMap<QStringList, double> stock;       // code, description -> accepted quantity, summed
     QMap<QString, double> storeRates;      // upper-cased description -> rate
     QSet<qlonglong> demands;
+    // The numbers the lines are written with (a cell that holds none is written NULL, and posts 0).
+    auto number = [](const QString& cell) { return rt::ReadTypedNumber(cell).value; };
     for (const GrnLine& l : lines) {
-        const double rate = rt::Val(l.value(12));
+        const double rate = number(l.value(12));
         mainRates[{l.value(1), l.value(3), l.value(2)}] = rate;
-        stock[{l.value(1), l.value(3)}] += rt::Val(l.value(11));
+        stock[{l.value(1), l.value(3)}] += number(l.value(11));
         storeRates[l.value(3).toUpper()] = rate;
-        demands << qlonglong(rt::Val(l.value(0)));
+        demands << qlonglong(number(l.value(0)));
     }
     // The replaced note's quantities come off: the stock counts the note once.
-    for (const GrnLine& l : replaced) stock[{l.value(1), l.value(3)}] -= rt::Val(l.value(11));
+    for (const GrnLine& l : replaced) stock[{l.value(1), l.value(3)}] -= number(l.value(11));
 
     posting("Stock Update", [&] {
         // An increment in the statement: a posting of another workstation in between is never lost.

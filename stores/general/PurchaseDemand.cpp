@@ -47,7 +47,12 @@ PurchaseDemand::PurchaseDemand(QWidget* parent) : ui::FirstGenForm(parent, SaveB
     connect(AMButton2, &QPushButton::clicked, this, guarded([this] { Step(true); }));
     connect(AMButton3, &QPushButton::clicked, this, guarded([this] { Step(false); }));
 
-    onEnter(txtDmndNo, [this] { FndDmndMaster(rt::Val(txtDmndNo->text())); });
+    // The number typed is a key: "1,000" or "1,5" finds no demand (never demand 1); an empty box is 0.
+    onEnter(txtDmndNo, [this] {
+        const QString typed = txtDmndNo->text();
+        const std::optional<qlonglong> key = typed.trimmed().isEmpty() ? 0 : stores::typedKey(typed);
+        FndDmndMaster(key ? std::optional<double>(double(*key)) : std::nullopt);
+    });
     // A change of the number box drops the demand loaded and the line entry.
     connect(txtDmndNo, &QLineEdit::textChanged, this, guarded([this] {
         loaded_.reset();
@@ -127,22 +132,24 @@ void PurchaseDemand::unLckNo() { txtDmndNo->setReadOnly(false); }
 void PurchaseDemand::Step(bool previous) {
     unLckNo();
     const QString& store = core::session().CurLoginTo;
+    // A box that holds no whole number steps from the end, as an empty one does.
     std::optional<double> from;
-    if (!txtDmndNo->text().isEmpty()) from = rt::Val(txtDmndNo->text());
+    if (const std::optional<qlonglong> key = stores::typedKey(txtDmndNo->text())) from = double(*key);
     const double number = previous ? stores::PreviousDemand(store, from) : stores::NextDemand(store, from);
     txtDmndNo->setText(QString::number(qlonglong(number)));
     showUpdateMode();
     FndDmndMaster(number);
 }
 
-void PurchaseDemand::FndDmndMaster(double number) {
+void PurchaseDemand::FndDmndMaster(std::optional<double> key) {
     for (QLineEdit* b : {txtDemandSr, txtCommnets, txtManualID}) b->clear();
     txtDate->setText(QDate::currentDate().toString("yyyy-MM-dd") + " 00:00:00");
     CmbPurBy->setCurrentIndex(-1);
     ClearSub();
     GridHead();
     loaded_.reset();
-    const auto h = stores::FindDemand(number, core::session().CurLoginTo);
+    std::optional<stores::DemandHeader> h;
+    if (key) h = stores::FindDemand(*key, core::session().CurLoginTo);
     if (h) {
         txtDemandSr->setText(QString::number(h->serial));
         txtDate->setText(h->date);
@@ -151,7 +158,7 @@ void PurchaseDemand::FndDmndMaster(double number) {
         showEntry(CmbPurBy, h->purchaser);
         txtCommnets->setText(h->comments);
     }
-    LdDemandDetail(number);
+    if (key) LdDemandDetail(*key);
     unLckNo();
     if (h) loaded_ = h->number;
 }

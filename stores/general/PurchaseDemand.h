@@ -33,7 +33,8 @@ public:
     void GenID();
     void LckNo();
     void unLckNo();
-    void FndDmndMaster(double number);
+    // The demand of that number (none: the box holds no whole number, which finds no demand).
+    void FndDmndMaster(std::optional<double> number);
     void LdDemandDetail(double number);
     // The line side.
     void GridHead();

@@ -9,6 +9,7 @@
 #include "stores/common/StoreStock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreFormKit.h"
 #include "stores/common/StoreLines.h"
@@ -27,8 +28,7 @@ void PurchaseDemand::cmdSAVE_Click() {
     if (txtManualID->text().isEmpty()) txtManualID->setText("0");
     if (txtCommnets->text().isEmpty()) txtCommnets->setText("-");
     // A manual id the number column could not take exactly (a thousands separator) is refused here.
-    if (!rt::IsNumeric(txtManualID->text()) || !stores::isPlainNumber(txtManualID->text()))
-        return refuse("Enter valid manual ID", txtManualID);
+    if (!rt::IsTypedNumber(txtManualID->text())) return refuse("Enter valid manual ID", txtManualID);
     if (CmbDmandFrom->currentText().isEmpty() || CmbDmandFrom->currentIndex() < 0)
         return refuse("Select Demand From", CmbDmandFrom);
     if (lines_->editing()) return refuse("Add / Remove edited row");
@@ -52,7 +52,7 @@ void PurchaseDemand::SaveTranscation() {
     h.number = replacing ? replaced : txtDmndNo->text().toLongLong();
     h.serial = txtDemandSr->text().toLongLong();
     h.date = core::FndServerTime(txtDate->text());
-    h.manualId = rt::CDbl(txtManualID->text());
+    h.manualId = rt::ReadTypedNumber(txtManualID->text()).value;
     h.from = CmbDmandFrom->currentText();
     h.purchaser = CmbPurBy->currentText();
     h.comments = txtCommnets->text();

@@ -11,7 +11,7 @@
 #include "core/startup/Session.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Text.h"
-#include "platform/runtime/WholeNumber.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/reports/AverageStore.h"
@@ -81,7 +81,7 @@ void AverageRecomputation::FndOldDate(const QString& number) {
     core::Proc p("FndOldDate", kForm, core::OwnerKind::Form);
     p.runShort([&] {
         txtDateOld->clear();
-        const std::optional<qint64> tmn = rt::wholeNumber(number);
+        const std::optional<qint64> tmn = rt::TypedWholeNumber(number);
         if (!tmn) return;
         const std::optional<QDateTime> date = stores::StoreDocumentDate(*tmn);
         if (date) txtDateOld->setText(rt::Format(*date, "dd-mmm-yy"));

@@ -13,7 +13,7 @@
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Text.h"
-#include "platform/runtime/WholeNumber.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/stores/GeneralStore.h"
@@ -118,7 +118,8 @@ void PendingDemand::cmdSAVE_Click() {
     Label1->setText("0");
     std::optional<qint64> demandNo;
     if (!txtDemandNo->text().isEmpty()) {
-        demandNo = rt::wholeNumber(txtDemandNo->text());
+        // A key: "1,000" is no demand number, never demand 1.
+        demandNo = rt::TypedWholeNumber(txtDemandNo->text());
         if (!demandNo) {
             ui::MsgBox("Invalid Demand No", ui::vbInformation, "Velkor");
             return;

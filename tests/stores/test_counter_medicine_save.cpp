@@ -143,6 +143,53 @@ TEST_F(MedicineSave, EachRefusalSaysWhyAndWritesNothing) {
     }
 }
 
+// A billed number is a key: a positive whole number as typed. "1,000" and "1,5" were read as 1 by their
+// leading digit: the duplicate check looked for billed number 1, and the voucher was saved as 1.
+TEST_F(MedicineSave, ABilledNumberThatIsNoWholeNumberIsRefusedAndNeverTakenForAnother) {
+    const Msg invalidBilled{"Invalid Billed Information", ui::vbInformation, "Norvex"};
+    const struct {
+        const char* typed;
+        std::vector<Msg> messages;  // after the prompt where the save reaches it
+        const char* stored;         // the billed number written; none when refused
+    } cases[] = {
+        {"1,000", {invalidBilled}, nullptr},
+        {"1,5", {invalidBilled}, nullptr},
+        {"2.5", {invalidBilled}, nullptr},
+        {"1e400", {invalidBilled}, nullptr},
+        {"99999999999999999999", {invalidBilled}, nullptr},
+        {"abc", {invalidBilled}, nullptr},
+        {"-5", {invalidBilled}, nullptr},
+        {"0", {invalidBilled}, nullptr},
+        // The check runs on the very number typed.
+        {"1", {{"1 is already Billed by cashier2", ui::vbCritical, "Norvex"}, invalidBilled}, nullptr},
+        {" 1000 ", {{kPrompt, ui::vbInformation, "Save"}, {kSaved, ui::vbInformation, "Saved"}}, "1000"},
+        {"01000", {{kPrompt, ui::vbInformation, "Save"}, {kSaved, ui::vbInformation, "Saved"}}, "1000"},
+        {"1E3", {{kPrompt, ui::vbInformation, "Save"}, {kSaved, ui::vbInformation, "Saved"}}, "1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        testdb::truncate({"vouchermaster", "voucherdetail"});
+        // Billed number 1 is taken; 1000 is free.
+        sideExec("insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Eby,VcType,T_TokenIDRFND) values "
+                 "(1500,'TKN-1500','OPD-9','cashier2','Billed','1')");
+        MedicineVoucher* f = open();
+        f->show();
+        billed(f, c.typed);
+        voucher(f);
+        ui::script::answer(ui::vbYes);
+        click(f, "cmdSAVE");
+        expectMessages(c.messages);
+        if (c.stored) {
+            EXPECT_EQ(testdb::scalar("select T_TokenIDRFND from vouchermaster where T_SrNo <> 1500").toString(), c.stored);
+        } else {
+            EXPECT_EQ(headers(), 1) << "only the voucher that was there";
+            EXPECT_EQ(detail(), 0);
+            EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, "txtBilledVcNo"));
+        }
+        counterfx::close();
+    }
+}
+
 // A quantity or cash that is no plain number is refused with the form's own message before it can be
 // written: "1,5" was stored as Trail 15 beside an Amount of 5 (read as 1), and a cash of "4,7" as 47
 // while the checks read 4.

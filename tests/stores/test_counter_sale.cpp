@@ -324,6 +324,12 @@ TEST_F(CounterSaleTest, SavedBatchesAreSteppedThroughAndNeverSavedAgain) {
     EXPECT_EQ(gridRows(f), QStringList({"1|HOSPITAL|11|" + shownDate("2017-05-02") + "|CBC|400|50|350|",
                                         "2|COLLEGE|12|" + shownDate("2017-05-03") + "|CBC|400|100|300|"}));
     EXPECT_EQ(text(f, "txtTtlAmnt"), "650");
+    // A batch number that is no whole number steps as an empty box: the last number only, no batch
+    // loaded (the old reading took "4,5" for batch 45 and showed batch 6).
+    type(f, "txtSrNo", "4,5");
+    click(f, "AMButton3");
+    EXPECT_EQ(text(f, "txtSrNo"), "6");
+    EXPECT_EQ(rows(f, "FGrid"), 3) << "batch 4's rows stay";
     // A shown batch is not saved again, nor opened for correction.
     click(f, "AMButton1");
     EXPECT_EQ(ui::script::texts(), QStringList({"Nothing to Save"}));

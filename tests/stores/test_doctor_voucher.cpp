@@ -124,9 +124,18 @@ TEST_F(DoctorVoucherTest, ThePatientAndHisConsultationsAreFoundAndLoaded) {
     pressEnter(f, "cmbPatName");
     EXPECT_EQ(text(f, "txtPatRegID"), "");
     EXPECT_TRUE(items(f, "CmbDrChkNo").isEmpty());
-    type(f, "txtPatid", "5o0");
+    // A patient number is a key: "500,0" or "5,00" is no number (the old reading found patient 500 by
+    // its thousands separator), nor is "500.5".
+    for (const char* typed : {"5o0", "500,0", "5,00", "500.5", "1e400"}) {
+        SCOPED_TRACE(typed);
+        type(f, "txtPatid", typed);
+        pressEnter(f, "txtPatid");
+        EXPECT_EQ(text(f, "txtPatRegID"), "");
+        EXPECT_TRUE(items(f, "CmbDrChkNo").isEmpty());
+    }
+    type(f, "txtPatid", " 500 ");
     pressEnter(f, "txtPatid");
-    EXPECT_EQ(text(f, "txtPatRegID"), "");
+    EXPECT_EQ(text(f, "txtPatRegID"), "OPD-500");
     pick(f, "cmbPatName", "ALI RAZA");
     pressEnter(f, "cmbPatName");
     EXPECT_EQ(text(f, "txtPatRegID"), "OPD-500");

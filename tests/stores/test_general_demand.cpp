@@ -127,6 +127,10 @@ TEST_F(Demand, TheSaveChecksRefuseInOrderAndWriteNothing) {
          ui::vbInformation, "Velkor"},
         {"manual id with a thousands separator", [](QWidget* f) { type(f, "txtManualID", "1,200"); },
          "Enter valid manual ID", ui::vbInformation, "Velkor"},
+        {"manual id with a decimal comma", [](QWidget* f) { type(f, "txtManualID", "1,5"); },
+         "Enter valid manual ID", ui::vbInformation, "Velkor"},
+        {"manual id past a double", [](QWidget* f) { type(f, "txtManualID", "1e400"); },
+         "Enter valid manual ID", ui::vbInformation, "Velkor"},
         {"no From", [](QWidget* f) { need<QComboBox>(f, "CmbDmandFrom")->setCurrentIndex(-1); }, "Select Demand From",
          ui::vbInformation, "Velkor"},
         {"a line taken back", [](QWidget* f) { dblClickRow(f, "FGrid", 1); }, "Add / Remove edited row",
@@ -327,12 +331,25 @@ TEST_F(Demand, SteppingVisitsTheLoginStoresDemandsOnly) {
     type(f, "txtDmndNo", "");
     click(f, "AMButton3");
     EXPECT_EQ(text(f, "txtDmndNo"), "2");
-    // Another store's number loads nothing.
-    type(f, "txtDmndNo", "3");
+    // Another store's number loads nothing; nor does a text that is no whole number, which the old
+    // reading took for demand 5 or 8 by its leading digit.
+    for (const char* typed : {"3", "5,5", "8,000", "5.5", "8x"}) {
+        SCOPED_TRACE(typed);
+        type(f, "txtDmndNo", typed);
+        pressEnter(f, "txtDmndNo");
+        EXPECT_EQ(lineCount(f), 0);
+        EXPECT_EQ(text(f, "txtDemandSr"), "");
+        EXPECT_EQ(text(f, "txtDmndNo"), typed);
+        EXPECT_EQ(text(f, "cmdSAVE"), "Update");
+    }
+    type(f, "txtDmndNo", " 5 ");
     pressEnter(f, "txtDmndNo");
-    EXPECT_EQ(lineCount(f), 0);
-    EXPECT_EQ(text(f, "txtDemandSr"), "");
-    EXPECT_EQ(text(f, "cmdSAVE"), "Update");
+    EXPECT_EQ(lineCount(f), 2);
+    // "<<" from a text that is no whole number starts at the store's last, as from an empty box.
+    type(f, "txtDmndNo", "5,5");
+    click(f, "AMButton2");
+    EXPECT_EQ(text(f, "txtDmndNo"), "8");
+    EXPECT_EQ(lineCount(f), 1);
 }
 
 TEST_F(Demand, ALoadedDemandSavedAgainKeepsItsNumbersAndTakesTheGridsLines) {

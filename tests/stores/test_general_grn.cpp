@@ -117,7 +117,8 @@ TEST_F(Grn, ADemandListsItsLinesWithWhatSavedNotesReceived) {
     listDemand(f, "99");
     EXPECT_EQ(rows(f, "DmndGrid"), 1);
     EXPECT_TRUE(ui::script::texts().isEmpty());
-    for (const char* bad : {"", "3a"}) {
+    // A demand number is a key: "3,5" or "3,000" is none, never demand 3 by its leading digit.
+    for (const char* bad : {"", "3a", "3,5", "3,000", "3.5"}) {
         ui::script::clear();
         listDemand(f, bad);
         EXPECT_EQ(ui::script::texts(), QStringList({"Invalid Demand No"})) << bad;
@@ -133,14 +134,30 @@ TEST_F(Grn, LineChecksRefuseOrAcceptAsTheyShould) {
         const char* rej;
         const char* rate;
         const char* message;  // "" when the line is added
+        const char* focus = nullptr;  // the box the refusal names
     } cases[] = {
         {"within the ceiling (6 + 0 + 4 = 10)", "3", 1, "8", "2", "7", ""},
         {"over the ceiling", "3", 1, "8", "1", "7", "Qty Overflow from Demand Qty"},
-        {"more rejected than received", "3", 2, "1", "2", "7", "Invalid Entery"},
-        {"received no number", "3", 2, "x", "0", "7", "Invalid received qty"},
-        {"rejected negative", "3", 2, "5", "-1", "7", "Invalid rejected qty"},
-        {"rate empty", "3", 2, "5", "0", "", "Invalid item rate"},
-        {"rate no number", "3", 2, "5", "0", "7x", "Invalid item rate"},
+        // Quantities that would take stock away: the box at fault is named.
+        {"more rejected than received", "3", 2, "1", "2", "7", "Rejected qty can not be more than received qty",
+         "TxtRejected"},
+        {"rejected above received, blanks around", "3", 2, "10", " 12 ", "7",
+         "Rejected qty can not be more than received qty", "TxtRejected"},
+        {"rejected past any delivery", "3", 2, "10", "99999999999", "7",
+         "Rejected qty can not be more than received qty", "TxtRejected"},
+        {"received below 0", "3", 2, "-5", "0", "7", "Invalid received qty", "txtRecvQty"},
+        {"received below 0, rejected too", "3", 2, "-5", "-1", "7", "Invalid received qty", "txtRecvQty"},
+        {"received no number", "3", 2, "x", "0", "7", "Invalid received qty", "txtRecvQty"},
+        {"received grouped", "3", 2, "1,000", "0", "7", "Invalid received qty", "txtRecvQty"},
+        {"received with a decimal comma, rejected above its 1", "3", 2, "1,5", "1.2", "7", "Invalid received qty",
+         "txtRecvQty"},
+        {"received past a double", "3", 2, "1e400", "0", "7", "Invalid received qty", "txtRecvQty"},
+        {"rejected negative", "3", 2, "5", "-1", "7", "Invalid rejected qty", "TxtRejected"},
+        {"rejected with a decimal comma", "3", 2, "5", "1,5", "7", "Invalid rejected qty", "TxtRejected"},
+        {"rate empty", "3", 2, "5", "0", "", "Invalid item rate", "txtRate"},
+        {"rate no number", "3", 2, "5", "0", "7x", "Invalid item rate", "txtRate"},
+        {"rate grouped", "3", 2, "5", "0", "1,000", "Invalid item rate", "txtRate"},
+        {"within the ceiling, blanks around", "3", 2, " 5 ", " 1 ", " 7 ", ""},
         {"received 0 and rate 0", "3", 2, "0", "0", "0", ""},
         {"a fixed asset without its classification", "3", 3, "1", "0", "5000", "Item has not Assest Catagory"},
         {"a classified fixed asset", "3", 4, "2", "0", "9000", ""},
@@ -154,6 +171,7 @@ TEST_F(Grn, LineChecksRefuseOrAcceptAsTheyShould) {
         if (*c.message) {
             EXPECT_EQ(ui::script::texts(), QStringList({c.message}));
             EXPECT_EQ(lineCount(f), 0);
+            if (c.focus) EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, c.focus));
         } else {
             EXPECT_TRUE(ui::script::texts().isEmpty()) << ui::script::texts().join(" / ").toStdString();
             EXPECT_EQ(lineCount(f), 1);
@@ -167,6 +185,65 @@ TEST_F(Grn, LineChecksRefuseOrAcceptAsTheyShould) {
     type(f, "txtRate", "1");
     pressEnter(f, "txtRemarks");
     EXPECT_EQ(ui::script::texts(), QStringList({"Select Item from demand"}));
+}
+
+// A line whose quantities would take stock away (more rejected than received, a received quantity
+// below 0) never reaches the note: neither as a new line nor written back over a line taken back. The
+// note saved holds the good lines only, and the stock moves by their accepted quantities alone.
+TEST_F(Grn, AQuantityThatWouldTakeStockAwayIsNeverStoredOrPosted) {
+    const double paper = stock(0), pens = stock(1);
+    QWidget* f = open();
+    enter(f, "3", 2, "4", "1", "2");  // 3 pens accepted
+    ASSERT_EQ(lineCount(f), 1);
+    const struct {
+        const char* rec;
+        const char* rej;
+        const char* message;
+    } refused[] = {
+        {"10", "12", "Rejected qty can not be more than received qty"},
+        {"-5", "0", "Invalid received qty"},
+        {"2", "1,5", "Invalid rejected qty"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(std::string(r.rec) + " / " + r.rej);
+        ui::script::clear();
+        enter(f, "3", 1, r.rec, r.rej, "7");
+        EXPECT_EQ(ui::script::texts(), QStringList({r.message}));
+        EXPECT_EQ(lineCount(f), 1);
+        // The good line taken back and spoilt the same way is not written back.
+        dblClickRow(f, "FGrid", 1);
+        type(f, "txtRecvQty", r.rec);
+        type(f, "TxtRejected", r.rej);
+        ui::script::clear();
+        pressEnter(f, "txtRemarks");
+        EXPECT_EQ(ui::script::texts(), QStringList({r.message}));
+        type(f, "txtRecvQty", "4");
+        type(f, "TxtRejected", "1");
+        pressEnter(f, "txtRemarks");
+        ASSERT_EQ(state(f, "StoreLines", "EditingRow").toInt(), 0);
+    }
+    // The demand number is written with the line: a box changed to no number after the listing is
+    // refused, not written as NULL.
+    listDemand(f, "3");
+    clickRow(f, "DmndGrid", 1);
+    pressEnter(f, "DmndGrid");
+    type(f, "txtDemandNo", "3,5");
+    type(f, "txtRecvQty", "1");
+    type(f, "TxtRejected", "0");
+    ui::script::clear();
+    pressEnter(f, "txtRemarks");
+    EXPECT_EQ(ui::script::texts(), QStringList({"Invalid Demand No"}));
+    EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, "txtDemandNo"));
+    EXPECT_EQ(lineCount(f), 1);
+
+    header(f);
+    save(f);
+    EXPECT_EQ(ui::script::texts().last(), "Record is Saved");
+    EXPECT_EQ(row("select group_concat(concat_ws('|',DmndNo,Code,RcQty,RejQty,AcpQty)) from str_transcations_detail "
+                  "where MnTrans = 8"),
+              "3|STN-0002|4|1|3");
+    EXPECT_EQ(stock(0), paper);
+    EXPECT_EQ(stock(1), pens + 3);
 }
 
 TEST_F(Grn, LinesOfOneItemAndDemandCountTogetherAndDuplicatesAreAsked) {
@@ -512,7 +589,8 @@ TEST_F(GrnSaved, NotesOfTheStoreLoadByNumberSerialAndStep) {
     EXPECT_EQ(lineCount(f), 0);
     EXPECT_EQ(text(f, "txtBillNo"), "");
     // Another store's note, an issue, no note, and 0 load nothing.
-    for (const char* n : {"10", "11", "55", "0"}) {
+    // A number box that holds no whole number finds no note, never note 8 by its leading digit.
+    for (const char* n : {"10", "11", "55", "8,5", "8,000", "8.5", "0"}) {
         SCOPED_TRACE(n);
         type(f, "txtRecepitNo", n);
         pressEnter(f, "txtRecepitNo");
@@ -521,7 +599,12 @@ TEST_F(GrnSaved, NotesOfTheStoreLoadByNumberSerialAndStep) {
         EXPECT_EQ(text(f, "txtBillNo"), "");
     }
     EXPECT_EQ(text(f, "txtRecepitNo"), "");
-    // By serial.
+    // By serial; a serial that is no whole number names none (not serial 2).
+    type(f, "txtGRNSerail", "2,5");
+    pressEnter(f, "txtGRNSerail");
+    EXPECT_EQ(text(f, "txtRecepitNo"), "");
+    EXPECT_EQ(text(f, "txtBillNo"), "");
+    EXPECT_EQ(lineCount(f), 0);
     type(f, "txtGRNSerail", "2");
     pressEnter(f, "txtGRNSerail");
     EXPECT_EQ(text(f, "txtRecepitNo"), "9");
@@ -601,6 +684,13 @@ TEST_F(GrnSaved, ARefusedOrFailedCorrectionLeavesTheNoteAsItWas) {
         save(f);
     }
     EXPECT_NE(ui::script::texts().last(), "Record is Saved");
+    // A serial typed over with no whole number is refused naming its box (it was stored as 0).
+    load();
+    type(f, "txtGRNSerail", "1,5");
+    ui::script::clear();
+    save(f);
+    EXPECT_EQ(ui::script::texts().last(), "GRN serial must be a whole number: \"1,5\" is not one. Nothing was saved.");
+    EXPECT_EQ(row("select TSR from STR_Transcations where TMN = 8"), "1");
     EXPECT_EQ(row("select concat_ws('|',BlNo,count(*),sum(AcpQty)) from v_str_transcations where TMN = 8"), "B-1|2|5");
     EXPECT_EQ(stock(0), paper);
     EXPECT_EQ(testdb::count("STR_Transcations", "TMN = -1"), 0);

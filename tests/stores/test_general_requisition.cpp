@@ -346,6 +346,28 @@ TEST_F(SavedRequisitions, AnUpdateReplacesTheLoadedRequisitionUnderItsNumbers) {
     EXPECT_EQ(testdb::count("STR_Transcations", "TMN = 4"), 1);
     EXPECT_EQ(testdb::count("str_transcations_detail", "MnTrans = 4"), 2);
     EXPECT_EQ(text(f, "cmdSAVE"), "Update");
+
+    // The serial box typed over: a whole number is written as typed, any other text is refused
+    // naming the box (it was written as 0, or as its leading digits).
+    const struct {
+        const char* typed;
+        const char* said;  // none: saved with that serial
+        const char* stored;
+    } serials[] = {
+        {"2,5", "Receipt serial must be a whole number: \"2,5\" is not one. Nothing was saved.", "2"},
+        {"2.5", "Receipt serial must be a whole number: \"2.5\" is not one. Nothing was saved.", "2"},
+        {"", "Receipt serial must be a whole number; it is empty. Nothing was saved.", "2"},
+        {" 7 ", nullptr, "7"},
+    };
+    for (const auto& c : serials) {
+        SCOPED_TRACE(c.typed);
+        type(f, "txtRecSrnO", c.typed);
+        ui::script::clear();
+        save(f);
+        EXPECT_EQ(ui::script::texts(), QStringList({c.said ? c.said : "Record is Saved"}));
+        EXPECT_EQ(row("select TSR from STR_Transcations where TMN = 4"), c.stored);
+        EXPECT_EQ(testdb::count("str_transcations_detail", "MnTrans = 4"), 2);
+    }
 }
 
 TEST_F(SavedRequisitions, ASaveAfterRunningPastAnEndIsANewRequisition) {

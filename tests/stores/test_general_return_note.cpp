@@ -190,7 +190,7 @@ TEST_F(ReturnNote, TheSaveChecksRefuseInOrderAndWriteNothing) {
          ui::vbYes, {"         Are You sure to save  record", "1064", "The document has no lines: nothing can be saved"},
          "Velkor"},
         {"an empty purchase price", [](QWidget* f) { addLine(f, "STN-0002", "1", "Serviceable", ""); }, ui::vbYes,
-         {"         Are You sure to save  record", "1366", "Incorrect double value: '' for column `PurPrice` at row 2"},
+         {"         Are You sure to save  record", "Pur Price of line 2 must be a number; it is empty. Nothing was saved."},
          "Velkor"},
     };
     for (const Case& c : cases) {

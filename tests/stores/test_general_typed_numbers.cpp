@@ -5,6 +5,7 @@
 // given a rounded or clamped number.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QWidget>
 #include <functional>
@@ -171,30 +172,77 @@ TEST_F(TypedNumbers, APlainQuantityIsWrittenAsTypedAndTheStockTestReadsThatNumbe
     }
 }
 
-TEST_F(TypedNumbers, ATypedPriceOrRateThatIsNoPlainNumberStopsTheSaveNamingTheLineAndColumn) {
-    // The sale voucher's rate passes the purchase-rate test as its leading 150; the return note's price
-    // is not tested at entry. Both were stored as 1505 and 75.
+// The sale voucher's rate passed the purchase-rate test as its leading 150, and the return note's price
+// is not tested at entry; both were stored as 1505 and 75, and later refused by the data layer in its
+// own words. The rate is now refused at the line, naming its box; the price at the save, naming the
+// line and the column, before anything is written.
+TEST_F(TypedNumbers, ATypedPriceOrRateThatIsNoPlainNumberIsRefusedNamingItsBoxOrLine) {
     const struct {
         const StoreForm& form;
         const char* price;
-        const char* said;
+        const char* atLine;  // the refusal of the line, or none: the line is entered
+        const char* atSave;
     } cases[] = {
-        {kForms[2], "150,5", "Incorrect double value: '150,5' for column `SLPRIC` at row 1"},
-        {kForms[3], "7,5", "Incorrect double value: '7,5' for column `PurPrice` at row 1"},
+        {kForms[2], "150,5", "Rate must be a number: \"150,5\" is not one.", nullptr},
+        {kForms[2], "1e400", "Rate must be a number it can hold: \"1e400\" is past its range.", nullptr},
+        {kForms[3], "7,5", nullptr, "Pur Price of line 1 must be a number: \"7,5\" is not one. Nothing was saved."},
+        {kForms[3], "1,000", nullptr,
+         "Pur Price of line 1 must be a number: \"1,000\" is not one. Nothing was saved."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.form.form);
+        SCOPED_TRACE(std::string(c.form.form) + " " + c.price);
         storefx::closeAll();
         QWidget* f = openForm(c.form);
+        ui::script::clear();
         c.form.line(f, "1", c.price);
-        ASSERT_EQ(lineCount(f), 1);
-        c.form.header(f);
-        save(f);
-        ASSERT_FALSE(ui::script::texts().isEmpty());
-        EXPECT_EQ(ui::script::texts().last(), c.said);
+        if (c.atLine) {
+            EXPECT_EQ(ui::script::texts(), QStringList({c.atLine}));
+            EXPECT_EQ(lineCount(f), 0);
+            EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, "txtRate"));
+        } else {
+            ASSERT_EQ(lineCount(f), 1);
+            c.form.header(f);
+            save(f);
+            ASSERT_FALSE(ui::script::texts().isEmpty());
+            EXPECT_EQ(ui::script::texts().last(), c.atSave);
+            EXPECT_EQ(lineCount(f), 1) << "the line stays for correcting";
+        }
         EXPECT_EQ(documents(), 0);
         EXPECT_EQ(blueStock(), "0");
-        EXPECT_EQ(lineCount(f), 1) << "the line stays for correcting";
+    }
+}
+
+// A document's number or serial typed to find it is a key: a text that is no whole number finds no
+// document. The old reading took "2," and "0,002" as 2 (a thousands separator) and "1,5" as 15.
+TEST_F(TypedNumbers, ADocumentNumberThatIsNoWholeNumberFindsNoDocument) {
+    const struct {
+        const char* form;
+        const char* type;
+    } documents[] = {{"Frm_STR_Requisiton", "SIN"}, {"FRM_STR_TRANSFERS", "Out"}, {"Frm_STR_Vouchers", "VC"},
+                     {"Frm_STR_SRN", "SRN"}};
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.form);
+        testdb::truncate({"STR_Transcations", "str_transcations_detail"});
+        sideExec("insert into STR_Transcations (TMN,TSR,Ttype,Strtyp,RefNo) values (2,2,?,?,'R-2')",
+                 {d.type, storefx::kStore});
+        sideExec("insert into str_transcations_detail (MnTrans,SrNo,Code,itemDesc,AcpQty,IOT) values "
+                 "(2,1,'STN-0002','Blue Pen',1,'O')");
+        storefx::closeAll();
+        QWidget* f = openForm(StoreForm{d.form, {}, {}});
+        for (const char* typed : {"2,", "0,002", "2.5", "2,0", "1e400", "2x"}) {
+            SCOPED_TRACE(typed);
+            type(f, "txtRecSrnO", typed);
+            pressEnter(f, "txtRecSrnO");
+            EXPECT_EQ(lineCount(f), 0);
+            EXPECT_EQ(text(f, "txtRefrence"), "");
+        }
+        for (const char* typed : {"2", " 2 ", "2.0"}) {
+            SCOPED_TRACE(typed);
+            type(f, "txtRecSrnO", typed);
+            pressEnter(f, "txtRecSrnO");
+            EXPECT_EQ(lineCount(f), 1);
+            EXPECT_EQ(text(f, "txtRefrence"), "R-2");
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -28,6 +30,7 @@
 #include "patients/ReferToOtherDept.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/support/FormDriver.h"
@@ -68,7 +71,10 @@ QString nameOf(const QWidget* w) {
 }
 
 // Everything of the window that is not in sight: the window itself when it reaches beyond the room of
-// the screen, and each control that the window or a part of it between them cuts.
+// the screen, each control that the window or a part of it between them cuts, and each frame of the
+// window that has to be scrolled to show the rest of it. A frame a little too wide for the window
+// scrolls with every control still wholly inside its viewport (only the frame's edge and margin are
+// cut, with a scroll bar under them): the controls alone do not tell it.
 QStringList outOfSight(QWidget* window) {
     QStringList out;
     const QRect room = window->screen()->availableGeometry();
@@ -78,6 +84,12 @@ QStringList outOfSight(QWidget* window) {
                    .arg(window->frameGeometry().y())
                    .arg(window->frameGeometry().width())
                    .arg(window->frameGeometry().height());
+    for (QAbstractScrollArea* a : window->findChildren<QAbstractScrollArea*>()) {
+        if (a->isWindow() || !a->isVisibleTo(window) || isControl(a) || insideAControl(a, window)) continue;
+        for (const QScrollBar* bar : {a->horizontalScrollBar(), a->verticalScrollBar()})
+            if (bar->maximum() > bar->minimum())
+                out << nameOf(a) + (bar->orientation() == Qt::Horizontal ? " scrolls sideways" : " scrolls down");
+    }
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(window) || !isControl(w) || insideAControl(w, window)) continue;
         QRect r = w->rect();
@@ -180,7 +192,12 @@ TEST_F(Windows, TheStoreItemsWindowOpensWithAllItsBoxesAndButtonsInSight) {
         EXPECT_EQ(w->objectName(), "Frm_STR_SubStrItems");
         EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
         expectInSight(w, "store-items");
-        EXPECT_GT(w->width(), 600);
+        // At the size its contents ask for (they fit the screen): wide enough that its frame scrolls
+        // neither way and "Clear" shows whole.
+        const QSize need = qobject_cast<ui::FormBase*>(w)->contentsSize();
+        EXPECT_GE(w->width(), need.width());
+        EXPECT_GE(w->height(), need.height());
+        EXPECT_GT(w->width(), 850);
     });
 }
 

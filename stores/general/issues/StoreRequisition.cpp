@@ -132,9 +132,10 @@ void StoreRequisition::FndMain(bool byNumber) {
     // The box's text as it was when Enter was pressed: the clearing empties the serial box.
     const QString typed = (byNumber ? txtRecptNo : txtRecSrnO)->text();
     ClearSub();
-    // An empty box, or one that holds no number, finds nothing.
-    if (typed.trimmed().isEmpty() || !rt::IsNumeric(typed)) return;
-    const auto h = stores::FindDocument(stores::kRequisitionType, core::session().CurLoginTo, byNumber, rt::CDbl(typed));
+    // An empty box, or one that holds no whole number ("1,5"), finds nothing.
+    const std::optional<qlonglong> key = stores::typedKey(typed);
+    if (!key) return;
+    const auto h = stores::FindDocument(stores::kRequisitionType, core::session().CurLoginTo, byNumber, double(*key));
     if (!h) return;
     txtRecptNo->setText(QString::number(h->tmn));
     txtRecSrnO->setText(QString::number(h->tsr));

@@ -10,6 +10,7 @@
 #include "stores/common/StoreStock.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/common/DocumentForm.h"
 #include "stores/common/StoreDocuments.h"
 #include "stores/common/StoreLines.h"
@@ -59,7 +60,14 @@ void StoreRequisition::SaveEntery(bool update) {
     stores::DocumentHeader h;
     // An update writes the loaded requisition under its own number.
     h.tmn = update ? *loaded_ : txtRecptNo->text().toLongLong();
-    h.tsr = txtRecSrnO->text().toLongLong();
+    // An update keeps the serial the box shows, which may have been typed over.
+    if (update) {
+        const std::optional<double> tsr = ui::SavedNumber(txtRecSrnO, "Receipt serial", rt::kIntColumn);
+        if (!tsr) return;
+        h.tsr = qlonglong(*tsr);
+    } else {
+        h.tsr = txtRecSrnO->text().toLongLong();
+    }
     h.type = stores::kRequisitionType;
     h.store = store;
     h.date = txtDate->dateTimeValue().toString("yyyy-MM-dd hh:mm:ss");

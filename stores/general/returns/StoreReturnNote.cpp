@@ -151,9 +151,10 @@ void StoreReturnNote::FndMain(bool byNumber) {
     for (QLineEdit* e : {txtRefrence, txtComnts, picker_->boxes().txtitmcode, picker_->boxes().txtCurStk, txtQty})
         e->clear();
     GridHead();
-    // An empty box, or one that holds no number, finds nothing.
-    if (typed.trimmed().isEmpty() || !rt::IsNumeric(typed)) return;
-    const auto h = stores::FindDocument(stores::kReturnNoteType, core::session().CurLoginTo, byNumber, rt::CDbl(typed));
+    // An empty box, or one that holds no whole number ("1,5"), finds nothing.
+    const std::optional<qlonglong> key = stores::typedKey(typed);
+    if (!key) return;
+    const auto h = stores::FindDocument(stores::kReturnNoteType, core::session().CurLoginTo, byNumber, double(*key));
     if (!h) return;
     txtRecptNo->setText(QString::number(h->tmn));
     txtRecSrnO->setText(QString::number(h->tsr));

@@ -10,6 +10,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/DocumentForm.h"
+#include "stores/common/LineEntry.h"
 #include "stores/common/StoreLines.h"
 #include "stores/general/returns/ReturnNoteLayout.h"
 #include "stores/general/returns/StoreReturnNote.h"
@@ -39,6 +40,8 @@ void StoreReturnNote::cmdSAVE_Click() {
 
 void StoreReturnNote::SaveEntery() {
     const QString store = core::session().CurLoginTo;
+    // The typed purchase price is written as a number: one that is none is refused naming its line.
+    if (!stores::linesHoldNumbers(*lines_, {{7, QStringLiteral("Pur Price")}})) return;
     // Every save is a new note: the numbers are taken afresh.
     GenID();
     stores::DocumentHeader h;

@@ -13,6 +13,7 @@
 #include "core/startup/Session.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -180,8 +181,9 @@ void StoreSaleVoucher::FndMain(bool byNumber) {
     GridHead();
     loaded_.reset();
     std::optional<stores::DocumentHeader> h;
-    if (!typed.trimmed().isEmpty() && rt::IsNumeric(typed))
-        h = stores::FindDocument(stores::kSaleVoucherType, core::session().CurLoginTo, byNumber, rt::CDbl(typed));
+    // A box that holds no whole number ("1,5") finds nothing.
+    if (const std::optional<qlonglong> key = stores::typedKey(typed))
+        h = stores::FindDocument(stores::kSaleVoucherType, core::session().CurLoginTo, byNumber, double(*key));
     // Nothing found: a new voucher again, never "&Update" on empty numbers.
     if (!h) return Clear();
     txtRecptNo->setText(QString::number(h->tmn));
@@ -241,7 +243,14 @@ void StoreSaleVoucher::GridEntery() {
         stores::firstEntryChecks(*lines_, b.txtFndCode, b.txtItmType, b.txtQty, txtRemark);
     checks.insert(checks.end(), {
         [&] {
-            if (rt::Val(b.txtPurcPrice->text()) <= rt::Val(txtRate->text())) return true;
+            // The rate compared is the one the line writes: "150,5" is none (not 150), an empty box 0.
+            const rt::TypedNumber rate = rt::ReadTypedNumber(txtRate->text(), rt::kDoubleColumn, 0.0);
+            if (!rate.ok()) {
+                ui::MsgBox(rt::TypedNumberRefusal("Rate", txtRate->text(), rate), ui::vbInformation, "Velkor");
+                txtRate->setFocus();
+                return false;
+            }
+            if (rt::Val(b.txtPurcPrice->text()) <= rate.value) return true;
             ui::MsgBox("Rate can not be less than purchase rate", ui::vbInformation, "Velkor");
             txtRate->setFocus();
             return false;

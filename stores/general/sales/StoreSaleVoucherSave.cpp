@@ -14,7 +14,9 @@
 #include "platform/data/Data.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/common/DocumentForm.h"
+#include "stores/common/LineEntry.h"
 #include "stores/common/StoreLines.h"
 #include "stores/general/sales/SaleVoucherLayout.h"
 #include "stores/general/sales/StoreSaleVoucher.h"
@@ -62,12 +64,22 @@ bool StoreSaleVoucher::ChkSrNoUsed() {
 
 void StoreSaleVoucher::SaveEntery() {
     const QString store = core::session().CurLoginTo;
+    // The rate is written as a number: an empty one (let through where the purchase rate is 0) is
+    // refused naming its line.
+    if (!stores::linesHoldNumbers(*lines_, {{6, QStringLiteral("Sale Price")}})) return;
     const std::optional<qlonglong> replacing = isUpdateMode() ? loaded_ : std::nullopt;
     if (txtRefrence->text().isEmpty()) txtRefrence->setText("-");
     if (txtComnts->text().isEmpty()) txtComnts->setText("-");
     stores::DocumentHeader h;
     h.tmn = replacing ? *replacing : txtRecptNo->text().toLongLong();
-    h.tsr = txtRecSrnO->text().toLongLong();
+    // An update keeps the serial the box shows, which may have been typed over.
+    if (replacing) {
+        const std::optional<double> tsr = ui::SavedNumber(txtRecSrnO, "Receipt serial", rt::kIntColumn);
+        if (!tsr) return;
+        h.tsr = qlonglong(*tsr);
+    } else {
+        h.tsr = txtRecSrnO->text().toLongLong();
+    }
     h.type = stores::kSaleVoucherType;
     h.store = store;
     h.date = txtDate->text();

@@ -151,9 +151,10 @@ void StoreTransfer::FndMain(bool byNumber) {
     emptyDocument();
     GridHead();
     const QString type = CmbTransType->currentText();
-    // No type chosen, an empty box or one that holds no number: nothing is found.
-    if (type.isEmpty() || typed.trimmed().isEmpty() || !rt::IsNumeric(typed)) return;
-    const auto h = stores::FindDocument(type, core::session().CurLoginTo, byNumber, rt::CDbl(typed));
+    // No type chosen, an empty box or one that holds no whole number ("1,5"): nothing is found.
+    const std::optional<qlonglong> key = stores::typedKey(typed);
+    if (type.isEmpty() || !key) return;
+    const auto h = stores::FindDocument(type, core::session().CurLoginTo, byNumber, double(*key));
     if (!h) return;
     // Department, type and category keep the lists' choice: a save writes those.
     txtRecptNo->setText(QString::number(h->tmn));
