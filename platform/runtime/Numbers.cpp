@@ -1,4 +1,5 @@
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -723,8 +724,8 @@ QString Digits15(double value)
 
 std::optional<qint64> wholeNumber(const QString& text)
 {
-    if (!IsNumeric(text)) return std::nullopt;
-    return wholeNumber(Val(text));
+    // The key as typed, whole: never the key of its leading digits ("1,000") or of a grouping.
+    return TypedWholeNumber(text);
 }
 
 std::optional<qint64> wholeNumber(double v)
