@@ -92,6 +92,33 @@ std::optional<double> ResultNumber(const QString& text) {
             if (j < n && digit(text[j])) return std::nullopt;
         }
     }
+    // Up to 15 digits without an exponent: the digits as a whole number divided by a power of ten,
+    // both exact, so rounded once as the full reading rounds it (the sheet's usual results).
+    if (const qsizetype len = i - from; len <= 17) {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        quint64 whole = 0;
+        int count = 0, after = -1;
+        bool negative = false, plain = true;
+        for (qsizetype j = from; j < i && plain; ++j) {
+            const QChar c = text[j];
+            if (digit(c)) {
+                whole = whole * 10 + (c.unicode() - u'0');
+                ++count;
+                if (after >= 0) ++after;
+            } else if (c == u'.') {
+                after = 0;
+            } else if (c == u'-' || c == u'+') {
+                negative = c == u'-';
+            } else {
+                plain = false;  // an exponent
+            }
+        }
+        if (plain && count <= 15) {
+            const double v = after > 0 ? double(whole) / kTens[after] : double(whole);
+            return negative && v != 0 ? -v : v;
+        }
+    }
     // The number's own characters are plain ASCII: read exactly, as the typed numbers are.
     char buf[64];
     std::string longer;
