@@ -20,14 +20,15 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
 using namespace lab;
 
 namespace {
 
 constexpr const char* kForm = "frmLabTestPRefRanges";
-// The age band as stored: the typed text's leading number, 0 when there is none.
-QString numberText(const QString& typed) { return QString::number(rt::Val(typed), 'g', 15); }
+// The parameter's key handed over by the opener, as number text.
+QString numberText(const QString& key) { return QString::number(rt::Val(key), 'g', 15); }
 
 }  // namespace
 
@@ -218,13 +219,18 @@ void ReferenceRanges::CmdSave_Click() {
     p.run(
         [&] {
             p.at(10);
+            // The age band as typed, whole texts only: "12abc" or "1,5" is refused, never stored as 12 or 1.
+            const std::optional<double> from = ui::SavedNumber(txtAgeFrom, "Age From", rt::kDoubleColumn, 0.0);
+            if (!from) return;
+            const std::optional<double> to = ui::SavedNumber(txtAgeTo, "Age To", rt::kDoubleColumn, 0.0);
+            if (!to) return;
             ReferenceRange r;
             r.testCode = lblTestName->property("Tag").toString();
             r.test = lblTestName->text();
             r.parId = numberText(lblRefRangesOF->property("Tag").toString());
             r.par = lblRefRangesOF->text();
-            r.ageFrom = numberText(txtAgeFrom->text());
-            r.ageTo = numberText(txtAgeTo->text());
+            r.ageFrom = QString::number(*from, 'g', 15);
+            r.ageTo = QString::number(*to, 'g', 15);
             r.sex = ui::ComboText(cmbSex);
             r.high = txtRHigh->toPlainText();
             r.low = txtRLow->toPlainText();

@@ -14,6 +14,8 @@
 #include "core/services/ErrorHandler.h"
 #include "core/services/Lists.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
+#include "platform/runtime/WholeNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -277,11 +279,12 @@ void TestParameters::txtitemid_Change() {
 }
 
 void TestParameters::txtitemid_Enter() {
-    if (!rt::IsNumeric(txtitemid->text())) {
+    // "1,000" is no number here: never the parameter of key 1.
+    if (!rt::IsTypedNumber(txtitemid->text())) {
         ui::MsgBox("Enter a valid ID", ui::vbInformation, "Velkor");
         return;
     }
-    loadById(rt::Val(txtitemid->text()));
+    loadById(rt::TypedValue(txtitemid->text()));
 }
 
 void TestParameters::Step(StepDirection d) {
@@ -292,7 +295,9 @@ void TestParameters::Step(StepDirection d) {
 
 void TestParameters::loadById(double key) {
     // An update writes every field, so only a row really loaded may be updated.
-    std::optional<ParameterRow> r = ParameterStore::Find(qint64(key));
+    // A key that is no whole number ("2.5") names no row, never that of its whole part.
+    const std::optional<qint64> id = rt::wholeNumber(key);
+    std::optional<ParameterRow> r = id ? ParameterStore::Find(*id) : std::nullopt;
     if (!r) {
         showSaveMode();
         return;

@@ -9,6 +9,7 @@
 // boxes keep their fields across clearing while their background is not white (a click switches).
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 #include "lab/definitions/KeyStepping.h"
@@ -65,7 +66,8 @@ private:
     void UpdateAll();
     void Find();
     void FGrid_KeyPress(int KeyAscii);
-    lab::TestParameter fields() const;
+    // The fields to store; nothing after a number box was refused.
+    std::optional<lab::TestParameter> fields() const;
     // TestParametersList.cpp
     void ComboDetail(double listNumber);
     void FGrid_DblClick();

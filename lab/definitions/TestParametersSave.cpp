@@ -8,12 +8,15 @@
 #include "core/services/ErrorLog.h"
 #include "core/mainwindow/MenuRights.h"
 #include "core/startup/Session.h"
+#include "lab/TypedKeys.h"
 #include "lab/definitions/TestParameters.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
 using namespace lab;
 
@@ -27,29 +30,42 @@ int tick(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
 
 }  // namespace
 
-TestParameter TestParameters::fields() const {
+std::optional<TestParameter> TestParameters::fields() const {
     TestParameter p;
-    p.testId = qint64(rt::Val(txtitemid->text()));
+    // The numbers as typed, whole texts only: "1,5" is refused naming its box, never stored as 1.
+    const auto number = [](QLineEdit* box, const char* caption) {
+        return ui::SavedNumber(box, caption, rt::kDoubleColumn, 0.0);
+    };
+    const std::optional<double> priority = number(txtPriority, "Priority");
+    if (!priority) return std::nullopt;
+    const std::optional<double> priorityHead = number(txtPriorityHead, "Main Head No");
+    if (!priorityHead) return std::nullopt;
+    const std::optional<double> headingNo = number(txtSubHeadingNo, "Sub Heading No");
+    if (!headingNo) return std::nullopt;
+    // Hidden: the loaded row's head number, or the main head number carried over.
+    const std::optional<double> partHeadNo = number(txtHeadNo, "Head No");
+    if (!partHeadNo) return std::nullopt;
     p.service = CmbTests->currentText();
     p.serviceId = ui::ListIndex(CmbTests) >= 0 ? CmbTests->currentData() : QVariant();
     p.results = txtResults->text();
     p.particulars = txtParticluar->text();
-    p.partHeadNo = rt::Val(txtHeadNo->text());
+    p.partHeadNo = *partHeadNo;
     p.partHead = txtHead->text();
     p.remarks = txtRemarks->text();
     p.units = cmbUnit->currentText();
     p.superscript = txtSuperSc->text();
     p.male = txtMale->text();
-    p.priority = rt::Val(txtPriority->text());
-    p.priorityHead = rt::Val(txtPriorityHead->text());
+    p.priority = *priority;
+    p.priorityHead = *priorityHead;
     p.female = txtFemale->text();
-    p.comboId = rt::Val(ui::ComboText(CmbComboID));
+    // A pick list of 0 to 100; nothing chosen is 0.
+    p.comboId = double(rt::TypedWholeNumber(ui::ComboText(CmbComboID), rt::kIntColumn).value_or(0));
     p.children = txtChildren->text();
     p.newborn = txtNewBorn->text();
     p.bold = tick(chkBold);
     p.referNextLine = tick(chkReferRngOnNxtLine);
     p.heading = txtSubHeading->text();
-    p.headingNo = rt::Val(txtSubHeadingNo->text());
+    p.headingNo = *headingNo;
     p.receptionPrint = tick(chkLabReceptionPrint);
     p.hPerCalc = tick(chk100PerCalc);
     return p;
@@ -75,35 +91,44 @@ void TestParameters::cmdSAVE_Click() {
             ui::MsgBox("You can not update", ui::vbInformation, "Norvex");
             return;
         }
-        UpdateItemTypes(rt::Val(txtitemid->text()));
+        // The box is the program's (read-only): the loaded row's key.
+        const std::optional<qint64> id = lab::TypedKey(txtitemid->text());
+        if (!id) {
+            ui::MsgBox("Enter a valid ID", ui::vbInformation, "Velkor");
+            return;
+        }
+        UpdateItemTypes(double(*id));
         return;
     }
 
+    std::optional<TestParameter> p = fields();
+    if (!p) return;
     if (ParameterStore::Exists(lastTest_, txtParticluar->text(), txtSubHeading->text())) {
         ui::MsgBox(txtParticluar->text() + " is already exist in " + lastTest_, ui::vbInformation, "Velkor");
         return;
     }
     // The fresh key goes into the box without emptying what the user typed; the table's key refuses
     // it should another workstation take it first, and the fields stay for the next save.
-    setIdQuietly(QString::number(qint64(ParameterStore::MaxTestId()) + 1));
-    ParameterStore::Insert(fields());
+    p->testId = qint64(ParameterStore::MaxTestId()) + 1;
+    setIdQuietly(QString::number(p->testId));
+    ParameterStore::Insert(*p);
     ui::MsgBox("Record is Saved", ui::vbInformation, "VELKOR");
     core::cEvent("ItemTypes Saved - ");
 
-    const QString priority = txtPriority->text();
-    const QString mainHead = txtPriorityHead->text();
     const QString caption = txtHead->text();
     Clear();
     chooseServiceType(lastType_);
     chooseTest(lastTest_);
-    txtPriority->setText(numberText(rt::Val(priority) + 1));
-    txtHeadNo->setText(numberText(rt::Val(mainHead)));
-    txtPriorityHead->setText(numberText(rt::Val(mainHead)));
+    txtPriority->setText(numberText(p->priority + 1));
+    txtHeadNo->setText(numberText(p->priorityHead));
+    txtPriorityHead->setText(numberText(p->priorityHead));
     txtHead->setText(caption);
 }
 
 void TestParameters::UpdateItemTypes(double TestID) {
-    TestParameter p = fields();
+    const std::optional<TestParameter> read = fields();
+    if (!read) return;
+    TestParameter p = *read;
     p.testId = qint64(TestID);
     int reached = 0;
     try {
@@ -128,10 +153,17 @@ void TestParameters::UpdateItemTypes(double TestID) {
 }
 
 void TestParameters::UpdateAll() {
-    // Rows written before a failure keep their new priority; the failure is shown.
+    // Every priority is read before the first is written; an empty cell is 0.
+    std::vector<double> priorities;
     for (const QStringList& line : lines_) {
-        ParameterStore::SetPriority(line[kTestIdCol], rt::Val(line[kPriorityCol]));
-        core::cEvent("Lab Par Update All Priorty TestID = " + line[kTestIdCol]);
+        const std::optional<double> n = ui::SavedNumber(line[kPriorityCol], FGrid, "Priority", rt::kDoubleColumn, 0.0);
+        if (!n) return;
+        priorities.push_back(*n);
+    }
+    // Rows written before a failure keep their new priority; the failure is shown.
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        ParameterStore::SetPriority(lines_[i][kTestIdCol], priorities[i]);
+        core::cEvent("Lab Par Update All Priorty TestID = " + lines_[i][kTestIdCol]);
     }
     ui::MsgBox("Updated ", ui::vbInformation, "Norvex");
 }

@@ -13,8 +13,10 @@
 #include "core/services/ErrorHandler.h"
 #include "core/services/Lists.h"
 #include "core/startup/Session.h"
+#include "lab/TypedKeys.h"
 #include "lab/definitions/ValueListStore.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
@@ -201,11 +203,12 @@ void TestSpecForm::Step(StepDirection d) {
 
 void TestSpecForm::txtItemID_Enter() {
     const QString typed = txtItemID->text();
-    if (!rt::IsNumeric(typed)) {
+    // "1,000" is no number here: never the value of ID 1.
+    if (!rt::IsTypedNumber(typed)) {
         ui::MsgBox("Enter a valid ID", ui::vbInformation, kAppTitle);
         return;
     }
-    FndNavMain(rt::Val(typed));
+    FndNavMain(rt::TypedValue(typed));
 }
 
 void TestSpecForm::FGrid_DblClick() {
@@ -257,8 +260,10 @@ void TestSpecForm::UpdateItemTypes() {
     const SpecValue v = shown();
     bool found = false;
     try {
-        // An ID that is no number names no row; nor does one whose row was never stored.
-        found = rt::IsNumeric(typed) && store_.Update(rt::Val(typed), v);
+        // An ID that is no whole number names no row ("1,000" never ID 1); nor does one whose row
+        // was never stored.
+        const std::optional<qint64> id = TypedKey(typed);
+        found = id && store_.Update(double(*id), v);
     } catch (const std::exception& e) {
         showError(e);
         return;

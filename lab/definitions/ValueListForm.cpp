@@ -16,6 +16,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
 namespace lab {
 
@@ -195,7 +196,9 @@ void ValueListForm::cmdSAVE_Click() {
         return;
     }
     if (saveButton()->text() != QLatin1String("&Save")) {
-        UpdateItemTypes(qint64(rt::Val(txtItemID->text())));
+        // The box is the program's (read-only): the chosen row's ID.
+        if (const std::optional<double> id = ui::SavedNumber(txtItemID, "ID", rt::kIntColumn))
+            UpdateItemTypes(qint64(*id));
         return;
     }
     ListValue v;

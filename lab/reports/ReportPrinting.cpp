@@ -13,11 +13,12 @@
 #include "core/services/ErrorHandler.h"
 #include "core/services/PrintLogs.h"
 #include "core/startup/Session.h"
+#include "lab/TypedKeys.h"
 #include "lab/reports/LabReport.h"
 #include "lab/results/ResultStore.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
-#include "platform/runtime/WholeNumber.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/GridFit.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
@@ -123,15 +124,16 @@ void ReportPrinting::txtLabNo_KeyPress(int KeyAscii) {
     try {
         BillGrid();
         if (KeyAscii != 13) return;
-        if (!rt::IsNumeric(txtLabNo->text())) {
+        // "1,000" is no number here: never laboratory number 1.
+        if (!rt::IsTypedNumber(txtLabNo->text())) {
             ui::MsgBox("Invalid Invoice No", ui::vbInformation, "Velkor");
             return;
         }
         ClearSub();
         SelReportID = 0;  // a report chosen under another number is never printed under this one
-        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
         txtBillNo->setText(labNo ? lab::ResultStore::BillOfLabNo(*labNo) : QStringLiteral("0"));
-        FndBill(rt::Val(txtBillNo->text()));
+        FndBill(lab::KeyOrNone(txtBillNo->text()));
     } catch (const rt::RuntimeError& e) {
         ui::MsgBox(e.description());
     }
@@ -169,7 +171,7 @@ void ReportPrinting::AMButton4_Click() {
     core::Proc p("AMButton4_Click", kForm, core::OwnerKind::Form);
     p.runNumbered([&] {
         p.at(10);
-        LabReport::ShowRpt(0, 0, 0, rt::Val(txtLabNo->text()), 0, QString(), 0, 0);
+        LabReport::ShowRpt(0, 0, 0, lab::KeyOrNone(txtLabNo->text()), 0, QString(), 0, 0);
         p.at(20);
         if (LabReport* w = LabReport::open()) {
             w->raise();
@@ -185,7 +187,7 @@ void ReportPrinting::cmdPrintLabo_Click() {
     p.runNumbered([&] {
         p.at(10);
         // An empty box or 0 would stamp every line without a laboratory number.
-        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
         if (!labNo || *labNo == 0) {
             ui::MsgBox("Invalid Invoice No", ui::vbInformation, "Velkor");
             return;
@@ -209,7 +211,7 @@ void ReportPrinting::FgridBill_DblClick() {
         if (s.approvedBy.isEmpty() || s.reportBy.isEmpty()) return;
         p.at(20);
         SelReportID = 0;
-        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
         const std::optional<double> id = labNo ? lab::ReportPrintStore::ReportOf(*labNo, s.service) : std::nullopt;
         if (!id) {
             ui::MsgBox("No Report Found", ui::vbInformation, "Norvex");
@@ -226,7 +228,7 @@ void ReportPrinting::CmdPrint_Click() {
     p.runNumbered([&] {
         p.at(10);
         const int row = FgridBill->RowSel();
-        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
         // Only a found report of a service row is printed, and only a real print is stamped and logged.
         if (SelReportID == 0 || !labNo || row < 1 || row > int(bill_.size())) return;
         if (!LabReport::ShowRpt(0, SelReportID, 0, 0, -1, QString(), 0, 0)) return;
@@ -235,8 +237,9 @@ void ReportPrinting::CmdPrint_Click() {
         p.at(30);
         lab::ReportPrintStore::StampPrinted(*labNo, s.service, core::session().CurUser);
         p.at(40);
-        core::LogPrinting(SelReportID, double(*labNo), rt::Val(txtPatientID->text()), rt::Val(txtBillNo->text()),
-                          "Patient Info", s.service, QString());
+        // The two boxes are the program's (read-only), filled from the voucher.
+        core::LogPrinting(SelReportID, double(*labNo), lab::KeyOrNone(txtPatientID->text()),
+                          lab::KeyOrNone(txtBillNo->text()), "Patient Info", s.service, QString());
         p.at(50);
         if (s.microTest != 0) {
             FgridBill->setTextMatrix(row, ColPrintedBy, core::session().CurUser);

@@ -15,10 +15,11 @@
 #include "core/services/ErrorHandler.h"
 #include "core/services/ErrorLog.h"
 #include "core/startup/Session.h"
+#include "lab/TypedKeys.h"
 #include "lab/reports/ReportPrintStore.h"
 #include "lab/results/ResultStore.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/runtime/WholeNumber.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
@@ -123,14 +124,15 @@ void ReportStatus::txtLabNo_KeyPress(int KeyAscii) {
     try {
         BillGrid();
         if (KeyAscii != 13) return;
-        if (!rt::IsNumeric(txtLabNo->text())) {
+        // "1,000" is no number here: never laboratory number 1.
+        if (!rt::IsTypedNumber(txtLabNo->text())) {
             ui::MsgBox("Invalid Invoice No", ui::vbInformation, "Velkor");
             return;
         }
         ClearSub();
-        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
         txtBillNo->setText(labNo ? lab::ResultStore::BillOfLabNo(*labNo) : QStringLiteral("0"));
-        FndBill(rt::Val(txtBillNo->text()));
+        FndBill(lab::KeyOrNone(txtBillNo->text()));
     } catch (const rt::RuntimeError& e) {
         ui::MsgBox(e.description());
     }
@@ -178,7 +180,7 @@ void ReportStatus::FndStatus(const QString& labNo, const QString& service) {
             txtEby->clear();
             // Enabled only while the shown service is a test of this number.
             cmdUpdate->setEnabled(false);
-            const std::optional<qint64> n = rt::wholeNumber(labNo);
+            const std::optional<qint64> n = lab::TypedKey(labNo);
             if (!n) return;
             p.at(20);
             const std::optional<lab::LineStatus> st = lab::ReportPrintStore::StatusOf(*n, service);
@@ -199,7 +201,7 @@ void ReportStatus::cmdUpdate_Click() {
             return;
         }
         line = 20;
-        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
         const QString service = cmbService->currentText();
         const int matched = labNo ? lab::ReportPrintStore::ResetApproval(*labNo, service) : 0;
         if (matched == 0) {

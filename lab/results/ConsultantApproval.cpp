@@ -21,6 +21,7 @@
 #include "core/startup/Session.h"
 #include "lab/reports/LabReportStore.h"
 #include "lab/results/ResultEntry.h"
+#include "lab/TypedKeys.h"
 #include "platform/report/Viewer.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/GridFit.h"
@@ -190,13 +191,11 @@ void ConsultantApproval::FillGird() {
             const QString typed = txtLabNo->text().trimmed();
             std::optional<qint64> labNo;
             if (!typed.isEmpty()) {
-                bool whole = false;
-                const qint64 n = typed.toLongLong(&whole);
-                if (!whole) {
+                labNo = lab::TypedKey(typed);
+                if (!labNo) {
                     inform("Invalid Lab No");
                     return;
                 }
-                labNo = n;
             }
             p.at(20);
             const std::vector<lab::ReportedTest> tests = lab::ReportedTests(ui::ComboText(CmbTestGroup), labNo);

@@ -41,7 +41,7 @@ void addLine(QVariantList& p, double reportId, double testId, const CultureEntri
 namespace CultureStore {
 
 std::optional<double> ReportOf(const QString& labNo, const QString& test) {
-    return SavedReportOf(MainConn, number(labNo), test);
+    return SavedReportOf(MainConn, boxKey(labNo), test);
 }
 
 double TestIdOf(const QString& test) {
@@ -74,7 +74,7 @@ SavedCulture Load(double reportId) {
 
 void MarkPrinted(const QString& labNo, const QString& test, const QString& login, const QString& time) {
     MainConn.Execute("UPDATE voucherdetail SET PrintedBy = ?, PrintedDate = ? Where LabNo = ? AND Srvice = ?",
-                     {login, time, number(labNo), test});
+                     {login, time, boxKey(labNo), test});
 }
 
 }  // namespace CultureStore

@@ -24,6 +24,7 @@
 #include "lab/reports/LabReport.h"
 #include "lab/definitions/MicroListStore.h"
 #include "lab/results/ResultStore.h"
+#include "lab/TypedKeys.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Builders.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
 namespace {
 
@@ -306,8 +308,9 @@ void LabReportMicro::LoadMicro(const HandOff& h, const std::function<void(const 
         f->clearCulture();
         line = 30;
         std::optional<double> saved;
-        if (h.reported && rt::IsNumeric(h.billNo)) {
-            saved = lab::ResultStore::ReportOf(qint64(rt::Val(h.billNo)), h.test);
+        const std::optional<qint64> billNo = lab::TypedKey(h.billNo);
+        if (h.reported && billNo) {
+            saved = lab::ResultStore::ReportOf(*billNo, h.test);
             if (saved && setEntryReportId) setEntryReportId(idText(*saved));
         }
         line = 40;
@@ -363,6 +366,10 @@ void LabReportMicro::CmdSave_Click() {
         ui::MsgBox("Noting to save", ui::vbInformation, "Norvex");
         return;
     }
+    // The numbers the report is written and looked up under, whole as their INT columns keep them.
+    if (!ui::SavedNumber(txtLabNo, "Lab No", rt::kIntColumn)) return;
+    if (!ui::SavedNumber(txtBillNo, "Bill No", rt::kIntColumn)) return;
+    if (!ui::SavedNumber(txtPatientID, "Patient ID", rt::kIntColumn)) return;
     int line = 10;
     try {
         {
@@ -465,7 +472,7 @@ void LabReportMicro::SaveOrgansim(lab::CultureSave& save, double reportId, int o
 void LabReportMicro::AMButton1_Click() {
     core::Proc p("AMButton1_Click", kForm, core::OwnerKind::Form);
     p.run([&] {
-        LabReport::ShowRpt(0, rt::Val(txtReportID->text()), 0, 0, 0, "Micro", -1, chkDept->isChecked() ? -1 : 0);
+        LabReport::ShowRpt(0, lab::KeyOrNone(txtReportID->text()), 0, 0, 0, "Micro", -1, chkDept->isChecked() ? -1 : 0);
     }, false);
 }
 
@@ -473,15 +480,21 @@ void LabReportMicro::AMButton5_Click() {
     core::Proc p("AMButton5_Click", kForm, core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        const double id = rt::Val(txtReportID->text());
+        // What the log keeps is read before the print, so a refused box leaves nothing printed.
+        const std::optional<double> labNo = lab::PrintedNumber(txtLabNo, "Lab No");
+        if (!labNo) return;
+        const std::optional<double> patient = lab::PrintedNumber(txtPatientID, "Patient ID");
+        if (!patient) return;
+        const std::optional<double> bill = lab::PrintedNumber(txtBillNo, "Bill No");
+        if (!bill) return;
+        const double id = lab::KeyOrNone(txtReportID->text());
         // Only a copy that went out is stamped and logged.
         if (!LabReport::ShowRpt(0, id, 0, 0, -1, "Micro", 0, 0)) return;
         p.at(20);
         lab::CultureStore::MarkPrinted(txtLabNo->text(), lblTest->text(), core::session().CurUser,
                                        core::FndServerTime(QString()));
         p.at(30);
-        core::LogPrinting(id, rt::Val(txtLabNo->text()), rt::Val(txtPatientID->text()), rt::Val(txtBillNo->text()),
-                          txtPatientInfo->text(), lblTest->text(), QString());
+        core::LogPrinting(id, *labNo, *patient, *bill, txtPatientInfo->text(), lblTest->text(), QString());
         core::cEvent("Lab Report Print " + idText(id));
     }, false);
 }

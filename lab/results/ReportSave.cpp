@@ -4,7 +4,9 @@
 #include "core/services/Lookups.h"
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
+#include "lab/TypedKeys.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 
 namespace lab {
 
@@ -34,8 +36,15 @@ void insertResultLines(data::Connection& conn, const char* table, const std::vec
 }  // namespace
 
 QVariant boxNumber(const QString& box) {
-    if (rt::IsNumeric(box)) return rt::Val(box);
+    const rt::TypedNumber n = rt::ReadTypedNumber(box);
+    if (n.ok()) return n.value;
     return box;
+}
+
+QVariant boxKey(const QString& box) {
+    const std::optional<qint64> k = TypedKey(box);
+    if (k) return *k;
+    return QVariant();
 }
 
 QString boxText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
@@ -86,7 +95,7 @@ bool ReportSave::headerExists(double reportId) {
 
 void ReportSave::markReported(const QString& billNo, const QString& test, const QString& login, const QString& time) {
     conn_.Execute("UPDATE voucherdetail SET ReportBy = ?, ReportDate = ? WHERE Vocher_Mianid = ? AND UCASE(Srvice) = ?",
-                  {login, time, boxNumber(billNo), test.toUpper()});
+                  {login, time, boxKey(billNo), test.toUpper()});
 }
 
 void ReportSave::commit() { trans_->commit(); }

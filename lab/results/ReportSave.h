@@ -20,8 +20,12 @@ class Transaction;
 
 namespace lab {
 
-// A box's number as the number it holds; any other text goes as typed and the server judges it.
+// A box's number as the number it holds, read whole ("1,000" is none); any other text goes as typed,
+// and the check before sending refuses it for a number column.
 QVariant boxNumber(const QString& box);
+// A box's key for a condition: the whole number it holds, else NULL, which finds no row (the server
+// would read "1,000" as 1).
+QVariant boxKey(const QString& box);
 // A text as the empty text, never NULL: the columns' empty default is what the readers look for.
 QString boxText(const QString& s);
 

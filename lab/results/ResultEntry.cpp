@@ -19,9 +19,10 @@
 
 #include "core/services/ErrorHandler.h"
 #include "core/services/Lists.h"
+#include "lab/TypedKeys.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
-#include "platform/runtime/WholeNumber.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/GridFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -50,8 +51,6 @@ QLineEdit* box(QWidget* parent, const char* name, int width = 0) {
     if (width) b->setMinimumWidth(width);
     return b;
 }
-
-using rt::wholeNumber;
 
 QString dateText(const QVariant& v) { return v.isNull() ? QString() : rt::Format(v, "dd-mmm-yyyy"); }
 
@@ -293,22 +292,24 @@ void ResultEntry::txtLabNo_KeyPress(int& KeyAscii) {
             BillGrid();
             GridHead();
             if (KeyAscii != 13) return;
-            if (!rt::IsNumeric(txtLabNo->text())) {
+            // "1,000" is no number here: never laboratory number 1.
+            if (!rt::IsTypedNumber(txtLabNo->text())) {
                 ui::MsgBox("Invalid Invoice No", ui::vbInformation, "Velkor");
                 return;
             }
             p.at(20);
             ClearSub();
-            const std::optional<qint64> labNo = wholeNumber(txtLabNo->text());
+            const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
             if (!labNo) return;  // a number that is no whole one names no laboratory number
             p.at(30);
             const std::optional<lab::LabNoSample> s = lab::ResultStore::SampleOf(*labNo);
             if (!s) return;
             p.at(40);
             if (s->billNo.isNull()) throw rt::RuntimeError(94, "Invalid use of Null");
-            txtBillNo->setText(plainNumber(s->billNo.toDouble()));
+            const double billNo = s->billNo.toDouble();
+            txtBillNo->setText(plainNumber(billNo));
             txtWard->setText(s->ward);
-            if (rt::Val(txtBillNo->text()) != 0) FndBill(rt::Val(txtBillNo->text()));
+            if (billNo != 0) FndBill(billNo);
         },
         false);
 }
@@ -325,7 +326,7 @@ void ResultEntry::FndBill(double billNo) {
             txtBillNo->setText(plainNumber(billNo));
             txtIndoorOUT->setText("outdoor");
             // An empty or broken laboratory number lists nothing rather than sending a broken statement.
-            const std::optional<qint64> labNo = wholeNumber(txtLabNo->text());
+            const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
             if (!labNo || billNo != std::floor(billNo)) return;
             p.at(20);
             int n = 0;
@@ -371,11 +372,11 @@ void ResultEntry::CmbTestGroup_Change() {
     core::Proc p("FndBill", kForm, core::OwnerKind::Form);
     p.run(
         [&] {
-            const std::optional<qint64> labNo = wholeNumber(txtLabNo->text());
+            const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
             txtBillNo->setText(labNo ? lab::ResultStore::BillOfLabNo(*labNo) : QStringLiteral("0"));
         },
         false);
-    FndBill(rt::Val(txtBillNo->text()));
+    FndBill(lab::KeyOrNone(txtBillNo->text()));
 }
 
 void ResultEntry::ChangeColor(const QString& controlName) {
@@ -386,7 +387,8 @@ void ResultEntry::ChangeColor(const QString& controlName) {
 
 void ResultEntry::txtReportID_KeyPress() {
     BillGrid();
-    FndNavMain(rt::Val(txtReportID->text()), QString());
+    // A typed id that is no whole number opens no report (reports are numbered from 1).
+    FndNavMain(lab::KeyOrNone(txtReportID->text()), QString());
 }
 
 void ResultEntry::setReportIdText(const QString& id) { txtReportID->setText(id); }
@@ -421,10 +423,12 @@ void ResultEntry::FgridBill_DblClick() {
                                           [this](const QString& id) { txtReportID->setText(id); });
                 return;
             }
-            FndTestDetail(rt::Val(txtBillNo->text()), txtIndoorOUT->text(), t.service);
+            // A bill box edited to no whole number loads no voucher's tests.
+            const std::optional<qint64> billNo = lab::TypedKey(txtBillNo->text());
+            if (billNo) FndTestDetail(double(*billNo), txtIndoorOUT->text(), t.service);
             if (t.reportBy.isEmpty()) return;
             p.at(30);
-            const std::optional<double> id = lab::ResultStore::ReportOf(qint64(rt::Val(txtBillNo->text())), t.service);
+            const std::optional<double> id = billNo ? lab::ResultStore::ReportOf(*billNo, t.service) : std::nullopt;
             if (id) FndNavMain(*id, t.service);
             else ui::MsgBox("No Report Found", ui::vbInformation, "Norvex");
         },

@@ -11,8 +11,8 @@
 #include "lab/reports/LabReport.h"
 #include "lab/reports/ReportPrintStore.h"
 #include "lab/results/ResultEntry.h"
+#include "lab/TypedKeys.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/runtime/WholeNumber.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace {
@@ -33,15 +33,23 @@ void ResultEntry::cmdPrintLabo_Click() {
     core::Proc p("cmdPrintLabo_Click", kForm, core::OwnerKind::Form);
     p.runNumbered([&] {
         p.at(10);
-        if (!LabReport::ShowRpt(0, 0, 0, rt::Val(txtLabNo->text()), -1, QString(), 0, 0)) return;
-        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
+        // What the log keeps is read before the print, so a refused box leaves nothing printed.
+        const std::optional<double> reportId = lab::PrintedNumber(txtReportID, "ID");
+        if (!reportId) return;
+        const std::optional<double> patient = lab::PrintedNumber(txtPatientID, "Patient ID");
+        if (!patient) return;
+        const std::optional<double> bill = lab::PrintedNumber(txtBillNo, "Bill No");
+        if (!bill) return;
+        // A laboratory number that is no whole number names none: "Invalid Report", nothing printed.
+        const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
+        if (!LabReport::ShowRpt(0, 0, 0, labNo ? double(*labNo) : 0.0, -1, QString(), 0, 0)) return;
         if (!labNo) return;
         p.at(20);
         // Only the lines whose approved results went out on the copy.
         lab::ReportPrintStore::StampPrinted(*labNo, std::nullopt, core::session().CurUser);
         p.at(30);
-        core::LogPrinting(rt::Val(txtReportID->text()), rt::Val(txtLabNo->text()), rt::Val(txtPatientID->text()),
-                          rt::Val(txtBillNo->text()), txtPatientInfo->text(), txtLabNo->text(), QString());
+        core::LogPrinting(*reportId, double(*labNo), *patient, *bill, txtPatientInfo->text(), txtLabNo->text(),
+                          QString());
         p.at(40);
         core::cEvent("Lab Report Print " + txtReportID->text());
     });
@@ -51,26 +59,30 @@ void ResultEntry::CmdPrint_Click() {
     core::Proc p("cmdPrint_Click", kForm, core::OwnerKind::Form);
     p.runNumbered([&] {
         p.at(10);
-        if (!LabReport::ShowRpt(0, rt::Val(txtReportID->text()), 0, 0, -1, QString(), 0, 0)) return;
+        const std::optional<double> patient = lab::PrintedNumber(txtPatientID, "Patient ID");
+        if (!patient) return;
+        const std::optional<double> bill = lab::PrintedNumber(txtBillNo, "Bill No");
+        if (!bill) return;
+        const double reportId = lab::KeyOrNone(txtReportID->text());
+        if (!LabReport::ShowRpt(0, reportId, 0, 0, -1, QString(), 0, 0)) return;
         p.at(20);
         // A culture test's results are not on the sheet: the bill grid names it.
         const int row = FgridBill->Row();
         const QString test = rt::Val(FgridBill->TextMatrix(row, BillMicro)) == 0 ? FGrid->TextMatrix(1, ColTest)
                                                                                  : FgridBill->TextMatrix(row, BillService);
-        const std::optional<qint64> labNo = rt::wholeNumber(txtLabNo->text());
+        const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
         if (!labNo) return;
         p.at(30);
         lab::ReportPrintStore::StampPrinted(*labNo, test, core::session().CurUser);
         p.at(40);
-        core::LogPrinting(rt::Val(txtReportID->text()), rt::Val(txtLabNo->text()), rt::Val(txtPatientID->text()),
-                          rt::Val(txtBillNo->text()), txtPatientInfo->text(), test, QString());
+        core::LogPrinting(reportId, double(*labNo), *patient, *bill, txtPatientInfo->text(), test, QString());
         p.at(50);
         core::cEvent("Lab Report Print " + txtReportID->text());
     });
 }
 
 void ResultEntry::cmdView_Click() {
-    LabReport::ShowRpt(0, rt::Val(txtReportID->text()), 0, 0, 0, QString(), -1, 0);
+    LabReport::ShowRpt(0, lab::KeyOrNone(txtReportID->text()), 0, 0, 0, QString(), -1, 0);
     toFront();
     core::cEvent("Lab Report View " + txtReportID->text());
 }
@@ -79,7 +91,7 @@ void ResultEntry::AMButton4_Click() {
     core::Proc p("AMButton4_Click", kForm, core::OwnerKind::Form);
     p.runNumbered([&] {
         p.at(10);
-        LabReport::ShowRpt(0, 0, 0, rt::Val(txtLabNo->text()), 0, QString(), 0, 0);
+        LabReport::ShowRpt(0, 0, 0, lab::KeyOrNone(txtLabNo->text()), 0, QString(), 0, 0);
         p.at(20);
         toFront();
         p.at(30);

@@ -11,6 +11,7 @@
 #include "lab/results/ResultEntry.h"
 #include "lab/results/ResultSheet.h"
 #include "lab/results/ResultStore.h"
+#include "lab/TypedKeys.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/WholeNumber.h"
@@ -171,11 +172,12 @@ void ResultEntry::stepReport(bool next) {
     };
     try {
         const QString typed = txtReportID->text();
-        if (typed.isEmpty() || rt::Val(typed) == -1) {
+        // Bound as a whole number; any other text ("1,000" too) fails the step as a broken statement
+        // would, and the step starts from the end as for -1.
+        const std::optional<qint64> from = lab::TypedKey(typed);
+        if (typed.isEmpty() || from == -1) {
             txtReportID->setText(plainNumber(step(std::nullopt)));
         } else {
-            // Bound as a whole number; any other text fails the step as a broken statement would.
-            const std::optional<qint64> from = wholeNumber(typed);
             if (!from) throw rt::RuntimeError(13, "Type mismatch");
             txtReportID->setText(plainNumber(step(from)));
         }
@@ -183,22 +185,22 @@ void ResultEntry::stepReport(bool next) {
         core::resumeNext([&] { txtReportID->setText(plainNumber(step(std::nullopt))); });
         return;
     }
-    FndNavMain(rt::Val(txtReportID->text()), QString());
-    FndBill(rt::Val(txtBillNo->text()));
+    FndNavMain(lab::KeyOrNone(txtReportID->text()), QString());
+    FndBill(lab::KeyOrNone(txtBillNo->text()));
 }
 
 void ResultEntry::FndPrvousValue1Value2() {
     previousGuard("FndPrvousValue1Value2", [&](int& line) {
         line = 10;
-        const double labNo = rt::Val(txtLabNo->text());
-        if (FGrid->Rows() <= 1) return;
+        // No laboratory number or patient in the boxes: nobody's earlier results.
+        const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
+        if (FGrid->Rows() <= 1 || !labNo) return;
         line = 20;
-        // No patient in the box: nobody's earlier results.
-        const std::optional<qint64> patient = wholeNumber(txtPatientID->text());
+        const std::optional<qint64> patient = lab::TypedKey(txtPatientID->text());
         if (!patient) return;
         line = 30;
         const std::vector<double> earlier =
-            lab::ResultStore::EarlierLabNos(labNo, *patient, FGrid->TextMatrix(1, ColTest));
+            lab::ResultStore::EarlierLabNos(double(*labNo), *patient, FGrid->TextMatrix(1, ColTest));
         line = 40;
         int index = 0;
         for (double n : earlier) LabDetail(n, ++index);
@@ -208,7 +210,7 @@ void ResultEntry::FndPrvousValue1Value2() {
 void ResultEntry::LabDetail(double labNo, int index) {
     previousGuard("LabDetail", [&](int& line) {
         line = 10;
-        const std::optional<qint64> patient = wholeNumber(txtPatientID->text());
+        const std::optional<qint64> patient = lab::TypedKey(txtPatientID->text());
         if (!patient || FGrid->Rows() <= 1) return;
         line = 20;
         // Only the earlier lines of the sheet's own test: another test's parameter of the same name is

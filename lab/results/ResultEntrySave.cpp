@@ -13,7 +13,9 @@
 #include "core/startup/Session.h"
 #include "lab/results/ReportSave.h"
 #include "lab/results/ResultEntry.h"
+#include "lab/results/ResultSheet.h"
 #include "lab/results/ResultStore.h"
+#include "lab/TypedKeys.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
@@ -68,7 +70,8 @@ bool ResultEntry::Chk100Percent() {
     for (int r = 1; r < FGrid->Rows(); ++r) {
         if (rt::Val(FGrid->TextMatrix(r, ColHundred)) != 1) continue;
         marked = true;
-        sum += rt::Val(FGrid->TextMatrix(r, ColResults));
+        // The number each result states, as its flag reads it: "1,5" adds nothing, never 1.
+        sum += lab::ResultNumber(FGrid->TextMatrix(r, ColResults)).value_or(0);
     }
     if (!marked) return true;
     // Compared as written with 15 digits, so 33.3 + 33.3 + 33.4 makes 100.
@@ -88,11 +91,13 @@ bool ResultEntry::ChkApproved(const QString& test, double labNo) {
 }
 
 void ResultEntry::cmdSAVE_Click() {
-    const auto numeric = [](const QLineEdit* b) { return !b->text().isEmpty() && rt::IsNumeric(b->text()); };
-    if (!numeric(txtLabNo)) return void(refuse("Invalid Invoice", ui::vbInformation, "Velkor"));
-    if (!numeric(txtBillNo) || rt::Val(txtBillNo->text()) == 0)
-        return void(refuse("Invalid Bill No", ui::vbInformation, "Velkor"));
-    if (!numeric(txtPatientID)) return void(refuse("Invalid Patient ID", ui::vbInformation, "Velkor"));
+    // The three numbers the report is written under, read whole as their INT columns keep them: a
+    // "1,000" is refused, never saved (nor checked for approval) as laboratory number 1.
+    const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
+    if (!labNo) return void(refuse("Invalid Invoice", ui::vbInformation, "Velkor"));
+    const std::optional<qint64> billNo = lab::TypedKey(txtBillNo->text());
+    if (!billNo || *billNo == 0) return void(refuse("Invalid Bill No", ui::vbInformation, "Velkor"));
+    if (!lab::TypedKey(txtPatientID->text())) return void(refuse("Invalid Patient ID", ui::vbInformation, "Velkor"));
     if (FGrid->Tag().toString().isEmpty()) return void(refuse("Invalid Test Selection", ui::vbInformation, "Velkor"));
     if (FGrid->Row() < 1) return void(refuse("Nothing to Save", ui::vbInformation, "Velkor"));
     if (!ChkResults()) return void(refuse("Nothing to save", ui::vbCritical, "Norvex"));
@@ -111,7 +116,7 @@ void ResultEntry::cmdSAVE_Click() {
     SetHighLowFlags();
     // An approved report is never replaced, whatever the button reads: a form opened before the
     // approval still says "&Save".
-    if (ChkApproved(FGrid->TextMatrix(1, ColTest), rt::Val(txtLabNo->text()))) return;
+    if (ChkApproved(FGrid->TextMatrix(1, ColTest), double(*labNo))) return;
     if (cmdSAVE->text() == "&Save") SaveValues();
     else SaveValuessTEMP();
 }
@@ -163,7 +168,7 @@ bool ResultEntry::saveReport() {
             // two workstations never take one id, nor give one test two reports.
             lab::ResultSave save;
             p.at(20);
-            const std::optional<double> stored = save.reportOf(lab::boxNumber(txtLabNo->text()), test);
+            const std::optional<double> stored = save.reportOf(lab::boxKey(txtLabNo->text()), test);
             SaveReportID = stored ? *stored : save.nextReportId();
             if (SaveReportID == -1) {
                 ui::MsgBox("Can not Save Report", ui::vbOKOnly);
@@ -214,8 +219,8 @@ void ResultEntry::SaveValuessTEMP() {
         // The copy goes under the id of the report it replaces: a box still showing a proposed
         // number would put it over another report's copy.
         const QString test = FGrid->Rows() > 1 ? FGrid->TextMatrix(1, ColTest) : QString();
-        const std::optional<double> stored = lab::SavedReportOf(core::MainConn, lab::boxNumber(txtLabNo->text()), test);
-        const lab::ResultHeader h = SheetHeader(stored ? *stored : rt::Val(txtReportID->text()));
+        const std::optional<double> stored = lab::SavedReportOf(core::MainConn, lab::boxKey(txtLabNo->text()), test);
+        const lab::ResultHeader h = SheetHeader(stored ? *stored : lab::KeyOrNone(txtReportID->text()));
         p.at(20);
         lab::WriteReportCopy(h, SheetLineValues(h.reportId));
     });

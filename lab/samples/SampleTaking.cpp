@@ -17,6 +17,7 @@
 #include "core/services/Lists.h"
 #include "core/mainwindow/MenuRights.h"
 #include "core/startup/Session.h"
+#include "lab/TypedKeys.h"
 #include "lab/definitions/KeyStepping.h"
 #include "lab/samples/ReceptionWorksheet.h"
 #include "lab/definitions/ValueListStore.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/TypedNumber.h"
 
 namespace {
 
@@ -41,14 +43,6 @@ QLineEdit* box(QWidget* parent, const char* name, int width = 0) {
     QLineEdit* b = ui::lineBox(parent, name, width);
     b->setFont(QFont("Tahoma", 9));
     return b;
-}
-
-// A whole number typed as a token, or nothing: no statement is built from anything else.
-std::optional<qint64> wholeNumber(const QString& text) {
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return n;
 }
 
 }  // namespace
@@ -151,8 +145,9 @@ SampleTaking::SampleTaking(QWidget* parent) : ui::SecondGenForm(parent) {
 
     onEnter(txtBillNo, [this] { txtBillNo_KeyPress(); });
     onEnter(txtitemid, [this] {
-        if (!rt::IsNumeric(txtitemid->text())) return;
-        FndNavMain(rt::Val(txtitemid->text()));
+        // "1,000" is no number here: never laboratory number 1.
+        if (!rt::IsTypedNumber(txtitemid->text())) return;
+        FndNavMain(rt::TypedValue(txtitemid->text()));
     });
     connect(txtBillNo, &QLineEdit::textChanged, this, [this] { run([this] { txtBillNo_Change(); }); });
     connect(Optoutdoor, &QRadioButton::clicked, this, guarded([this] { ClearSub(); }));
@@ -204,7 +199,7 @@ void SampleTaking::GridHead() {
 }
 
 void SampleTaking::txtBillNo_KeyPress() {
-    const std::optional<qint64> token = wholeNumber(txtBillNo->text());
+    const std::optional<qint64> token = lab::TypedKey(txtBillNo->text());
     if (!token) return;
     FndPatDetail(Optoutdoor->isChecked() ? 1 : 0, *token);
 }
@@ -373,8 +368,8 @@ void SampleTaking::FndNavMain(double labNo) {
 
 void SampleTaking::AMButton4_Click() {
     // Nothing to show for a box without a number.
-    if (!rt::IsNumeric(txtitemid->text())) return;
-    const double labNo = rt::Val(txtitemid->text());
+    if (!rt::IsTypedNumber(txtitemid->text())) return;
+    const double labNo = rt::TypedValue(txtitemid->text());
     ReceptionWorksheet* slip = ReceptionWorksheet::open();
     if (!slip) return;
     slip->ShowRpt(labNo, 0);
@@ -384,7 +379,7 @@ void SampleTaking::AMButton4_Click() {
 }
 
 void SampleTaking::ResetLab(bool withSamples) {
-    const std::optional<qint64> token = wholeNumber(txtBillDel->text());
+    const std::optional<qint64> token = lab::TypedKey(txtBillDel->text());
     if (!token) {
         ui::MsgBox("Type the token number to reset", ui::vbExclamation, "Velkor");
         txtBillDel->setFocus();

@@ -158,7 +158,7 @@ TEST_F(ConsultantApprovalTest, ListsEveryReportedLineWithinTheGroupAndTheLaborat
 }
 
 TEST_F(ConsultantApprovalTest, ALaboratoryNumberThatIsNoWholeNumberListsNothingAndSaysSo) {
-    for (const char* typed : {"11 OR 1=1", "1x", "11.5"}) {
+    for (const char* typed : {"11 OR 1=1", "1x", "11.5", "11,0", "1,1", "1e400"}) {
         SCOPED_TRACE(typed);
         ui::script::clear();
         type(form_, "txtLabNo", typed);

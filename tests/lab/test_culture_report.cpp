@@ -384,3 +384,55 @@ TEST_F(CultureTest, ViewPreviewsAndPrintStampsAndLogsOnlyAnApprovedCulture) {
               1);
     EXPECT_EQ(labfx::activity().last(), "Lab Report Print 1");
 }
+
+// The laboratory number, bill and patient a culture is written under (and a print logged with) are
+// whole numbers as their INT columns keep them: a box edited to anything else is refused naming it,
+// and nothing is written, marked, printed or logged.
+TEST_F(CultureTest, ANumberBoxThatHoldsNoWholeNumberRefusesTheSaveAndThePrint) {
+    const int labNo = sampledCulture();
+    QWidget* f = openCulture(labNo);
+    fillEntries(f, "Urine");
+    setSensitivity(f, 1, "Amikacin", "S");
+    sideExec("UPDATE voucherdetail SET ApprBy = 'Dr. Qadir', ApprDate = NOW() WHERE LabNo = ?", {labNo});
+    const QString lab = QString::number(labNo), bill = text(f, "txtBillNo");
+    const struct {
+        const char* box;
+        const char* caption;
+        QString typed;
+        const char* refusal;  // after "<caption> must be a whole number"
+    } cases[] = {
+        {"txtLabNo", "Lab No", lab + ",0", ": \"%1\" is not one."},
+        {"txtLabNo", "Lab No", lab + ".5", ": \"%1\" is not one."},
+        {"txtLabNo", "Lab No", "", "; it is empty."},
+        {"txtBillNo", "Bill No", "1,5", ": \"%1\" is not one."},
+        {"txtBillNo", "Bill No", "99999999999", " from -2147483648 to 2147483647: \"%1\" is not one."},
+        {"txtPatientID", "Patient ID", "41 0", ": \"%1\" is not one."},
+    };
+    const int base = spooled();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed.toStdString());
+        const QString kept = text(f, c.box);
+        type(f, c.box, c.typed);
+        const QString refused = QString(c.caption) + " must be a whole number" + QString(c.refusal).arg(c.typed);
+        ui::script::clear();
+        click(f, "CmdSave");
+        EXPECT_EQ(ui::script::texts(), QStringList{refused + " Nothing was saved."});
+        EXPECT_EQ(testdb::count("lab_reportsmain") + testdb::count("lab_reportdetail"), 0);
+        EXPECT_EQ(testdb::count("voucherdetail", "IFNULL(ReportBy,'') <> ''"), 0);
+        // an empty box is logged as 0 on a print; anything else no number is refused
+        if (!c.typed.isEmpty()) {
+            ui::script::clear();
+            click(f, "AMButton5");
+            EXPECT_EQ(ui::script::texts(), QStringList{refused + " Nothing was printed."});
+            EXPECT_EQ(spooled(), base);
+            EXPECT_EQ(testdb::count("Lab_Printing"), 0);
+            EXPECT_EQ(testdb::count("voucherdetail", "IFNULL(PrintedBy,'') <> ''"), 0);
+        }
+        type(f, c.box, kept);
+    }
+    ui::script::clear();
+    click(f, "CmdSave");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Record is Saved"});
+    EXPECT_EQ(testdb::scalar("SELECT CONCAT_WS('|', LabNo, BillNo, Patid) FROM lab_reportsmain").toString(),
+              QString("%1|%2|41").arg(lab, bill));
+}

@@ -126,7 +126,8 @@ TEST_F(Ranges, ASaveStoresTheRangeAsTypedWithTheNumericAgeBand) {
         const char* to;
         const char* storedFrom;
         const char* storedTo;
-    } bands[] = {{"", "abc", "0", "0"}, {"12abc", "1.5", "12", "1.5"}, {" 7", "65 years", "7", "65"}};
+    } bands[] = {{"", "", "0", "0"}, {"12", "1.5", "12", "1.5"}, {"0.5", "1e2", "0.5", "100"},
+                 {" 7", "65 ", "7", "65"}};
     int saved = 0;
     for (const Case& c : bands) {
         SCOPED_TRACE(c.from);
@@ -168,6 +169,38 @@ TEST_F(Ranges, ASaveStoresTheRangeAsTypedWithTheNumericAgeBand) {
     // the same band again is a second row
     EXPECT_EQ(save(r), QStringList{"Record is saved"});
     EXPECT_EQ(testdb::count("lab_parameters_ref", "Par = 'WBC' AND AFrm = '7' AND ATo = '65'"), 2);
+}
+
+// The age band is stored as a number: an age that is no plain number is refused naming its box, never
+// stored as its leading digits (12 for "12abc") or 0 for words. The range's ends stay free text.
+TEST_F(Ranges, AnAgeThatIsNoNumberIsRefusedAndNothingIsStored) {
+    QWidget* r = open("WBC");
+    ASSERT_NE(r, nullptr);
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"txtAgeFrom", "12abc", "Age From must be a number: \"12abc\" is not one. Nothing was saved."},
+        {"txtAgeFrom", "1,5", "Age From must be a number: \"1,5\" is not one. Nothing was saved."},
+        {"txtAgeTo", "abc", "Age To must be a number: \"abc\" is not one. Nothing was saved."},
+        {"txtAgeTo", "65 years", "Age To must be a number: \"65 years\" is not one. Nothing was saved."},
+        {"txtAgeTo", "1e400", "Age To must be a number it can hold: \"1e400\" is past its range. Nothing was saved."},
+    };
+    const QStringList activity = labfx::activity();
+    const int stored = testdb::count("lab_parameters_ref");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(r, "txtAgeFrom", "0");
+        type(r, "txtAgeTo", "900");
+        type(r, c.box, c.typed);
+        type(r, "txtRLow", "4,000");
+        EXPECT_EQ(save(r), QStringList{c.said});
+        EXPECT_EQ(testdb::count("lab_parameters_ref"), stored);
+        EXPECT_EQ(rows(r, "FGrid"), 1);
+        EXPECT_EQ(text(r, c.box), c.typed) << "the box keeps what was typed";
+    }
+    EXPECT_EQ(labfx::activity(), activity);
 }
 
 TEST_F(Ranges, AValueLongerThanItsColumnIsRefusedAndNothingIsStored) {

@@ -138,6 +138,11 @@ TEST_F(ReportDesk, BothFormsLookUpANumberAndEmptyTheListOnAnyEdit) {
         {"11", false, kAllServices},
         {"12", false, kAllServices, true},
         {"11.5", false, {}},
+        // never the number of the leading digits
+        {"11,5", true, {}},
+        {"11,000", true, {}, true},
+        {"1e400", true, {}},
+        {" 11 ", false, kAllServices},
     };
     for (const char* form : {"frmLabReportPrinting", "frmLabReportStatus"}) {
         QWidget* f = open(form);
@@ -218,10 +223,10 @@ TEST_F(ReportDesk, PrintLabNoStampsOnlyThePrintedLinesOfThatNumber) {
     EXPECT_EQ(labfx::activity().last(), "Lab Report Print 11");
 }
 
-TEST_F(ReportDesk, PrintLabNoRefusesAnEmptyBoxAndZero) {
+TEST_F(ReportDesk, PrintLabNoRefusesAnEmptyBoxZeroAndNoWholeNumber) {
     sideExec("UPDATE voucherdetail SET LabNo = 0 WHERE Srvice = 'Old Test'");
     QWidget* f = open("frmLabReportPrinting");
-    for (const char* typed : {"", "0"}) {
+    for (const char* typed : {"", "0", "11,5", "11.5", "11 0"}) {
         SCOPED_TRACE(typed);
         ui::script::clear();
         type(f, "txtLabNo", typed);

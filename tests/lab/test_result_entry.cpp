@@ -102,6 +102,16 @@ TEST(ResultRules, TheHighLowFlagOfAResult) {
         {"-5", "0", "-1", "-"},     {"-5", "-2", "-1", "L"},    {"0", "-2", "-1", "H"},
         // no number to compare
         {"Positive", "10", "20", "-"}, {"", "10", "20", "-"}, {"<0.5", "0", "1", "-"}, {"Nil", "Negative", "", "-"},
+        // leading digits that are only part of what was written: a text, never the flag of 1, 20 or 16
+        {"1,000", "12", "15", "-"},    {"1,5", "1.2", "5", "-"},    {"20,5", "12", "15", "-"},
+        {"1 000", "0", "5", "-"},      {"2-4", "3", "5", "-"},     {"1/320", "2", "80", "-"},
+        {"1.2.3", "2", "5", "-"},      {"1e400", "0", "5", "-"},   {"1:80", "2", "5", "-"},
+        {"1D2", "0", "5", "-"},        {"5 - 10", "6", "9", "-"},
+        // a number before its unit is that number
+        {"12g/dl", "13", "15", "L"},   {"16 g/dl", "12", "15", "H"}, {"50 %", "60", "70", "L"},
+        {"+16", "12", "15", "H"},      {"1e3", "0", "500", "H"},     {"-.5", "0", "1", "L"},
+        // a limit that states no number counts as 0: "11,000" is no high limit of 11
+        {"5000", "4000", "11,000", "-"}, {"20", "11,5", "15", "H"}, {"14", "12", "15 g/dl", "-"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lab::HighLowFlag(c.result, c.low, c.high), c.flag) << c.result << "|" << c.low << "|" << c.high;

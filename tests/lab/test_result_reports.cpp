@@ -577,3 +577,41 @@ TEST_F(PrintTest, PrintLabNoStampsThePrintedLinesAndLogsTheNumber) {
     EXPECT_EQ(printLog(), "");
     EXPECT_TRUE(labfx::activity().isEmpty());
 }
+
+// The laboratory number or report id a print takes, and the numbers its log keeps, are whole
+// numbers: a box edited to anything else prints, stamps and logs nothing. A key that is none names
+// no report ("Invalid Report"); a logged number that is none is refused naming its box.
+TEST_F(PrintTest, ABoxThatHoldsNoWholeNumberPrintsNothing) {
+    const QString lab = QString::number(labNo_);
+    const QString notOne = " must be a whole number: \"%1\" is not one. Nothing was printed.";
+    const struct {
+        const char* button;
+        const char* box;
+        QString typed;
+        QString said;
+    } cases[] = {
+        {"cmdPrintLabo", "txtLabNo", lab + ",0", "Invalid Report"},
+        {"cmdPrintLabo", "txtLabNo", lab + ".5", "Invalid Report"},
+        {"cmdPrintLabo", "txtPatientID", "41,0", "Patient ID" + notOne.arg("41,0")},
+        {"cmdPrintLabo", "txtBillNo", "1 5", "Bill No" + notOne.arg("1 5")},
+        {"CmdPrint", "txtReportID", "3,0", "Invalid Report"},
+        {"CmdPrint", "txtPatientID", "41.5", "Patient ID" + notOne.arg("41.5")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.box + " " + c.typed.toStdString());
+        clear();
+        openLabNo(labNo_);
+        // a test's report is printed from its sheet; the number box is locked once a report is open
+        if (QLatin1String(c.button) == QLatin1String("CmdPrint")) {
+            openTest("CBC");
+            ASSERT_EQ(text(form_, "txtReportID"), "3");
+        }
+        fresh();
+        type(form_, c.box, c.typed);
+        click(form_, c.button);
+        EXPECT_EQ(ui::script::texts(), QStringList{c.said});
+        EXPECT_EQ(spooled(), 0);
+        EXPECT_EQ(stamped(), "");
+        EXPECT_EQ(printLog(), "");
+    }
+}

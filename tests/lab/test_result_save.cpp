@@ -446,3 +446,74 @@ TEST_F(ResultSaveTest, TwoConnectionsSavingAtOnceNeverShareAnId) {
         EXPECT_EQ(testdb::count("lab_reportdetail", "ReportID = ? AND ServceName = ?", {c.id, c.test}), 1) << c.test;
     }
 }
+
+// A result is free text, stored as typed; its flag is that of the number it states, and one that
+// states none ("1,000" may be a thousand or one) is flagged as a text is, never as its leading 1.
+// Haemoglobin's range for the patient is 12 to 15.
+TEST_F(ResultSaveTest, AResultIsStoredAsTypedAndFlaggedByTheNumberItStates) {
+    const qint64 token = labfx::issueToken({"CBC"});
+    const int labNo = takeSamples(token, {"CBC"});
+    openLabNo(labNo);
+    openTest("CBC");
+    const struct {
+        const char* typed;
+        const char* flag;
+    } cases[] = {
+        {"1,000", "-"}, {"1,5", "-"}, {"20,5", "-"}, {"1 000", "-"}, {"1e400", "-"}, {"11-13", "-"},
+        {"11", "L"},    {"16 g/dl", "H"}, {"13.5", "-"}, {" 16 ", "H"}, {"1.1e1", "L"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (rows(form_, "FGrid") < 2) openTest("CBC");
+        setResult("Haemoglobin", c.typed);
+        save();
+        EXPECT_EQ(said(), (QStringList{kAsk, kSaved}));
+        EXPECT_EQ(rowsOf("SELECT Results, HighLow FROM lab_reportdetail WHERE Particular = 'Haemoglobin'"),
+                  QStringList{QString(c.typed) + "|" + c.flag});
+    }
+    EXPECT_EQ(testdb::count("lab_reportsmain"), 1);
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
+}
+
+// The laboratory number, bill and patient a report is written under are whole numbers as their
+// INT columns keep them: a box edited to anything else is refused with the form's own message
+// before the confirmation, and nothing is written, the voucher line not marked.
+TEST_F(ResultSaveTest, AKeyBoxThatHoldsNoWholeNumberRefusesTheSaveAndWritesNothing) {
+    const qint64 token = labfx::issueToken({"CBC"});
+    const int labNo = takeSamples(token, {"CBC"});
+    const QString invoice = "Velkor|64|Invalid Invoice", bill = "Velkor|64|Invalid Bill No",
+                  patient = "Velkor|64|Invalid Patient ID";
+    const struct {
+        const char* box;
+        QString typed;
+        QString said;
+    } cases[] = {
+        {"txtLabNo", QString::number(labNo) + ",0", invoice}, {"txtLabNo", QString::number(labNo) + ".5", invoice},
+        {"txtLabNo", "1e400", invoice},                       {"txtBillNo", QString::number(token) + ",0", bill},
+        {"txtBillNo", QString::number(token) + ".5", bill},   {"txtBillNo", "99999999999", bill},
+        {"txtPatientID", "41,0", patient},                    {"txtPatientID", "4 1", patient},
+        {"txtPatientID", "abc", patient},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed.toStdString());
+        static_cast<ui::FormBase*>(form_)->Clear();
+        openLabNo(labNo);
+        openTest("CBC");
+        setResult("Haemoglobin", "13");
+        type(form_, c.box, c.typed);
+        save();
+        EXPECT_EQ(said(), QStringList{c.said});
+        EXPECT_EQ(testdb::count("lab_reportsmain") + testdb::count("lab_reportdetail"), 0);
+        EXPECT_EQ(testdb::count("voucherdetail", "ReportBy IS NOT NULL AND ReportBy <> ''"), 0);
+    }
+    // the same boxes as they were: saved
+    static_cast<ui::FormBase*>(form_)->Clear();
+    openLabNo(labNo);
+    openTest("CBC");
+    setResult("Haemoglobin", "13");
+    type(form_, "txtBillNo", " " + QString::number(token) + " ");
+    save();
+    EXPECT_EQ(said(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(rowsOf("SELECT LabNo, BillNo, Patid FROM lab_reportsmain"),
+              QStringList{QString("%1|%2|41").arg(labNo).arg(token)});
+}

@@ -120,6 +120,7 @@ TEST_F(SavedSamplesTest, SteppingOverTheNumbersWithTheEndsAndTheWrap) {
         {"next of an empty box shows the first", {2, 5, 9}, "", "AMButton3", "2", true, "row 2"},
         {"previous of text only writes the last", {2, 5, 9}, "5a", "AMButton2", "9", false, ""},
         {"next of text only writes the first", {2, 5, 9}, "abc", "AMButton3", "2", false, ""},
+        {"previous of a grouped number is no step from 5", {2, 5, 9}, "5,5", "AMButton2", "9", false, ""},
         {"previous on an empty table", {}, "1", "AMButton2", "-1", true, ""},
         {"next on an empty table", {}, "1", "AMButton3", "0", true, ""},
         {"previous of an empty box on an empty table", {}, "", "AMButton2", "-1", true, ""},
@@ -173,6 +174,12 @@ TEST_F(SavedSamplesTest, ANumberShowsItsTestsFromOneItsWardAndTheSaveRefuses) {
     EXPECT_EQ(tests(), (QStringList{"1:CBC"}));
     EXPECT_EQ(text(form_, "CmbWards"), "");
     EXPECT_EQ(text(form_, "cmdSAVE"), "&Update");
+    // a number that is none as typed opens nothing, never the number of its leading digits
+    for (const char* typed : {"2,0", "2,5", "2 0"}) {
+        type(form_, "txtitemid", typed);
+        pressEnter(form_, "txtitemid");
+        EXPECT_EQ(tests(), (QStringList{"1:CBC"})) << typed;
+    }
     click(form_, "AMButton1");
     EXPECT_EQ(text(form_, "cmdSAVE"), "&Save");
     EXPECT_EQ(text(form_, "txtitemid"), "9");
@@ -181,7 +188,7 @@ TEST_F(SavedSamplesTest, ANumberShowsItsTestsFromOneItsWardAndTheSaveRefuses) {
 
 TEST_F(SavedSamplesTest, PrintPreviewsTheWorksheetOfTheNumberInTheBox) {
     labfx::sampleTwoTokens();
-    for (const char* box : {"", "2x"}) {
+    for (const char* box : {"", "2x", "3,0"}) {
         setNumber(box);
         click(form_, "AMButton4");
         EXPECT_EQ(ui::FormRegistry::instance("rpt_LabDept"), nullptr) << box;

@@ -451,3 +451,53 @@ TEST_F(TestParameterForm, TheTestParameterCommandOpensTheFormMaximisedAndCleared
     ui::FormRegistry::closeAll();
     ui::FormRegistry::setMdiArea(nullptr);
 }
+
+// The numbers of a parameter are stored as typed: a box that holds no plain number is refused
+// naming it, with nothing stored, never as its leading digits ("1,5" as 1) or as 0 for words.
+TEST_F(TestParameterForm, ANumberBoxThatHoldsNoNumberIsRefusedAndNothingIsStored) {
+    QWidget* f = open();
+    chooseTest(f, "LABORATORY", "CBC");
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* said;
+    } refused[] = {
+        {"txtPriority", "1,5", "Priority must be a number: \"1,5\" is not one. Nothing was saved."},
+        {"txtPriority", "abc", "Priority must be a number: \"abc\" is not one. Nothing was saved."},
+        {"txtPriorityHead", "2,0", "Main Head No must be a number: \"2,0\" is not one. Nothing was saved."},
+        {"txtPriorityHead", "1e400", "Main Head No must be a number it can hold: \"1e400\" is past its range. "
+                                     "Nothing was saved."},
+        {"txtSubHeadingNo", "1 2", "Sub Heading No must be a number: \"1 2\" is not one. Nothing was saved."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        type(f, "txtParticluar", "MCV");
+        type(f, c.box, c.typed);
+        EXPECT_EQ(save(), QStringList{c.said});
+        EXPECT_EQ(testdb::count("lab_Parameters", "PARTICULARS = 'MCV'"), 0);
+        EXPECT_EQ(text(f, "txtitemid"), "6") << "no key taken";
+        type(f, c.box, "");
+    }
+    EXPECT_EQ(labfx::activity(), QStringList{});
+
+    type(f, "txtParticluar", "MCV");
+    type(f, "txtPriority", "2.5");
+    type(f, "txtPriorityHead", " 3 ");
+    type(f, "txtSubHeadingNo", "1e1");
+    EXPECT_EQ(save(), QStringList{"Record is Saved"});
+    EXPECT_EQ(stored(6, "Priority").toDouble(), 2.5);
+    EXPECT_EQ(stored(6, "PriorityHead").toDouble(), 3);
+    EXPECT_EQ(stored(6, "HeadingNo").toDouble(), 10);
+    EXPECT_EQ(text(f, "txtPriority"), "3.5") << "the next line's priority from the stored one";
+
+    // an update of a loaded line by the built-in login: the same refusal, the row unchanged
+    core::session().CurUser = settings::site().maintenanceUser;
+    click(f, "AMButton1");
+    dblClickCell(f, "FGrid", rowOf(f, "Haemoglobin"), kNameCol);
+    type(f, "txtParticluar", "Hb");
+    type(f, "txtPriority", "1,5");
+    EXPECT_EQ(save(), QStringList{"Priority must be a number: \"1,5\" is not one. Nothing was saved."});
+    EXPECT_EQ(stored(0, "PARTICULARS").toString(), "Haemoglobin");
+    EXPECT_EQ(stored(0, "Priority").toInt(), 1);
+    EXPECT_EQ(text(f, "cmdSAVE"), "&Update");
+}

@@ -290,3 +290,30 @@ TEST_F(TestSpecs, RegisteredFormsCarryTheirCaptions) {
 }
 
 }  // namespace
+
+// An ID typed as no whole number names no value: neither Enter nor an update ever reaches the value
+// of its leading digits.
+TEST_F(TestSpecs, AnIdThatIsNoWholeNumberNamesNoValue) {
+    for (const Kind& k : kKinds) {
+        labfx::emptyTables({k.table});
+        stored(k, 0, "Fasting");
+        stored(k, 1, "Random");
+        QWidget* w = open(k);
+        const QString before = rowOf(k, 1);
+        for (const char* typed : {"1,0", "1,5", "1 0", "1.5", "1e400"}) {
+            SCOPED_TRACE(std::string(k.form) + " " + typed);
+            click(w, "AMButton2");  // back from the new key 2: key 1, to update
+            ASSERT_EQ(text(w, "txtDesc"), "Random");
+            type(w, "txtItemID", typed);
+            ui::script::clear();
+            pressEnter(w, "txtItemID");
+            EXPECT_EQ(text(w, "txtDesc"), "") << "nothing loaded";
+            fill(k, "Changed");
+            EXPECT_EQ(save(), QStringList{"Enter a valid ID"});
+            EXPECT_EQ(rowOf(k, 1), before);
+            type(w, "txtItemID", "2");
+        }
+        EXPECT_EQ(testdb::count(k.table, "ItemType = 'Changed'"), 0);
+        EXPECT_EQ(labfx::activity(), QStringList{});
+    }
+}

@@ -167,6 +167,8 @@ TEST_F(ValueLists, StepKeyReadsTheBoxAsThePreviousOrNextStoredKey) {
         {"-1", lab::StepDirection::Back, 7, true},     {"-1", lab::StepDirection::Forward, 0, true},
         {"", lab::StepDirection::Back, 7, false},      {"", lab::StepDirection::Forward, 0, false},
         {"abc", lab::StepDirection::Back, 7, false},   {"100", lab::StepDirection::Back, 7, true},
+        // no number as typed: never a step from 3
+        {"3,5", lab::StepDirection::Back, 7, false},   {"3 5", lab::StepDirection::Forward, 0, false},
     };
     labfx::sideExec("DELETE FROM Lab_Combo WHERE ID = 0");
     labfx::sideExec("INSERT INTO Lab_Combo (ID, CombID, Description) VALUES (0, 1, 'back')");
