@@ -2,55 +2,30 @@
 // stays up for the other suites). It listens on TCP as a site's server does, and on its socket.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-#include <arpa/inet.h>
 #include <memory>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "core/services/ActivityLog.h"
 #include "core/startup/DbConnect.h"
 #include "core/services/ErrorHandler.h"
 #include "core/startup/Globals.h"
 #include "platform/data/Data.h"
-#include "platform/localdb/LocalServer.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/MsgBox.h"
 #include "schema/YearDb.h"
 #include "tests/support/IdleTimes.h"
+#include "tests/support/PrivateServer.h"
 
 using data::Connection;
 using data::DbError;
 
 namespace {
 
-int freePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
-
 const QString kDb = "hos_restart";
 
 class RestartTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir = new QTemporaryDir(QDir("/dev/shm").exists() ? "/dev/shm/tavk-restart-XXXXXX" : QString());
-        localdb::Options o;
-        o.dataDir = dir->path();
-        o.password = settings::Site().password;
-        o.fast = true;
-        o.port = freePort();
-        port = o.port;
-        server = new localdb::Server(o);
+        server = new testdb::PrivateServer;
         QString error;
         ASSERT_TRUE(server->start(&error)) << error.toStdString();
         Connection c;
@@ -62,9 +37,7 @@ protected:
         core::MainConn.Close();
         if (server) server->stop();
         delete server;
-        delete dir;
         server = nullptr;
-        dir = nullptr;
     }
     void SetUp() override {
         core::resetSession();
@@ -81,19 +54,8 @@ protected:
         adminConn.reset();
     }
 
-    static data::ConnectionParams tcp(const QString& db) {
-        data::ConnectionParams p;
-        p.host = "127.0.0.1";
-        p.port = port;
-        p.password = settings::Site().password;
-        p.database = db;
-        return p;
-    }
-    static data::ConnectionParams socket(const QString& db) {
-        data::ConnectionParams p = tcp(db);
-        p.socket = server->socketPath();
-        return p;
-    }
+    static data::ConnectionParams tcp(const QString& db) { return server->tcp(db); }
+    static data::ConnectionParams socket(const QString& db) { return server->socket(db); }
     // A connection of the test's own for reading back, opened anew after each restart.
     Connection& admin() {
         if (!adminConn || !adminConn->linked()) {
@@ -113,16 +75,12 @@ protected:
         ASSERT_TRUE(server->start(&error)) << error.toStdString();
     }
 
-    static QTemporaryDir* dir;
-    static localdb::Server* server;
-    static int port;
+    static testdb::PrivateServer* server;
     std::unique_ptr<Connection> adminConn;
     QList<bool> waits;
 };
 
-QTemporaryDir* RestartTest::dir = nullptr;
-localdb::Server* RestartTest::server = nullptr;
-int RestartTest::port = 0;
+testdb::PrivateServer* RestartTest::server = nullptr;
 
 const char* kInsert = "INSERT INTO rc_patients (PatID, PatName) VALUES (?, ?)";
 
