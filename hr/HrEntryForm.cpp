@@ -11,6 +11,7 @@
 #include "core/startup/Session.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/MsgBox.h"
 
 namespace hr {
 
@@ -73,4 +74,14 @@ void HrEntryForm::Step(hr::Direction d) {
             FndNavMain(qlonglong(rt::Val(s.box)));
             break;
     }
+}
+
+std::optional<hr::EmployeeFigures> HrEntryForm::NamedEmployee(QLineEdit* codeBox, const hr::EmployeeStore& employees) {
+    const std::optional<qint64> code = employees.NamedCode(codeBox->text());
+    if (!code) {
+        ui::MsgBox("Invalid Employee Code", ui::vbInformation, "Velkor");
+        codeBox->setFocus();
+        return std::nullopt;
+    }
+    return employees.FindByCode(double(*code), false);
 }

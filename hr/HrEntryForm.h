@@ -8,7 +8,9 @@
 // FndNavMain.
 #include <QString>
 #include <QVariant>
+#include <optional>
 
+#include "hr/EmployeeStore.h"
 #include "hr/KeyWalk.h"
 #include "platform/ui/FirstGenForm.h"
 
@@ -40,6 +42,10 @@ protected:
     // The next key (largest plus one) into the key box; a failed read leaves the box empty and is
     // raised.
     void ShowNextKey();
+    // The employee the code box names as it finds him now (also when Enter was not pressed after the
+    // code); else "Invalid Employee Code", the box takes the focus and nothing comes back: a record
+    // saved for a code that names nobody would be stored for no employee.
+    std::optional<hr::EmployeeFigures> NamedEmployee(QLineEdit* codeBox, const hr::EmployeeStore& employees);
 
     QGridLayout* fields() const { return fields_; }  // under the key box, for the form's own fields
     QLineEdit* keyBox = nullptr;

@@ -211,17 +211,10 @@ void LeaveAdjustment::Save() {
 }
 
 void LeaveAdjustment::SaveLvAdj() {
-    // A request is the request of the employee its code names: one that names nobody would be stored
-    // for no employee (name "0" or empty) and counted for whoever gets that code later.
-    const std::optional<qint64> code = employees_.NamedCode(txtempcode->text());
-    if (!code) {
-        ui::MsgBox("Invalid Employee Code", ui::vbInformation, "Velkor");
-        txtempcode->setFocus();
-        return;
-    }
-    // The employee's name, designation and key as the code finds them now, also when Enter was not
-    // pressed after the code was typed.
-    const hr::EmployeeFigures employee = employees_.FindByCode(double(*code), false);
+    // A request for a code that names nobody would be counted for whoever gets that code later.
+    const std::optional<hr::EmployeeFigures> named = NamedEmployee(txtempcode, employees_);
+    if (!named) return;
+    const hr::EmployeeFigures& employee = *named;
     hr::LeaveRequest r;
     r.empCode = txtempcode->text();
     r.empName = employee.name;

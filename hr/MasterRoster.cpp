@@ -126,15 +126,9 @@ void MasterRoster::Save() {
 }
 
 void MasterRoster::SaveRoster() {
-    // A roster is the roster of the employee its code names; one that names nobody is refused.
-    const std::optional<qint64> code = employees_.NamedCode(txtempcode->text());
-    if (!code) {
-        ui::MsgBox("Invalid Employee Code", ui::vbInformation, "Velkor");
-        txtempcode->setFocus();
-        return;
-    }
-    // The employee as the code finds him now, also when Enter was not pressed after the code was typed.
-    const hr::EmployeeFigures employee = employees_.FindByCode(double(*code), false);
+    const std::optional<hr::EmployeeFigures> named = NamedEmployee(txtempcode, employees_);
+    if (!named) return;
+    const hr::EmployeeFigures& employee = *named;
     hr::Roster r;
     r.empCode = txtempcode->text();
     r.empName = employee.name;
