@@ -16,6 +16,7 @@
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
+#include "platform/ui/NumberBoxes.h"
 #include "platform/ui/Guard.h"
 
 namespace stores {
@@ -54,6 +55,13 @@ QVariant boundNumber(const QString& text) {
 }
 
 std::optional<qlonglong> typedKey(const QString& text) { return rt::TypedWholeNumber(text, rt::kIntColumn); }
+
+std::optional<qlonglong> documentSerial(QLineEdit* box, const QString& caption, bool replacing) {
+    if (!replacing) return box->text().toLongLong();
+    const std::optional<double> tsr = ui::SavedNumber(box, caption, rt::kIntColumn);
+    if (!tsr) return std::nullopt;
+    return qlonglong(*tsr);
+}
 
 QLineEdit* textBox(QWidget* parent, const char* name, bool locked, int minWidth) {
     auto* b = new QLineEdit(parent);

@@ -36,6 +36,10 @@ QVariant boundNumber(const QString& text);
 // for an empty box or any other text ("1,000", "1,5", "2.5"), which then names no row at all, never
 // the row of its leading digits.
 std::optional<qlonglong> typedKey(const QString& text);
+// The serial a document is written under. A replaced document keeps the one its box shows, which may
+// have been typed over: a whole number, else refused naming the box (caption) and nothing comes back.
+// A new one takes the serial the form proposed into the box.
+std::optional<qlonglong> documentSerial(QLineEdit* box, const QString& caption, bool replacing);
 // A text box of the form by its name; a locked one is read only and takes no focus.
 QLineEdit* textBox(QWidget* parent, const char* name, bool locked = false, int minWidth = 0);
 // fn runs when the list's text changes, typed, picked or set by the program; a pick of the text it

@@ -19,6 +19,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreDocuments.h"
+#include "stores/common/StoreFormKit.h"
 #include "stores/common/StoreLines.h"
 #include "stores/general/GoodsReceipt.h"
 #include "stores/general/GrnStore.h"
@@ -70,14 +71,9 @@ void GoodsReceipt::SaveEntery() {
 
     stores::GrnHeader h;
     h.tmn = replacing ? *loaded_ : txtRecepitNo->text().toLongLong();
-    // A replaced note keeps the serial the box shows, which may have been typed over.
-    if (replacing) {
-        const std::optional<double> tsr = ui::SavedNumber(txtGRNSerail, "GRN serial", rt::kIntColumn);
-        if (!tsr) return;
-        h.tsr = qlonglong(*tsr);
-    } else {
-        h.tsr = txtGRNSerail->text().toLongLong();
-    }
+    const std::optional<qlonglong> tsr = stores::documentSerial(txtGRNSerail, "GRN serial", replacing);
+    if (!tsr) return;
+    h.tsr = *tsr;
     h.date = core::FndServerTime(txtRecDate->text());
     h.gatePassNo = TxtIGPNo->text();
     h.gatePassDate = core::FndServerTime(IGPdate->text());

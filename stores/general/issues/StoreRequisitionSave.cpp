@@ -13,6 +13,7 @@
 #include "platform/ui/NumberBoxes.h"
 #include "stores/common/DocumentForm.h"
 #include "stores/common/StoreDocuments.h"
+#include "stores/common/StoreFormKit.h"
 #include "stores/common/StoreLines.h"
 #include "stores/general/issues/RequisitionLayout.h"
 #include "stores/general/issues/StoreRequisition.h"
@@ -60,14 +61,9 @@ void StoreRequisition::SaveEntery(bool update) {
     stores::DocumentHeader h;
     // An update writes the loaded requisition under its own number.
     h.tmn = update ? *loaded_ : txtRecptNo->text().toLongLong();
-    // An update keeps the serial the box shows, which may have been typed over.
-    if (update) {
-        const std::optional<double> tsr = ui::SavedNumber(txtRecSrnO, "Receipt serial", rt::kIntColumn);
-        if (!tsr) return;
-        h.tsr = qlonglong(*tsr);
-    } else {
-        h.tsr = txtRecSrnO->text().toLongLong();
-    }
+    const std::optional<qlonglong> tsr = stores::documentSerial(txtRecSrnO, "Receipt serial", update);
+    if (!tsr) return;
+    h.tsr = *tsr;
     h.type = stores::kRequisitionType;
     h.store = store;
     h.date = txtDate->dateTimeValue().toString("yyyy-MM-dd hh:mm:ss");

@@ -17,6 +17,7 @@
 #include "platform/ui/NumberBoxes.h"
 #include "stores/common/DocumentForm.h"
 #include "stores/common/LineEntry.h"
+#include "stores/common/StoreFormKit.h"
 #include "stores/common/StoreLines.h"
 #include "stores/general/sales/SaleVoucherLayout.h"
 #include "stores/general/sales/StoreSaleVoucher.h"
@@ -72,14 +73,9 @@ void StoreSaleVoucher::SaveEntery() {
     if (txtComnts->text().isEmpty()) txtComnts->setText("-");
     stores::DocumentHeader h;
     h.tmn = replacing ? *replacing : txtRecptNo->text().toLongLong();
-    // An update keeps the serial the box shows, which may have been typed over.
-    if (replacing) {
-        const std::optional<double> tsr = ui::SavedNumber(txtRecSrnO, "Receipt serial", rt::kIntColumn);
-        if (!tsr) return;
-        h.tsr = qlonglong(*tsr);
-    } else {
-        h.tsr = txtRecSrnO->text().toLongLong();
-    }
+    const std::optional<qlonglong> tsr = stores::documentSerial(txtRecSrnO, "Receipt serial", replacing.has_value());
+    if (!tsr) return;
+    h.tsr = *tsr;
     h.type = stores::kSaleVoucherType;
     h.store = store;
     h.date = txtDate->text();
