@@ -182,6 +182,19 @@ protected:
         return out;
     }
 
+    // After voucher 1000: the next one through the same open form, its lists as full as before the
+    // outage, stored with the same choices.
+    void saveTheNextVoucher(QWidget* f, const QMap<QString, QStringList>& full) {
+        ui::script::clear();
+        lookUp(f, 1001);
+        EXPECT_EQ(lists(f), full);
+        enterRest(f);
+        save(f);
+        EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+        EXPECT_EQ(count("vouchermaster"), 2);
+        EXPECT_EQ(listColumns("OPD-1001"), listColumns("OPD-1000")) << "the same choices as before the outage";
+    }
+
     static QTemporaryDir* logs;
     static testdb::PrivateServer* server;
     std::unique_ptr<data::Connection> adminConn;
@@ -221,14 +234,7 @@ TEST_F(CounterOutage, ARestartAfterTheCommitLeavesTheOpenFormSavingWithItsListsF
 
     // Back: the next voucher through the same form, no New pressed. The lists are full again before
     // the cashier picks from them.
-    ui::script::clear();
-    lookUp(f, 1001);
-    EXPECT_EQ(lists(f), full);
-    enterRest(f);
-    save(f);
-    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
-    EXPECT_EQ(count("vouchermaster"), 2);
-    EXPECT_EQ(listColumns("OPD-1001"), listColumns("OPD-1000")) << "the same choices as before the outage";
+    saveTheNextVoucher(f, full);
     EXPECT_EQ(listColumns("OPD-1001"), (QStringList{"", "NONE", "Normal", "None", "N/A", "Tavk", "Tavk"}));
     EXPECT_EQ(lists(f), full);
     EXPECT_EQ(prints.serials, (QList<double>{1000, 1001}));
@@ -347,12 +353,5 @@ TEST_F(CounterOutage, AServerFrozenAfterTheCommitHoldsTheCounterUpNoLongerThanOn
     EXPECT_EQ(prints.serials, QList<double>{1000});
     EXPECT_TRUE(localLog(core::LocalActivityLogPath()).contains("Saved - Token - TKN-1000 - Patient - OPD-1000"));
 
-    ui::script::clear();
-    lookUp(f, 1001);
-    EXPECT_EQ(lists(f), full);
-    enterRest(f);
-    save(f);
-    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
-    EXPECT_EQ(count("vouchermaster"), 2);
-    EXPECT_EQ(listColumns("OPD-1001"), listColumns("OPD-1000"));
+    saveTheNextVoucher(f, full);
 }
