@@ -1,6 +1,7 @@
 #include "core/services/Lists.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include "core/services/ErrorHandler.h"
 #include "core/services/FormControls.h"
 #include "core/startup/Globals.h"
+#include "platform/data/ServerProbe.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/ui/Controls.h"
@@ -111,8 +113,10 @@ void fillFixed(QWidget* form, const QString& controlName, const QStringList& ite
 // ---- lists the server's absence left empty ----
 //
 // A fill that fails because the server cannot be reached is kept, per list (a later fill of the list
-// replaces it, a good one drops it), and done again before the form's next handler runs, or as soon
-// as a statement has a session again; meanwhile the form says once that its lists wait for the server.
+// replaces it, a good one drops it), and done again as soon as the server answers: noticed by a look
+// at the server from the event loop while a fill waits, before the form's next handler runs, when the
+// user enters or opens a waiting list, or once a statement has a session again. Meanwhile the form
+// says once that its lists wait for the server.
 
 namespace {
 
@@ -159,8 +163,14 @@ bool hasPending(const QWidget* form) {
     return false;
 }
 
+void watchList(QWidget* list);
+void unwatchList(QWidget* list);
+void watchServer();
+
 // The list is as its last fill left it: nothing waits for the server any more.
-void settled(QWidget* form, const QWidget* list) {
+void settled(QWidget* form, QWidget* list) {
+    if (pendingFills().empty() && toldForms().isEmpty()) return;
+    if (pendingOf(list)) unwatchList(list);
     std::erase_if(pendingFills(), [list](const PendingFill& p) { return p.list == list; });
     if (!hasPending(form)) toldForms().removeAll(QPointer<QWidget>(form));
 }
@@ -170,8 +180,11 @@ void installHooks();
 void awaitServer(PendingFill fill) {
     installHooks();
     QWidget* form = fill.form;
+    QWidget* list = fill.list;
     if (PendingFill* p = pendingOf(fill.list)) *p = std::move(fill);
     else pendingFills().push_back(std::move(fill));
+    watchList(list);
+    watchServer();
     if (toldForms().contains(QPointer<QWidget>(form))) return;
     toldForms() << QPointer<QWidget>(form);
     ui::MsgBox(kListsAway, ui::vbExclamation);
@@ -278,17 +291,167 @@ void beforeHandler(QWidget* form, bool command) {
 // list is full before the user picks from it.
 bool g_refillPosted = false;
 
+bool mayRefill();
+bool refillAll();
+
 void refillWhenIdle() {
     g_refillPosted = false;
-    if (ui::insideHandler() || !MainConn.isOpen() || !MainConn.linked() || MainConn.transactionPending()) return;
+    if (!mayRefill() || !MainConn.linked()) return;
+    refillAll();
+}
+
+// Whether a refill may run now: never inside a handler (a message box it waits on included) or while
+// a transaction of the main connection is open.
+bool mayRefill() { return !ui::insideHandler() && MainConn.isOpen() && !MainConn.transactionPending(); }
+
+// Every waiting fill of every form, done again now; true when none waits any more.
+bool refillAll() {
     purge();
     QList<QPointer<QWidget>> forms;
     for (const PendingFill& p : pendingFills())
         if (!forms.contains(p.form)) forms << p.form;
     for (const QPointer<QWidget>& form : forms) {
         if (form) refillForm(form);
-        if (!MainConn.linked()) return;
+        if (!MainConn.linked()) break;  // away again: one try is enough for all
     }
+    purge();
+    return pendingFills().empty();
+}
+
+// While a fill waits, a look at the server every kLookMs from the event loop (ServerProbe: no wait for
+// a server that is away, hung or out of reach), and the waiting lists filled through the main
+// connection as soon as it greets. A greeting that the refill then finds no server behind makes the
+// looks rarer, so a server that greets but takes no session is not knocked at over and over. Nothing
+// is looked at while no fill waits.
+class ServerWatch : public QObject {
+public:
+    static constexpr int kLookMs = 500;
+    static constexpr int kDueMs = 3000;       // a greeting this old no longer says the server is there
+    static constexpr int kMostPauseMs = 30000;
+
+    ServerWatch() {
+        tick_.setInterval(kLookMs);
+        connect(&tick_, &QTimer::timeout, this, &ServerWatch::onTick);
+        connect(&probe_, &data::ServerProbe::answered, this, &ServerWatch::onAnswered);
+    }
+
+    void watch() {
+        if (!tick_.isActive()) tick_.start();
+    }
+    void watchList(QWidget* list) {
+        if (!list) return;
+        list->installEventFilter(this);
+        for (QWidget* part : partsOf(list)) part->installEventFilter(this);
+    }
+    void unwatchList(QWidget* list) {
+        if (!list) return;
+        list->removeEventFilter(this);
+        for (QWidget* part : partsOf(list)) part->removeEventFilter(this);
+    }
+
+protected:
+    // Entering or opening a waiting list tries the server at once, as a command does.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::FocusIn:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                break;
+            case QEvent::KeyPress:
+                if (!opensList(watched, static_cast<QKeyEvent*>(e))) return false;
+                break;
+            default:
+                return false;
+        }
+        QWidget* w = qobject_cast<QWidget*>(watched);
+        const PendingFill* p = nullptr;
+        for (QWidget* at = w; at && !p; at = at->parentWidget()) p = pendingOf(at);
+        if (!p || !mayRefill()) return false;
+        const QPointer<QWidget> form = p->form;
+        MainConn.allowTries();
+        refillForm(form);
+        if (pendingFills().empty()) stop();
+        return false;
+    }
+
+private:
+    // The widgets of a list that take the user's clicks and keys besides the list itself.
+    static QList<QWidget*> partsOf(QWidget* list) {
+        QList<QWidget*> parts;
+        if (auto* c = qobject_cast<QComboBox*>(list)) {
+            if (c->lineEdit()) parts << c->lineEdit();
+        } else if (auto* l = qobject_cast<QListWidget*>(list)) {
+            parts << l->viewport();
+        }
+        return parts;
+    }
+    // The keys that drop a list down.
+    static bool opensList(QObject* watched, const QKeyEvent* k) {
+        QComboBox* c = qobject_cast<QComboBox*>(watched);
+        if (!c && watched->parent()) c = qobject_cast<QComboBox*>(watched->parent());
+        if (!c) return false;
+        const bool alt = k->modifiers() & Qt::AltModifier;
+        return k->key() == Qt::Key_F4 || (alt && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up)) ||
+               (!c->isEditable() && k->key() == Qt::Key_Space);
+    }
+
+    void stop() {
+        tick_.stop();
+        probe_.cancel();
+        answered_.invalidate();
+        pause_ = 0;
+    }
+
+    void onTick() {
+        purge();
+        if (pendingFills().empty()) return stop();
+        if (!mayRefill()) return;  // looked at again once the handler or the transaction is over
+        if (answered_.isValid() && answered_.elapsed() < kDueMs) return refill();
+        if (MainConn.linked()) return refill();  // a statement has a session again meanwhile
+        if (probe_.busy() || (resume_.isValid() && resume_.elapsed() < pause_)) return;
+        probe_.start(MainConn.params());
+    }
+
+    void onAnswered(bool up) {
+        if (!up) return;
+        answered_.start();
+        if (mayRefill()) refill();
+    }
+
+    void refill() {
+        answered_.invalidate();
+        MainConn.allowTries();
+        if (refillAll()) return stop();
+        if (MainConn.linked()) return;  // filled what could be; the rest failed otherwise
+        pause_ = pause_ == 0 ? 2 * kLookMs : std::min(2 * pause_, kMostPauseMs);
+        resume_.start();
+    }
+
+    QTimer tick_;
+    data::ServerProbe probe_;
+    QElapsedTimer answered_;  // the server greeted and a refill is due
+    QElapsedTimer resume_;    // since the last refill found no server behind a greeting
+    int pause_ = 0;           // how long no look follows it
+};
+
+ServerWatch* serverWatch() {
+    static QPointer<ServerWatch> watch;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!watch && app && app->thread() == QThread::currentThread()) {
+        watch = new ServerWatch;
+        watch->setParent(app);
+    }
+    return watch;
+}
+
+void watchServer() {
+    if (ServerWatch* w = serverWatch()) w->watch();
+}
+void watchList(QWidget* list) {
+    if (ServerWatch* w = serverWatch()) w->watchList(list);
+}
+void unwatchList(QWidget* list) {
+    if (ServerWatch* w = serverWatch()) w->unwatchList(list);
 }
 
 void onRelink(data::Connection& conn) {

@@ -1,7 +1,7 @@
 // The voucher counter through a server outage, on a server of this suite's own: a restart that cuts
 // the steps after a save's commit leaves the open form saving once the server is back (its lists
-// filled again, no New pressed), and a server frozen during a save fails it within the read time-out
-// and a second or two, storing nothing, the next save after it wakes going through.
+// filled again by themselves, no New pressed), and a server frozen during a save fails it within the
+// read time-out and a second or two, storing nothing, the next save after it wakes going through.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -232,8 +232,9 @@ TEST_F(CounterOutage, ARestartAfterTheCommitLeavesTheOpenFormSavingWithItsListsF
     EXPECT_TRUE(localLog(core::LocalActivityLogPath()).contains("Saved - Token - TKN-1000 - Patient - OPD-1000"))
         << "the activity line is kept on the workstation";
 
-    // Back: the next voucher through the same form, no New pressed. The lists are full again before
-    // the cashier picks from them.
+    // Back: left alone, the form has its lists full again within seconds; the next voucher goes
+    // through the same form at the first save, no New pressed.
+    EXPECT_TRUE(testdb::idleUntil([&] { return lists(f) == full; }, 4000)) << "with no action of the cashier";
     saveTheNextVoucher(f, full);
     EXPECT_EQ(listColumns("OPD-1001"), (QStringList{"", "NONE", "Normal", "None", "N/A", "Tavk", "Tavk"}));
     EXPECT_EQ(lists(f), full);

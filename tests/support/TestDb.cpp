@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <algorithm>
+#include <QTimer>
 #include <QFileInfo>
 #include <QThread>
 #include <future>
@@ -66,6 +69,19 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
     while (!done()) {
         if (t.elapsed() > timeoutMs) return false;
         QThread::msleep(5);
+    }
+    return true;
+}
+
+bool idleUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        const qint64 left = timeoutMs - t.elapsed();
+        if (left <= 0) return false;
+        QEventLoop loop;
+        QTimer::singleShot(int(std::min<qint64>(left, 20)), &loop, &QEventLoop::quit);
+        loop.exec();
     }
     return true;
 }

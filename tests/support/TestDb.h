@@ -22,6 +22,9 @@ int count(const QString& table, const QString& where = QString(), const QVariant
 // For a state the server or another connection reaches in its own time (a KILL taking effect, a wait
 // on a lock). Safe on any thread as long as done() is.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
+// Runs the event loop, as it runs for a window the user leaves alone (timers, sockets), until done()
+// holds or timeoutMs have passed; whether it held. done() is asked on this thread between events.
+bool idleUntil(const std::function<bool()>& done, int timeoutMs);
 
 // Another workstation runs `insert` in a transaction of its own and commits only once this
 // connection's statement starting with `awaited` is waiting on the rows it holds; `action` runs here
