@@ -221,8 +221,6 @@ void GoodsReceipt::GridEntery() {
     if (!rejected.ok() || rejected.value < 0) return refuse("Invalid rejected qty", TxtRejected);
     const rt::TypedNumber rate = rt::ReadTypedNumber(txtRate->text());
     if (!rate.ok() || rate.value < 0) return refuse("Invalid item rate", txtRate);
-    // The line's demand number is written with it: a key, as the demand was listed by.
-    if (!stores::typedKey(txtDemandNo->text())) return refuse("Invalid Demand No", txtDemandNo);
     const QString code = txtFndCode->text();
     if (rt::Val(txtTotalQty->text()) <
         rt::Val(accepted) + FndGridAcptQty(code) + rt::Val(txtPurchasedQty->text())) {
@@ -232,6 +230,8 @@ void GoodsReceipt::GridEntery() {
     }
     if (ChkDuplicateItem(code) == 1) return;
     if (!stores::FndFixItemDetail(0, code, core::session().CurLoginTo)) return;
+    // The line's demand number is written with it: a key, as the demand was listed by.
+    if (!stores::typedKey(txtDemandNo->text())) return refuse("Invalid Demand No", txtDemandNo);
     if (lines_->editing()) lines_->writeBack(entryCells());
     else lines_->append(entryCells());
     FndNetAmnt();

@@ -238,11 +238,13 @@ TEST_F(Grn, AQuantityThatWouldTakeStockAwayIsNeverStoredOrPosted) {
     clickRow(f, "DmndGrid", 1);
     pressEnter(f, "DmndGrid");
     type(f, "txtDemandNo", "3,5");
-    type(f, "txtRecvQty", "1");
+    type(f, "txtRecvQty", "50");
     type(f, "TxtRejected", "0");
     ui::script::clear();
+    pressEnter(f, "txtRemarks");  // the line's own checks first
+    type(f, "txtRecvQty", "1");
     pressEnter(f, "txtRemarks");
-    EXPECT_EQ(ui::script::texts(), QStringList({"Invalid Demand No"}));
+    EXPECT_EQ(ui::script::texts(), QStringList({"Qty Overflow from Demand Qty", "Invalid Demand No"}));
     EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, "txtDemandNo"));
     EXPECT_EQ(lineCount(f), 1);
 
