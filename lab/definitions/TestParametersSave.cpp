@@ -101,12 +101,12 @@ void TestParameters::cmdSAVE_Click() {
         return;
     }
 
-    std::optional<TestParameter> p = fields();
-    if (!p) return;
     if (ParameterStore::Exists(lastTest_, txtParticluar->text(), txtSubHeading->text())) {
         ui::MsgBox(txtParticluar->text() + " is already exist in " + lastTest_, ui::vbInformation, "Velkor");
         return;
     }
+    std::optional<TestParameter> p = fields();
+    if (!p) return;
     // The fresh key goes into the box without emptying what the user typed; the table's key refuses
     // it should another workstation take it first, and the fields stay for the next save.
     p->testId = qint64(ParameterStore::MaxTestId()) + 1;

@@ -147,14 +147,21 @@ void GoodsReceipt::MoveToFgrid() {
 }
 
 void GoodsReceipt::FndAceptQty() {
-    // Shown while typing only; the line's checks read the boxes themselves. A quantity past a double
-    // ("1e400") leaves both empty rather than stopping the typing with an error.
+    // Shown while typing only; the line's checks read the boxes themselves. A number past a double
+    // ("1e400") leaves its result empty rather than stopping the typing with an error; a rate past one
+    // leaves the accepted quantity standing, for the rate's own check to refuse.
+    double accepted = 0;
     try {
-        const double accepted = rt::Val(txtRecvQty->text()) - rt::Val(TxtRejected->text());
-        TxtAccepted->setText(stores::plainNumber(accepted));
-        txtAmount->setText(stores::plainNumber(rt::Val(txtRate->text()) * accepted));
+        accepted = rt::Val(txtRecvQty->text()) - rt::Val(TxtRejected->text());
     } catch (const rt::RuntimeError&) {
         TxtAccepted->clear();
+        txtAmount->clear();
+        return;
+    }
+    TxtAccepted->setText(stores::plainNumber(accepted));
+    try {
+        txtAmount->setText(stores::plainNumber(rt::Val(txtRate->text()) * accepted));
+    } catch (const rt::RuntimeError&) {
         txtAmount->clear();
     }
 }
@@ -192,26 +199,28 @@ void GoodsReceipt::GridEntery() {
         if (focus) focus->setFocus();
     };
     // Quantities and rate are written as typed: a grouped or decimal-comma text ("1,000", "1,5") is no
-    // number here. Each refusal names the box that holds what cannot be stored.
-    const rt::TypedNumber received = rt::ReadTypedNumber(txtRecvQty->text());
-    const rt::TypedNumber rejected = rt::ReadTypedNumber(TxtRejected->text());
+    // number here, and is refused at the check of its box.
     const QString accepted = TxtAccepted->text();
-    if (!rt::IsTypedNumber(accepted) || rt::ReadTypedNumber(accepted).value < 0) {
-        // Accepted is received less rejected: the box at fault is named, never stock taken away.
-        if (!received.ok() || received.value < 0) return refuse("Invalid received qty", txtRecvQty);
-        if (!rejected.ok() || rejected.value < 0) return refuse("Invalid rejected qty", TxtRejected);
-        if (rejected.value > received.value)
-            return refuse("Rejected qty can not be more than received qty", TxtRejected);
+    // Accepted is left empty when a quantity is past a double; the check of that box refuses it.
+    auto pastDouble = [](const QLineEdit* b) {
+        try {
+            rt::Val(b->text());
+            return false;
+        } catch (const rt::RuntimeError&) {
+            return true;
+        }
+    };
+    const bool quantityPastDouble = accepted.isEmpty() && (pastDouble(txtRecvQty) || pastDouble(TxtRejected));
+    if (!quantityPastDouble && (!rt::IsTypedNumber(accepted) || rt::ReadTypedNumber(accepted).value < 0))
         return refuse("Invalid Entery");
-    }
     if (txtFndCode->text().isEmpty() || txtItmType->text().isEmpty() || txtItemDes->text().isEmpty())
         return refuse("Select Item from demand");
+    const rt::TypedNumber received = rt::ReadTypedNumber(txtRecvQty->text());
     if (!received.ok() || received.value < 0) return refuse("Invalid received qty", txtRecvQty);
+    const rt::TypedNumber rejected = rt::ReadTypedNumber(TxtRejected->text());
     if (!rejected.ok() || rejected.value < 0) return refuse("Invalid rejected qty", TxtRejected);
     const rt::TypedNumber rate = rt::ReadTypedNumber(txtRate->text());
     if (!rate.ok() || rate.value < 0) return refuse("Invalid item rate", txtRate);
-    // The line's demand number is written with it: a key, as the demand was listed by.
-    if (!stores::typedKey(txtDemandNo->text())) return refuse("Invalid Demand No", txtDemandNo);
     const QString code = txtFndCode->text();
     if (rt::Val(txtTotalQty->text()) <
         rt::Val(accepted) + FndGridAcptQty(code) + rt::Val(txtPurchasedQty->text())) {
@@ -221,6 +230,8 @@ void GoodsReceipt::GridEntery() {
     }
     if (ChkDuplicateItem(code) == 1) return;
     if (!stores::FndFixItemDetail(0, code, core::session().CurLoginTo)) return;
+    // The line's demand number is written with it: a key, as the demand was listed by.
+    if (!stores::typedKey(txtDemandNo->text())) return refuse("Invalid Demand No", txtDemandNo);
     if (lines_->editing()) lines_->writeBack(entryCells());
     else lines_->append(entryCells());
     FndNetAmnt();

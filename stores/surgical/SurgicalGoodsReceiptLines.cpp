@@ -146,13 +146,6 @@ void SurgicalGoodsReceipt::GridEntery() {
         notice("Invalid Entery", ui::vbCritical);
         return;
     }
-    // The stock takes in what was accepted: never less than nothing received, nor more rejected than
-    // received (the accepted quantity would lower the stock).
-    if (received.value < 0) return refuseQuantity(txtRcvdQty, "Recvied Qty", "not below 0");
-    if (rejected.value < 0 || rejected.value > received.value)
-        return refuseQuantity(txtRejQty, "Rejected Qty",
-                              "from 0 to " + rt::CStr(received.value) + ", the quantity received");
-    if (qty.value < 0) return refuseQuantity(txtQty, "Total Qty", "not below 0");
     // Only a warning: the same medicine may come against another demand line.
     if (ChkDupItem(ui::ComboText(CmbDescption))) notice("Duplicate Entery Found", ui::vbCritical);
     if (pickedDemand_ == -1) {
@@ -160,6 +153,13 @@ void SurgicalGoodsReceipt::GridEntery() {
         return;
     }
     if (ChkPurcQty(txtitmcode->text(), pickedDemand_, qty.value) == 1) return;
+    // The stock takes in what was accepted: never less than nothing received, nor more rejected than
+    // received (the accepted quantity would lower the stock).
+    if (received.value < 0) return refuseQuantity(txtRcvdQty, "Recvied Qty", "not below 0");
+    if (rejected.value < 0 || rejected.value > received.value)
+        return refuseQuantity(txtRejQty, "Rejected Qty",
+                              "from 0 to " + rt::CStr(received.value) + ", the quantity received");
+    if (qty.value < 0) return refuseQuantity(txtQty, "Total Qty", "not below 0");
     txtBalQty->clear();
     if (!lines_->editing()) Add2Grid();
     else AddEditedRow();

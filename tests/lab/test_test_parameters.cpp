@@ -478,6 +478,11 @@ TEST_F(TestParameterForm, ANumberBoxThatHoldsNoNumberIsRefusedAndNothingIsStored
         EXPECT_EQ(text(f, "txtitemid"), "6") << "no key taken";
         type(f, c.box, "");
     }
+    // A parameter the test already has is refused as such first, whatever its numbers.
+    type(f, "txtParticluar", "Haemoglobin");
+    type(f, "txtPriority", "1,5");
+    EXPECT_EQ(save(), QStringList{"Haemoglobin is already exist in CBC"});
+    type(f, "txtPriority", "");
     EXPECT_EQ(labfx::activity(), QStringList{});
 
     type(f, "txtParticluar", "MCV");

@@ -138,25 +138,26 @@ TEST_F(Grn, LineChecksRefuseOrAcceptAsTheyShould) {
     } cases[] = {
         {"within the ceiling (6 + 0 + 4 = 10)", "3", 1, "8", "2", "7", ""},
         {"over the ceiling", "3", 1, "8", "1", "7", "Qty Overflow from Demand Qty"},
-        // Quantities that would take stock away: the box at fault is named.
-        {"more rejected than received", "3", 2, "1", "2", "7", "Rejected qty can not be more than received qty",
-         "TxtRejected"},
-        {"rejected above received, blanks around", "3", 2, "10", " 12 ", "7",
-         "Rejected qty can not be more than received qty", "TxtRejected"},
-        {"rejected past any delivery", "3", 2, "10", "99999999999", "7",
-         "Rejected qty can not be more than received qty", "TxtRejected"},
-        {"received below 0", "3", 2, "-5", "0", "7", "Invalid received qty", "txtRecvQty"},
-        {"received below 0, rejected too", "3", 2, "-5", "-1", "7", "Invalid received qty", "txtRecvQty"},
+        // Accepted (received less rejected, by their leading numbers) below 0 is refused first, whichever
+        // box is at fault.
+        {"more rejected than received", "3", 2, "1", "2", "7", "Invalid Entery"},
+        {"rejected above received, blanks around", "3", 2, "10", " 12 ", "7", "Invalid Entery"},
+        {"rejected past any delivery", "3", 2, "10", "99999999999", "7", "Invalid Entery"},
+        {"received below 0", "3", 2, "-5", "0", "7", "Invalid Entery"},
+        {"received below 0, rejected too", "3", 2, "-5", "-1", "7", "Invalid Entery"},
+        {"received with a decimal comma, rejected above its 1", "3", 2, "1,5", "1.2", "7", "Invalid Entery"},
+        // Then each box that holds no plain number, at its own check.
         {"received no number", "3", 2, "x", "0", "7", "Invalid received qty", "txtRecvQty"},
         {"received grouped", "3", 2, "1,000", "0", "7", "Invalid received qty", "txtRecvQty"},
-        {"received with a decimal comma, rejected above its 1", "3", 2, "1,5", "1.2", "7", "Invalid received qty",
-         "txtRecvQty"},
+        {"received with a decimal comma", "3", 2, "1,5", "0", "7", "Invalid received qty", "txtRecvQty"},
         {"received past a double", "3", 2, "1e400", "0", "7", "Invalid received qty", "txtRecvQty"},
         {"rejected negative", "3", 2, "5", "-1", "7", "Invalid rejected qty", "TxtRejected"},
         {"rejected with a decimal comma", "3", 2, "5", "1,5", "7", "Invalid rejected qty", "TxtRejected"},
+        {"rejected past a double", "3", 2, "5", "1e400", "7", "Invalid rejected qty", "TxtRejected"},
         {"rate empty", "3", 2, "5", "0", "", "Invalid item rate", "txtRate"},
         {"rate no number", "3", 2, "5", "0", "7x", "Invalid item rate", "txtRate"},
         {"rate grouped", "3", 2, "5", "0", "1,000", "Invalid item rate", "txtRate"},
+        {"rate past a double", "3", 2, "5", "0", "1e400", "Invalid item rate", "txtRate"},
         {"within the ceiling, blanks around", "3", 2, " 5 ", " 1 ", " 7 ", ""},
         {"received 0 and rate 0", "3", 2, "0", "0", "0", ""},
         {"a fixed asset without its classification", "3", 3, "1", "0", "5000", "Item has not Assest Catagory"},
@@ -171,20 +172,29 @@ TEST_F(Grn, LineChecksRefuseOrAcceptAsTheyShould) {
         if (*c.message) {
             EXPECT_EQ(ui::script::texts(), QStringList({c.message}));
             EXPECT_EQ(lineCount(f), 0);
-            if (c.focus) EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, c.focus));
+            if (c.focus) {
+                EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, c.focus));
+            }
         } else {
             EXPECT_TRUE(ui::script::texts().isEmpty()) << ui::script::texts().join(" / ").toStdString();
             EXPECT_EQ(lineCount(f), 1);
         }
     }
-    // A missing item.
+    // A missing item: after the accepted quantity, before the boxes of the line.
     storefx::closeAll();
     QWidget* f = open();
     ui::script::clear();
     type(f, "txtRecvQty", "1");
+    type(f, "TxtRejected", "2");
+    pressEnter(f, "txtRemarks");
+    type(f, "txtRecvQty", "x");
+    type(f, "TxtRejected", "0");
+    pressEnter(f, "txtRemarks");
+    type(f, "txtRecvQty", "1");
     type(f, "txtRate", "1");
     pressEnter(f, "txtRemarks");
-    EXPECT_EQ(ui::script::texts(), QStringList({"Select Item from demand"}));
+    EXPECT_EQ(ui::script::texts(),
+              QStringList({"Invalid Entery", "Select Item from demand", "Select Item from demand"}));
 }
 
 // A line whose quantities would take stock away (more rejected than received, a received quantity
@@ -200,8 +210,8 @@ TEST_F(Grn, AQuantityThatWouldTakeStockAwayIsNeverStoredOrPosted) {
         const char* rej;
         const char* message;
     } refused[] = {
-        {"10", "12", "Rejected qty can not be more than received qty"},
-        {"-5", "0", "Invalid received qty"},
+        {"10", "12", "Invalid Entery"},
+        {"-5", "0", "Invalid Entery"},
         {"2", "1,5", "Invalid rejected qty"},
     };
     for (const auto& r : refused) {
@@ -228,11 +238,13 @@ TEST_F(Grn, AQuantityThatWouldTakeStockAwayIsNeverStoredOrPosted) {
     clickRow(f, "DmndGrid", 1);
     pressEnter(f, "DmndGrid");
     type(f, "txtDemandNo", "3,5");
-    type(f, "txtRecvQty", "1");
+    type(f, "txtRecvQty", "50");
     type(f, "TxtRejected", "0");
     ui::script::clear();
+    pressEnter(f, "txtRemarks");  // the line's own checks first
+    type(f, "txtRecvQty", "1");
     pressEnter(f, "txtRemarks");
-    EXPECT_EQ(ui::script::texts(), QStringList({"Invalid Demand No"}));
+    EXPECT_EQ(ui::script::texts(), QStringList({"Qty Overflow from Demand Qty", "Invalid Demand No"}));
     EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, "txtDemandNo"));
     EXPECT_EQ(lineCount(f), 1);
 

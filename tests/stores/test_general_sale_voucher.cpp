@@ -86,6 +86,12 @@ TEST_F(SaleVoucher, LinesCheckTheRateAndTheStockAndAddUpToTheTotal) {
         {"a rate equal to the purchase rate", "STN-0001", "800", "5", {}, "CmbItemType", 1},
         {"a rate below it", "STN-0002", "99", "1", {"Rate can not be less than purchase rate"}, "txtRate", 1},
         {"an empty rate", "STN-0002", "", "1", {"Rate can not be less than purchase rate"}, "txtRate", 1},
+        // A rate that is no plain number is compared by its leading number, as an empty one is.
+        {"a rate of letters", "STN-0002", "abc", "1", {"Rate can not be less than purchase rate"}, "txtRate", 1},
+        {"a rate below it with a decimal comma", "STN-0002", "99,9", "1", {"Rate can not be less than purchase rate"},
+         "txtRate", 1},
+        {"a rate at it with a decimal comma", "STN-0002", "100,5", "1", {"Rate must be a number: \"100,5\" is not one."},
+         "txtRate", 1},
         {"a quantity equal to the stock", "STN-0002", "120", "10", {}, "CmbItemType", 2},
         {"above the stock", "STN-0002", "120", "11",
          {"STN-0002 already entered at sr no 2", "Stock is not avialable"}, "txtRemark", 2},

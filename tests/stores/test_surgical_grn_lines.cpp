@@ -245,6 +245,29 @@ TEST_F(SurgicalGrnLinesTest, AQuantityThatContradictsTheStockIsRefusedNamingItsB
         EXPECT_EQ(row("SELECT Item_CurStock FROM items WHERE Item_Code=1000"), "20") << "no stock moved";
     }
 
+    // The note's own refusals come first: a line above the demand line's balance, or with no demand
+    // line picked, is refused as such whatever its quantities.
+    {
+        form.reset();
+        QWidget* f = open();
+        loadDemand("3");
+        pickLine(1);
+        type(f, "txtRcvdQty", "5");
+        type(f, "txtRejQty", "-20");  // 25 accepted of a balance of 10
+        ui::script::clear();
+        pressEnter(f, "txtRejQty");
+        EXPECT_EQ(ui::script::texts(), QStringList({" Purchase Qty OverFlow"}));
+        loadDemand("3");
+        pickLine(1);
+        press(f, "FgDmndGrid", Qt::Key_Down);  // the pick dropped
+        type(f, "txtRcvdQty", "-1");
+        type(f, "txtRejQty", "0");
+        ui::script::clear();
+        pressEnter(f, "txtRejQty");
+        EXPECT_EQ(ui::script::texts(), QStringList({"Please select a demand No "}));
+        EXPECT_EQ(state("LineCount"), 0);
+    }
+
     // Within what was received, blanks around the numbers: stored as typed.
     form.reset();
     QWidget* f = open();

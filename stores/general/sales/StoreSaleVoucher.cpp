@@ -243,15 +243,22 @@ void StoreSaleVoucher::GridEntery() {
         stores::firstEntryChecks(*lines_, b.txtFndCode, b.txtItmType, b.txtQty, txtRemark);
     checks.insert(checks.end(), {
         [&] {
-            // The rate compared is the one the line writes: "150,5" is none (not 150), an empty box 0.
-            const rt::TypedNumber rate = rt::ReadTypedNumber(txtRate->text(), rt::kDoubleColumn, 0.0);
-            if (!rate.ok()) {
-                ui::MsgBox(rt::TypedNumberRefusal("Rate", txtRate->text(), rate), ui::vbInformation, "Velkor");
+            // The rate against the purchase rate by its leading number: an empty box or letters count 0.
+            // A rate past a double has none and is left to the check below.
+            std::optional<double> leading;
+            try {
+                leading = rt::Val(txtRate->text());
+            } catch (const rt::RuntimeError&) {
+            }
+            if (leading && rt::Val(b.txtPurcPrice->text()) > *leading) {
+                ui::MsgBox("Rate can not be less than purchase rate", ui::vbInformation, "Velkor");
                 txtRate->setFocus();
                 return false;
             }
-            if (rt::Val(b.txtPurcPrice->text()) <= rate.value) return true;
-            ui::MsgBox("Rate can not be less than purchase rate", ui::vbInformation, "Velkor");
+            // The line writes the rate typed: "150,5" is no number (not 150); an empty box is 0.
+            const rt::TypedNumber rate = rt::ReadTypedNumber(txtRate->text(), rt::kDoubleColumn, 0.0);
+            if (rate.ok()) return true;
+            ui::MsgBox(rt::TypedNumberRefusal("Rate", txtRate->text(), rate), ui::vbInformation, "Velkor");
             txtRate->setFocus();
             return false;
         },
