@@ -28,6 +28,10 @@ qint64 WriteVoucher(const CounterVoucher& v) {
     data::ServerLock serialLock(MainConn, outdoor::VoucherSerialLock());
     qint64 serial = 0;
     data::runTransaction(MainConn, [&] {
+        if (v.refusal) {
+            const QString why = v.refusal();
+            if (!why.isEmpty()) throw WriteRefused{why};
+        }
         serial = NextSerial(v.firstSerial);
         QVariantList params = {serial, TokenOf(v.tokenPrefix, serial)};
         for (const VoucherColumn& c : v.header) params << c.value;
@@ -45,14 +49,16 @@ qint64 WriteVoucher(const CounterVoucher& v) {
     return serial;
 }
 
-std::optional<qint64> SerialOfToken(const QString& token) { return SerialOfToken(token, MainConn); }
+std::optional<TokenVoucher> VoucherOfToken(const QString& token) { return VoucherOfToken(token, MainConn); }
 
-std::optional<qint64> SerialOfToken(const QString& token, data::Connection& conn) {
+std::optional<TokenVoucher> VoucherOfToken(const QString& token, data::Connection& conn) {
     data::Recordset rs;
-    rs.Open("select T_SrNo from vouchermaster where T_TokenID = ?", conn, {token});
-    std::optional<qint64> serial;
-    for (; !rs.eof(); rs.MoveNext()) serial = rs.Fields("T_SrNo").toLongLong();
-    return serial;
+    rs.Open("select T_SrNo, RNF from vouchermaster where T_TokenID = ?", conn, {token});
+    std::optional<TokenVoucher> found;
+    for (; !rs.eof(); rs.MoveNext())
+        found = TokenVoucher{rs.Fields("T_SrNo").toLongLong(),
+                             rs.Fields("RNF").toString().compare("RNF", Qt::CaseInsensitive) == 0};
+    return found;
 }
 
 QList<QVariantList> SoldLines(qint64 serial) { return SoldLines(serial, MainConn); }
@@ -73,11 +79,17 @@ QList<QVariantList> SoldLines(qint64 serial, data::Connection& conn) {
     return lines;
 }
 
-QMap<int, double> ReturnedOfToken(const QString& soldToken) {
+QString SaleReference(const QString& token, const QString& soldInDatabase) {
+    return soldInDatabase.isEmpty() ? token : soldInDatabase + "." + token;
+}
+
+QMap<int, double> ReturnedOfSale(const QString& reference) { return ReturnedOfSale(reference, MainConn); }
+
+QMap<int, double> ReturnedOfSale(const QString& reference, data::Connection& conn) {
     data::Recordset rs;
     rs.Open("select d.SrNo, sum(d.Trail) as Qty from voucherdetail d join vouchermaster m on m.T_SrNo = d.Vocher_Mianid "
             "where m.RNF = 'RNF' and m.T_TokenIDRFND = ? group by d.SrNo",
-            MainConn, {soldToken});
+            conn, {reference});
     QMap<int, double> returned;
     for (; !rs.eof(); rs.MoveNext()) returned[rs.Fields("SrNo").toInt()] = rs.Fields("Qty").toDouble();
     return returned;

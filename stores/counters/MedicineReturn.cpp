@@ -46,6 +46,9 @@ QString statusBarLogin() {
     return main ? main->panelText(1) : QString();
 }
 
+// A voucher marked as a return or refund gives nothing back: what it took is paid back already.
+QString notASale(const QString& token) { return token + " is a return, not a sale: its lines cannot be returned"; }
+
 // Grid columns of the return (the variant's).
 constexpr int kNo = 0, kRate = 3, kRupeeDisc = 5, kPercentDisc = 6, kCommission = 8, kItemKey = 9, kRetQty = 10,
               kRetAmount = 11;
@@ -54,7 +57,10 @@ constexpr int kNo = 0, kRate = 3, kRupeeDisc = 5, kPercentDisc = 6, kCommission 
 
 MedicineReturn::MedicineReturn(QWidget* parent) : outdoor::CounterFrame(outdoor::ReturnVariant(), parent) {
     // Any key in the token box first empties the grid of the voucher shown; Enter then searches.
-    connect(txtTokenNo, &QLineEdit::textEdited, this, guarded([this] { GridHead(); }));
+    connect(txtTokenNo, &QLineEdit::textEdited, this, guarded([this] {
+        GridHead();
+        sold_.reset();
+    }));
     onEnter(txtTokenNo, [this] {
         GridHead();
         FndNavigation(-1);
@@ -76,6 +82,7 @@ MedicineReturn::~MedicineReturn() = default;
 // The tick stays through saves and clearings; who sees the box is decided again at every Clear.
 void MedicineReturn::Clear() {
     outdoor::CounterFrame::Clear();
+    sold_.reset();
     const settings::Site& s = settings::site();
     const QString user = core::session().CurUser;
     bool allowed = false;
@@ -95,6 +102,7 @@ void MedicineReturn::FndNavigation(short how) {
     QVariant patient;
     core::resumeNext([&] { ClearForm(); });
     searchedPrevious_ = false;
+    sold_.reset();
     if (chk1617->isChecked()) {
         // A fresh connection for each such search, to the previous year on the site's server.
         const QString database = settings::site().previousYearDatabase;
@@ -113,19 +121,29 @@ void MedicineReturn::FndNavigation(short how) {
         ui::MsgBox("1617 is conected", ui::vbOKOnly);
     }
     std::optional<outdoor::SavedVoucher> v;
+    std::optional<counters::TokenVoucher> found;
     core::resumeNext([&] {
-        if (const std::optional<qint64> serial = counters::SerialOfToken(token, searchConnection())) {
-            v = outdoor::SavedVoucherOf(*serial, searchConnection());
-            if (v) setBox(txtTser, QString::number(*serial));
-        }
+        found = counters::VoucherOfToken(token, searchConnection());
+        if (found) v = outdoor::SavedVoucherOf(found->serial, searchConnection());
+        if (v) setBox(txtTser, QString::number(found->serial));
     });
-    soldToken_.clear();
     if (v) {
-        soldToken_ = rt::CStr(v->token);
+        Sold sold;
+        sold.token = rt::CStr(v->token);
+        sold.isReturn = found->isReturn;
+        // The previous year's database under its own name, unless it is this year's after all.
+        const QString soldIn = searchConnection().DefaultDatabase();
+        sold.previousYear =
+            searchedPrevious_ && soldIn.compare(core::MainConn.DefaultDatabase(), Qt::CaseInsensitive) != 0;
+        sold.reference = counters::SaleReference(sold.token, sold.previousYear ? soldIn : QString());
+        sold_ = sold;
         patient = v->patientId;
         showSavedHeader(*v);
+        core::resumeNext([&] { AddGridRows(); });
+    } else {
+        // Nothing found: the lines shown before belong to no voucher on the form any more.
+        GridHead();
     }
-    core::resumeNext([&] { AddGridRows(); });
     core::resumeNext([&] { core::PatNavigation(this, patient.isNull() ? QString() : rt::CStr(patient)); });
 }
 
@@ -151,20 +169,35 @@ void MedicineReturn::FGrid_KeyPress(int KeyAscii) {
     if (KeyAscii == 32) qty.clear();
     else if (KeyAscii >= '0' && KeyAscii <= '9') qty = plainNumber(rt::Val(qty + QChar(KeyAscii)));
     else return;
-    if (overReturned(row, rt::Val(qty))) return;
+    if (const QString why = returnRefusal(row, rt::Val(qty)); !why.isEmpty()) {
+        ui::MsgBox(why, ui::vbInformation, "Velkor");
+        return;
+    }
     lines()->setCell(row, kRetQty, qty);
     FndRetAmount();
 }
 
-int MedicineReturn::overReturned(int row, double qty) {
+QMap<int, double> MedicineReturn::returnedBefore() {
+    if (!sold_) return {};
+    QMap<int, double> returned = counters::ReturnedOfSale(sold_->reference);
+    // Its own year may have taken some back already, naming it by its token there.
+    if (sold_->previousYear && conn1617_) {
+        const QMap<int, double> there = counters::ReturnedOfSale(sold_->token, *conn1617_);
+        for (auto it = there.cbegin(); it != there.cend(); ++it) returned[it.key()] += it.value();
+    }
+    return returned;
+}
+
+QString MedicineReturn::returnRefusal(int row, double qty, const QMap<int, double>* before) {
+    if (qty <= 0) return QString();
+    if (!sold_) return QStringLiteral("No sold voucher is shown: find it by its token first");
+    if (sold_->isReturn) return notASale(sold_->token);
     // A sale is taken back once: what earlier returns of this voucher took stays taken.
     const double sold = rt::Val(lines()->cell(row, 4));
-    const double before = soldToken_.isEmpty() ? 0 : counters::ReturnedOfToken(soldToken_).value(row, 0);
-    const double left = std::max(0.0, sold - before);
-    if (qty <= left) return 0;
-    ui::MsgBox("Line " + QString::number(row) + " can return " + plainNumber(left) + " at most", ui::vbInformation,
-               "Velkor");
-    return row;
+    const double taken = before ? before->value(row, 0) : returnedBefore().value(row, 0);
+    const double left = std::max(0.0, sold - taken);
+    if (qty <= left) return QString();
+    return "Line " + QString::number(row) + " can return " + plainNumber(left) + " at most";
 }
 
 void MedicineReturn::FndRetAmount() {
@@ -225,8 +258,12 @@ void MedicineReturn::CmdSave_Click() {
             return;
         }
         core::UpdCurrentTime();
-        if (lines()->isEmpty() || lines()->editing()) {
+        if (lines()->isEmpty() || lines()->editing() || !sold_) {
             ui::MsgBox("Cannot Save Grid Err", ui::vbInformation, "Velkor");
+            return;
+        }
+        if (sold_->isReturn) {
+            ui::MsgBox(notASale(sold_->token), ui::vbInformation, "Velkor");
             return;
         }
         FndCredit();
@@ -253,8 +290,8 @@ void MedicineReturn::CmdSave_Click() {
         v.header = headerColumns(doctor);
         v.header += {
             {"RNF", kReturnMark},
-            // The sold voucher's token, so the return says what it took back.
-            {"T_TokenIDRFND", soldToken_},
+            // The sale it gives back, told apart from a namesake of another year.
+            {"T_TokenIDRFND", sold_->reference},
         };
         if (statusBarLogin() != s.CurUser.toUpper()) {
             ui::MsgBox("Can not Save Voucher . Restart your program", ui::vbCritical, "Velkor");
@@ -262,14 +299,19 @@ void MedicineReturn::CmdSave_Click() {
         }
         v.lineColumns = {"SrNo", "SrvType", "Srvice", "Rate", "Trail", "TrlDisc", "Disc", "Amount", "DrComs",
                          "MedcID", "MnVcDisc", "SoftStatus", "PM"};
-        // Another workstation may have taken some back meanwhile.
-        for (int r = 1; r <= lines()->count(); ++r)
-            if (overReturned(r, rt::Val(lines()->cell(r, kRetQty)))) return;
         v.lines = VcDetailValues();
         if (v.lines.isEmpty()) {
             ui::MsgBox("Nothing To Save", ui::vbInformation, "Norvex");
             return;
         }
+        // Asked again under the serial lock: another workstation may have taken some back meanwhile.
+        v.refusal = [this] {
+            const QMap<int, double> before = returnedBefore();
+            for (int r = 1; r <= lines()->count(); ++r)
+                if (QString why = returnRefusal(r, rt::Val(lines()->cell(r, kRetQty)), &before); !why.isEmpty())
+                    return why;
+            return QString();
+        };
         const qint64 serial = counters::WriteVoucher(v);
         const QString token = outdoor::TokenOf(v.tokenPrefix, serial);
         setBox(txtTser, QString::number(serial));
@@ -283,6 +325,8 @@ void MedicineReturn::CmdSave_Click() {
         PrintVoucher();
         setCaption(variant().caption);
         setBox(txtFomCaption, s.CurUser + " -- > " + Caption());
+    } catch (const counters::WriteRefused& r) {
+        ui::MsgBox(r.text, ui::vbInformation, "Velkor");
     } catch (const rt::RuntimeError& e) {
         ui::MsgBox(e.description(), ui::vbOKOnly);
         sys::Beep(250, 200);

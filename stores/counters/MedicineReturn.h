@@ -6,6 +6,8 @@
 // with its own serial and token and the returned lines, in one transaction, and prints two copies.
 // No stock changes. Opened from the menu item "Medicine Return" on a workstation holding that service.
 #include <QList>
+#include <QMap>
+#include <optional>
 #include <QString>
 #include <QVariantList>
 
@@ -23,7 +25,8 @@ public:
     ~MedicineReturn() override;
 
     // Finds the sold voucher by the token typed (-1, the token box's search) and shows it with its
-    // lines and patient. A token of no voucher leaves the cleared header and an empty patient frame.
+    // lines and patient. A token of no voucher leaves the cleared header, an empty patient frame and
+    // no lines: lines are returnable only with the sale they came from.
     void FndNavigation(short how);
     // The lines of the voucher in txtTser, numbered from 1, return quantities empty.
     void AddGridRows();
@@ -49,8 +52,18 @@ private:
     QCheckBox* chk1617;
     std::unique_ptr<data::Connection> conn1617_;
     bool searchedPrevious_ = false;
-    QString soldToken_;  // the token of the voucher shown, as the search found it
-    // The line that would return more than it still may (its message shown), else 0. Earlier returns
-    // of the same voucher are read afresh.
-    int overReturned(int row, double qty);
+    // The voucher whose lines the grid shows, as the search found it.
+    struct Sold {
+        QString token;
+        QString reference;       // how its returns name it (counters::SaleReference)
+        bool isReturn = false;   // a return or refund: nothing of it can be returned
+        bool previousYear = false;
+    };
+    std::optional<Sold> sold_;
+    // What earlier returns took back of the voucher shown, by line: those of this year's database
+    // and, for a sale of the previous year, those that year recorded itself. Read afresh each time.
+    QMap<int, double> returnedBefore();
+    // Why that return quantity cannot be taken on that line (a return voucher's lines, or more than
+    // the sale has left), else empty. `before` is returnedBefore() when the caller has read it.
+    QString returnRefusal(int row, double qty, const QMap<int, double>* before = nullptr);
 };

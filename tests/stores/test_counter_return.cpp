@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "core/services/AmountInWords.h"
@@ -27,6 +28,46 @@ using outdoorfx::Login;
 using outdoorfx::sideExec;
 
 namespace {
+
+// The previous year's database beside the suite's, made by the schema tool, with the site settings
+// pointing "Find in 1617" at it and letting the login store.clerk see the box, while it lives.
+struct PreviousYear {
+    const QString name = testdb::suiteDatabase() + "_1617";
+    const settings::Site saved = settings::site();
+
+    PreviousYear() {
+        data::Connection admin;
+        admin.Open(testdb::serverParams());
+        admin.Execute("DROP DATABASE IF EXISTS `" + name + "`");
+        schema::createYearDatabase(admin, name);
+        point(name);
+    }
+    ~PreviousYear() {
+        settings::setSite(saved);
+        ui::FormRegistry::closeAll();
+        data::Connection admin;
+        admin.Open(testdb::serverParams());
+        admin.Execute("DROP DATABASE IF EXISTS `" + name + "`");
+    }
+    // Settings naming that database as the previous year's.
+    void point(const QString& database) const {
+        settings::Site s = saved;
+        s.socket = testdb::serverParams().socket;
+        s.previousYearDatabase = database;
+        s.previousYearLogin1 = "Store.Clerk";
+        settings::setSite(s);
+    }
+    void exec(const QString& sql) const {
+        data::Connection c;
+        c.Open(testdb::serverParams(name));
+        c.Execute(sql);
+    }
+};
+
+const char* const kHeaderColumns = "insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Mo,T_Disease,T_PCondition,"
+                                   "T_Corp,TtlAmount,GrandTtl,T_Cash,T_Cred,VcDis,GrPrDis,VcType";
+const char* const kLineColumns = "insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,"
+                                 "Amount,DrComs,MedcID";
 
 class MedicineReturnTest : public counterfx::CounterTest {
 protected:
@@ -110,6 +151,7 @@ TEST_F(MedicineReturnTest, TheSoldVoucherIsFoundByItsTokenWithItsLinesAndPatient
         } else {
             EXPECT_EQ(text(f, "txtPatientID"), "");
             EXPECT_EQ(text(f, "CmbCorporates"), "");
+            EXPECT_EQ(rows(f, "FGrid"), 1) << "no lines without their voucher";
         }
         EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
     }
@@ -290,25 +332,11 @@ TEST_F(MedicineReturnTest, AFailedLineInsertWritesNothingAndBeeps) {
 // the sold voucher and its lines come from the previous year's database (the patient from this year's),
 // "1617 is conected" at each such search; a database that does not open says so and loads nothing.
 TEST_F(MedicineReturnTest, ThePreviousYearIsSearchedOnlyByItsLoginsAndWhenTicked) {
-    const QString previous = testdb::suiteDatabase() + "_1617";
-    {
-        data::Connection admin;
-        admin.Open(testdb::serverParams());
-        admin.Execute("DROP DATABASE IF EXISTS `" + previous + "`");
-        schema::createYearDatabase(admin, previous);
-        admin.Execute("USE `" + previous + "`");
-        admin.Execute("insert into vouchermaster (T_SrNo,T_TokenID,T_PRegNo,T_Mo,T_Disease,T_PCondition,T_Corp,TtlAmount,"
-                      "GrandTtl,T_Cash,T_Cred,VcDis,GrPrDis,VcType) values "
-                      "(700,'TKN-700','OPD-1000','NON','Fever','Normal','None',40,40,40,0,0,0,'Tavk')");
-        admin.Execute("insert into voucherdetail (Vocher_Mianid,SrNo,SrvType,Srvice,Rate,Trail,TrlDisc,Disc,Amount,DrComs,"
-                      "MedcID) values (700,1,'TABLETS','OLD SYRUP',8,5,0,0,40,0,3)");
-    }
-    const settings::Site saved = settings::site();
-    settings::Site s = saved;
-    s.socket = testdb::serverParams().socket;
-    s.previousYearDatabase = previous;
-    s.previousYearLogin1 = "Store.Clerk";
-    settings::setSite(s);
+    const PreviousYear last;
+    last.exec(QString(kHeaderColumns) + ") values (700,'TKN-700','OPD-1000','NON','Fever','Normal','None',40,40,40,0,0,0,'Tavk')");
+    last.exec(QString(kLineColumns) + ") values (700,1,'TABLETS','OLD SYRUP',8,5,0,0,40,0,3)");
+    const settings::Site s = settings::site();
+    const QString previous = last.name;
 
     struct Who {
         QString user;
@@ -336,8 +364,7 @@ TEST_F(MedicineReturnTest, ThePreviousYearIsSearchedOnlyByItsLoginsAndWhenTicked
     find(f, "1500");
     EXPECT_EQ(rows(f, "FGrid"), 4);
 
-    s.previousYearDatabase = previous + "_missing";
-    settings::setSite(s);
+    last.point(previous + "_missing");
     tick(f, "chk1617");
     ui::script::clear();
     find(f, "700");
@@ -345,11 +372,159 @@ TEST_F(MedicineReturnTest, ThePreviousYearIsSearchedOnlyByItsLoginsAndWhenTicked
     EXPECT_TRUE(ui::script::texts()[0].startsWith("The previous year's database " + previous + "_missing could not be opened"))
         << ui::script::texts()[0].toStdString();
     EXPECT_EQ(rows(f, "FGrid"), 1);
-    settings::setSite(saved);
-    ui::FormRegistry::closeAll();
-    data::Connection admin;
-    admin.Open(testdb::serverParams());
-    admin.Execute("DROP DATABASE IF EXISTS `" + previous + "`");
+}
+
+// Each year numbers its vouchers from 1000: last year's TKN-1500 is another sale than this year's.
+// A return names last year's sale with that year's database, so each sale is capped by its own
+// returns alone, those recorded in its own year included.
+TEST_F(MedicineReturnTest, LastYearsSaleIsCappedByItsOwnReturnsNotByThisYearsNamesake) {
+    const PreviousYear last;
+    // Last year's TKN-1500 sold 5 of a syrup and 3 of a balm; that year took back 2 of the balm itself.
+    last.exec(QString(kHeaderColumns) + ") values (1500,'TKN-1500','OPD-1000','NON','Fever','Normal','None',64,64,64,0,0,0,'Tavk')");
+    last.exec(QString(kLineColumns) + ") values (1500,1,'SYRUPS','OLD SYRUP',8,5,0,0,40,0,3),"
+                                      "(1500,2,'TABLETS','OLD BALM',8,3,0,0,24,0,4)");
+    last.exec(QString(kHeaderColumns) + ",RNF,T_TokenIDRFND) values "
+                                        "(1510,'TKN-1510','OPD-1000','NON','Fever','Normal','None',16,16,16,0,0,0,'Tavk','RNF','TKN-1500')");
+    last.exec(QString(kLineColumns) + ",PM) values (1510,2,'TABLETS','OLD BALM',8,2,0,0,16,0,4,'RNF')");
+
+    MedicineReturn* f = open(Login{.user = "store.clerk"});
+    f->show();
+    // This year's TKN-1500 gives back all 10 of its first line.
+    find(f, "1500");
+    returnQty(f, 1, "10");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    ASSERT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+
+    // Last year's, never returned in this year, gives back all 5 of its first line and the 1 of the
+    // balm its own year left.
+    tick(f, "chk1617");
+    find(f, "1500");
+    ASSERT_EQ(cell(f, "FGrid", 1, 2), "OLD SYRUP");
+    ui::script::clear();
+    returnQty(f, 1, "5");
+    returnQty(f, 2, "2");
+    returnQty(f, 2, " 1");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Line 2 can return 1 at most"});
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    ASSERT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+    data::Recordset h = core::MainConn.Query("select T_TokenID,T_TokenIDRFND,TtlAmount,RNF from vouchermaster where T_SrNo=1502");
+    ASSERT_EQ(h.RecordCount(), 1);
+    EXPECT_EQ(h.Fields("T_TokenID").toString(), "TKN-1502");
+    EXPECT_EQ(h.Fields("T_TokenIDRFND").toString(), last.name + ".TKN-1500");
+    EXPECT_DOUBLE_EQ(h.Fields("TtlAmount").toDouble(), 48);
+    EXPECT_EQ(testdb::scalar("select T_TokenIDRFND from vouchermaster where T_SrNo=1501").toString(), "TKN-1500")
+        << "this year's sale is named by its token alone";
+    EXPECT_EQ(testdb::scalar("select sum(Trail) from voucherdetail where Vocher_Mianid=1502").toDouble(), 6);
+
+    // Now each sale has only what its own returns left: last year's nothing, this year's its balm.
+    struct Case {
+        bool lastYear;
+        int row;
+        const char* qty;
+        QString refusal;  // empty: taken
+    };
+    const Case cases[] = {{true, 1, "1", "Line 1 can return 0 at most"},
+                          {true, 2, "1", "Line 2 can return 0 at most"},
+                          {false, 1, "1", "Line 1 can return 0 at most"},
+                          {false, 2, "4", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lastYear) + " line " + std::to_string(c.row));
+        tick(f, "chk1617", c.lastYear);
+        find(f, "1500");
+        ui::script::clear();
+        returnQty(f, c.row, c.qty);
+        EXPECT_EQ(ui::script::texts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+        EXPECT_EQ(cell(f, "FGrid", c.row, 10), c.refusal.isEmpty() ? c.qty : "");
+    }
+}
+
+// A look-up that finds nothing forgets the sale shown before, and its lines with it.
+TEST_F(MedicineReturnTest, AnUnknownTokenAfterASaleLeavesNothingToReturn) {
+    MedicineReturn* f = open();
+    f->show();
+    find(f, "1500");
+    returnQty(f, 1, "5");
+    ASSERT_EQ(cell(f, "FGrid", 1, 10), "5");
+    ui::script::clear();
+    find(f, "999");
+    EXPECT_EQ(rows(f, "FGrid"), 1);
+    EXPECT_EQ(text(f, "txtPatientID"), "");
+    EXPECT_EQ(text(f, "TxtVoucherAmount"), "0");
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{"Please select Patient", "Cannot Save Grid Err"}));
+    EXPECT_EQ(headers(), 1);
+
+    // The same through the form's search itself, with no key typed to empty the grid first.
+    find(f, "1500");
+    returnQty(f, 1, "5");
+    need<QLineEdit>(f, "txtTokenNo")->setText("998");
+    f->FndNavigation(-1);
+    EXPECT_EQ(rows(f, "FGrid"), 1);
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{"Please select Patient", "Cannot Save Grid Err"}));
+    EXPECT_EQ(headers(), 1);
+    EXPECT_TRUE(report::printLog().isEmpty());
+}
+
+// A saved return looks up by its own token and shows what it gave back, but gives nothing back again.
+TEST_F(MedicineReturnTest, AReturnVoucherIsShownButItsLinesAreNotReturned) {
+    MedicineReturn* f = open();
+    f->show();
+    find(f, "1500");
+    returnQty(f, 1, "5");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    ASSERT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+
+    const QString refused = "TKN-1501 is a return, not a sale: its lines cannot be returned";
+    find(f, "1501");
+    EXPECT_EQ(text(f, "txtTokenNo"), "TKN-1501");
+    ASSERT_EQ(rows(f, "FGrid"), 2);
+    EXPECT_EQ(rowTexts(f, "FGrid", 1).mid(1, 4), (QStringList{"TABLETS", "PANADOL 500MG", "5", "5"}));
+    ui::script::clear();
+    returnQty(f, 1, "5");
+    EXPECT_EQ(ui::script::texts(), QStringList{refused});
+    EXPECT_EQ(cell(f, "FGrid", 1, 10), "");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList{refused});
+    EXPECT_EQ(headers(), 2);
+    // The sale itself still has 5 of that line to give back, no more.
+    find(f, "1500");
+    ui::script::clear();
+    returnQty(f, 1, "6");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Line 1 can return 5 at most"});
+}
+
+// Another workstation's return saved while this one was typing: the save asks again, under the lock
+// the serial is taken under, and refuses what the sale no longer has; the cashier is told, nothing is
+// written or printed, and the rest is saved once typed again.
+TEST_F(MedicineReturnTest, TheSaveRefusesWhatAnotherWorkstationReturnedMeanwhile) {
+    MedicineReturn* f = open();
+    f->show();
+    find(f, "1500");
+    returnQty(f, 1, "8");
+    sideExec(QString(kHeaderColumns) + ",RNF,T_TokenIDRFND) values "
+                                       "(1600,'TKN-1600','OPD-1000','NON','Fever','Normal','None',15,15,15,0,0,0,'Tavk','RNF','TKN-1500')");
+    sideExec(QString(kLineColumns) + ",PM) values (1600,1,'TABLETS','PANADOL 500MG',5,3,0,0,15,0,1,'RNF')");
+    ui::script::clear();
+    beeps.clear();
+    click(f, "cmdSAVE");
+    counterfx::expectMessages({{kPrompt, ui::vbInformation, "Save"}, {"Line 1 can return 7 at most", ui::vbInformation, "Velkor"}});
+    EXPECT_TRUE(beeps.requests().empty());
+    EXPECT_EQ(headers(), 2);
+    EXPECT_TRUE(report::printLog().isEmpty());
+    EXPECT_EQ(rows(f, "FGrid"), 4) << "the lines stay for the cashier to mend";
+
+    returnQty(f, 1, " 7");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+    EXPECT_EQ(testdb::scalar("select sum(d.Trail) from voucherdetail d join vouchermaster m on m.T_SrNo = d.Vocher_Mianid "
+                             "where m.RNF = 'RNF' and m.T_TokenIDRFND = 'TKN-1500' and d.SrNo = 1").toDouble(), 10);
 }
 
 }  // namespace
