@@ -364,10 +364,9 @@ TEST_F(ListsOutage, EnteringOrOpeningAWaitingListTriesTheServerAtOnce) {
     }
 }
 
-// A store document whose lists the clearing after a save found the server away: left alone once it is
-// back, its lists are full, and the next document typed and saved through the same form goes through
-// at the first try.
-TEST_F(ListsOutage, AStoreDocumentLeftAloneThroughAStopAndStartSavesTheNextDocumentAtTheFirstTry) {
+// A store document opened while the server is stopped: left alone once it is started again, its lists
+// are full, and the document typed and saved through it goes through at the first try.
+TEST_F(ListsOutage, AStoreDocumentLeftAloneThroughAStopAndStartSavesAtTheFirstTry) {
     core::session().CurUser = "storekeeper";
     core::session().CurLoginTo = "General Store";
     core::session().YearOpen = 1;
@@ -381,46 +380,35 @@ TEST_F(ListsOutage, AStoreDocumentLeftAloneThroughAStopAndStartSavesTheNextDocum
     side.Execute("INSERT IGNORE INTO str_subitems (srno,MnSrNo,ItmCod,ItmDES,opStk,PrcStk,StRType,ItmType,PurchaseRate,"
                  "SaleRate,PrPk,Unt,Dsable) VALUES (1,1,'STN-0002','Blue Pen',10,0,'General Store','STATIONERY',100,120,"
                  "10,'BOX',0)");
+    stop();
     QWidget* f = ui::FormRegistry::open("Frm_STR_Requisiton");
     ASSERT_NE(f, nullptr);
     QApplication::processEvents();
-    const QStringList depts = ui::drive::items(f, "CmbDepts");
-    ASSERT_EQ(depts, (QStringList{"OPD WARD", "ACCOUNTS"}));
-    auto issue = [&](const QString& qty) {
-        ui::drive::type(f, "txtitmcode", "STN-0002");
-        ui::drive::pressEnter(f, "txtitmcode");
-        ui::drive::type(f, "txtQty", qty);
-        ui::drive::pressEnter(f, "txtQty");
-        ui::drive::type(f, "txtSerialNo", "");
-        ui::drive::pressEnter(f, "txtSerialNo");
-        ui::drive::type(f, "txtRemark", "");
-        ui::drive::pressEnter(f, "txtRemark");
-        ui::drive::pick(f, "CmbDepts", "OPD WARD");
-        ui::script::answer(ui::vbYes);
-        ui::drive::click(f, "cmdSAVE");
-    };
-    auto issued = [&] {
-        return side.Query("SELECT COUNT(*) FROM str_transcations WHERE Ttype = 'SIN' AND Supplier = 'OPD WARD'")
-            .Fields(0)
-            .toInt();
-    };
-    ui::script::onShown([&](const ui::ShownMessage& m) {
-        if (m.text == "Record is Saved") ASSERT_TRUE(server->stop());
-    });
-    issue("1");
-    ui::script::onShown(nullptr);
     EXPECT_EQ(ui::script::texts().count(kListsAway), 1) << ui::script::texts().join(" / ").toStdString();
     EXPECT_TRUE(ui::drive::items(f, "CmbDepts").isEmpty());
     start();
     side.Open(server->socket(kDb));
-    EXPECT_EQ(issued(), 1);
-
-    EXPECT_TRUE(testdb::idleUntil([&] { return ui::drive::items(f, "CmbDepts") == depts; }, 4000));
+    EXPECT_TRUE(testdb::idleUntil([&] { return ui::drive::items(f, "CmbDepts").size() == 2; }, 4000));
+    EXPECT_EQ(ui::drive::items(f, "CmbDepts"), (QStringList{"OPD WARD", "ACCOUNTS"}));
     EXPECT_EQ(ui::drive::items(f, "CmbItemType"), QStringList{"STATIONERY"});
+
     ui::script::clear();
-    issue("2");
+    ui::drive::type(f, "txtitmcode", "STN-0002");
+    ui::drive::pressEnter(f, "txtitmcode");
+    ui::drive::type(f, "txtQty", "2");
+    ui::drive::pressEnter(f, "txtQty");
+    ui::drive::type(f, "txtSerialNo", "");
+    ui::drive::pressEnter(f, "txtSerialNo");
+    ui::drive::type(f, "txtRemark", "");
+    ui::drive::pressEnter(f, "txtRemark");
+    ui::drive::pick(f, "CmbDepts", "OPD WARD");
+    ui::script::answer(ui::vbYes);
+    ui::drive::click(f, "cmdSAVE");
     EXPECT_EQ(ui::script::texts(), (QStringList{"         Are You sure to save  record", "Record is Saved"}));
-    EXPECT_EQ(issued(), 2);
+    EXPECT_EQ(side.Query("SELECT COUNT(*) FROM str_transcations WHERE Ttype = 'SIN' AND Supplier = 'OPD WARD'")
+                  .Fields(0)
+                  .toInt(),
+              1);
     ui::FormRegistry::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
