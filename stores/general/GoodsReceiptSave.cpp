@@ -2,6 +2,7 @@
 // of work; and the print buttons.
 #include <QComboBox>
 #include <QLineEdit>
+#include <optional>
 
 #include "core/services/ActivityLog.h"
 #include "core/services/FormHelpers.h"
@@ -99,11 +100,12 @@ void GoodsReceipt::SaveEntery() {
     if (replacing && !ChkSaveEntery(lines)) return;
     // The removal of a replaced note, the duplicate tests, the note and every posting commit together
     // or not at all. A new note takes its numbers in there, under the lock of the document numbers.
-    QString used;
+    // The number found in use: an empty one counts like any other.
+    std::optional<QString> used;
     {
         data::ServerLock lock(core::MainConn, stores::DocumentNumberLock());
         data::runTransaction(core::MainConn, [&](data::Transaction& t) {
-            used.clear();
+            used.reset();
             QList<stores::GrnLine> former;
             if (replacing) {
                 former = stores::GrnLines(double(h.tmn));
@@ -114,13 +116,13 @@ void GoodsReceipt::SaveEntery() {
             }
             if (stores::BillNoUsed(h.billNo)) used = h.billNo;
             else if (stores::GatePassUsed(h.gatePassNo)) used = h.gatePassNo;
-            if (!used.isEmpty()) return t.rollback();
+            if (used) return t.rollback();
             stores::InsertGrn(h, lines, s.CurUser, s.CurLoginTo);
             stores::PostGrn(lines, s.CurLoginTo, former);
         });
     }
-    if (!used.isEmpty()) {
-        ui::MsgBox(used + " is already exits", ui::vbInformation, "Velkor");
+    if (used) {
+        ui::MsgBox(*used + " is already exits", ui::vbInformation, "Velkor");
         return;
     }
     txtRecepitNo->setText(QString::number(h.tmn));

@@ -34,7 +34,8 @@ using DemandGridRow = QStringList;
 // the grid).
 QList<DemandGridRow> DemandForReceipt(double demandNo, const QString& store, double exceptTmn = -1);
 
-// Whether a store document of any type or store carries the number ("0" never counts).
+// Whether a store document of any type or store carries the number: "0" never counts, an empty one
+// does like any other.
 bool BillNoUsed(const QString& billNo);
 bool GatePassUsed(const QString& gatePassNo);
 

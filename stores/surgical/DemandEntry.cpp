@@ -27,6 +27,7 @@
 #include "stores/surgical/DemandStore.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/MedicineStore.h"
+#include "stores/surgical/StoredDocument.h"
 #include "stores/surgical/SurgicalNotices.h"
 
 using namespace surgical;
@@ -200,6 +201,7 @@ void DemandEntry::Clear() {
 }
 
 void DemandEntry::ClearSub() {
+    shown_.reset();
     stores::ClearItemInfo(this);
     for (QLineEdit* e : {txtTotalAmount, txtBillDisc, txtNetTotal, txtCash, txtCredit, txtComments, txtSrNo})
         e->clear();
@@ -212,6 +214,7 @@ void DemandEntry::ClearSub() {
 
 void DemandEntry::GenerateID() {
     // No number is offered from a failed read: the box stays empty and the save reads it again.
+    shown_.reset();
     txtRecepitNo->clear();
     txtRecepitNo->setText(QString::number(NextDemandNo()));
 }
@@ -366,7 +369,12 @@ void DemandEntry::cmdSAVE_Click() {
     if (ChkSrNo(rt::TypedValue(txtSrNo->text())) == 1) return;
     if (!core::MsgSave()) return;
     if (txtRecepitNo->text().isEmpty()) GenerateID();
-    SaveDetial();
+    try {
+        SaveDetial();
+    } catch (const DocumentShownIsStored& e) {
+        notice(e.description());
+        return;
+    }
     core::MsgSaved();
     Clear();
 }
@@ -384,8 +392,11 @@ void DemandEntry::SaveDetial() {
     h.enteredBy = core::session().CurUser;
     h.date = core::FndServerTime(txtDate->text());
     h.serial = rt::TypedValue(txtSrNo->text());
+    h.shown = shown_ == h.dno;
     try {
         txtRecepitNo->setText(QString::number(SaveDemand(h, lines_->all())));
+    } catch (const DocumentShownIsStored&) {
+        throw;
     } catch (...) {
         // Another workstation saved this number first: the box offers the next free one, so Save
         // again stores the demand as it stands.
@@ -399,6 +410,7 @@ void DemandEntry::FndDemand(double dno) {
     const std::optional<DemandHeader> h = FindDemand(dno);
     if (h) {
         txtRecepitNo->setText(QString::number(h->dno));
+        shown_ = h->dno;
         txtDate->setText(h->date);
         ui::SetComboText(cmbSupplier, h->from);
         txtComments->setText(h->comments);

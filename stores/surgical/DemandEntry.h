@@ -7,6 +7,7 @@
 // show saved demands; "Command1" changes the date of the one shown.
 #include <QAbstractButton>  // FormBase.h holds a QPointer to one
 #include <QString>
+#include <optional>
 
 #include "platform/ui/FirstGenForm.h"
 
@@ -68,6 +69,7 @@ private:
     QStringList entryLine() const;
 
     surgical::DocumentLines* lines_;
+    std::optional<qint64> shown_;  // the number of the stored demand the form shows
     QLineEdit* txtRecepitNo;
     QLineEdit* txtDate;
     QComboBox* cmbSupplier;

@@ -11,6 +11,8 @@ namespace surgical {
 
 struct DemandHeader {
     qint64 dno = 0;
+    // dno is that of the stored demand the form shows, not a number offered for a new one.
+    bool shown = false;
     QString from;  // the department
     double billAmount = 0, discount = 0, netAmount = 0, cash = 0, credit = 0;
     QString comments;
@@ -33,7 +35,8 @@ std::optional<DemandHeader> FindDemand(double dno);
 QList<QStringList> DemandLines(double dno);
 // The header and its lines (cells in DemandCol order, numbered 1 to n), all or nothing, under the
 // number free at the write (h's is a proposal), taken under the server lock DemandNumberLock(); returns
-// the number written.
+// the number written. A shown demand still stored under h's number is refused with
+// DocumentShownIsStored, nothing written.
 QString DemandNumberLock();
 qint64 SaveDemand(DemandHeader h, const QList<QStringList>& lines);
 // Sets the date of the demand of that number; false when no demand has it.

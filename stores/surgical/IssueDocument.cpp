@@ -32,6 +32,7 @@
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/IssueStore.h"
 #include "stores/surgical/MedicineStore.h"
+#include "stores/surgical/StoredDocument.h"
 #include "stores/surgical/SurgicalNotices.h"
 
 using namespace surgical;
@@ -282,6 +283,7 @@ void IssueDocument::Clear() {
 }
 
 void IssueDocument::ClearSub() {
+    shown_.reset();
     for (QLineEdit* e : {txtRecepitNo, txtRecDate, txtUnit, txtRate, txtSalePrice, txtAmount, txtQty, txtTotalAmount,
                          txtBillDisc, txtNetTotal, txtCash, txtCredit, txtStock})
         e->clear();
@@ -296,6 +298,7 @@ void IssueDocument::ClearSub() {
 
 void IssueDocument::GenerateID() {
     // No number is offered from a failed read: the box stays empty.
+    shown_.reset();
     txtRecepitNo->clear();
     txtRecepitNo->setText(QString::number(NextIssueNo()));
 }
@@ -497,7 +500,11 @@ void IssueDocument::cmdSAVE_Click() {
     if (!cash) return;
     if (!core::MsgSave()) return;
     if (txtRecepitNo->text().isEmpty()) GenerateID();
-    SaveDetial(*disc, *cash);
+    try {
+        SaveDetial(*disc, *cash);
+    } catch (const DocumentShownIsStored& e) {
+        return notice(e.description());
+    }
     const double saved = rt::Val(txtRecepitNo->text());
     core::MsgSaved();
     if (voucher()) printNo_ = saved;
@@ -524,8 +531,11 @@ void IssueDocument::SaveDetial(double disc, double cash) {
     h.history = txtHistoryNo->text();
     h.ward = TxtWardNo->text();
     h.kind = kindText();
+    h.shown = shown_ == h.transId;
     try {
         txtRecepitNo->setText(QString::number(SaveIssue(h, lines_->all())));
+    } catch (const DocumentShownIsStored&) {
+        throw;
     } catch (...) {
         // Another workstation saved this number first: the box offers the next free one.
         if (core::FndValue("Trans_ID", "trancation_master", " where Trans_ID=?", {h.transId}) != "0") GenerateID();
@@ -564,6 +574,7 @@ void IssueDocument::Step(bool back) {
 
 void IssueDocument::showHeader(const IssueHeader& h) {
     txtRecepitNo->setText(QString::number(h.transId));
+    shown_ = h.transId;
     if (voucher()) printNo_ = double(h.transId);
     txtRecDate->setText(h.date);
     ui::SetComboText(CmbTranscation, h.transType);

@@ -7,6 +7,7 @@
 // share one number series and one serial space. One form class, registered twice with its kind.
 #include <QAbstractButton>  // FormBase.h holds a QPointer to one
 #include <QString>
+#include <optional>
 
 #include "platform/ui/FirstGenForm.h"
 
@@ -90,6 +91,7 @@ private:
     surgical::IssueKind kind_;
     surgical::DocumentLines* lines_;
     double printNo_ = 0;
+    std::optional<qint64> shown_;  // the number of the stored document the form shows
     masters::ReportControl* TransPrint = nullptr;  // the voucher form's only
 
     QFrame* Frame2;

@@ -6,6 +6,7 @@
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Numbers.h"
+#include "stores/surgical/StoredDocument.h"
 #include "stores/surgical/SurgicalValues.h"
 
 namespace surgical {
@@ -28,6 +29,16 @@ qint64 SaveIssue(IssueHeader h, const QList<QStringList>& lines) {
     // writes it: no other save reads the same largest before this commit.
     data::ServerLock lock(core::MainConn, IssueNumberLock());
     data::runTransaction(core::MainConn, [&] {
+        // Another workstation's document under the offered number moves this one on; the document the
+        // form shows is not saved a second time.
+        if (h.shown) {
+            data::Recordset rs;
+            rs.Open("select VRTypes from trancation_master where Trans_ID=?", core::MainConn, {h.transId});
+            if (!rs.eof()) {
+                const QString kind = storedText(rs.Fields(0)).toLower();
+                throw DocumentShownIsStored(kind.isEmpty() ? QStringLiteral("document") : kind, h.transId);
+            }
+        }
         h.transId = NextIssueNo();
         core::MainConn.Execute(
             "insert into trancation_master (Trans_ID,Trans_Date,Trans_Type,ClientName,BillAmount,Disc,NetAmount,Cash,"

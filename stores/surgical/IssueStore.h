@@ -10,6 +10,9 @@ namespace surgical {
 
 struct IssueHeader {
     qint64 transId = 0;
+    // transId is that of the stored document the form shows (found by its number or serial), not a
+    // number offered for a new one.
+    bool shown = false;
     QString date;  // as typed; empty is the server's time
     QString transType;  // "In" or "Out"
     QString client;
@@ -30,7 +33,8 @@ bool IssueSerialTaken(const QString& serial);
 // The header, its lines (cells in IssueCol order, numbered 1 to n) and each line's stock change (up
 // for "In", down for any other type, on every row of the name), all or nothing, under the number free
 // at the write (h's is a proposal), taken under the server lock IssueNumberLock(); returns the number
-// written.
+// written. A shown document still stored under h's number is refused with DocumentShownIsStored,
+// nothing written.
 QString IssueNumberLock();
 qint64 SaveIssue(IssueHeader h, const QList<QStringList>& lines);
 

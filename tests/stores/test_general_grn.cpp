@@ -496,6 +496,57 @@ TEST_F(Grn, ASavedNoteHoldsEveryColumnAndPostsStockAndRates) {
     EXPECT_EQ(testdb::count("STR_Transcations", "BlNo = '0'"), 3);
 }
 
+// An empty bill or gate pass number is a number like any other: once used it is refused on every later
+// note, as "0" alone is not. A document that holds no number at all (NULL) holds no empty one.
+TEST_F(Grn, AnEmptyBillOrGatePassNumberOnceUsedIsRefused) {
+    sideExec("insert into STR_Transcations (TMN,TSR,Ttype,Strtyp) values (20,0,'GRN',?)", {storefx::kOtherStore});
+    sideExec("update str_dmnddetail set DQty = 100");
+    QWidget* f = open();
+    // The first note's boxes are left as the form was cleared.
+    enter(f, "3", 2, "1", "0", "2");
+    pick(f, "CmbPurBy", "KAMRAN");
+    pick(f, "CmbDept", "WARD 3");
+    pick(f, "cmbSupplier", "ALI TRADERS");
+    type(f, "txtLabour", "2");
+    type(f, "txtFreight", "3");
+    ui::script::clear();
+    save(f);
+    ASSERT_EQ(ui::script::texts().last(), "Record is Saved");
+    EXPECT_EQ(row("select concat('[',BlNo,'|',IGPNO,']') from STR_Transcations where TMN = 21"), "[|]");
+    const QString stockBefore = row("select sum(PrcStk) from str_subitems");
+    struct Case {
+        const char* bill;
+        const char* gate;
+        const char* message;
+    } const cases[] = {
+        {"", "G-2", " is already exits"},
+        {"B-3", "", " is already exits"},
+        {"0", "0", "Record is Saved"},
+        {"0", "0", "Record is Saved"},
+    };
+    int notes = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("bill '%1' gate pass '%2'").arg(c.bill, c.gate).toStdString());
+        enter(f, "3", 2, "1", "0", "2");
+        header(f);
+        type(f, "txtBillNo", c.bill);
+        type(f, "TxtIGPNo", c.gate);
+        ui::script::clear();
+        save(f);
+        EXPECT_EQ(ui::script::texts().last(), c.message);
+        if (QString(c.message) == "Record is Saved") {
+            ++notes;
+        } else {
+            EXPECT_EQ(ui::script::shown().back().title, "Velkor");
+            EXPECT_EQ(lineCount(f), 1) << "the note stays on the form";
+            EXPECT_EQ(row("select sum(PrcStk) from str_subitems"), stockBefore);
+            click(f, "AMButton1");
+        }
+        EXPECT_EQ(testdb::count("STR_Transcations"), notes);
+        EXPECT_EQ(testdb::count("str_transcations_detail", "MnTrans > 20"), notes - 2);
+    }
+}
+
 TEST_F(Grn, AFailureAnywhereLeavesNothingWritten) {
     struct Case {
         const char* what;

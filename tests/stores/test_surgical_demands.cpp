@@ -289,6 +289,36 @@ TEST_F(SurgicalDemandTest, AFailingLineLeavesNoDemandAndANumberTakenMeanwhileMov
     EXPECT_EQ(text(f, "txtRecepitNo"), "3");
 }
 
+// A shown demand under a serial no demand has was stored again as a copy under the next number.
+TEST_F(SurgicalDemandTest, AShownDemandSavedUnderANewSerialStoresNothing) {
+    storeDemand(7, 70, "EYE WARD", "2026-03-01 10:00:00");
+    QWidget* f = open();
+    click(f, "LastOne");
+    ASSERT_EQ(text(f, "txtRecepitNo"), "7");
+    ui::drive::type(f, "txtSrNo", "71");
+    ui::script::clear();
+    save();
+    EXPECT_EQ(ui::script::texts(),
+              QStringList({kSaveQ, "The demand shown, number 7, is already saved; press Clear to enter a new one"}));
+    EXPECT_EQ(ui::script::shown().back().title, "Velkor");
+    EXPECT_EQ(testdb::count("demandmaster"), 1);
+    EXPECT_EQ(testdb::count("demanddetail"), 1);
+    EXPECT_EQ(row("SELECT dSrNo FROM demandmaster"), "70");
+    EXPECT_EQ(text(f, "txtRecepitNo"), "7");
+    EXPECT_EQ(text(f, "txtSrNo"), "71");
+    EXPECT_EQ(state("LineCount"), 1);
+
+    // Past the newest no demand is shown: what the form then holds is saved as a new demand.
+    click(f, "Next1");
+    ASSERT_EQ(text(f, "txtRecepitNo"), "0");
+    addLine("TABLETS", "BRUFEN 400MG", "1", "1");
+    header("EYE WARD", "71");
+    ui::script::clear();
+    save();
+    EXPECT_EQ(ui::script::texts(), QStringList({kSaveQ, kSaved}));
+    EXPECT_EQ(row("SELECT dSrNo FROM demandmaster WHERE Dno=8"), "71");
+}
+
 TEST_F(SurgicalDemandTest, NavigationShowsSavedDemandsAndWrapsAtTheEnds) {
     storeDemand(3, 30, "EYE WARD", "2026-02-01 08:00:00");
     storeDemand(5, 50, "SURGICAL WARD", "2026-02-05 09:30:00");

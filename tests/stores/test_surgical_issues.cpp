@@ -481,6 +481,59 @@ TEST_F(SurgicalIssueTest, AFailingLineLeavesNothingAndANumberTakenMeanwhileMoves
     EXPECT_EQ(stock(1000), "17");
 }
 
+// A document found by its serial stands on the form under its own number. Saved under a new serial it
+// was stored a second time under the next number with the same lines, moving their stock again.
+TEST_F(SurgicalIssueTest, AShownDocumentSavedUnderANewSerialStoresNothing) {
+    const struct {
+        IssueKind stored;
+        IssueKind form;
+        const char* kind;
+    } cases[] = {
+        {IssueKind::Voucher, IssueKind::Voucher, "voucher"},
+        {IssueKind::Requisition, IssueKind::Requisition, "requisition"},
+        {IssueKind::Voucher, IssueKind::Requisition, "voucher"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.kind + QString(c.form == IssueKind::Voucher ? " on the voucher form" : " on the requisition form"))
+                         .toStdString());
+        testdb::truncate({"trancation_master", "trancation_detail"});
+        storeDocument(1000, c.stored == IssueKind::Voucher ? "Voucher" : "Requisition", "S-1");
+        sideExec("INSERT INTO trancation_detail (MainTrans_ID,SrNo,ItemType,Descrption,Item_Unit,Stock,RtType,Rate,Qty,"
+                 "Amount,Pur_Rate,ItemCode) VALUES (1000,1,'TABLETS','PANADOL 500MG','STRIP',20,'',3,4,12,2,1000)");
+        QWidget* f = open(c.form);
+        ui::drive::type(f, "txtSrNo", "S-1");
+        pressEnter(f, "txtSrNo");
+        ASSERT_EQ(text(f, "txtRecepitNo"), "1000");
+        ui::drive::type(f, "txtSrNo", "S-2");
+        ui::script::clear();
+        save();
+        EXPECT_EQ(ui::script::texts(),
+                  QStringList({kSaveQ, QString("The %1 shown, number 1000, is already saved; press Clear to enter a new one")
+                                           .arg(c.kind)}));
+        EXPECT_EQ(ui::script::shown().back().title, "Velkor");
+        EXPECT_EQ(testdb::count("trancation_master"), 1);
+        EXPECT_EQ(testdb::count("trancation_detail"), 1);
+        EXPECT_EQ(stock(1000), "20") << "no stock moved";
+        // The form keeps what it shows, the new serial too.
+        EXPECT_EQ(text(f, "txtRecepitNo"), "1000");
+        EXPECT_EQ(text(f, "txtSrNo"), "S-2");
+        EXPECT_EQ(state("LineCount"), 1);
+        // Cleared, the form offers the next number and saves a document of its own.
+        click(f, "cmdClear");
+        EXPECT_EQ(text(f, "txtRecepitNo"), "1001");
+        header();
+        addLine("TABLETS", "BRUFEN 400MG", "2", "5");
+        money();
+        ui::drive::type(f, "txtSrNo", "S-2");
+        ui::script::clear();
+        save();
+        EXPECT_EQ(ui::script::texts().mid(0, 2), QStringList({kSaveQ, kSaved}));
+        EXPECT_EQ(testdb::count("trancation_detail", "MainTrans_ID=1001"), 1);
+        EXPECT_EQ(stock(1000), "20");
+        form.reset();
+    }
+}
+
 // The receipt reads its own voucher's rows under a bound number, in the control's own preview.
 TEST_F(SurgicalIssueTest, PrintShowsTheVoucherReceiptOfThePrintNumber) {
     QWidget* f = open(IssueKind::Voucher);
