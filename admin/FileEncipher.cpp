@@ -13,6 +13,7 @@
 #include "admin/FileEncoding.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/System.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 
 namespace {
@@ -88,7 +89,7 @@ void FileEncipher::Form_Load() {
 }
 
 void FileEncipher::Drive1_Change() {
-    const QString chosen = Drive1->currentText();
+    const QString chosen = ui::ComboText(Drive1);
     const QString before = drive_;
     drive_ = chosen;
     try {

@@ -92,9 +92,9 @@ void Suggestions::Clear() {
 
 void Suggestions::cmdSAVE_Click() {
     if (!OptSug->isChecked() && !OptComp->isChecked()) return say("Please Select Submition type");
-    if (CmbTo->currentText().isEmpty()) return say("Enter recipient name");
+    if (ui::ComboText(CmbTo).isEmpty()) return say("Enter recipient name");
     if (txtDescr->toPlainText().isEmpty()) return say("Pease enter description");
-    const admin::Suggestion s{OptSug->isChecked() ? "Sug" : "Comp", CmbTo->currentText(), txtFrom->text(),
+    const admin::Suggestion s{OptSug->isChecked() ? "Sug" : "Comp", ui::ComboText(CmbTo), txtFrom->text(),
                               txtDescr->toPlainText()};
     // The statement is shown before anything is begun, so no transaction waits on the user.
     ui::MsgBox(admin::SuggestionStatementText(s), ui::vbOKOnly);

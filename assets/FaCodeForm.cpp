@@ -202,15 +202,15 @@ void FaCodeForm::FillGird(const FaFilter& filter) {
 // A category, a unit or a kind chosen; on the types' form also a class: the types of the category and
 // of the class list's text (none chosen: those saved without a class).
 void FaCodeForm::listChosen() {
-    FaFilter f{.listValue = list_->currentText()};
-    if (cmbClass) f.classValue = cmbClass->currentIndex() < 0 ? QStringLiteral("") : cmbClass->currentText();
+    FaFilter f{.listValue = ui::ComboText(list_)};
+    if (cmbClass) f.classValue = cmbClass->currentIndex() < 0 ? QStringLiteral("") : ui::ComboText(cmbClass);
     FillGird(f);
 }
 
 // The class list follows the chosen category: its enabled classes (a NULL flag is not offered), none chosen.
 void FaCodeForm::categoryChosen() {
     core::FillCombo(this, "cmbClass", "fa_assetclass", "Clas", 1000, " where Dsable= 0 AND Catagory = ?", false,
-                    {list_->currentText()});
+                    {ui::ComboText(list_)});
     {
         const QSignalBlocker hold(cmbClass);
         cmbClass->model()->sort(0);
@@ -258,8 +258,8 @@ bool FaCodeForm::refused(const QString& listValue, const QString& classValue) {
 
 void FaCodeForm::SaveValues() {
     // The lists' texts as stored: empty, not NULL, when nothing is chosen.
-    const QString kind = list_->currentIndex() < 0 ? QStringLiteral("") : list_->currentText();
-    const QString cls = !cmbClass || cmbClass->currentIndex() < 0 ? QStringLiteral("") : cmbClass->currentText();
+    const QString kind = list_->currentIndex() < 0 ? QStringLiteral("") : ui::ComboText(list_);
+    const QString cls = !cmbClass || cmbClass->currentIndex() < 0 ? QStringLiteral("") : ui::ComboText(cmbClass);
     if (button(1)->text().compare("Save", Qt::CaseInsensitive) != 0) {
         // The old update would write an empty value over the stored one.
         if (list_->currentIndex() < 0) {

@@ -70,21 +70,21 @@ void ApplicationEntry::InsertMarks() {
 }
 
 void ApplicationEntry::FndPrcent() {
-    const double total = rt::Val(Text17->currentText());
+    const double total = rt::Val(ui::ComboText(Text17));
     if (total == 0) return;  // the division fails: the box keeps its text
     Text19->setText(rt::CStr(rt::Val(Text18->text()) * 100 / total));
 }
 
 QualificationLine ApplicationEntry::entryLine() const {
     return {QString(),           ui::ComboText(CmbQual), Text14->text(), Text15->text(), ui::ComboText(cmbYear),
-            Text16->text(),      Text17->currentText(),  Text18->text(), Text19->text()};
+            Text16->text(),      ui::ComboText(Text17),  Text18->text(), Text19->text()};
 }
 
 void ApplicationEntry::GridEntery() {
     try {
         // The marks make the percentage shown and the aggregate: "1,050" would be 1 in one and
         // 1050 in the other, so it is no number here.
-        if (!rt::IsTypedNumber(Text17->currentText())) {
+        if (!rt::IsTypedNumber(ui::ComboText(Text17))) {
             ui::MsgBox("Invalid Number in marks", ui::vbInformation, "Velkor");
             return;
         }

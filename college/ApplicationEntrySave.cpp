@@ -42,7 +42,7 @@ college::Application ApplicationEntry::formApplication(qint64 frmNo) const {
     a.dob = dateOf(DTPBRTH);
     a.prcAge = Text4->text() + "-" + Text5->text() + "-" + Text6->text();
     a.nic = Text7->text();
-    a.domicile = CmbDomcile->currentText();
+    a.domicile = ui::ComboText(CmbDomcile);
     a.ptcl = Text8->text();
     a.mobile = Text9->text();
     a.fax = Text10->text();

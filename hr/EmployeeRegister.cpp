@@ -240,16 +240,16 @@ hr::Employee EmployeeRegister::onScreen() const {
     hr::Employee e;
     e.code = txtEmpCode->text();
     e.name = txtEname->text();
-    e.relation = Cmbsodo->currentText();
+    e.relation = ui::ComboText(Cmbsodo);
     e.relative = txtFat->text();
     e.phone = txtPhone->text();
     e.mobile = txtMob->text();
     e.nic = txtNIC->text();
     e.address = txtAdd->text();
     e.joined = DOJ->dateTimeValue().date();
-    e.contract = CmbCont->currentText();
-    e.dept = CmbDept->currentText();
-    e.desig = CmbDesig->currentText();
+    e.contract = ui::ComboText(CmbCont);
+    e.dept = ui::ComboText(CmbDept);
+    e.desig = ui::ComboText(CmbDesig);
     e.eby = core::session().CurUser;
     e.edate = hr::WorkstationTime();
     e.salary = txtSalary->text();
@@ -261,11 +261,11 @@ hr::Employee EmployeeRegister::onScreen() const {
     e.casualDays = TXTcSL->text();
     e.earnedDays = TxtErnLv->text();
     e.sickDays = txtSkL->text();
-    e.casualCode = cmbCs->currentText();
-    e.earnedCode = CmbErn->currentText();
-    e.sickCode = CmbSic->currentText();
-    e.transport = CmbTrans->currentText();
-    e.gender = CmbGend->currentText();
+    e.casualCode = ui::ComboText(cmbCs);
+    e.earnedCode = ui::ComboText(CmbErn);
+    e.sickCode = ui::ComboText(CmbSic);
+    e.transport = ui::ComboText(CmbTrans);
+    e.gender = ui::ComboText(CmbGend);
     return e;
 }
 

@@ -156,7 +156,7 @@ void LeaveApproval::AMButton2_Click() {
         return;
     }
     if (txtRemarks->text().isEmpty()) txtRemarks->setText("N/A");
-    const QString status = cmbStatus->currentText();
+    const QString status = ui::ComboText(cmbStatus);
     std::vector<qint64> keys;
     for (int r = FGrid->FixedRows(); r < FGrid->Rows(); ++r)
         if (FGrid->TextMatrix(r, kTickCol) == ui::TickDelegate::Ticked())

@@ -466,7 +466,7 @@ void CorporateClients::cmdExit_Click() {
 }
 
 void CorporateClients::Combo3_Enter() {
-    const QString name = Combo3->currentText();
+    const QString name = ui::ComboText(Combo3);
     if (name.trimmed().isEmpty()) return;
     if (DisableServiceByName(name) > 0) ui::MsgBox("DOne", ui::vbOKOnly);
     // Nothing was disabled: saying so rather than "DOne" keeps a misspelt name from passing as done.

@@ -44,13 +44,22 @@ void MergeLocations(const QString& newName, const QStringList& olds,
                              {qlonglong(key), newName, core::session().CurUser, core::session().CurLoginTo});
         }
         if (!olds.isEmpty()) {
-            const QString in = data::Placeholders(olds.size());
+            // A department listed without a name (an empty or NULL CName) names no document: an
+            // empty department column means none, and stays so. Its row is only disabled.
+            QStringList named;
+            bool unnamed = false;
+            for (const QString& old : olds) {
+                if (rt::Trim(old).isEmpty()) unnamed = true;
+                else named << old;
+            }
+            const QString in = data::Placeholders(named.size());
             QVariantList rewrite{newName};
-            for (const QString& old : olds) rewrite << old;
+            for (const QString& old : named) rewrite << old;
 
             procedure = "UpdateOldFeilds";
             for (const LocationColumn& c : locationColumns()) {
                 if (showStep) showStep(c.caption);
+                if (named.isEmpty()) continue;
                 const QString column = c.column;
                 MainConn.Execute("UPDATE " + QString(c.table) + " SET " + column + " = ? WHERE " + column +
                                      " IN (" + in + ")",
@@ -60,12 +69,17 @@ void MergeLocations(const QString& newName, const QStringList& olds,
             procedure = "MergeTicked";
             // Only the merged departments leave the lists: parties of other types keep their rows, and
             // the row that carries the new name (ticked or not) stays in use.
-            QVariantList disable;
-            for (const QString& old : olds) disable << old;
-            disable << newName;
-            MainConn.Execute("UPDATE str_clients SET Dsable = 1 WHERE ClntType = 'Dept' AND CName IN (" + in +
-                                 ") AND CName <> ?",
-                             disable);
+            if (!named.isEmpty()) {
+                QVariantList disable;
+                for (const QString& old : named) disable << old;
+                disable << newName;
+                MainConn.Execute("UPDATE str_clients SET Dsable = 1 WHERE ClntType = 'Dept' AND CName IN (" + in +
+                                     ") AND CName <> ?",
+                                 disable);
+            }
+            if (unnamed)
+                MainConn.Execute("UPDATE str_clients SET Dsable = 1 WHERE ClntType = 'Dept' AND "
+                                 "TRIM(IFNULL(CName,'')) = ''");
             // A line that cannot be written fails the merge here, with everything undone.
             for (const QString& old : olds) core::cEvent("Dept Name Updated FROM : " + old + " To " + newName);
         }
@@ -84,8 +98,11 @@ std::vector<Location> ListLocations(const QString& nameLike) {
     }
     data::Recordset rs = MainConn.Query(sql + " Order by CName", params);
     std::vector<Location> out;
+    // Rows that other programs add may leave a column NULL: it is listed as an empty cell, so one
+    // department without a phone does not cost the whole list.
+    const auto shown = [](const QVariant& v) { return v.isNull() ? QStringLiteral("") : rt::CStr(v); };
     for (; !rs.eof(); rs.MoveNext())
-        out.push_back({rt::CStr(rs.Fields("SrNo")), rt::CStr(rs.Fields("CName")), rt::CStr(rs.Fields("Ph"))});
+        out.push_back({shown(rs.Fields("SrNo")), shown(rs.Fields("CName")), shown(rs.Fields("Ph"))});
     return out;
 }
 

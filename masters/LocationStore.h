@@ -36,6 +36,7 @@ const std::vector<LocationColumn>& locationColumns();
 //  - newName is added as a 'Dept' row (empty phone, CurUser, CurLoginTo) unless an enabled 'Dept' row
 //    already carries it;
 //  - the 'Dept' rows named one of olds are disabled, except those that carry newName itself;
+//  - a blank old (a department listed without a name) rewrites no document: its rows are disabled;
 //  - one activity line "Dept Name Updated FROM : old To new" per merged name.
 // showStep is told each step's caption. On any failure everything is rolled back and
 // LocationMergeError is thrown. An empty (or blank) newName is refused before anything is written.
@@ -49,7 +50,7 @@ struct Location {
     QString phone; // Ph
 };
 // The departments in use ordered by name; with nameLike, those whose upper-cased name matches that
-// LIKE pattern.
+// LIKE pattern. A NULL column is listed as an empty text.
 std::vector<Location> ListLocations(const QString& nameLike = QString());
 // The largest SrNo of str_clients plus one (a failed read is raised).
 qlonglong NextLocationID();

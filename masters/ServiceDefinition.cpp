@@ -308,7 +308,7 @@ void ServiceDefinition::cmdSAVE_Click() {
     e.eby = core::session().CurUser;
     e.type = ui::ComboText(CmbSrvType);
     e.category = ui::ComboText(CmbSrvCat);
-    e.group = cmbSrvGroup->currentText();
+    e.group = ui::ComboText(cmbSrvGroup);
     if (!core::MsgSave()) return;
     // Only refreshes the box: the insert takes the key that was shown, and a refused insert leaves
     // the next key ready for another try.
@@ -385,7 +385,7 @@ void ServiceDefinition::cmdUpdate_Click() {
         if (CmbStockItem->currentIndex() >= 0) a.stockItemId = core::ListItemData(CmbStockItem, CmbStockItem->currentIndex());
         a.micro = chkMicro->isChecked();
         a.pcr = chkPcr->isChecked();
-        a.srvGroup = cmbSrvGroup->currentText();
+        a.srvGroup = ui::ComboText(cmbSrvGroup);
         p.at(20);
         const QString key = txtSrvCode->text();
         // An empty key box is no service (it would read as key 0).

@@ -142,8 +142,6 @@ protected:
     // for correction among them; `quietEmptyBoxes` (the return) counts an empty rate, line or cash box
     // as a refusal without a message and goes on checking.
     short checkVoucherEntry(bool openLine, bool quietEmptyBoxes = false);
-    // A list's text as a header stores it: no choice is an empty text, never NULL.
-    static QString storedText(const QComboBox* list);
     // The header columns every frame voucher writes (patient, lists, amounts, entered by, words),
     // the amounts read strictly; each voucher adds its own marks after them.
     QList<VoucherColumn> headerColumns(const QString& doctor) const;

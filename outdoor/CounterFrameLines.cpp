@@ -220,12 +220,12 @@ QList<VoucherColumn> CounterFrame::headerColumns(const QString& doctor) const {
     auto amount = [](const QLineEdit* box) { return strictValue(box->text()); };
     return {
         {"T_PRegNo", txtPatientID->text()},
-        {"T_Mo", storedText(cmbMarketingOff)},
+        {"T_Mo", ui::ComboText(cmbMarketingOff)},
         {"T_RefDr", doctor},
-        {"T_Service", storedText(cmbService)},
-        {"T_Disease", storedText(cmbDiseases)},
-        {"T_PCondition", storedText(cmbPatCondition)},
-        {"T_Corp", storedText(CmbCorporates)},
+        {"T_Service", ui::ComboText(cmbService)},
+        {"T_Disease", ui::ComboText(cmbDiseases)},
+        {"T_PCondition", ui::ComboText(cmbPatCondition)},
+        {"T_Corp", ui::ComboText(CmbCorporates)},
         {"TtlAmount", amount(TxtVoucherAmount)},
         {"VcDis", amount(txtVCDisc)},
         {"GrandTtl", amount(txtGrandTotal)},
@@ -236,11 +236,6 @@ QList<VoucherColumn> CounterFrame::headerColumns(const QString& doctor) const {
         {"GrPrDis", amount(txtGrPrDis)},
         {"NumtoText", core::NumToWords(amount(txtGrandTotal))},
     };
-}
-
-QString CounterFrame::storedText(const QComboBox* list) {
-    const QString text = ui::ComboText(list);
-    return text.isNull() ? QStringLiteral("") : text;
 }
 
 QStringList CounterFrame::detailColumns() const {

@@ -369,7 +369,7 @@ void PatientRegistration::CmdSave_Click() {
             SaveVoucher();
             if (VcSrNo > 0)
                 core::InsertIntoPatHistory(txtPatienID->text(), txtPName->text(), "Voucher", ui::ComboText(cmbRefDoctor),
-                                           "OutDoor", "vouchermaster ", cmbService->currentText(),
+                                           "OutDoor", "vouchermaster ", ui::ComboText(cmbService),
                                            ui::ComboText(CmbSrvType), "TKN-" + QString::number(qint64(VcSrNo)));
         }
         p.at(140);
@@ -410,7 +410,7 @@ void PatientRegistration::SaveVoucher() {
         if (token.isEmpty()) return;
         const qint64 serial = qint64(VcSrNo);
         const double fee = rt::CDbl(txtServiceRate->text());
-        const QString service = cmbService->currentText();
+        const QString service = ui::ComboText(cmbService);
         p.at(20);
         const outdoor::FeeVoucher fv{serial, token, txtPatienID->text(), ui::ComboText(cmbRefDoctor), service,
                                      core::session().CurUser, ui::ComboText(cmbMarketingOff), fee};
@@ -465,7 +465,7 @@ void PatientRegistration::setDobFromAge() {
 
 void PatientRegistration::cmbService_Change() {
     QString fee;
-    auto read = [&] { fee = outdoor::ServiceCharge(cmbService->currentText()); };
+    auto read = [&] { fee = outdoor::ServiceCharge(ui::ComboText(cmbService)); };
     bool ok = false;
     if (feeUnread_) {
         // Told already: not again at every letter typed.
@@ -489,7 +489,7 @@ void PatientRegistration::cmbService_Change() {
 
 void PatientRegistration::CmbDrDept_Change() {
     core::FillCombo(this, "cmbRefDoctor", "B_Doctors", "Dr_Name", 1000, " WHERE Dsable = 0 and Dr_Dept=?", false,
-                    {CmbDrDept->currentText()});
+                    {ui::ComboText(CmbDrDept)});
 }
 
 void PatientRegistration::txtServiceRate_Change() {

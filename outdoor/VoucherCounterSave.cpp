@@ -46,13 +46,6 @@ QString statusBarLogin() {
     return main ? main->panelText(1) : QString();
 }
 
-// A list's text as the header stores it: a list without a choice shows an empty text, which is
-// stored as such and never as NULL (a later auto voucher copies these texts back into the lists).
-QString listText(const QComboBox* list) {
-    const QString text = ui::ComboText(list);
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 using outdoor::LineShare;
 
 }  // namespace
@@ -251,12 +244,12 @@ void VoucherCounter::CmdSave_Click() {
         header.serial = qint64(rt::CDbl(txtTser->text()));
         header.token = txtTokenNo->text();
         header.patientId = txtPatientID->text();
-        header.marketingOfficer = listText(cmbMarketingOff);
+        header.marketingOfficer = ui::ComboText(cmbMarketingOff);
         header.doctor = doctor;
-        header.service = listText(cmbService);
-        header.disease = listText(cmbDiseases);
-        header.condition = listText(cmbPatCondition);
-        header.corporate = listText(CmbCorporates);
+        header.service = ui::ComboText(cmbService);
+        header.disease = ui::ComboText(cmbDiseases);
+        header.condition = ui::ComboText(cmbPatCondition);
+        header.corporate = ui::ComboText(CmbCorporates);
         header.amount = strictValue(TxtVoucherAmount->text());
         header.discount = strictValue(txtVCDisc->text());
         header.grandTotal = strictValue(txtGrandTotal->text());
@@ -266,9 +259,9 @@ void VoucherCounter::CmdSave_Click() {
         header.doctorCommission = strictValue(txtDrComs->text());
         header.discountPercent = strictValue(txtGrPrDis->text());
         header.amountInWords = core::NumToWords(rt::Val(txtGrandTotal->text()));
-        header.ward = listText(CmbWards);
-        header.location = listText(cmbLocation);
-        header.type = listText(cmbVcType);
+        header.ward = ui::ComboText(CmbWards);
+        header.location = ui::ComboText(cmbLocation);
+        header.type = ui::ComboText(cmbVcType);
         header.billedNo = billedNo;
         // The lines are built before the transaction opens: a line that cannot be built stops the
         // save before anything is written.
@@ -299,8 +292,8 @@ void VoucherCounter::CmdSave_Click() {
         // events' and the activity line's own handlers cannot undo it.
         p.at(230);
         const QString patient = txtPatientID->text();
-        const QString patientName = lblSerachof->text();
-        const QString historyDoctor = listText(cmbRefDoctor);
+        const QString patientName = ui::LabelText(lblSerachof);
+        const QString historyDoctor = ui::ComboText(cmbRefDoctor);
         for (const outdoor::VoucherLines::Line& l : lines_->all())
             core::InsertIntoPatHistory(patient, patientName, "Voucher", historyDoctor, "OutDoor", "voucherdetail",
                                        l.service, l.srvType, token);

@@ -90,7 +90,7 @@ void VoucherIncome::Clear() {
 
 void VoucherIncome::fillServices() {
     core::FillCombo(this, "cmbService", "B_Service", "S_Name", 0, " where Dsable= 0 and SrvType=?", false,
-                    {CmbSrvType->currentText()});
+                    {ui::ComboText(CmbSrvType)});
     cmbService->setEditText(QString());
 }
 
@@ -101,13 +101,13 @@ void VoucherIncome::SelVc() {
         c.from = DtpFrom->dateTimeValue().date();
         c.to = DtpTo->dateTimeValue().date();
         QString title = "Vouchers Income From " + shortDate(DtpFrom) + " to " + shortDate(DtpTo);
-        c.department = CmbDrDept->currentText();
+        c.department = ui::ComboText(CmbDrDept);
         if (!c.department.isEmpty()) title += " Dept - " + c.department;
-        c.doctor = cmbRefDoctor->currentText();
+        c.doctor = ui::ComboText(cmbRefDoctor);
         if (!c.doctor.isEmpty()) title += " Doctor - " + c.doctor;
-        c.type = CmbSrvType->currentText();
+        c.type = ui::ComboText(CmbSrvType);
         if (!c.type.isEmpty()) title += " Srvice Type - " + c.type;
-        c.service = cmbService->currentText();
+        c.service = ui::ComboText(cmbService);
         if (!c.service.isEmpty()) title += " Srvice - " + c.service;
         c.doctorWise = chkDrWise->isChecked();
         p.at(10);

@@ -174,7 +174,7 @@ void VoucherReports::Clear() {
 
 void VoucherReports::fillServices() {
     core::FillCombo(this, "cmbService", "B_Service", "S_Name", 0, " where Dsable= 0 and SrvType=?", false,
-                    {CmbSrvType->currentText()});
+                    {ui::ComboText(CmbSrvType)});
     cmbService->addItem(QString());
     ui::setListIndex(cmbService, -1);
     if (sender() == CmbSrvType) OptSrv->setChecked(true);
@@ -187,15 +187,15 @@ void VoucherReports::serviceDetail() {
         c.to = DD2->dateTimeValue().date();
         QString title = " ** " + core::session().CurFYear + " ** Detail of Services  From " + longDate(DD1) + " to " +
                         longDate(DD2);
-        c.type = CmbSrvType->currentText();
+        c.type = ui::ComboText(CmbSrvType);
         if (!c.type.isEmpty()) title += " Service Type - " + c.type;
-        c.department = CmbDrDept->currentText();
+        c.department = ui::ComboText(CmbDrDept);
         if (!c.department.isEmpty()) title += " Dept - " + c.department;
-        c.service = cmbService->currentText();
+        c.service = ui::ComboText(cmbService);
         if (!c.service.isEmpty()) title += " Service Name - " + c.service;
-        c.storeItem = cmbServiceMed->currentText();
+        c.storeItem = ui::ComboText(cmbServiceMed);
         if (!c.storeItem.isEmpty()) title += " Medicine  - " + c.storeItem;
-        c.doctor = cmbRefDoctor->currentText();
+        c.doctor = ui::ComboText(cmbRefDoctor);
         if (!c.doctor.isEmpty()) title += " Dr Name - " + c.doctor;
         const QString amount = txtAmount->text();
         if (!amount.isEmpty()) {
@@ -212,7 +212,7 @@ void VoucherReports::serviceDetail() {
             c.amount = typed.value;
             title += "   Having Amount " + amount + "/-";
         }
-        c.status = cmbVcType->currentText();
+        c.status = ui::ComboText(cmbVcType);
         title += c.status.isEmpty() ? QStringLiteral(" (All Vc)") : "   ( " + c.status + " ) Vc";
         c.historyNo = txtRegNo->text();
         if (!c.historyNo.isEmpty()) title += " Of History No - " + c.historyNo;

@@ -260,7 +260,7 @@ void DoctorsDesk::ClearSub() {
 
 void DoctorsDesk::PatStatus() {
     // No doctor chosen lists the vouchers whose doctor is an empty text.
-    const QString doctor = ui::ComboText(cmbRefDoctor).isNull() ? QStringLiteral("") : ui::ComboText(cmbRefDoctor);
+    const QString doctor = ui::ComboText(cmbRefDoctor);
     if (filling_) {
         // One fill at a time; a fill for another doctor follows the running one.
         if (doctor != fillingFor_) refillPending_ = true;

@@ -176,7 +176,7 @@ void DoctorsDesk::SelMed(const QString& description) {
         ui::MsgBox("Medicine already Selected", ui::vbInformation, "Velkor");
         return;
     }
-    const QString schedule = txtMedSchudle->currentText();
+    const QString schedule = ui::ComboText(txtMedSchudle);
     for (const patients::StoreItem& i : items_) {
         if (i.description != description) continue;
         patients::MedicineLine l;

@@ -298,7 +298,7 @@ void LoginAccounts::FndLogDetail() {
     try {
         UpdClear();
         ClearChkBoxes();
-        const QString login = CmbLogin->currentText();
+        const QString login = ui::ComboText(CmbLogin);
         if (const std::optional<users::LoginAccount> a = users::LoginStore::Account(login)) {
             const QVariant& disabled = a->disabled;
             cmbDisable->setCurrentIndex(cmbDisable->findText(!disabled.isNull() && rt::Val(disabled.toString()) == 0 ? "No" : "Yes"));
@@ -405,7 +405,7 @@ void LoginAccounts::SaveRights(const QString& login) {
 void LoginAccounts::CmdLoginSave_Click() {
     const QString name = txtLoginName->text();
     const QString password = txtConfPass->text();
-    const QString venue = CmbSrvType->currentText();
+    const QString venue = ui::ComboText(CmbSrvType);
     try {
         if (txtLoginID->text().isEmpty() || name.isEmpty() || txtNewPass->text().isEmpty() || password.isEmpty()) {
             info("Plz Fill Form Completely");
@@ -446,7 +446,7 @@ void LoginAccounts::CmdLoginSave_Click() {
 }
 
 void LoginAccounts::UpdLogin_Click() {
-    const QString login = CmbLogin->currentText();
+    const QString login = ui::ComboText(CmbLogin);
     if (login.isEmpty()) {
         info("Select Login Name Firstly");
         return;
@@ -455,7 +455,7 @@ void LoginAccounts::UpdLogin_Click() {
     const int billed = ui::CheckValue(chkBilled) ? 1 : 0;
     const int multi = ui::CheckValue(chkBilledMulti) ? 1 : 0;
     const int cash = ui::CheckValue(ChkCashVc) ? 1 : 0;
-    const int disabled = cmbDisable->currentText() == "Yes" ? 1 : 0;
+    const int disabled = ui::ComboText(cmbDisable) == "Yes" ? 1 : 0;
     const QString password = txtPassword->text();
     core::Proc p("UpdLogin_Click", "L_Logins", core::OwnerKind::Form);
     const bool saved = p.run([&] {
@@ -481,7 +481,7 @@ void LoginAccounts::UpdLogin_Click() {
 
 void LoginAccounts::AMButton3_Click() {
     try {
-        users::LoginStore::SetSignedInAt(CmbLogin->currentText(), "-");
+        users::LoginStore::SetSignedInAt(ui::ComboText(CmbLogin), "-");
     } catch (const rt::RuntimeError& e) {
         showError(e);
     }

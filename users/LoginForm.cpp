@@ -29,6 +29,7 @@
 #include "platform/settings/Registry.h"
 #include "platform/settings/SiteSettings.h"
 #include "platform/system/System.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
@@ -210,14 +211,14 @@ void LoginForm::DiscLoad() {
     core::Proc p("DiscLoad", "A_LogForm", core::OwnerKind::Form);
     p.runShort([&] {
         chkDiscounted->setVisible(false);
-        if (CmbSrvType->currentText().toUpper() == QString("Hospital").toUpper()) chkDiscounted->setVisible(true);
+        if (ui::ComboText(CmbSrvType).toUpper() == QString("Hospital").toUpper()) chkDiscounted->setVisible(true);
     });
 }
 
 short LoginForm::ChkLoginTo() {
     short result = 0;
     try {
-        if (users::LoginStore::MayLoginTo(txtUsername->text(), CmbSrvType->currentText())) result = 1;
+        if (users::LoginStore::MayLoginTo(txtUsername->text(), ui::ComboText(CmbSrvType))) result = 1;
     } catch (const rt::RuntimeError& e) {
         ui::FormBase::showError(e);
     }
@@ -238,7 +239,7 @@ void LoginForm::login() {
     auto& s = core::session();
     const QString name = txtUsername->text();
     const QString typed = txtPassword->text();
-    const QString year = CmbFinanYear->currentText();
+    const QString year = ui::ComboText(CmbFinanYear);
 
     if (year.isEmpty()) {
         info("Select Finanical Year");
@@ -279,11 +280,11 @@ void LoginForm::login() {
 
     s.SessionLogID = FndMaxValue("LogID", "loginprofile", "") + 1;
     s.IsPwrUser = 0;
-    if (CmbSrvType->currentIndex() < 0 || CmbSrvType->currentText().isEmpty()) {
+    if (CmbSrvType->currentIndex() < 0 || ui::ComboText(CmbSrvType).isEmpty()) {
         info("Please select login to ");
         throw Stop{};
     }
-    s.CurLoginTo = CmbSrvType->currentText();
+    s.CurLoginTo = ui::ComboText(CmbSrvType);
     if (ChkLoginTo() != 1) {
         info("Invliad Login to");
         throw Stop{};
@@ -314,8 +315,8 @@ void LoginForm::login() {
     users::LoginStore::SetSignedInAt(name, FndComputerName());
     users::NoteWorkstation();
     settings::SaveSetting(kApp, kSection, "User", s.CurUser);
-    settings::SaveSetting(kApp, kSection, "LoginTo", CmbSrvType->currentText());
-    settings::SaveSetting(kApp, kSection, "FYear", CmbFinanYear->currentText());
+    settings::SaveSetting(kApp, kSection, "LoginTo", ui::ComboText(CmbSrvType));
+    settings::SaveSetting(kApp, kSection, "FYear", ui::ComboText(CmbFinanYear));
     // Hidden first and closed once the main window shows, so the program never runs windowless.
     hide();
     cEvent(lblver->text() + "Login Sucess ");

@@ -58,8 +58,8 @@ LoginSpecialRights::LoginSpecialRights(QWidget* parent) : ui::FormBase(parent) {
     foot->addWidget(UpdLogin);
     outer->addLayout(foot);
 
-    connect(CmbLogin, &QComboBox::currentIndexChanged, this, guarded([this] { LoadSpRights(CmbLogin->currentText()); }));
-    connect(CmbLogin, &QComboBox::activated, this, guarded([this] { LoadSpRights(CmbLogin->currentText()); }));
+    connect(CmbLogin, &QComboBox::currentIndexChanged, this, guarded([this] { LoadSpRights(ui::ComboText(CmbLogin)); }));
+    connect(CmbLogin, &QComboBox::activated, this, guarded([this] { LoadSpRights(ui::ComboText(CmbLogin)); }));
     connect(UpdLogin, &QPushButton::clicked, this, guarded([this] { UpdLogin_Click(); }));
 }
 
@@ -96,7 +96,7 @@ void LoginSpecialRights::InsSpRight(const QString& key, const QString& login, co
 }
 
 void LoginSpecialRights::UpdLogin_Click() {
-    const QString login = CmbLogin->currentText();
+    const QString login = ui::ComboText(CmbLogin);
     if (login.isEmpty()) {
         ui::MsgBox("Select Login Name Firstly", ui::vbInformation | ui::vbOKOnly, "Velkor");
         return;

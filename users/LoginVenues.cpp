@@ -117,7 +117,7 @@ void LoginVenues::ClearChkBoxes() {
 }
 
 void LoginVenues::LdLoginTo() {
-    const QString login = CmbLogin->currentText();
+    const QString login = ui::ComboText(CmbLogin);
     Label1->setText("Search Result of " + login);
     for (const QString& venue : users::LoginStore::VenuesOf(login))
         for (QCheckBox* box : chkmenu_)
@@ -125,7 +125,7 @@ void LoginVenues::LdLoginTo() {
 }
 
 void LoginVenues::SaveLoginTo() {
-    const QString login = CmbLogin->currentText();
+    const QString login = ui::ComboText(CmbLogin);
     if (login.isEmpty()) {
         ui::MsgBox("Please select login name", ui::vbInformation | ui::vbOKOnly, "Velkor");
         return;

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/runtime/Error.h"
+#include "platform/ui/Controls.h"
 
 namespace core {
 
@@ -33,13 +34,14 @@ QWidget* Control(QWidget* form, const QString& name) {
 }
 
 QString ControlText(QWidget* control) {
-    if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
-    if (auto* l = qobject_cast<QLabel*>(control)) return l->text();
-    if (auto* c = qobject_cast<QComboBox*>(control)) return c->currentText();
-    if (auto* t = qobject_cast<QPlainTextEdit*>(control)) return t->toPlainText();
-    if (auto* t = qobject_cast<QTextEdit*>(control)) return t->toPlainText();
-    if (auto* d = qobject_cast<QDateTimeEdit*>(control)) return d->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(control)) return b->text();
+    // Never a null string: an empty control gives "", stored as an empty text.
+    if (auto* e = qobject_cast<QLineEdit*>(control)) return ui::TextOrEmpty(e->text());
+    if (auto* l = qobject_cast<QLabel*>(control)) return ui::LabelText(l);
+    if (auto* c = qobject_cast<QComboBox*>(control)) return ui::ComboText(c);
+    if (auto* t = qobject_cast<QPlainTextEdit*>(control)) return ui::TextOrEmpty(t->toPlainText());
+    if (auto* t = qobject_cast<QTextEdit*>(control)) return ui::TextOrEmpty(t->toPlainText());
+    if (auto* d = qobject_cast<QDateTimeEdit*>(control)) return ui::TextOrEmpty(d->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(control)) return ui::TextOrEmpty(b->text());
     throw rt::RuntimeError(438, "Object doesn't support this property or method");
 }
 

@@ -85,12 +85,12 @@ void Antibiotics::LoadOrgansim() {
 
 void Antibiotics::cmbOrg1_Click() {
     if (ui::ListIndex(cmbOrg1) < 0) return;
-    FillGird({AntibioticFilter::OfOrganism, cmbOrg1->currentText()});
+    FillGird({AntibioticFilter::OfOrganism, ui::ComboText(cmbOrg1)});
 }
 
 void Antibiotics::SaveValues() {
     const QString name = txtDisName->text();
-    const QString organism = ui::ListIndex(cmbOrg1) < 0 ? QString() : cmbOrg1->currentText();
+    const QString organism = ui::ListIndex(cmbOrg1) < 0 ? QString() : ui::ComboText(cmbOrg1);
     try {
         InsertAntibiotic(name, organism, core::session().CurUser, WorkstationTime());
     } catch (const std::exception& e) {

@@ -196,7 +196,7 @@ void ReferenceRanges::FillGird(const QString& condition) {
             GridHead();
             FGrid->hide();
             p.at(20);
-            RangeStore::List(lblRefRangesOF->text(), lblTestName->text(), [this](const ReferenceRange& r) {
+            RangeStore::List(ui::LabelText(lblRefRangesOF), ui::LabelText(lblTestName), [this](const ReferenceRange& r) {
                 FGrid->AddItem(QStringList{QString::number(lines_.size() + 1), r.parId, r.par, r.sex, r.ageFrom,
                                            r.ageTo, r.ageIn, r.low, r.high, r.autoId.toString()});
                 lines_.push_back(r);
@@ -226,9 +226,9 @@ void ReferenceRanges::CmdSave_Click() {
             if (!to) return;
             ReferenceRange r;
             r.testCode = lblTestName->property("Tag").toString();
-            r.test = lblTestName->text();
+            r.test = ui::LabelText(lblTestName);
             r.parId = numberText(lblRefRangesOF->property("Tag").toString());
-            r.par = lblRefRangesOF->text();
+            r.par = ui::LabelText(lblRefRangesOF);
             r.ageFrom = QString::number(*from, 'g', 15);
             r.ageTo = QString::number(*to, 'g', 15);
             r.sex = ui::ComboText(cmbSex);

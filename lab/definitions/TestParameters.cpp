@@ -239,11 +239,11 @@ void TestParameters::cmbServiceType_Click() {
 
 void TestParameters::CmbTests_Click() {
     if (ui::ListIndex(CmbTests) < 0) return;
-    LoadGrid({ParameterFilter::OfTest, CmbTests->currentText()});
+    LoadGrid({ParameterFilter::OfTest, ui::ComboText(CmbTests)});
 }
 
 void TestParameters::CmbComboID_Click() {
-    if (ui::ListIndex(CmbComboID) >= 0) ComboDetail(rt::Val(CmbComboID->currentText()));
+    if (ui::ListIndex(CmbComboID) >= 0) ComboDetail(rt::Val(ui::ComboText(CmbComboID)));
 }
 
 void TestParameters::chooseServiceType(const QString& type) {

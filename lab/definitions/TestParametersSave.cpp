@@ -45,14 +45,14 @@ std::optional<TestParameter> TestParameters::fields() const {
     // Hidden: the loaded row's head number, or the main head number carried over.
     const std::optional<double> partHeadNo = number(txtHeadNo, "Head No");
     if (!partHeadNo) return std::nullopt;
-    p.service = CmbTests->currentText();
+    p.service = ui::ComboText(CmbTests);
     p.serviceId = ui::ListIndex(CmbTests) >= 0 ? CmbTests->currentData() : QVariant();
     p.results = txtResults->text();
     p.particulars = txtParticluar->text();
     p.partHeadNo = *partHeadNo;
     p.partHead = txtHead->text();
     p.remarks = txtRemarks->text();
-    p.units = cmbUnit->currentText();
+    p.units = ui::ComboText(cmbUnit);
     p.superscript = txtSuperSc->text();
     p.male = txtMale->text();
     p.priority = *priority;
@@ -83,7 +83,7 @@ void TestParameters::cmdSAVE_Click() {
     for (QLineEdit* b : {txtPriority, txtPriorityHead, txtHeadNo, txtSuperSc})
         if (b->text().isEmpty()) b->setText("0");
     if (txtHead->text().isEmpty()) txtHead->setText("-");
-    lastTest_ = CmbTests->currentText();
+    lastTest_ = ui::ComboText(CmbTests);
     lastType_ = ui::ComboText(cmbServiceType);
 
     if (saveButton()->text() != QLatin1String("&Save")) {

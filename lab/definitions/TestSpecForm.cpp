@@ -223,7 +223,7 @@ void TestSpecForm::FGrid_DblClick() {
 SpecValue TestSpecForm::shown() const {
     SpecValue v;
     v.text = txtDesc->text();
-    if (CmbTestCat && ui::ListIndex(CmbTestCat) >= 0) v.category = CmbTestCat->currentText();
+    if (CmbTestCat && ui::ListIndex(CmbTestCat) >= 0) v.category = ui::ComboText(CmbTestCat);
     v.dsable = ChkDsable->isChecked() ? 1 : 0;
     v.emergencySlip = chkEmergencySlip->isChecked() ? 1 : 0;
     return v;

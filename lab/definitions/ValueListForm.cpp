@@ -164,7 +164,7 @@ void ValueListForm::LoadGrid(const ValueFilter& filter) {
 
 QVariant ValueListForm::chosenComboId() const {
     if (!CmbComboID || ui::ListIndex(CmbComboID) < 0) return QVariant();
-    return CmbComboID->currentText().toInt();
+    return ui::ComboText(CmbComboID).toInt();
 }
 
 bool ValueListForm::chooseComboId(const QVariant& comboId) {

@@ -174,7 +174,7 @@ void MailDialog::cmbServer_Click() { cmbServer_Change(); }
 
 void MailDialog::cmbServer_Change() {
     const settings::Site& site = settings::site();
-    const QString domain = cmbServer->currentText();
+    const QString domain = ui::ComboText(cmbServer);
     if (domain == site.mailDomain1) txtServer->setText(site.mailHost1);
     else if (domain == site.mailDomain2) txtServer->setText(site.mailHost2);
     else txtServer->clear();
@@ -182,7 +182,7 @@ void MailDialog::cmbServer_Change() {
 }
 
 void MailDialog::txtUsername_LostFocus() {
-    txtFromEmail->setText(txtUsername->text() + cmbServer->currentText());
+    txtFromEmail->setText(txtUsername->text() + ui::ComboText(cmbServer));
     txtFromName->setText(txtUsername->text());
 }
 

@@ -82,7 +82,7 @@ ReportStatus::ReportStatus(QWidget* parent) : ui::SecondGenForm(parent) {
     connect(txtLabNo, &QLineEdit::textChanged, this, [this] { ClearStatus(); });
     onEnter(txtLabNo, [this] { txtLabNo_KeyPress(13); });
     connect(cmbService, &QComboBox::activated, this,
-            [this] { FndStatus(txtLabNo->text(), cmbService->currentText()); });
+            [this] { FndStatus(txtLabNo->text(), ui::ComboText(cmbService)); });
     setTabOrder(txtLabNo, search);
     setTabOrder(search, cmbService);
     setTabOrder(cmbService, cmdUpdate);
@@ -202,7 +202,7 @@ void ReportStatus::cmdUpdate_Click() {
         }
         line = 20;
         const std::optional<qint64> labNo = lab::TypedKey(txtLabNo->text());
-        const QString service = cmbService->currentText();
+        const QString service = ui::ComboText(cmbService);
         const int matched = labNo ? lab::ReportPrintStore::ResetApproval(*labNo, service) : 0;
         if (matched == 0) {
             ui::MsgBox("No Record Found", ui::vbInformation, "Norvex");

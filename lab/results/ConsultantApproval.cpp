@@ -254,7 +254,8 @@ void ConsultantApproval::SaveValues() {
                 inform("Invalid Report No");
                 return;
             }
-            const QString labText = lblLabNo->text(), test = lblService->text(), reportText = lblReportID->text();
+            const QString labText = ui::LabelText(lblLabNo), test = ui::LabelText(lblService),
+                          reportText = ui::LabelText(lblReportID);
             const qint64 labNo = qint64(valueOf(lblLabNo));
             p.at(20);
             const lab::Approval a = lab::ApproveTest(labNo, test, core::session().CurUser, core::FndServerTime(""));
@@ -301,11 +302,11 @@ void ConsultantApproval::AMButton_Click(int Index) {
 
 // "Edit" needs a test with a saved report, as a double-click on an unapproved test leaves it.
 void ConsultantApproval::Edit() {
-    if (valueOf(lblReportID) == 0 || valueOf(lblLabNo) == 0 || lblService->text().isEmpty()) {
+    if (valueOf(lblReportID) == 0 || valueOf(lblLabNo) == 0 || ui::LabelText(lblService).isEmpty()) {
         inform("Invalid Report No");
         return;
     }
-    HandToResultEntry(lblReportID->text(), lblLabNo->text(), lblService->text());
+    HandToResultEntry(ui::LabelText(lblReportID), ui::LabelText(lblLabNo), ui::LabelText(lblService));
 }
 
 // The hand-over to the one result entry form, loaded without being shown when it is not open: its

@@ -274,7 +274,7 @@ void LabReportMicro::setTest(const QString& test) {
 
 void LabReportMicro::lblTest_Change() {
     chkDept->setChecked(false);
-    chkDept->setVisible(lblTest->text() == "Infection Control Program" ||
+    chkDept->setVisible(ui::LabelText(lblTest) == "Infection Control Program" ||
                         core::IsBuiltInLogin(core::session().CurUser));
 }
 
@@ -377,7 +377,7 @@ void LabReportMicro::CmdSave_Click() {
             // new reports never take one id.
             lab::CultureSave save;
             line = 20;
-            const std::optional<double> saved = lab::CultureStore::ReportOf(txtLabNo->text(), lblTest->text());
+            const std::optional<double> saved = lab::CultureStore::ReportOf(txtLabNo->text(), ui::LabelText(lblTest));
             if (saved) {
                 reportId_ = *saved;
                 newReport_ = false;
@@ -410,12 +410,12 @@ void LabReportMicro::CmdSave_Click() {
                     }
             line = 60;
             if (!any) {
-                SaveOrgansim(save, reportId_, 0, cmbOrg[0]->currentText(), 0);
+                SaveOrgansim(save, reportId_, 0, ui::ComboText(cmbOrg[0]), 0);
             } else {
-                for (int g = 0; g < 4; ++g) SaveOrgansim(save, reportId_, g + 1, cmbOrg[g]->currentText(), g);
+                for (int g = 0; g < 4; ++g) SaveOrgansim(save, reportId_, g + 1, ui::ComboText(cmbOrg[g]), g);
             }
             line = 70;
-            save.markReported(txtBillNo->text(), lblTest->text(), core::session().CurUser,
+            save.markReported(txtBillNo->text(), ui::LabelText(lblTest), core::session().CurUser,
                               core::FndServerTime(QString()));
             line = 80;
             save.commit();
@@ -439,14 +439,14 @@ void LabReportMicro::SaveOrgansim(lab::CultureSave& save, double reportId, int o
     int line = 10;
     try {
         lab::CultureEntries e;
-        e.test = lblTest->text();
+        e.test = ui::LabelText(lblTest);
         e.specimen = cmbSpecimen->text();
         e.collectedFrom = cmbSpecimenColledFrom->text();
         e.cultureReport = cmbCultureReport->text();
         e.gramStain = cmbGramStain->text();
         e.znStain = cmbZNStain->text();
         e.sputumAfb = cmbSputumAFB->text();
-        for (QComboBox* c : cmbOrg) e.organisms << c->currentText();
+        for (QComboBox* c : cmbOrg) e.organisms << ui::ComboText(c);
         e.remarks = txtRemarksTest->toPlainText();
         line = 20;
         const double testId = lab::CultureStore::TestIdOf(e.test);
@@ -491,10 +491,10 @@ void LabReportMicro::AMButton5_Click() {
         // Only a copy that went out is stamped and logged.
         if (!LabReport::ShowRpt(0, id, 0, 0, -1, "Micro", 0, 0)) return;
         p.at(20);
-        lab::CultureStore::MarkPrinted(txtLabNo->text(), lblTest->text(), core::session().CurUser,
+        lab::CultureStore::MarkPrinted(txtLabNo->text(), ui::LabelText(lblTest), core::session().CurUser,
                                        core::FndServerTime(QString()));
         p.at(30);
-        core::LogPrinting(id, *labNo, *patient, *bill, txtPatientInfo->text(), lblTest->text(), QString());
+        core::LogPrinting(id, *labNo, *patient, *bill, txtPatientInfo->text(), ui::LabelText(lblTest), QString());
         core::cEvent("Lab Report Print " + idText(id));
     }, false);
 }

@@ -206,7 +206,7 @@ ResultEntry::ResultEntry(QWidget* parent) : ui::SecondGenForm(parent) {
     onEnter(txtResult, [this] { txtResult_Enter(); });
     onEnter(CmbOption, [this] {
         // The list's Enter is its only commit: the screening rule of a commit runs here.
-        const bool value = !CmbOption->currentText().isEmpty();
+        const bool value = !ui::ComboText(CmbOption).isEmpty();
         FindComboVal();
         if (value) ChkElisaRemark();
     });

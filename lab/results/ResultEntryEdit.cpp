@@ -10,6 +10,7 @@
 #include "core/services/Lists.h"
 #include "lab/results/ResultEntry.h"
 #include "lab/results/ResultSheet.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -69,7 +70,7 @@ void ResultEntry::FindComboVal() {
     // Hidden first: the loss of focus that follows commits nothing more.
     listCommitted_ = true;
     CmbOption->hide();
-    if (!CmbOption->currentText().isEmpty()) EnterEditedTxtInGrid(CmbOption->currentText(), ColResults);
+    if (!ui::ComboText(CmbOption).isEmpty()) EnterEditedTxtInGrid(ui::ComboText(CmbOption), ColResults);
     FGrid->setFocus();
 }
 
@@ -77,8 +78,8 @@ void ResultEntry::CmbOption_LostFocus() {
     CmbOption->hide();
     if (listCommitted_) return;
     listCommitted_ = true;
-    if (CmbOption->currentText().isEmpty()) return;
-    EnterEditedTxtInGrid(CmbOption->currentText(), ColResults);
+    if (ui::ComboText(CmbOption).isEmpty()) return;
+    EnterEditedTxtInGrid(ui::ComboText(CmbOption), ColResults);
     ChkElisaRemark();
 }
 

@@ -104,7 +104,7 @@ void ResultEntry::cmdSAVE_Click() {
     if (frmHistoComents->isVisible())
         return void(refuse("Press Ok For lblParameter", ui::vbInformation, "Norvex"));
     if (CmbOption->isVisible())
-        return void(refuse("Press Enter For " + CmbOption->currentText(), ui::vbInformation, "Norvex"));
+        return void(refuse("Press Enter For " + ui::ComboText(CmbOption), ui::vbInformation, "Norvex"));
     if (txtResult->isVisible())
         return void(refuse("Press Enter For " + txtResult->text(), ui::vbInformation, "Norvex"));
     if (core::MsgSave() != 1) return;
@@ -179,7 +179,7 @@ bool ResultEntry::saveReport() {
             if (stored) save.deleteLines(SaveReportID);
             p.at(40);
             lab::ResultHeader h = SheetHeader(SaveReportID);
-            h.source = CmbReferedBy->currentText();
+            h.source = ui::ComboText(CmbReferedBy);
             h.notes = txtRemarksTest->toPlainText();
             h.testLM = test;
             save.saveHeader(h);

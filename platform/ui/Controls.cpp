@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,6 +33,10 @@ constexpr int kInvalidPropertyValue = 380;
     throw rt::RuntimeError(kInvalidPropertyValue, QStringLiteral("Invalid property value"));
 }
 }  // namespace
+
+// ---- Texts taken from controls --------------------------------------------------------------
+
+QString LabelText(const QLabel* l) { return TextOrEmpty(l->text()); }
 
 // ---- Control arrays -------------------------------------------------------------------------
 
@@ -307,8 +312,8 @@ bool SelectText(QComboBox* c, const QString& text) {
 }
 
 QString ComboText(const QComboBox* c) {
-    if (c->isEditable()) return c->currentText();
-    return c->currentIndex() >= 0 ? c->itemText(c->currentIndex()) : QString();
+    if (c->isEditable()) return TextOrEmpty(c->currentText());
+    return c->currentIndex() >= 0 ? TextOrEmpty(c->itemText(c->currentIndex())) : QStringLiteral("");
 }
 
 bool SetComboText(QComboBox* c, const QString& text) {

@@ -13,11 +13,19 @@
 
 class QAbstractButton;
 class QComboBox;
+class QLabel;
 class QListWidget;
 
 namespace ui {
 
 struct Scheme;
+
+// ---- Texts taken from controls --------------------------------------------------------------
+// A text the program takes from a control is never a null string: a list with no choice, an empty
+// label or an empty grid cell gives "", as the old controls' texts did. A statement binds a null
+// string as NULL, so "" is what keeps such a text an empty text in the rows it writes or compares.
+inline QString TextOrEmpty(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+QString LabelText(const QLabel* l);  // "" for a label that shows nothing
 
 // ---- Control arrays -------------------------------------------------------------------------
 // A member of a control array is named "<array>(<index>)", e.g. "AMButton(1)", and carries its index
@@ -131,7 +139,8 @@ void setListIndex(QComboBox* c, int index);  // -1 clears the choice; other valu
 // none, stays as it was (returns false); an editable list shows the text and selects the entry of
 // that text if there is one (no choice otherwise).
 bool SelectText(QComboBox* c, const QString& text);
-QString ComboText(const QComboBox* c);  // the shown text ("" with no choice in a pick-only list)
+// The shown text: "" (never a null string) with no choice in a pick-only list or nothing typed.
+QString ComboText(const QComboBox* c);
 // The program setting a list's text where a text that is no entry must not leave the old choice
 // standing: a pick-only list selects the entry of that text (true) or is left with no choice
 // (false); an editable list behaves as SelectText.

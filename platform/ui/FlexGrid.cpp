@@ -542,11 +542,13 @@ void FlexGrid::cellChanged(int viewRow, int col) {
 
 QString FlexGrid::TextMatrix(int row, int col) const {
     checkCell(row, col);
+    // An empty cell reads as "", never as a null string (which a statement would bind as NULL).
     if (row < fixedRows_) {
         const QTableWidgetItem* h = heading(col);
-        return h ? h->text() : QString();
+        return h ? TextOrEmpty(h->text()) : QStringLiteral("");
     }
-    return lines_[std::size_t(row - fixedRows_)].texts.at(col).toString();
+    const QStringView text = lines_[std::size_t(row - fixedRows_)].texts.at(col);
+    return text.isEmpty() ? QStringLiteral("") : text.toString();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {

@@ -86,7 +86,7 @@ public:
     void setFixedRows(int n);  // 0 or 1
 
     // ---- cells ----
-    QString TextMatrix(int row, int col) const;
+    QString TextMatrix(int row, int col) const;  // "" for an empty cell, never a null string
     void setTextMatrix(int row, int col, const QString& text);
     QString Text() const;  // the current cell's text
     void setText(const QString& text);

@@ -89,7 +89,7 @@ DocumentHeader headerFromBand(const HeaderBand& b, const QString& type) {
     h.type = type;
     h.store = core::session().CurLoginTo;
     h.reference = b.txtRefrence->text();
-    h.supplier = b.CmbDepts->currentText();
+    h.supplier = ui::ComboText(b.CmbDepts);
     h.comments = b.txtComnts->text();
     h.by = core::session().CurUser;
     return h;

@@ -12,6 +12,7 @@
 #include "core/startup/Session.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
@@ -144,7 +145,7 @@ void ItemPicker::LdSelStrItems() {
     {
         const QSignalBlocker bl(b_.cmbItems);
         b_.cmbItems->clear();
-        b_.cmbItems->addItems(StoreItemDescriptions(b_.CmbItemType->currentText(), core::session().CurLoginTo));
+        b_.cmbItems->addItems(StoreItemDescriptions(ui::ComboText(b_.CmbItemType), core::session().CurLoginTo));
         b_.cmbItems->setCurrentIndex(-1);
     }
     b_.cmbItems->setFocus();
@@ -157,8 +158,8 @@ bool ItemPicker::FndItems() {
         ui::MsgBox("Select Item Description / Item Code to search item", ui::vbInformation, "Velkor");
         return false;
     }
-    const auto item = FindStoreItem(core::session().CurLoginTo, code, b_.CmbItemType->currentText(),
-                                    b_.cmbItems->currentText());
+    const auto item = FindStoreItem(core::session().CurLoginTo, code, ui::ComboText(b_.CmbItemType),
+                                    ui::ComboText(b_.cmbItems));
     if (!item) {
         ui::MsgBox("No record found", ui::vbInformation, "Velkor");
         return false;

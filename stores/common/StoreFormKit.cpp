@@ -89,10 +89,10 @@ QComboBox* pickList(QWidget* parent, const char* name, int minWidth) {
 }
 
 void onListChange(QComboBox* list, QObject* context, std::function<void()> fn) {
-    auto shown = std::make_shared<QString>(list->currentText());
+    auto shown = std::make_shared<QString>(ui::ComboText(list));
     auto check = [list, shown, fn] {
-        if (list->currentText() == *shown) return;
-        *shown = list->currentText();
+        if (ui::ComboText(list) == *shown) return;
+        *shown = ui::ComboText(list);
         fn();
     };
     ui::connect(list, &QComboBox::editTextChanged, context, check);

@@ -58,7 +58,7 @@ ConsultationVoucher::ConsultationVoucher(QWidget* parent) : ui::FirstGenForm(par
 
     onEnter(txtPatid, [this] { FndPatDetail(txtPatid->text()); });
     onEnter(cmbPatName, [this] {
-        const int i = ui::FindItem(cmbPatName, cmbPatName->currentText());
+        const int i = ui::FindItem(cmbPatName, ui::ComboText(cmbPatName));
         if (i >= 0) FndPatDetail(QString::number(core::ListItemData(cmbPatName, i)));
     });
     connect(CmbDrChkNo, &QComboBox::activated, this, guarded([this] { ClearNav(); }));
@@ -288,7 +288,7 @@ void ConsultationVoucher::FndChkupBasic() {
     txtDrName->clear();
     txtDrDiscPer->setText("0");
     GridHead();
-    const std::optional<qint64> key = rt::TypedWholeNumber(CmbDrChkNo->currentText());
+    const std::optional<qint64> key = rt::TypedWholeNumber(ui::ComboText(CmbDrChkNo));
     if (!key) return SumAmount();
     titled("FndChkupBasic", [&] {
         if (const auto c = stores::ConsultationOf(*key)) {
@@ -332,7 +332,7 @@ void ConsultationVoucher::fillTypes() {
 }
 
 void ConsultationVoucher::LdSrvType() {
-    const QString type = CmbSrvType->currentText();
+    const QString type = ui::ComboText(CmbSrvType);
     if (mode_ == "Med")
         core::FillCombo(this, "cmbService", "items", "Item_Name", 0, " where Dsable= 0 and Item_Type=?", false, {type});
     else core::FillCombo(this, "cmbService", "B_Service", "S_Name", 0, " where Dsable= 0 and SrvType=?", false, {type});
@@ -340,7 +340,7 @@ void ConsultationVoucher::LdSrvType() {
 
 void ConsultationVoucher::chooseItem() {
     ClearItms();
-    txtServiceRate->setText(num(FndRate(mode_, cmbService->currentText())));
+    txtServiceRate->setText(num(FndRate(mode_, ui::ComboText(cmbService))));
 }
 
 void ConsultationVoucher::lineTotal() {
@@ -359,8 +359,8 @@ void ConsultationVoucher::GridEntery() {
 }
 
 void ConsultationVoucher::entryCells(int row) {
-    grid_->setTextMatrix(row, 1, CmbSrvType->currentText());
-    grid_->setTextMatrix(row, 2, cmbService->currentText());
+    grid_->setTextMatrix(row, 1, ui::ComboText(CmbSrvType));
+    grid_->setTextMatrix(row, 2, ui::ComboText(cmbService));
     grid_->setTextMatrix(row, 3, txtServiceRate->text());
     grid_->setTextMatrix(row, 4, txtTrails->text());
     grid_->setTextMatrix(row, 5, "0");
@@ -441,7 +441,7 @@ short ConsultationVoucher::ZeroAmntExt() {
 
 short ConsultationVoucher::ChkVoucherEntry() {
     const bool refused = LineCount < 1 || txtDrName->text().isEmpty() || txtPatRegID->text().isEmpty() ||
-                         CmbDrChkNo->currentText().isEmpty() || !rt::IsTypedNumber(txtCash->text()) ||
+                         ui::ComboText(CmbDrChkNo).isEmpty() || !rt::IsTypedNumber(txtCash->text()) ||
                          !rt::IsTypedNumber(txtDrDiscPer->text()) || EditMode == 1 || rt::Val(txtGrandTotal->text()) < 1;
     if (refused) tell("Please Fill From Completely");
     return refused ? 1 : 0;
@@ -461,7 +461,7 @@ void ConsultationVoucher::save() {
     stores::DoctorVoucher v;
     v.patientId = txtPatRegID->text();
     v.doctor = txtDrName->text();
-    v.service = cmbService->currentText();
+    v.service = ui::ComboText(cmbService);
     v.amount = rt::Val(txtTotalAmount->text());
     v.grandTotal = rt::Val(txtGrandTotal->text());
     v.cash = rt::TypedValue(txtCash->text());
@@ -469,7 +469,7 @@ void ConsultationVoucher::save() {
     v.discountPercent = rt::TypedValue(txtDrDiscPer->text());
     v.enteredBy = core::session().CurUser;
     v.amountInWords = core::NumToWords(v.grandTotal);
-    v.consultation = rt::TypedWholeNumber(CmbDrChkNo->currentText()).value_or(0);
+    v.consultation = rt::TypedWholeNumber(ui::ComboText(CmbDrChkNo)).value_or(0);
     const double share = outdoor::LineShare(v.amount - v.grandTotal, LineCount);
     // The cells as typed numbers: the line entry let only such rates and quantities in.
     auto cell = [this](int r, int c) { return rt::ReadTypedNumber(grid_->TextMatrix(r, c), rt::kDoubleColumn, 0.0).value; };

@@ -56,7 +56,7 @@ void HandwrittenSaleReport::Clear() {
 
 void HandwrittenSaleReport::ShwReport() {
     const QDate from = D1->dateTimeValue().date(), to = D2->dateTimeValue().date();
-    const QString venue = CmbVenu->currentText();
+    const QString venue = ui::ComboText(CmbVenu);
     report::RowSet rows = stores::SaleRows(from, to, venue);
     if (!report_) report_ = report::openDocument(reports::kAc_Rpt_Sale);
     const QString title = " Voucher Report (Manual) From - " + from.toString("dd-MMM-yyyy") + " To " +

@@ -153,7 +153,7 @@ void HandwrittenSales::GridHead() {
 
 void HandwrittenSales::chooseService() {
     txtGross->setText("0");
-    txtGross->setText(outdoor::ServiceCharge(CmbDetail->currentText()));
+    txtGross->setText(outdoor::ServiceCharge(ui::ComboText(CmbDetail)));
 }
 
 void HandwrittenSales::NetAmnt() {
@@ -166,7 +166,7 @@ void HandwrittenSales::NetAmnt() {
 
 // The list's entry the service box names (letter case aside), empty when it names none.
 QString HandwrittenSales::serviceEntry() const {
-    const int i = ui::FindItem(CmbDetail, CmbDetail->currentText());
+    const int i = ui::FindItem(CmbDetail, ui::ComboText(CmbDetail));
     return i < 0 ? QString() : CmbDetail->itemText(i);
 }
 
@@ -203,7 +203,7 @@ void HandwrittenSales::GridEntery() {
 }
 
 void HandwrittenSales::rowCells(int row) {
-    grid_->setTextMatrix(row, 1, CmbVenu->currentText());
+    grid_->setTextMatrix(row, 1, ui::ComboText(CmbVenu));
     grid_->setTextMatrix(row, 2, txtVcNo->text().trimmed());
     const QDate d = DtpD->dateTimeValue().date();
     grid_->setTextMatrix(row, 3, d.toString(rt::workstationDateFormat()));

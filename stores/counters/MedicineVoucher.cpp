@@ -14,6 +14,7 @@
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/TypedNumber.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/counters/CounterVoucherStore.h"
 
@@ -158,8 +159,8 @@ void MedicineVoucher::CmdSave_Click() {
         v.firstSerial = variant().firstSerial;
         v.header = headerColumns(doctor);
         v.header += {
-            {"Location", storedText(cmbLocation)},
-            {"VcType", storedText(cmbVcType)},
+            {"Location", ui::ComboText(cmbLocation)},
+            {"VcType", ui::ComboText(cmbVcType)},
             {"T_TokenIDRFND", billedText},
         };
         v.lineColumns = detailColumns() << "SoftStatus";

@@ -38,12 +38,6 @@ template <class F> bool plain(F&& body) {
     return false;
 }
 
-// The chosen service's name; an unchosen one is saved as an empty name, not as none.
-QString serviceName(const QComboBox* list) {
-    const QString name = ui::ComboText(list);
-    return name.isNull() ? QStringLiteral("") : name;
-}
-
 }  // namespace
 
 MiscChargeVoucher::MiscChargeVoucher(QWidget* parent) : ui::FirstGenForm(parent, SaveButton) {
@@ -100,7 +94,7 @@ void MiscChargeVoucher::GenerateID() {
 
 QVariantList MiscChargeVoucher::MiscLineValues() const {
     const double charges = rt::TypedValue(txtCharges->text());
-    return {1, counters::kMiscChargeType, serviceName(cmbService), charges, 1, 0, 0, charges, 0, 0};
+    return {1, counters::kMiscChargeType, ui::ComboText(cmbService), charges, 1, 0, 0, charges, 0, 0};
 }
 
 bool MiscChargeVoucher::SaveEntery() {
@@ -114,7 +108,7 @@ bool MiscChargeVoucher::SaveEntery() {
             {"T_PRegNo", txtPid->text()},
             {"T_Mo", "NON"},
             {"T_RefDr", "None"},
-            {"T_Service", serviceName(cmbService)},
+            {"T_Service", ui::ComboText(cmbService)},
             {"T_Disease", "None"},
             {"T_PCondition", "Normal"},
             {"T_Corp", "None"},

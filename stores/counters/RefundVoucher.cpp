@@ -306,7 +306,7 @@ void RefundVoucher::SaveEntery() {
             {"T_PRegNo", txtregid->text()},
             {"T_Mo", "NON"},
             {"T_RefDr", "None"},
-            {"T_Service", service.isNull() ? QStringLiteral("") : service},
+            {"T_Service", service},
             {"T_Disease", "None"},
             {"T_PCondition", "Normal"},
             {"T_Corp", "None"},

@@ -117,35 +117,36 @@ void AssetClassification::ResetSelection() {
 void AssetClassification::Category_Click() {
     txtAssestCatagoryCode->clear();
     txtClassCode->clear();
-    const QString category = cmbAssestCatagory->currentText();
+    const QString category = ui::ComboText(cmbAssestCatagory);
     txtAssestCatagoryCode->setText(stores::AssetCode(AssetLevel::Category, category, 0));
     stores::FillAssetList(this, "cmbAssestClass", AssetLevel::Class, {category});
 }
 
 void AssetClassification::Class_Click() {
     txtClassCode->clear();
-    txtClassCode->setText(stores::AssetCode(AssetLevel::Class, cmbAssestClass->currentText(), 0));
+    txtClassCode->setText(stores::AssetCode(AssetLevel::Class, ui::ComboText(cmbAssestClass), 0));
     stores::FillAssetList(this, "cmbAssestType", AssetLevel::Type,
-                        {cmbAssestCatagory->currentText(), cmbAssestClass->currentText()});
+                        {ui::ComboText(cmbAssestCatagory), ui::ComboText(cmbAssestClass)});
 }
 
 void AssetClassification::Type_Click() {
     txtTypeCodeAssest->clear();
     const int i = cmbAssestType->currentIndex();
     if (i < 0) return;
-    txtTypeCodeAssest->setText(stores::AssetCode(AssetLevel::Type, cmbAssestType->currentText(), core::ListItemData(cmbAssestType, i)));
+    txtTypeCodeAssest->setText(
+        stores::AssetCode(AssetLevel::Type, ui::ComboText(cmbAssestType), core::ListItemData(cmbAssestType, i)));
 }
 
 void AssetClassification::UpdateItem() {
-    if (txtSrNo->text().isEmpty() || cmbAssestClass->currentText().isEmpty() || cmbAssestCatagory->currentText().isEmpty() ||
-        cmbAssestType->currentText().isEmpty()) {
+    if (txtSrNo->text().isEmpty() || ui::ComboText(cmbAssestClass).isEmpty() ||
+        ui::ComboText(cmbAssestCatagory).isEmpty() || ui::ComboText(cmbAssestType).isEmpty()) {
         ui::MsgBox("Invalid Selection ", ui::vbOKOnly);
         return;
     }
     stores::AssetClassification c;
-    c.category = cmbAssestCatagory->currentText();
-    c.cls = cmbAssestClass->currentText();
-    c.type = cmbAssestType->currentText();
+    c.category = ui::ComboText(cmbAssestCatagory);
+    c.cls = ui::ComboText(cmbAssestClass);
+    c.type = ui::ComboText(cmbAssestType);
     c.categoryCode = txtAssestCatagoryCode->text();
     c.classCode = txtClassCode->text();
     c.typeCode = txtTypeCodeAssest->text();

@@ -16,6 +16,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/NumberBoxes.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -84,10 +85,10 @@ void GoodsReceipt::SaveEntery() {
     h.billNo = txtBillNo->text();
     h.billDate = core::FndServerTime(BillDate->text());
     h.vehicleNo = txtVehno->text();
-    h.supplier = cmbSupplier->currentText();
+    h.supplier = ui::ComboText(cmbSupplier);
     h.description = txtDescription->text();
-    h.purchaser = CmbPurBy->currentText();
-    h.department = CmbDept->currentText();
+    h.purchaser = ui::ComboText(CmbPurBy);
+    h.department = ui::ComboText(CmbDept);
     h.total = rt::Val(txtTotalAmount->text());
     h.tax = rt::ReadTypedNumber(txtTax->text()).value;
     h.discount = rt::ReadTypedNumber(txtDiscount->text()).value;

@@ -145,7 +145,7 @@ void MainItems::GenID() {
 }
 
 void MainItems::FndTypCode() {
-    const QString type = CmbType->currentIndex() < 0 ? QString() : CmbType->currentText();
+    const QString type = CmbType->currentIndex() < 0 ? QString() : ui::ComboText(CmbType);
     txtTypeCode->setText(stores::TypePrefix(type));
     // Nothing chosen numbers from the start; a chosen type goes on from its last code in any store.
     const qlonglong serial = CmbType->currentIndex() < 0 ? 1 : stores::NextTypeSerial(type);
@@ -173,8 +173,8 @@ void MainItems::cmdSAVE_Click() {
     m.code = txtCode->text();
     m.description = txtDesc->text();
     // Nothing chosen is stored as an empty text, not as NULL.
-    m.type = CmbType->currentIndex() < 0 ? QStringLiteral("") : CmbType->currentText();
-    m.unit = cmbUnit->currentIndex() < 0 ? QStringLiteral("") : cmbUnit->currentText();
+    m.type = CmbType->currentIndex() < 0 ? QStringLiteral("") : ui::ComboText(CmbType);
+    m.unit = cmbUnit->currentIndex() < 0 ? QStringLiteral("") : ui::ComboText(cmbUnit);
     m.perPack = number(txtPrPack->text());
     m.purPrice = number(txtPurPrice->text());
     m.salePrice = number(txtSalePrice->text());
@@ -191,13 +191,13 @@ void MainItems::AssetList_Click(int level) {
     QComboBox* picked = assetList_[level];
     for (int i : r.empties) assetCode_[i]->clear();
     const int index = picked->currentIndex();
-    assetCode_[level]->setText(stores::AssetCode(AssetLevel(level), picked->currentText(),
+    assetCode_[level]->setText(stores::AssetCode(AssetLevel(level), ui::ComboText(picked),
                                                core::ListItemData(picked, index)));
     if (r.next < 0) return;
     // The names chosen from the top of this tree down to the picked list.
     const int top = level < 5 ? 0 : 5;
     QStringList above;
-    for (int i = top; i <= level; ++i) above << assetList_[i]->currentText();
+    for (int i = top; i <= level; ++i) above << ui::ComboText(assetList_[i]);
     stores::FillAssetList(this, kAssetRows[r.next].list, AssetLevel(r.next), above);
 }
 

@@ -218,8 +218,8 @@ short PurchaseDemand::FndInGrid(const QString& code) const { return lines_->find
 QStringList PurchaseDemand::entryCells() const {
     return {txtFndCode->text(),  txtItmType->text(),   txtItemDes->text(),   txtItmUnit->text(),   txtPrPack->text(),
             txtuntPrice->text(), txtPurcPrice->text(), requiredDate(DtpRqDat),     txtStkinhand->text(), txtDemndQty->text(),
-            TxtBalncePur->text(), txtRemark->text(),   LblPurFrom->text(),   lblPurBy->text(),     lblForDept->text(),
-            lblBillDate->text(), lblRate->text(),      lblQty->text()};
+            TxtBalncePur->text(), txtRemark->text(),   ui::LabelText(LblPurFrom),  ui::LabelText(lblPurBy),
+            ui::LabelText(lblForDept), ui::LabelText(lblBillDate), ui::LabelText(lblRate), ui::LabelText(lblQty)};
 }
 
 void PurchaseDemand::GridEntery() {

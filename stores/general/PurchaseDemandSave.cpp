@@ -10,6 +10,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreFormKit.h"
 #include "stores/common/StoreLines.h"
@@ -29,7 +30,7 @@ void PurchaseDemand::cmdSAVE_Click() {
     if (txtCommnets->text().isEmpty()) txtCommnets->setText("-");
     // A manual id the number column could not take exactly (a thousands separator) is refused here.
     if (!rt::IsTypedNumber(txtManualID->text())) return refuse("Enter valid manual ID", txtManualID);
-    if (CmbDmandFrom->currentText().isEmpty() || CmbDmandFrom->currentIndex() < 0)
+    if (ui::ComboText(CmbDmandFrom).isEmpty() || CmbDmandFrom->currentIndex() < 0)
         return refuse("Select Demand From", CmbDmandFrom);
     if (lines_->editing()) return refuse("Add / Remove edited row");
     if (lines_->count() <= 0) return refuse("Nothing to Save");
@@ -53,8 +54,8 @@ void PurchaseDemand::SaveTranscation() {
     h.serial = txtDemandSr->text().toLongLong();
     h.date = core::FndServerTime(txtDate->text());
     h.manualId = rt::ReadTypedNumber(txtManualID->text()).value;
-    h.from = CmbDmandFrom->currentText();
-    h.purchaser = CmbPurBy->currentText();
+    h.from = ui::ComboText(CmbDmandFrom);
+    h.purchaser = ui::ComboText(CmbPurBy);
     h.comments = txtCommnets->text();
     QList<stores::DemandLine> lines;
     for (int r = 1; r <= lines_->count(); ++r) {

@@ -55,7 +55,8 @@ StockRecountForm::StockRecountForm(QWidget* parent) : ui::FirstGenForm(parent, S
     v->addWidget(Label5);
     cmdSAVE->setText("Update all items of ");
 
-    connect(CmbSTORES, &QComboBox::activated, this, [this] { cmdSAVE->setText("Update all items of " + CmbSTORES->currentText()); });
+    connect(CmbSTORES, &QComboBox::activated, this,
+            [this] { cmdSAVE->setText("Update all items of " + ui::ComboText(CmbSTORES)); });
     connect(CmbStore2, &QComboBox::activated, this, [this] {
         CmbItmType->clear();
         CmbItmDesc->clear();
@@ -63,7 +64,7 @@ StockRecountForm::StockRecountForm(QWidget* parent) : ui::FirstGenForm(parent, S
     connect(CmbItmType, &QComboBox::activated, this, [this] { CmbItmDesc->clear(); });
     onEnter(CmbStore2, [this] {
         core::FillCombo(this, "CmbItmType", "str_itemtypes", "Hname", 0, " where Dsable = 0 and STRType = ?", false,
-                        {CmbStore2->currentText()});
+                        {ui::ComboText(CmbStore2)});
         CmbItmType->setFocus();
     });
     onEnter(CmbItmType, [this] {
@@ -98,7 +99,7 @@ void StockRecountForm::running(const std::function<void()>& fn) {
 
 void StockRecountForm::LdSelStrItems() {
     CmbItmDesc->clear();
-    CmbItmDesc->addItems(stores::StoreItemsOfMainType(CmbItmType->currentText(), CmbStore2->currentText()));
+    CmbItmDesc->addItems(stores::StoreItemsOfMainType(ui::ComboText(CmbItmType), ui::ComboText(CmbStore2)));
     CmbItmDesc->setCurrentIndex(-1);
 }
 
@@ -107,7 +108,7 @@ void StockRecountForm::UpdateItem() {
         ui::MsgBox("Please select Item", ui::vbInformation, "Velkor");
         return;
     }
-    stores::RecountItem(CmbStore2->currentText(), CmbItmDesc->currentText());
+    stores::RecountItem(ui::ComboText(CmbStore2), ui::ComboText(CmbItmDesc));
     ui::MsgBox("Item is Updated", ui::vbInformation, "Velkor");
 }
 
@@ -119,13 +120,13 @@ void StockRecountForm::UpdStkofStore() {
     running([this] {
         Label5->setText("0");
         QCoreApplication::processEvents();
-        const QString chosen = CmbSTORES->currentText();
+        const QString chosen = ui::ComboText(CmbSTORES);
         const int done = stores::RecountStore(chosen == "All" ? QString() : chosen);
         Label5->setText(QString::number(done));
         ui::MsgBox("Record is Updated", ui::vbInformation, "Velkor");
     });
     CmbSTORES->setCurrentIndex(-1);
-    cmdSAVE->setText("Update all items of " + CmbSTORES->currentText());
+    cmdSAVE->setText("Update all items of " + ui::ComboText(CmbSTORES));
 }
 
 void StockRecountForm::RepairDescriptions() {

@@ -92,12 +92,12 @@ void StoreItemFinder::showRows(const QList<QStringList>& rows) {
 
 void StoreItemFinder::FindByCode() {
     GridHead();
-    showRows(rowsOf(stores::StoreItemsByCode(txtitmcode->text(), CmbSTORES->currentText())));
+    showRows(rowsOf(stores::StoreItemsByCode(txtitmcode->text(), ui::ComboText(CmbSTORES))));
 }
 
 void StoreItemFinder::FindByDescription() {
     GridHead();
-    showRows(rowsOf(stores::StoreItemsByDescription(txtItmDesc->text(), CmbSTORES->currentText())));
+    showRows(rowsOf(stores::StoreItemsByDescription(txtItmDesc->text(), ui::ComboText(CmbSTORES))));
 }
 
 void StoreItemFinder::Fgrid_DblClick() {

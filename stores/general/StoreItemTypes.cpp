@@ -7,6 +7,7 @@
 #include "core/services/ActivityLog.h"
 #include "core/services/Messages.h"
 #include "core/startup/Session.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/general/StoreMasterLayout.h"
 #include "stores/general/StoreMastersStore.h"
@@ -47,7 +48,7 @@ void StoreItemTypes::cmdSAVE_Click() {
     t.id = txtSrID->text().toLongLong();
     t.name = txtAcName->text();
     t.code = txtPhone->text();
-    t.headFor = CmbAcType->currentText();
+    t.headFor = ui::ComboText(CmbAcType);
     const core::Session& s = core::session();
     stores::InsertItemType(t, s.CurUser, s.CurLoginTo);
     ui::MsgBox("Record is Saved", ui::vbInformation, "Velkor");

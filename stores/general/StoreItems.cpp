@@ -150,7 +150,7 @@ void StoreItems::FndCode() {
     const bool chosen = ComboItems->currentIndex() >= 0;
     if (!txtScode->text().isEmpty() && chosen) return;
     if (!chosen && txtScode->text().isEmpty()) return;
-    const auto m = stores::FindMainItem(chosen ? ComboItems->currentText() : QString(), txtScode->text());
+    const auto m = stores::FindMainItem(chosen ? ui::ComboText(ComboItems) : QString(), txtScode->text());
     txtScode->setFocus();
     if (!m) return;
     Text2->setText(m->code);
@@ -176,7 +176,7 @@ void StoreItems::cmdSAVE_Click() {
         return;
     }
     if (!core::MsgSave()) return;
-    const QString store = CmbSTORES->currentText();
+    const QString store = ui::ComboText(CmbSTORES);
     const QString description = txtItMdES->text();
     if (stores::StoreHolds(store, description)) {
         ui::MsgBox(description + " a lready exits in " + store);
@@ -213,7 +213,7 @@ void StoreItems::UpdateItem(Update which) {
         case Update::PurchaseRate: value = txtPurcashe->text(); break;
         case Update::OpeningRate: value = txtOpRate->text(); break;
         case Update::MinStock: value = txtMinStk->text(); break;
-        case Update::Unit: value = cmbUnit->currentText(); break;
+        case Update::Unit: value = ui::ComboText(cmbUnit); break;
     }
     // The server would store a rate that is no number as 0.
     if (which != Update::Unit && !rt::IsTypedNumber(value))

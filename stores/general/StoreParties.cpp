@@ -99,7 +99,7 @@ void StoreParties::SaveParty() {
     p.id = txtSrID->text().toLongLong();
     p.name = txtAcName->text();
     p.phone = txtPhone->text();
-    p.type = CmbAcType->currentText();
+    p.type = ui::ComboText(CmbAcType);
     const core::Session& s = core::session();
     stores::InsertParty(p, s.CurUser, s.CurLoginTo);
     ui::MsgBox("Record is Saved", ui::vbInformation, "Velkor");
@@ -108,7 +108,7 @@ void StoreParties::SaveParty() {
 }
 
 void StoreParties::RenameDept() {
-    const QString former = CmbName->currentText();
+    const QString former = ui::ComboText(CmbName);
     const QString name = txtAcName->text();
     stores::RenameParty(txtSrID->text().toLongLong(), name, core::session().CurLoginTo);
     core::cEvent("Str Client Updated " + former + " To " + name);

@@ -142,7 +142,7 @@ LabStockVoucher::LabStockVoucher(QWidget* parent) : ui::SecondGenForm(parent) {
     buttons->addStretch(1);
     setSaveButton(button(1), "SAVE");
 
-    connect(CmbItem, &QComboBox::currentTextChanged, this, guarded([this] { FndItemDetail(CmbItem->currentText()); }));
+    connect(CmbItem, &QComboBox::currentTextChanged, this, guarded([this] { FndItemDetail(ui::ComboText(CmbItem)); }));
     onEnter(CmbItem, [this] { txtQty->setFocus(); });
     onEnter(txtQty, [this] { GridEntery(); });
     connect(FGrid, &ui::FlexGrid::DblClick, this, [this] {
@@ -253,7 +253,7 @@ void LabStockVoucher::GridEntery() {
         CmbItem->currentIndex() < 0 || *qty <= 0)
         return norvex("Invalid Entery");
     labstock::StockLine l;
-    l.description = CmbItem->currentText();
+    l.description = ui::ComboText(CmbItem);
     l.stock = txtStock->text();
     l.price = txtPrice->text();
     l.qty = *qty;
@@ -296,7 +296,7 @@ void LabStockVoucher::EditSelRow() {
 }
 
 void LabStockVoucher::SaveValues() {
-    if (cmbTrfFrom->currentText().isEmpty()) return norvex("Select Transfer from");
+    if (ui::ComboText(cmbTrfFrom).isEmpty()) return norvex("Select Transfer from");
     if (lines_->count() < 1 || lines_->editMode == 1) {
         ui::MsgBox("Can not Save enter. Please check values", ui::vbInformation, "");
         return;
@@ -310,8 +310,8 @@ void LabStockVoucher::SaveValues() {
     if (!p.run([&] { SaveVoucher(); })) return;
     // Reading the lines' stock comes after the commit: a failure there is told and the save goes on.
     run([this] { labstock::ReadLineStocks(lines_->lines); });
-    core::cEvent("Stock " + CmbType->currentText() + "  " + " -->  " + cmbTrfFrom->currentText() + " - " +
-                 cmbTransferTo->currentText());
+    core::cEvent("Stock " + ui::ComboText(CmbType) + "  " + " -->  " + ui::ComboText(cmbTrfFrom) + " - " +
+                 ui::ComboText(cmbTransferTo));
     ui::MsgBox("Record is Saved", ui::vbInformation, "");
     Clear();
 }
@@ -319,14 +319,14 @@ void LabStockVoucher::SaveValues() {
 void LabStockVoucher::SaveVoucher() {
     labstock::StockVoucher v;
     v.date = txtDate->dateTimeValue().toString("yyyy-MM-dd hh:mm:ss");
-    v.type = CmbType->currentText();
-    v.godown = cmbTrfFrom->currentText();
-    v.driver = CmbDriver->currentText();
+    v.type = ui::ComboText(CmbType);
+    v.godown = ui::ComboText(cmbTrfFrom);
+    v.driver = ui::ComboText(CmbDriver);
     v.vehicle = txtVeh->text();
     v.perchi = txtPerchi->text();
     v.enteredAt = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
     v.poNo = txtPoNo->text().isEmpty() ? 0 : rt::TypedValue(txtPoNo->text());
-    v.transferTo = cmbTransferTo->currentText();
+    v.transferTo = ui::ComboText(cmbTransferTo);
     // The number free at the write, not the one shown at the clearing: another workstation may have taken it.
     txtBillNo->setText(QString::number(labstock::SaveStockVoucher(v, lines_->lines, core::session().CurUser)));
 }

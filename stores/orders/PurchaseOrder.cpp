@@ -167,7 +167,7 @@ void PurchaseOrder::buildLines(QWidget* parent) {
     onEnter(txtQty, [this] { GridEntery(); });
     // A pick changes the box's text as well; the list's own commit of a matching text when the box is
     // left is no pick of the user's and runs nothing.
-    connect(CmbItem, &QComboBox::editTextChanged, this, guarded([this] { FndItemDetail(CmbItem->currentText()); }));
+    connect(CmbItem, &QComboBox::editTextChanged, this, guarded([this] { FndItemDetail(ui::ComboText(CmbItem)); }));
     connect(txtQty, &QLineEdit::textChanged, this, guarded([this] { refreshAmount(); }));
     connect(txtPrice, &QLineEdit::textChanged, this, guarded([this] { FndDiscPrice(); }));
     txtQty->installEventFilter(this);

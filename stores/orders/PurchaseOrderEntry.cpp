@@ -11,6 +11,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypedNumber.h"
 #include "platform/system/System.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/orders/PurchaseOrder.h"
@@ -77,9 +78,9 @@ void PurchaseOrder::GridEntery() {
 
 void PurchaseOrder::Add2Grid() {
     const double qty = val(txtQty), price = val(txtDiscPrice);
-    lines_->append({"0", CmbItem->currentText(), num(val(txtStock)), num(price), num(qty), num(price * qty),
-                    num(val(txtSalePrice)), txtCode->text(), CmbCatagory->currentText(), CmbBrand->currentText(),
-                    cmbModel->currentText(), cmbDistributer->currentText(), txtRmb->text(),
+    lines_->append({"0", ui::ComboText(CmbItem), num(val(txtStock)), num(price), num(qty), num(price * qty),
+                    num(val(txtSalePrice)), txtCode->text(), ui::ComboText(CmbCatagory), ui::ComboText(CmbBrand),
+                    ui::ComboText(cmbModel), ui::ComboText(cmbDistributer), txtRmb->text(),
                     num(qty * val(txtRmb))});
 }
 
@@ -87,14 +88,14 @@ void PurchaseOrder::AddEditedRow() {
     // The item's key comes from the entry picked in the list; with none picked this fails here and
     // the line stays lifted until an item is picked.
     const int picked = CmbItem->currentIndex();
-    if (picked < 0 || CmbItem->itemText(picked) != CmbItem->currentText())
+    if (picked < 0 || CmbItem->itemText(picked) != ui::ComboText(CmbItem))
         throw rt::RuntimeError(381, "Invalid property array index");
     const QString key = QString::number(core::ListItemData(CmbItem, picked));
     const double product = val(txtDiscPrice) * val(txtQty);
     lines_->putBack(lines_->editRow(),
-                    {key, CmbItem->currentText(), txtStock->text(), txtDiscPrice->text(), txtQty->text(),
-                     num(product), txtSalePrice->text(), txtCode->text(), CmbCatagory->currentText(),
-                     CmbBrand->currentText(), cmbModel->currentText(), cmbDistributer->currentText(), txtRmb->text(),
+                    {key, ui::ComboText(CmbItem), txtStock->text(), txtDiscPrice->text(), txtQty->text(),
+                     num(product), txtSalePrice->text(), txtCode->text(), ui::ComboText(CmbCatagory),
+                     ui::ComboText(CmbBrand), ui::ComboText(cmbModel), ui::ComboText(cmbDistributer), txtRmb->text(),
                      num(val(txtQty) * val(txtRmb))});
 }
 

@@ -51,7 +51,7 @@ void PurchaseOrder::FndTotal() {
     core::resumeNext([&] { txtNb->setText(num(val(txtTB) + val(txtFrght) - val(txtDiscount))); });
     core::resumeNext([&] { txtCredit->setText(num(val(txtNb) - val(txtCash))); });
     core::resumeNext([&] {
-        if (CmbTrans->currentText() == QLatin1String("Purchase Return"))
+        if (ui::ComboText(CmbTrans) == QLatin1String("Purchase Return"))
             txtCurBal->setText(num(val(txtPrvBal) + val(txtCredit)));
         else
             txtCurBal->setText(num(val(txtPrvBal) - val(txtCredit)));
@@ -68,13 +68,13 @@ void PurchaseOrder::SaveValues() {
         if (b->text().isEmpty()) b->setText("0");
     // The stored totals are those of the lines, freight, discount and cash as they stand now.
     FndTotal();
-    if (FGrid->Rows() <= 1 || lines_->count() == 0 || CmbClients->currentText().isEmpty() ||
-        CmbType->currentText().isEmpty() || CmbTrans->currentText().isEmpty() || !rt::IsTypedNumber(txtCash->text()) ||
+    if (FGrid->Rows() <= 1 || lines_->count() == 0 || ui::ComboText(CmbClients).isEmpty() ||
+        ui::ComboText(CmbType).isEmpty() || ui::ComboText(CmbTrans).isEmpty() || !rt::IsTypedNumber(txtCash->text()) ||
         !rt::IsTypedNumber(txtDiscount->text()) || !rt::IsTypedNumber(txtFrght->text()) || lines_->editMode() == 1) {
         ui::MsgBox("Can not Save.Check your form values", ui::vbInformation);
         return;
     }
-    if (CmbLoginTo->currentText().isEmpty()) {
+    if (ui::ComboText(CmbLoginTo).isEmpty()) {
         ui::MsgBox("Invalid Department", ui::vbCritical);
         CmbLoginTo->setFocus();
         return;
@@ -108,9 +108,9 @@ void PurchaseOrder::SaveValues() {
     stores::PurchaseOrder o;
     o.billNo = val(txtBillNo);
     o.date = core::FndServerTime(txtDate->dateTimeValue().toString("yyyy-MM-dd hh:mm:ss"));
-    o.trans = CmbTrans->currentText();
-    o.type = CmbType->currentText();
-    o.client = CmbClients->currentText();
+    o.trans = ui::ComboText(CmbTrans);
+    o.type = ui::ComboText(CmbType);
+    o.client = ui::ComboText(CmbClients);
     o.dist = txtDis->text();
     o.teh = txtTeh->text();
     // The header keeps whole amounts: the computed ones are written rounded, as the order has always
@@ -123,17 +123,17 @@ void PurchaseOrder::SaveValues() {
     o.netBill = o.totalBill + o.freight - o.discount;
     o.cash = rt::Round(*typedCash, 2);  // as its column keeps it
     o.credit = rt::Round(o.netBill - o.cash, 2);
-    o.withBill = rt::Round(CmbTrans->currentText() == QLatin1String("Purchase Return") ? o.prvBal + o.credit
+    o.withBill = rt::Round(ui::ComboText(CmbTrans) == QLatin1String("Purchase Return") ? o.prvBal + o.credit
                                                                                        : o.prvBal - o.credit,
                            0);
     o.enteredBy = core::session().CurUser;
     o.enteredAt = core::FndServerTime(QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"));
     o.remarks = txtRemarks->text();
-    o.driver = CmbDriver->currentText();
+    o.driver = ui::ComboText(CmbDriver);
     o.vehicleNo = txtVeh->text();
     o.po = txtPoNo->text();
     o.perchiNo = txtPerchi->text();
-    o.godown = CmbLoginTo->currentText();
+    o.godown = ui::ComboText(CmbLoginTo);
     o.netBillRmb = val(txtNetBillRmb);
     o.subject = txtSubject->text();
     o.ntnCnic = txtCNIC->text();
@@ -179,7 +179,7 @@ void PurchaseOrder::SaveValues() {
     UpdateStock();
     UpdateBalance();
     core::cEvent((update ? QStringLiteral("Purchae Updated") : QStringLiteral("Purchae ")) + txtBillNo->text() +
-                 " - " + CmbType->currentText() + "  " + " -->  " + " - " + " cr : " + txtCredit->text() +
+                 " - " + ui::ComboText(CmbType) + "  " + " -->  " + " - " + " cr : " + txtCredit->text() +
                  " cash : " + txtCash->text());
     ui::MsgBox("Record is Saved", ui::vbInformation);
     Clear();

@@ -119,10 +119,10 @@ void CurrentStock::cmdSAVE_Click() {
 
 stores::StockChoice CurrentStock::choice() const {
     stores::StockChoice c;
-    c.store = CmbStore->currentText();
-    c.type = CmbItmType->currentText();
+    c.store = ui::ComboText(CmbStore);
+    c.type = ui::ComboText(CmbItmType);
     c.typePicked = CmbItmType->currentIndex() != -1 && !c.type.isEmpty();
-    c.item = cmbItems->currentText();
+    c.item = ui::ComboText(cmbItems);
     c.code = txtitmcode->text();
     return c;
 }
@@ -162,7 +162,7 @@ void CurrentStock::ShowRptAvg() {
 void CurrentStock::LdSelStrItems() {
     run([this] {
         cmbItems->clear();
-        cmbItems->addItems(stores::StoreItemsOfMainType(CmbItmType->currentText(), CmbStore->currentText()));
+        cmbItems->addItems(stores::StoreItemsOfMainType(ui::ComboText(CmbItmType), ui::ComboText(CmbStore)));
         cmbItems->addItem(QString());
         cmbItems->setCurrentIndex(-1);
     });

@@ -109,7 +109,7 @@ void PendingDemand::Clear() {
 void PendingDemand::LdSelStrItems() {
     run([this] {
         cmbItems->clear();
-        cmbItems->addItems(stores::StoreItemNamesOfType(CmbItemType->currentText(), core::session().CurLoginTo));
+        cmbItems->addItems(stores::StoreItemNamesOfType(ui::ComboText(CmbItemType), core::session().CurLoginTo));
         cmbItems->setCurrentIndex(-1);
     });
 }
@@ -142,7 +142,7 @@ void PendingDemand::cmdSAVE_Click() {
         {CmbDmandFrom, &c.party, " From "}, {CmbItemType, &c.type, " ->  "}, {cmbItems, &c.item, " --> "}};
     for (const auto& [list, into, words] : lists)
         if (ui::ListIndex(list) != -1) {
-            *into = list->currentText();
+            *into = ui::ComboText(list);
             title += words + *into;
         }
     if (!txtItemCode->text().isEmpty()) {

@@ -54,7 +54,7 @@ void PeriodStock::AMButton_Click(int Index) {
 }
 
 void PeriodStock::ShowRpt() {
-    if (CmbStore->currentText().isEmpty()) {
+    if (ui::ComboText(CmbStore).isEmpty()) {
         ui::MsgBox("SELECT STORE", ui::vbInformation, "Norvex");
         return;
     }
@@ -66,7 +66,7 @@ void PeriodStock::ShowRpt() {
             const QString title =
                 "Report Sampled From " + rt::Format(from, "dd-mmm-yy") + " To " + rt::Format(to, "dd-mmm-yy") + "\r\n";
             p.at(870);
-            report::RowSet rows = stores::PeriodStockRows(CmbStore->currentText(), from, to);
+            report::RowSet rows = stores::PeriodStockRows(ui::ComboText(CmbStore), from, to);
             p.at(880);
             if (!report_) report_ = report::openDocument(reports::kCr_STR_CurStock);
             p.at(890);

@@ -88,7 +88,7 @@ void StoreLedger::CmbItemType_Change() {
 void StoreLedger::LdSelStrItems() {
     run([this] {
         cmbItems->clear();
-        cmbItems->addItems(stores::StoreItemNamesOfType(CmbItemType->currentText(), core::session().CurLoginTo));
+        cmbItems->addItems(stores::StoreItemNamesOfType(ui::ComboText(CmbItemType), core::session().CurLoginTo));
 
         cmbItems->setCurrentIndex(-1);
     });
@@ -99,20 +99,20 @@ void StoreLedger::UpdateSrNos() {
     QString code = txtItemCode->text();
     if (code.isEmpty())
         code = core::FndValue("ItmCod", "str_subitems", " where ItmDES = ? and ItmType = ?",
-                              {cmbItems->currentText(), CmbItemType->currentText()});
+                              {ui::ComboText(cmbItems), ui::ComboText(CmbItemType)});
     stores::RelinkItemCode(code);
     lblstatus->clear();
 }
 
 void StoreLedger::ShowRpt() {
-    if (txtItemCode->text().isEmpty() && cmbItems->currentText().isEmpty()) {
+    if (txtItemCode->text().isEmpty() && ui::ComboText(cmbItems).isEmpty()) {
         ui::MsgBox("Enter Code or Select Item", ui::vbInformation, "Velkor");
         return;
     }
     run([this] {
         UpdateSrNos();
         report::RowSet rows = stores::LedgerRows(core::session().CurLoginTo.toUpper(), txtItemCode->text(),
-                                                 cmbItems->currentText());
+                                                 ui::ComboText(cmbItems));
         report::Document* doc = &report::sharedDocument(reports::kSTR_Ledger);
         if (chkAverage->isChecked()) {
             if (!averageDoc_) averageDoc_ = report::openDocument(reports::kStr_LedgerAVG);

@@ -144,7 +144,7 @@ void StoreTransactions::Clear() {
 void StoreTransactions::LdSelStrItems() {
     run([this] {
         cmbItems->clear();
-        cmbItems->addItems(stores::StoreItemNamesOfType(CmbItemType->currentText(), core::session().CurLoginTo));
+        cmbItems->addItems(stores::StoreItemNamesOfType(ui::ComboText(CmbItemType), core::session().CurLoginTo));
         cmbItems->setCurrentIndex(-1);
     });
 }
@@ -181,7 +181,7 @@ void StoreTransactions::cmdSAVE_Click() {
                                                                    {cmbItems, &c.item, " --> "}};
     for (const auto& [list, into, words] : lists)
         if (ui::ListIndex(list) != -1) {
-            *into = list->currentText();
+            *into = ui::ComboText(list);
             title += words + *into;
         }
     if (!txtItemCode->text().isEmpty()) {

@@ -121,7 +121,7 @@ void GrnReport::ShowReport() {
     f.to = ToDate->dateTimeValue().date();
     f.byItem = OptItem->isChecked();
     f.bySupplier = !f.byItem && OptSupplier->isChecked();
-    f.name = CmbDescption->currentText();
+    f.name = ui::ComboText(CmbDescption);
     ShowRpt(reports::kS_Grn_Detail, f);
 }
 

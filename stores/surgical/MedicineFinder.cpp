@@ -184,11 +184,11 @@ void MedicineFinder::useFilter(Filter f) {
     if (f != Filter::Type) CmbType->setEditText(QString());
     if (f != Filter::Code) txtItemCode->clear();
     switch (f) {
-    case Filter::Head: return FndDetail(" and Item_Type = ?", {CmbHead->currentText()});
+    case Filter::Head: return FndDetail(" and Item_Type = ?", {ui::ComboText(CmbHead)});
     case Filter::Name:
         // The typed text keeps the database's own pattern characters, as the search always did.
-        return FndDetail(" and Item_Name like ?", {"%" + cmbItems->currentText() + "%"});
-    case Filter::Type: return FndDetail(" and iTYPE = ?", {CmbType->currentText()});
+        return FndDetail(" and Item_Name like ?", {"%" + ui::ComboText(cmbItems) + "%"});
+    case Filter::Type: return FndDetail(" and iTYPE = ?", {ui::ComboText(CmbType)});
     case Filter::Code: {
         const QString typed = txtItemCode->text().trimmed();
         // Only a whole number can be an item code; any other text finds nothing.
@@ -227,7 +227,7 @@ void MedicineFinder::Update() {
     if (refused) return notice("Plz check ur values");
     const QString name = txtDescr->text();
     if (!CorrectMedicine(txtCode->text().toLongLong(), name, rt::TypedValue(txtMinStock->text()),
-                         rt::TypedValue(txtOpStock->text()), rt::TypedValue(txtPrice->text()), Combo4->currentText()))
+                         rt::TypedValue(txtOpStock->text()), rt::TypedValue(txtPrice->text()), ui::ComboText(Combo4)))
         return refuseMedicineName(name);
     notice("Record is updated");
     quiet_ = true;

@@ -116,7 +116,7 @@ void PendingDemandDetail::Clear() {
 
 void PendingDemandDetail::CmbItemHead_Change() {
     core::FillCombo(this, "cmbItems", "items", "Item_Name", 1000, " where Item_Type = ?", false,
-                    {CmbItemHead->currentText()});
+                    {ui::ComboText(CmbItemHead)});
     cmbItems->setEditText(QString());
 }
 
@@ -126,9 +126,9 @@ void PendingDemandDetail::ShowReport() {
     f.to = D2->dateTimeValue().date();
     QString title = "Surgical Store - Pending Demand From " + f.from.toString(rt::workstationDateFormat()) + " to " +
                     f.to.toString(rt::workstationDateFormat());
-    f.dept = CmbDept->currentText();
-    f.type = CmbItemHead->currentText();
-    f.item = cmbItems->currentText();
+    f.dept = ui::ComboText(CmbDept);
+    f.type = ui::ComboText(CmbItemHead);
+    f.item = ui::ComboText(cmbItems);
     f.code = txtItemCode->text();
     if (!f.dept.isEmpty()) title += " Dept " + f.dept;
     if (!f.type.isEmpty()) title += " Head of " + f.type;

@@ -385,6 +385,59 @@ TEST_F(LocationsFormTest, AFailedMergeIsReportedOnceAndChangesNothing) {
     }
 }
 
+// Rows that other programs added may hold NULL: such a column is an empty cell and every department
+// is still listed, in order; saving, searching and merging go on as before.
+TEST_F(LocationsFormTest, ANullColumnIsAnEmptyCellAndEveryDepartmentIsListed) {
+    party(1, "Ward A");
+    party(2, "Ward B", "Dept", 0, QString());  // no phone
+    party(3, "Ward C");
+    party(4, QString());  // no name
+    reopen();
+    EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join(" / ").toStdString();
+    EXPECT_EQ(listed(), QStringList({"", "Ward A", "Ward B", "Ward C"}));
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(cell(form.get(), "FGrid", r, 0), QString::number(r));
+    EXPECT_EQ(cell(form.get(), "FGrid", 3, 1), "2");
+    EXPECT_EQ(cell(form.get(), "FGrid", 3, 3), "");
+    EXPECT_EQ(cell(form.get(), "FGrid", 3, 4), "q");
+    EXPECT_EQ(cell(form.get(), "FGrid", 2, 3), "111");
+
+    type(form.get(), "txtAcName", "Ward AB");
+    ui::script::answer(ui::vbYes);
+    click(form.get(), "AMButton(1)");
+    EXPECT_EQ(ui::script::texts(), QStringList({"         Are You sure to save  record", "Record is Saved"}));
+    EXPECT_EQ(listed(), QStringList({"", "Ward A", "Ward AB", "Ward B", "Ward C"}));
+
+    type(form.get(), "txtAcName", "ward b");
+    pressEnter(form.get(), "txtAcName");
+    EXPECT_EQ(listed(), QStringList({"Ward B"}));
+}
+
+// A department listed without a name names no document: merging it rewrites no empty department
+// column into the new name and only disables its row.
+TEST_F(LocationsFormTest, MergingADepartmentWithoutANameOnlyDisablesIt) {
+    party(1, "Ward A");
+    party(2, QString());
+    party(3, "   ");
+    documentsNaming("Ward A");
+    side().Execute("INSERT INTO vouchermaster (Ward) VALUES ('')");
+    side().Execute("INSERT INTO patient_smryshet (adWard) VALUES (NULL)");
+    reopen();
+    ASSERT_EQ(listed(), QStringList({"", "   ", "Ward A"}));
+    clickRow(form.get(), "FGrid", 1);
+    clickRow(form.get(), "FGrid", 3);
+    type(form.get(), "txtMergeIn", "Ward C");
+    click(form.get(), "cmdMerge");
+
+    EXPECT_EQ(ui::script::texts(), QStringList({"Updated"}));
+    EXPECT_EQ(recorded("Ward C"), 5);
+    EXPECT_EQ(testdb::count("vouchermaster", "Ward = ''"), 1);
+    EXPECT_EQ(testdb::count("patient_smryshet", "adWard IS NULL"), 1);
+    EXPECT_EQ(testdb::scalar("SELECT Dsable FROM str_clients WHERE SrNo = 2").toInt(), 1);
+    EXPECT_EQ(listed(), QStringList({"Ward C"})) << "the blank names, ticked or not, are one unnamed department";
+    EXPECT_EQ(activity(), QStringList({"Dept Name Updated FROM :  To Ward C",
+                                       "Dept Name Updated FROM : Ward A To Ward C"}));
+}
+
 TEST_F(LocationsFormTest, AMergeNeedsANewName) {
     party(1, "Ward A");
     documentsNaming("Ward A");

@@ -140,13 +140,15 @@ TEST_F(CounterExtras, QuickRegistrationWithEveryBoxEmptySavesAndTheCounterShowsT
     ASSERT_EQ(p.RecordCount(), 1);
     EXPECT_EQ(p.Fields("P_ID").toInt(), 1000);
     EXPECT_EQ(p.Fields("P_RegID").toString(), "OPD-1000");
-    for (const char* c : {"P_Name", "P_Sof", "P_NID", "P_Adress", "P_Phone", "P_Coments"})
+    // Every empty box, the area list without a choice too, is stored as an empty text, not NULL.
+    for (const char* c : {"P_Name", "P_Sof", "P_NID", "P_Adress", "P_Phone", "P_Area", "P_Coments"}) {
+        EXPECT_FALSE(p.Fields(c).isNull()) << c;
         EXPECT_EQ(p.Fields(c).toString(), "") << c;
+    }
     EXPECT_DOUBLE_EQ(p.Fields("P_Age").toDouble(), 0);
     EXPECT_EQ(p.Fields("P_AgeCal").toString(), "Year");
     EXPECT_EQ(p.Fields("P_Sex").toString(), "Male");
     EXPECT_EQ(p.Fields("WSD").toString(), "S / O");
-    EXPECT_EQ(p.Fields("P_Area").toString(), "");
     EXPECT_EQ(p.Fields("Eby").toString(), "recep");
     EXPECT_EQ(p.Fields("dsable").toInt(), 0);
     EXPECT_TRUE(p.Fields("dob").isNull());

@@ -185,6 +185,32 @@ TEST_F(FeeVoucher, AFeeIssuesItsOneLineVoucherWithHistoryActivityAndTwoSlips) {
     }
 }
 
+// No doctor chosen: the voucher and its history event carry an empty doctor, not NULL, so the paid
+// voucher waits on the desk among the vouchers of no doctor, to be consulted or referred there.
+TEST_F(FeeVoucher, AFeeWithNoDoctorChosenCarriesAnEmptyDoctorAndWaitsOnTheDeskOfNoDoctor) {
+    PatientRegistration* f = open();
+    fill(f, "GENERAL MEDICINE", "DR. AMNA KHAN", "CONSULTATION FEE");
+    ui::setListIndex(need<QComboBox>(f, "cmbRefDoctor"), -1);
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+
+    const QVariant doctor = testdb::scalar("select T_RefDr from vouchermaster where T_TokenID = 'TKN-1000'");
+    EXPECT_FALSE(doctor.isNull());
+    EXPECT_EQ(doctor.toString(), "");
+    const QVariant eventDoctor = testdb::scalar("select Dctr from PateintHistory where RecptNo = 'TKN-1000'");
+    EXPECT_FALSE(eventDoctor.isNull());
+    EXPECT_EQ(eventDoctor.toString(), "");
+
+    ui::FormRegistry::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget* desk = ui::FormRegistry::open("FrmDoctorsDesk");
+    ASSERT_NE(desk, nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(rows(desk, "FGrid"), 2) << "the desk opens on the vouchers of no doctor";
+    EXPECT_EQ(cell(desk, "FGrid", 1, 1), "OPD-1000");
+    EXPECT_EQ(cell(desk, "FGrid", 1, 3), "TKN-1000");
+}
+
 TEST_F(FeeVoucher, AFailureInsideTheVoucherLeavesNoneOfItKeepsThePatientAndPrintsNoSlip) {
     struct Case {
         const char* what;

@@ -10,15 +10,20 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QTimer>
+#include <functional>
 
+#include "core/services/FormControls.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FirstGenForm.h"
@@ -854,6 +859,67 @@ TEST(Options, AClickNeverSwitchesAnOptionOffAndClearingKeepsThemOneGroup) {
         EXPECT_FALSE(b->isChecked()) << "still one group after the clearing";
         EXPECT_EQ(inGroup ? group.exclusive() : a->autoExclusive(), true);
     }
+}
+
+// A control with nothing in it gives "", never a null string: a statement binds a null string as
+// NULL, so every text taken from a control must be an empty text to be stored as one.
+TEST(ControlTexts, AControlWithNothingInItGivesAnEmptyTextNeverANullOne) {
+    QComboBox pickOnly;
+    ui::AddItems(&pickOnly, {"INDOOR", "OUTDOOR"});
+    ui::setListIndex(&pickOnly, -1);
+    QComboBox emptyList;
+    QComboBox blankEntry;  // an entry whose text is a null string, chosen
+    blankEntry.addItem(QString());
+    QComboBox editable;
+    editable.setEditable(true);
+    ui::AddItems(&editable, {"Blood"});
+    ui::setListIndex(&editable, -1);
+    QLabel label;
+    QLabel emptied("Ward A");
+    emptied.setText(QString());
+    QLineEdit box;
+    QPlainTextEdit plain;
+    QTextEdit rich;
+    QPushButton button;
+    ui::FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    grid.AddItem(QStringList{"1"});  // row 3: the first cell only
+    grid.setTextMatrix(1, 1, "x");
+    grid.setTextMatrix(1, 1, QString());
+    grid.setRow(2);
+    grid.setCol(1);
+
+    const std::pair<const char*, std::function<QString()>> cases[] = {
+        {"a pick-only list with no choice", [&] { return ui::ComboText(&pickOnly); }},
+        {"a list without entries", [&] { return ui::ComboText(&emptyList); }},
+        {"a chosen entry without a text", [&] { return ui::ComboText(&blankEntry); }},
+        {"an editable list with nothing typed", [&] { return ui::ComboText(&editable); }},
+        {"a label never given a text", [&] { return ui::LabelText(&label); }},
+        {"a label emptied", [&] { return ui::LabelText(&emptied); }},
+        {"a grid's heading cell", [&] { return grid.TextMatrix(0, 2); }},
+        {"a grid cell never written", [&] { return grid.TextMatrix(2, 2); }},
+        {"a grid cell past a row's last text", [&] { return grid.TextMatrix(3, 2); }},
+        {"a grid cell emptied", [&] { return grid.TextMatrix(1, 1); }},
+        {"the grid's current cell", [&] { return grid.Text(); }},
+        {"by name: a pick-only list", [&] { return core::ControlText(&pickOnly); }},
+        {"by name: an editable list", [&] { return core::ControlText(&editable); }},
+        {"by name: a label", [&] { return core::ControlText(&label); }},
+        {"by name: a text box", [&] { return core::ControlText(&box); }},
+        {"by name: a multi-line box", [&] { return core::ControlText(&plain); }},
+        {"by name: a rich text box", [&] { return core::ControlText(&rich); }},
+        {"by name: a button without a caption", [&] { return core::ControlText(&button); }},
+    };
+    for (const auto& [what, read] : cases) {
+        SCOPED_TRACE(what);
+        const QString text = read();
+        EXPECT_TRUE(text.isEmpty());
+        EXPECT_FALSE(text.isNull());
+    }
+    // A text that is there is given as it stands.
+    ui::setListIndex(&pickOnly, 1);
+    EXPECT_EQ(ui::ComboText(&pickOnly), "OUTDOOR");
+    EXPECT_EQ(grid.TextMatrix(3, 0), "1");
 }
 
 // Entries go into a list in one step with their data, and an empty list takes its first entry as

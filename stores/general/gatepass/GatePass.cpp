@@ -233,17 +233,17 @@ void GatePass::GridHead() {
 
 void GatePass::showLine(int row) {
     FGrid->setTextMatrix(row, 0, QString::number(row));
-    FGrid->setTextMatrix(row, 1, cmbItems->currentText());
-    FGrid->setTextMatrix(row, 2, cmbUnit->currentText());
+    FGrid->setTextMatrix(row, 1, ui::ComboText(cmbItems));
+    FGrid->setTextMatrix(row, 2, ui::ComboText(cmbUnit));
     FGrid->setTextMatrix(row, 3, txtQty->text());
-    FGrid->setTextMatrix(row, 4, cmbStatus->currentText());
+    FGrid->setTextMatrix(row, 4, ui::ComboText(cmbStatus));
     FGrid->setTextMatrix(row, 5, txtRemark->text());
 }
 
 void GatePass::GridEntery() {
     if (txtRemark->text().isEmpty()) txtRemark->setText("-");
-    if (cmbItems->currentText().isEmpty() || cmbUnit->currentText().isEmpty() || txtQty->text().isEmpty() ||
-        cmbStatus->currentText().isEmpty() || txtRemark->text().isEmpty())
+    if (ui::ComboText(cmbItems).isEmpty() || ui::ComboText(cmbUnit).isEmpty() || txtQty->text().isEmpty() ||
+        ui::ComboText(cmbStatus).isEmpty() || txtRemark->text().isEmpty())
         return info("Can not add row");
     if (state_->EditMode == 0) Add2Grid();
     else AddEditedRow();
@@ -307,13 +307,13 @@ void GatePass::cmdSAVE_Click() {
     h.mainSerial = txtMainSr->text().toLongLong();
     h.passNo = txtSrNo->text().toLongLong();
     h.direction = direction();
-    h.returnable = CmbType->currentText();
+    h.returnable = ui::ComboText(CmbType);
     h.person = txtMr->text();
-    h.department = CmbVenu->currentText();
-    h.purpose = CmbFor->currentText();
-    h.destination = CmbTo->currentText();
+    h.department = ui::ComboText(CmbVenu);
+    h.purpose = ui::ComboText(CmbFor);
+    h.destination = ui::ComboText(CmbTo);
     h.period = txtpriod->text();
-    h.periodUnit = CmbPeriod->currentText();
+    h.periodUnit = ui::ComboText(CmbPeriod);
     h.comments = txtComments->text();
     QList<stores::GatePassLine> lines;
     for (int r = 1; r <= state_->LineCount; ++r) {

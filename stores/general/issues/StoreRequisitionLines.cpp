@@ -122,7 +122,7 @@ QStringList StoreRequisition::entryCells() const {
     QStringList c{b.txtFndCode->text(),  b.txtItmType->text(),   b.txtItemDes->text(), b.txtItmUnit->text(),
                   b.txtPrPack->text(),   b.txtuntPrice->text(),  b.txtPurcPrice->text(), b.txtCurStk->text(),
                   b.txtQty->text(),      txtSerialNo->text(),    txtRemark->text()};
-    for (int i = 0; i < 5; ++i) c << location_[i]->currentText() << locationCode_[i]->text();
+    for (int i = 0; i < 5; ++i) c << ui::ComboText(location_[i]) << locationCode_[i]->text();
     return c;
 }
 
@@ -186,10 +186,10 @@ void StoreRequisition::locationChosen(int level) {
     locationCode_[level]->clear();
     if (level == 0) locationCode_[1]->clear();
     locationCode_[level]->setText(
-        stores::AssetCode(AssetLevel(level), list->currentText(), index < 0 ? 0 : core::ListItemData(list, index)));
+        stores::AssetCode(AssetLevel(level), ui::ComboText(list), index < 0 ? 0 : core::ListItemData(list, index)));
     if (level == 4) return;
     QStringList above;
-    for (int i = 0; i <= level; ++i) above << location_[i]->currentText();
+    for (int i = 0; i <= level; ++i) above << ui::ComboText(location_[i]);
     stores::FillAssetList(this, kLocationLists[level + 1], AssetLevel(level + 1), above);
     QComboBox* next = location_[level + 1];
     const QSignalBlocker bl(next);

@@ -35,7 +35,7 @@ void StoreRequisition::cmdSAVE_Click() {
         if (txtRefrence->text().isEmpty()) txtRefrence->setText("-");
         if (txtComnts->text().isEmpty()) txtComnts->setText("-");
         p.at(40);
-        if (CmbDepts->currentText().isEmpty()) {
+        if (ui::ComboText(CmbDepts).isEmpty()) {
             ui::MsgBox("Please select Dept", ui::vbInformation, "Velkor");
             return;
         }
@@ -68,7 +68,7 @@ void StoreRequisition::SaveEntery(bool update) {
     h.store = store;
     h.date = txtDate->dateTimeValue().toString("yyyy-MM-dd hh:mm:ss");
     h.reference = txtRefrence->text();
-    h.supplier = CmbDepts->currentText();
+    h.supplier = ui::ComboText(CmbDepts);
     h.comments = txtComnts->text();
     h.by = core::session().CurUser;
     QList<stores::DocumentLine> lines;
@@ -98,7 +98,7 @@ void StoreRequisition::SaveEntery(bool update) {
     stores::UpdStockList(codes);
     run([&] {
         core::cEvent("STR Requisiton No - " + txtRecptNo->text() + " / " + txtRecSrnO->text() + " Dt: " + txtDate->text() +
-                     " of " + CmbDepts->currentText() + "- " + store);
+                     " of " + ui::ComboText(CmbDepts) + "- " + store);
     });
     ui::MsgBox("Record is Saved", ui::vbInformation, "Velkor");
     Clear();

@@ -208,7 +208,7 @@ QStringList StoreReturnNote::entryCells() const {
     const stores::PickerBoxes& b = picker_->boxes();
     return {b.txtFndCode->text(), b.txtItmType->text(), b.txtItemDes->text(), b.txtItmUnit->text(),
             b.txtPrPack->text(),  b.txtuntPrice->text(), b.txtPurcPrice->text(), b.txtCurStk->text(),
-            txtQty->text(),       txtSerialNo->text(),  txtRemark->text(),     cmbStatus->currentText()};
+            txtQty->text(),       txtSerialNo->text(),  txtRemark->text(),     ui::ComboText(cmbStatus)};
 }
 
 void StoreReturnNote::GridEntery() {

@@ -8,6 +8,7 @@
 #include "core/startup/Session.h"
 #include "stores/common/StoreStock.h"
 #include "platform/runtime/Dates.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/DocumentForm.h"
 #include "stores/common/LineEntry.h"
@@ -31,7 +32,7 @@ void StoreReturnNote::cmdSAVE_Click() {
     }
     if (txtRefrence->text().isEmpty()) txtRefrence->setText("-");
     if (txtComnts->text().isEmpty()) txtComnts->setText("-");
-    if (CmbDepts->currentText().isEmpty()) {
+    if (ui::ComboText(CmbDepts).isEmpty()) {
         ui::MsgBox("Please select Dept", ui::vbInformation, "Velkor");
         return;
     }
@@ -51,7 +52,7 @@ void StoreReturnNote::SaveEntery() {
     h.store = store;
     h.date = txtDate->text();
     h.reference = txtRefrence->text();
-    h.supplier = CmbDepts->currentText();
+    h.supplier = ui::ComboText(CmbDepts);
     h.comments = txtComnts->text();
     h.by = core::session().CurUser;
     QList<stores::DocumentLine> lines;
@@ -75,7 +76,7 @@ void StoreReturnNote::SaveEntery() {
     // still clears.
     run([&] {
         core::cEvent("STR SRN No - " + txtRecptNo->text() + " / " + txtRecSrnO->text() + " Dt: " + txtDate->text() +
-                     " of " + CmbDepts->currentText() + "- " + store);
+                     " of " + ui::ComboText(CmbDepts) + "- " + store);
     });
     ui::MsgBox("Record is Saved", ui::vbInformation, "Velkor");
     stores::UpdStockList(serviceable);

@@ -13,6 +13,7 @@
 #include "outdoor/VoucherStore.h"
 #include "platform/data/Data.h"
 #include "platform/runtime/Dates.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NumberBoxes.h"
 #include "stores/common/DocumentForm.h"
@@ -31,11 +32,11 @@ void StoreSaleVoucher::cmdSAVE_Click() {
     if (!rt::IsDate(txtDate->text())) return refuse("Invalid Date");
     if (txtRefrence->text().isEmpty()) txtRefrence->setText("-");
     if (txtComnts->text().isEmpty()) txtComnts->setText("-");
-    if (CmbDepts->currentText().isEmpty()) return refuse("Please select Dept");
+    if (ui::ComboText(CmbDepts).isEmpty()) return refuse("Please select Dept");
     if (txtSrNo->text().isEmpty()) return refuse("Sr No must Required");
-    if (cmbVcType->currentText().isEmpty()) return refuse("Select Voucher Type");
+    if (ui::ComboText(cmbVcType).isEmpty()) return refuse("Select Voucher Type");
     const QString digits = core::KeepDigits(txtSrNo->text());
-    if (cmbVcType->currentText().compare(core::kVcTypeTavk, Qt::CaseInsensitive) == 0) {
+    if (ui::ComboText(cmbVcType).compare(core::kVcTypeTavk, Qt::CaseInsensitive) == 0) {
         // No digits name no outdoor voucher: serial 0 is never taken for it.
         if (digits.isEmpty() || !outdoor::VoucherExists(digits.toLongLong()))
             return refuse("Invalid Cash Voucher No", ui::vbCritical);
@@ -80,14 +81,14 @@ void StoreSaleVoucher::SaveEntery() {
     h.store = store;
     h.date = txtDate->text();
     h.reference = txtRefrence->text();
-    h.supplier = CmbDepts->currentText();
+    h.supplier = ui::ComboText(CmbDepts);
     h.comments = txtComnts->text();
     h.by = core::session().CurUser;
     h.extra = {{"vSrnO", txtSrNo->text()},
                {"BEDNo", txtBedNo->text()},
                {"WadNo", TxtWardNo->text()},
                {"HistryNo", txtHistoryNo->text()},
-               {"VcType", cmbVcType->currentText()}};
+               {"VcType", ui::ComboText(cmbVcType)}};
     QList<stores::DocumentLine> lines;
     QStringList codes;
     for (int r = 1; r <= lines_->count(); ++r) {

@@ -143,14 +143,15 @@ void StoreTransfer::Clear() {
 
 void StoreTransfer::GenID() {
     txtRecptNo->setText(QString::number(stores::NextDocumentNo()));
-    txtRecSrnO->setText(QString::number(stores::NextDocumentSerial(CmbTransType->currentText(), core::session().CurLoginTo)));
+    txtRecSrnO->setText(
+        QString::number(stores::NextDocumentSerial(ui::ComboText(CmbTransType), core::session().CurLoginTo)));
 }
 
 void StoreTransfer::FndMain(bool byNumber) {
     const QString typed = (byNumber ? txtRecptNo : txtRecSrnO)->text();
     emptyDocument();
     GridHead();
-    const QString type = CmbTransType->currentText();
+    const QString type = ui::ComboText(CmbTransType);
     // No type chosen, an empty box or one that holds no whole number ("1,5"): nothing is found.
     const std::optional<qlonglong> key = stores::typedKey(typed);
     if (type.isEmpty() || !key) return;
@@ -183,7 +184,7 @@ void StoreTransfer::GridEntery() {
     std::vector<stores::EntryCheck> checks =
         stores::firstEntryChecks(*lines_, b.txtFndCode, b.txtItmType, b.txtQty, txtRemark);
     // Stock coming in needs none in the store; going out (or no type yet) it must be there.
-    if (CmbTransType->currentText() != stores::kTransferIn)
+    if (ui::ComboText(CmbTransType) != stores::kTransferIn)
         checks.push_back([&] { return stores::stockAvailable(b.txtCurStk->text(), b.txtQty->text()); });
     if (stores::runChecks(checks)) stores::enterLine(*lines_, entryCells());
 }

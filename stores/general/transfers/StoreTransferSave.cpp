@@ -8,6 +8,7 @@
 #include "core/startup/Session.h"
 #include "stores/common/StoreStock.h"
 #include "platform/runtime/Dates.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/DocumentForm.h"
 #include "stores/common/StoreDocuments.h"
@@ -24,8 +25,8 @@ void StoreTransfer::cmdSAVE_Click() {
     if (!rt::IsDate(txtDate->text())) return refuse("Invalid Date");
     if (txtRefrence->text().isEmpty()) txtRefrence->setText("-");
     if (txtComnts->text().isEmpty()) txtComnts->setText("-");
-    if (CmbDepts->currentText().isEmpty()) return refuse("Please select Dept");
-    if (CmbTransCat->currentText().isEmpty() || CmbTransType->currentText().isEmpty())
+    if (ui::ComboText(CmbDepts).isEmpty()) return refuse("Please select Dept");
+    if (ui::ComboText(CmbTransCat).isEmpty() || ui::ComboText(CmbTransType).isEmpty())
         return refuse("Please select transcation type");
     if (core::MsgSave() == 1) SaveEntery();
 }
@@ -34,7 +35,7 @@ void StoreTransfer::SaveEntery() {
     const QString store = core::session().CurLoginTo;
     // Every save is a new transfer: fresh numbers of the type chosen now.
     GenID();
-    const QString type = CmbTransType->currentText();
+    const QString type = ui::ComboText(CmbTransType);
     stores::DocumentHeader h;
     h.tmn = txtRecptNo->text().toLongLong();
     h.tsr = txtRecSrnO->text().toLongLong();
@@ -42,10 +43,10 @@ void StoreTransfer::SaveEntery() {
     h.store = store;
     h.date = txtDate->text();
     h.reference = txtRefrence->text();
-    h.supplier = CmbDepts->currentText();
+    h.supplier = ui::ComboText(CmbDepts);
     h.comments = txtComnts->text();
     h.by = core::session().CurUser;
-    h.extra = {{"TransCat", CmbTransCat->currentText()}};
+    h.extra = {{"TransCat", ui::ComboText(CmbTransCat)}};
     // The direction of every line follows the type at the save.
     const QString iot = type == stores::kTransferIn ? "I" : "O";
     QList<stores::DocumentLine> lines;
@@ -67,8 +68,8 @@ void StoreTransfer::SaveEntery() {
     // Saved: what follows never writes the transfer again, and each step reports its own failure.
     stores::UpdStockList(codes);
     run([&] {
-        core::cEvent(type + " - " + CmbTransCat->currentText() + txtRecptNo->text() + " / " + txtRecSrnO->text() +
-                     " Dt: " + txtDate->text() + " of " + CmbDepts->currentText() + "- " + store);
+        core::cEvent(type + " - " + ui::ComboText(CmbTransCat) + txtRecptNo->text() + " / " + txtRecSrnO->text() +
+                     " Dt: " + txtDate->text() + " of " + ui::ComboText(CmbDepts) + "- " + store);
     });
     ui::MsgBox("Record is Saved", ui::vbInformation, "Velkor");
     Clear();

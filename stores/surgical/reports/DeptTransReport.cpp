@@ -43,7 +43,7 @@ DeptTransReport::DeptTransReport(QWidget* parent) : surgical::TransReportForm(pa
         const QString kind = chosenKind();
         if (kind.isEmpty()) return;
         QList<report::Condition> direction;
-        const QString d = CmbTransType->currentText();
+        const QString d = ui::ComboText(CmbTransType);
         if (d == "In" || d == "Out") direction << report::Condition{"Trans_Type", report::Compare::Equal, d};
         ShowReport(kind, direction);
     }));
@@ -69,13 +69,13 @@ void DeptTransReport::ShowReport(const QString& kind, const QList<report::Condit
     const QDate from = FromDate->dateTimeValue().date(), to = ToDate->dateTimeValue().date();
     const QString fromText = from.toString(rt::workstationDateFormat()), toText = to.toString(rt::workstationDateFormat());
     QList<report::Condition> selection{
-        {"ClientName", report::Compare::Equal, cmbDept->currentText()},
+        {"ClientName", report::Compare::Equal, ui::ComboText(cmbDept)},
         {"Trans_Date", report::Compare::GreaterOrEqual, QDateTime(from, QTime(0, 0))},
         {"Trans_Date", report::Compare::LessOrEqual, QDateTime(to, QTime(0, 0))}};
     QString title = "From " + fromText + " to " + toText;
     if (OptItem->isChecked()) {
-        selection << report::Condition{"Descrption", report::Compare::Equal, CmbDescption->currentText()};
-        title += " of " + CmbDescption->currentText();
+        selection << report::Condition{"Descrption", report::Compare::Equal, ui::ComboText(CmbDescption)};
+        title += " of " + ui::ComboText(CmbDescption);
     }
     selection << report::Condition{"VRTypes", report::Compare::Equal, kind};
     selection << direction;

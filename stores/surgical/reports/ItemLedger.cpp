@@ -57,7 +57,7 @@ ItemLedger::ItemLedger(QWidget* parent) : ui::FirstGenForm(parent, SaveButton | 
 
     connect(CmbItemType, &QComboBox::currentTextChanged, this, guarded([this] { CmbItemType_Change(); }));
     connect(CmbItemType, &QComboBox::activated, this, guarded([this] { CmbItemType_Change(); }));
-    auto pick = guarded([this] { stores::FndItemByName(this, CmbDescption->currentText()); });
+    auto pick = guarded([this] { stores::FndItemByName(this, ui::ComboText(CmbDescption)); });
     connect(CmbDescption, &QComboBox::currentTextChanged, this, pick);
     connect(CmbDescption, &QComboBox::activated, this, pick);
 }
@@ -77,7 +77,7 @@ void ItemLedger::Clear() {
 void ItemLedger::CmbItemType_Change() {
     txtitmcode->clear();
     core::FillCombo(this, "CmbDescption", "items", "Item_Name", 1000, " where Item_Type=?", false,
-                    {CmbItemType->currentText()});
+                    {ui::ComboText(CmbItemType)});
 }
 
 void ItemLedger::ShowLedger() {
@@ -111,8 +111,8 @@ void ItemLedger::AddLedgerRows(const QString& view, const QString& sign) {
     surgical::LedgerBuild b;
     b.session = sessionId();
     b.code = txtitmcode->text();
-    b.type = CmbItemType->currentText();
-    b.desc = CmbDescption->currentText();
+    b.type = ui::ComboText(CmbItemType);
+    b.desc = ui::ComboText(CmbDescption);
     b.opening = balance_;
     b.unit = unit_;
     surgical::AddLedgerRows(b, view, sign);
@@ -122,7 +122,7 @@ void ItemLedger::UpdBalance() { surgical::NumberLedgerRows(sessionId(), txtitmco
 
 void ItemLedger::PrintRpt() {
     try {
-        const QString title = "Surgical Item Ledger - " + CmbDescption->currentText();
+        const QString title = "Surgical Item Ledger - " + ui::ComboText(CmbDescption);
         setCaption(title);
         report::showList(CRViewer1, report::sharedDocument(reports::kSrg_LedgerItem),
                          surgical::LedgerRows(sessionId(), txtitmcode->text()), title);

@@ -53,7 +53,7 @@ void VoucherReport::ShowReport(const QString& kind) {
     f.kind = kind;
     QString title = "Surgical " + kind + " report from " + f.from.toString(rt::workstationDateFormat()) + " to " +
                     f.to.toString(rt::workstationDateFormat());
-    f.name = CmbDescption->currentText();
+    f.name = ui::ComboText(CmbDescption);
     if (OptItem->isChecked()) {
         f.by = surgical::TransReportFilter::Item;
         title += " Item - > " + f.name;
