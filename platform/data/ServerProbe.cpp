@@ -3,6 +3,7 @@
 #include <QLocalSocket>
 #include <QTcpSocket>
 #include <QTimer>
+#include <type_traits>
 
 namespace data {
 
@@ -16,10 +17,9 @@ constexpr int kClockMs = 100;
 }  // namespace
 
 ServerProbe::ServerProbe(QObject* parent) : QObject(parent) {
-    auto* clock = new QTimer(this);
-    clock->setInterval(kClockMs);
-    connect(clock, &QTimer::timeout, this, &ServerProbe::checkTime);
-    clock_ = clock;
+    clock_ = new QTimer(this);
+    clock_->setInterval(kClockMs);
+    connect(clock_, &QTimer::timeout, this, &ServerProbe::checkTime);
 }
 
 ServerProbe::~ServerProbe() { delete device_; }
@@ -35,37 +35,28 @@ void ServerProbe::start(const ConnectionParams& params, int connectMs, int greet
     greetingMs_ = greetingMs;
     reached_ = false;
     since_.start();
+    // A local socket or a TCP one: the same signals tell how the look goes.
+    auto watch = [this](auto* s) {
+        using Socket = std::remove_pointer_t<decltype(s)>;
+        device_ = s;
+        connect(s, &Socket::connected, this, [this] {
+            reached_ = true;
+            since_.start();
+        });
+        connect(s, &Socket::readyRead, this, &ServerProbe::readGreeting);
+        connect(s, &Socket::errorOccurred, this, [this] { finish(false); });
+        connect(s, &Socket::disconnected, this, [this] { finish(false); });
+        clock_->start();
+        return s;
+    };
     const QString path = socketPath(params);
-    if (!path.isEmpty()) {
-        auto* s = new QLocalSocket(this);
-        device_ = s;
-        connect(s, &QLocalSocket::connected, this, [this] {
-            reached_ = true;
-            since_.start();
-        });
-        connect(s, &QLocalSocket::readyRead, this, &ServerProbe::readGreeting);
-        connect(s, &QLocalSocket::errorOccurred, this, [this] { finish(false); });
-        connect(s, &QLocalSocket::disconnected, this, [this] { finish(false); });
-        static_cast<QTimer*>(clock_)->start();
-        s->connectToServer(path);
-    } else {
-        auto* s = new QTcpSocket(this);
-        device_ = s;
-        connect(s, &QTcpSocket::connected, this, [this] {
-            reached_ = true;
-            since_.start();
-        });
-        connect(s, &QTcpSocket::readyRead, this, &ServerProbe::readGreeting);
-        connect(s, &QTcpSocket::errorOccurred, this, [this] { finish(false); });
-        connect(s, &QTcpSocket::disconnected, this, [this] { finish(false); });
-        static_cast<QTimer*>(clock_)->start();
-        s->connectToHost(params.host, quint16(params.port));
-    }
+    if (!path.isEmpty()) watch(new QLocalSocket(this))->connectToServer(path);
+    else watch(new QTcpSocket(this))->connectToHost(params.host, quint16(params.port));
 }
 
 void ServerProbe::cancel() {
     if (!device_) return;
-    static_cast<QTimer*>(clock_)->stop();
+    clock_->stop();
     QIODevice* d = device_;
     device_ = nullptr;
     d->disconnect(this);

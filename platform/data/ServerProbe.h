@@ -10,6 +10,7 @@
 #include "platform/data/Data.h"
 
 class QIODevice;
+class QTimer;
 
 namespace data {
 
@@ -44,7 +45,7 @@ private:
     int connectMs_ = 0;
     int greetingMs_ = 0;
     QElapsedTimer since_;   // from the start, then from the connect
-    QObject* clock_ = nullptr;
+    QTimer* clock_ = nullptr;
 };
 
 }  // namespace data
