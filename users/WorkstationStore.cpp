@@ -22,7 +22,9 @@ QList<KnownWorkstation> WorkstationStore::Known() {
         } catch (const rt::RuntimeError&) {
             continue;
         }
-        out.append({plainId, rt::CStr(rs.Fields("ComputerName"))});
+        // A workstation known without a name is listed by its identifier alone.
+        const QVariant name = rs.Fields("ComputerName");
+        out.append({plainId, name.isNull() ? QStringLiteral("") : rt::CStr(name)});
     }
     return out;
 }

@@ -277,6 +277,20 @@ TEST_F(ComputerRightsTest, AWorkstationThatSignedInIsListedAndNamed) {
     EXPECT_EQ(ui::drive::text(&*form, "txtComputerName"), "LAB-PC-2");
 }
 
+TEST_F(ComputerRightsTest, AWorkstationWithoutANameDoesNotCostTheOthersTheirPlaceInTheList) {
+    exec("insert into Login_Workstations(ComputerID,ComputerName,LastLogin,LastUser) values(?,NULL,now(),'x')",
+         {EncodePwd("WS-ANON")});
+    exec("insert into Login_Workstations(ComputerID,ComputerName,LastLogin,LastUser) values(?,'LAB-PC-2',now(),'x')",
+         {EncodePwd("WS-LAB2")});
+    form = std::make_unique<WorkstationRights>();
+    form->Load();
+    auto* list = ui::drive::need<QComboBox>(&*form, "cmbComputers");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_GE(list->findText("  WS-ANON"), 0);
+    drive::pick(form.get(), "cmbComputers", "LAB-PC-2  WS-LAB2");
+    EXPECT_EQ(ui::drive::text(&*form, "txtComputerName"), "LAB-PC-2");
+}
+
 TEST_F(ComputerRightsTest, SaveReplacesTheWorkstationsRowsWithTheTickedServices) {
     store("WS-WARD", "Patient");
     store("WS-WARD", "Stale Caption");
