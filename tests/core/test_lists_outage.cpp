@@ -122,6 +122,17 @@ protected:
         }
         return watch->Query("SHOW GLOBAL STATUS LIKE 'Connections'").Fields(1).toInt();
     }
+    // The general store's requisition opened while the server is stopped: it says so once, its
+    // department list empty. The server stays stopped.
+    QWidget* openRequisitionWhileStopped() {
+        stop();
+        QWidget* f = ui::FormRegistry::open("Frm_STR_Requisiton");
+        if (!f) return nullptr;
+        QApplication::processEvents();
+        EXPECT_EQ(ui::script::texts().count(kListsAway), 1) << ui::script::texts().join(" / ").toStdString();
+        EXPECT_TRUE(ui::drive::items(f, "CmbDepts").isEmpty());
+        return f;
+    }
     std::unique_ptr<data::Connection> watch;
 
     static testdb::PrivateServer* server;
@@ -210,12 +221,8 @@ TEST_F(ListsOutage, AStoreDocumentOpenedDuringAnOutageGetsItsListsAtTheFirstClic
     core::session().CurLoginTo = "General Store";
     core::session().YearOpen = 1;
     app::registerAllForms();
-    stop();
-    QWidget* f = ui::FormRegistry::open("Frm_STR_Requisiton");
+    QWidget* f = openRequisitionWhileStopped();
     ASSERT_NE(f, nullptr);
-    QApplication::processEvents();
-    EXPECT_EQ(ui::script::texts().count(kListsAway), 1) << ui::script::texts().join(" / ").toStdString();
-    EXPECT_TRUE(ui::drive::items(f, "CmbDepts").isEmpty());
     start();
     ui::drive::click(f, "AMButton1");
     EXPECT_EQ(ui::drive::items(f, "CmbDepts"), (QStringList{"OPD WARD", "ACCOUNTS"}));
@@ -380,12 +387,8 @@ TEST_F(ListsOutage, AStoreDocumentLeftAloneThroughAStopAndStartSavesAtTheFirstTr
     side.Execute("INSERT IGNORE INTO str_subitems (srno,MnSrNo,ItmCod,ItmDES,opStk,PrcStk,StRType,ItmType,PurchaseRate,"
                  "SaleRate,PrPk,Unt,Dsable) VALUES (1,1,'STN-0002','Blue Pen',10,0,'General Store','STATIONERY',100,120,"
                  "10,'BOX',0)");
-    stop();
-    QWidget* f = ui::FormRegistry::open("Frm_STR_Requisiton");
+    QWidget* f = openRequisitionWhileStopped();
     ASSERT_NE(f, nullptr);
-    QApplication::processEvents();
-    EXPECT_EQ(ui::script::texts().count(kListsAway), 1) << ui::script::texts().join(" / ").toStdString();
-    EXPECT_TRUE(ui::drive::items(f, "CmbDepts").isEmpty());
     start();
     side.Open(server->socket(kDb));
     EXPECT_TRUE(testdb::idleUntil([&] { return ui::drive::items(f, "CmbDepts").size() == 2; }, 4000));
