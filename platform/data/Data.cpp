@@ -773,6 +773,8 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
             }
             relink();
         }
+        QElapsedTimer took;
+        took.start();
         try {
             return runOnce(sql, params, wantRows);
         } catch (const DbError& e) {
@@ -781,6 +783,13 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
             throw;
         } catch (const LinkLost& lost) {
             closeDriver();
+            // The server let the statement wait out the whole read time-out (stopped, a dead
+            // network): a new session would only wait out the connect time-out as well.
+            const int readTimeoutMs = params_.readTimeoutSeconds * 1000;
+            if (readTimeoutMs > 0 && took.elapsed() >= readTimeoutMs - 250) {
+                unansweredAt_.start();
+                lastLinkFailure_ = DbError(lost.number, lost.text);
+            }
             if (inTrans_) {
                 // The server undoes an open transaction when its session ends; half of it is never
                 // sent again on a new session.
