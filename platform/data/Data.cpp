@@ -783,13 +783,6 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
             throw;
         } catch (const LinkLost& lost) {
             closeDriver();
-            // The server let the statement wait out the whole read time-out (stopped, a dead
-            // network): a new session would only wait out the connect time-out as well.
-            const int readTimeoutMs = params_.readTimeoutSeconds * 1000;
-            if (readTimeoutMs > 0 && took.elapsed() >= readTimeoutMs - 250) {
-                unansweredAt_.start();
-                lastLinkFailure_ = DbError(lost.number, lost.text);
-            }
             if (inTrans_) {
                 // The server undoes an open transaction when its session ends; half of it is never
                 // sent again on a new session.
@@ -805,6 +798,12 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
                 throw DbError(lost.number, lockLostText() + " (" + lost.text + ").");
             }
             if (!lost.mayHaveRun) {
+                // Not answered within the whole read time-out before it ran (a stopped server, a dead
+                // network): a new session would only wait out the connect time-out as well.
+                const int readTimeoutMs = params_.readTimeoutSeconds * 1000;
+                if (readTimeoutMs > 0 && took.elapsed() >= readTimeoutMs - 250)
+                    throw DbError(lost.number, "The database server did not answer before the statement ran (" +
+                                                   lost.text + "). It was not carried out; the next one connects again.");
                 if (!again) {
                     again = true;
                     continue;

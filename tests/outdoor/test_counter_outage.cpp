@@ -252,7 +252,7 @@ TEST_F(CounterOutage, AServerFrozenDuringASaveFailsItInTimeAndTheNextSaveGoesThr
     };
     const Case cases[] = {
         // Frozen at the statement's run, or at its preparing (then nothing of it reached the server).
-        {"before the transaction", false, {"It was not run again", "The statement was not carried out"}},
+        {"before the transaction", false, {"It was not run again", "It was not carried out"}},
         {"inside the transaction", true, {"inside a transaction"}},
     };
     int patient = 1000;
