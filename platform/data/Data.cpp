@@ -773,6 +773,8 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
             }
             relink();
         }
+        QElapsedTimer took;
+        took.start();
         try {
             return runOnce(sql, params, wantRows);
         } catch (const DbError& e) {
@@ -796,6 +798,12 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& param
                 throw DbError(lost.number, lockLostText() + " (" + lost.text + ").");
             }
             if (!lost.mayHaveRun) {
+                // Not answered within the whole read time-out before it ran (a stopped server, a dead
+                // network): a new session would only wait out the connect time-out as well.
+                const int readTimeoutMs = params_.readTimeoutSeconds * 1000;
+                if (readTimeoutMs > 0 && took.elapsed() >= readTimeoutMs - 250)
+                    throw DbError(lost.number, "The database server did not answer before the statement ran (" +
+                                                   lost.text + "). It was not carried out; the next one connects again.");
                 if (!again) {
                     again = true;
                     continue;

@@ -2,6 +2,7 @@
 // the steps after a save's commit leaves the open form saving once the server is back (its lists
 // filled again by themselves, no New pressed), and a server frozen during a save fails it within the
 // read time-out and a second or two, storing nothing, the next save after it wakes going through.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -247,11 +248,12 @@ TEST_F(CounterOutage, AServerFrozenDuringASaveFailsItInTimeAndTheNextSaveGoesThr
     struct Case {
         const char* where;
         bool inTransaction;  // frozen while the save's insert waits inside its transaction
-        const char* says;
+        QStringList says;  // one of them
     };
     const Case cases[] = {
-        {"before the transaction", false, "It was not run again"},
-        {"inside the transaction", true, "inside a transaction"},
+        // Frozen at the statement's run, or at its preparing (then nothing of it reached the server).
+        {"before the transaction", false, {"It was not run again", "It was not carried out"}},
+        {"inside the transaction", true, {"inside a transaction"}},
     };
     int patient = 1000;
     for (const Case& c : cases) {
@@ -309,7 +311,8 @@ TEST_F(CounterOutage, AServerFrozenDuringASaveFailsItInTimeAndTheNextSaveGoesThr
         EXPECT_LT(shownAfter, (kReadTimeout + 2) * 1000) << texts.join(" / ").toStdString();
         ASSERT_EQ(texts.size(), 2) << texts.join(" / ").toStdString();
         EXPECT_EQ(texts[0], kPrompt);
-        EXPECT_TRUE(texts[1].contains(c.says) && texts[1].endsWith(" in procedure CmdSave_Click of Form Form1"))
+        EXPECT_TRUE(std::any_of(c.says.begin(), c.says.end(), [&](const QString& s) { return texts[1].contains(s); }) &&
+                    texts[1].endsWith(" in procedure CmdSave_Click of Form Form1"))
             << texts[1].toStdString();
         EXPECT_EQ(count("vouchermaster"), patient - 1000);
         EXPECT_EQ(count("voucherdetail"), patient - 1000);

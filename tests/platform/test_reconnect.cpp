@@ -2,6 +2,7 @@
 // stays up for the other suites). It listens on TCP as a site's server does, and on its socket.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <memory>
 
 #include "core/services/ActivityLog.h"
@@ -189,4 +190,38 @@ TEST_F(RestartTest, WithTheServerStillDownAStatementFailsClearlyAndTheOneAfterIt
     EXPECT_EQ(admin().Query("SELECT GROUP_CONCAT(PatID ORDER BY PatID) FROM rc_patients").Fields(0).toString(),
               "OPD-1,OPD-3");
     EXPECT_EQ(admin().Query("SELECT Operations FROM loginprofile").Fields(0).toString(), "Saved - Patient - Form 2 OPD-3");
+}
+
+// A server that stops answering costs a statement its read time-out and no more, whether it stops
+// before the statement is prepared or once it runs; nothing is tried again on a new session meanwhile,
+// and the next action once it answers again goes through.
+TEST_F(RestartTest, AFrozenServerFailsAStatementWithinItsReadTimeOutWhereverItStops) {
+    constexpr int kReadTimeout = 2;
+    const QString read = "SELECT PatName FROM rc_patients WHERE PatID = ?";
+    for (const bool preparedBefore : {false, true}) {
+        SCOPED_TRACE(preparedBefore ? "prepared before" : "never prepared");
+        Connection conn;
+        conn.Open(server->tcp(kDb, kReadTimeout));
+        if (preparedBefore) conn.Query(read, {"OPD-1"});
+        else conn.Query("SELECT 1");
+        const int connectsBefore = admin().Query("SHOW GLOBAL STATUS LIKE 'Connections'").Fields(1).toInt();
+        server->freeze();
+        QElapsedTimer clock;
+        clock.start();
+        QString said;
+        try {
+            conn.Query(read, {"OPD-1"});
+            ADD_FAILURE() << "answered by a frozen server";
+        } catch (const DbError& e) {
+            said = e.description();
+        }
+        const qint64 took = clock.elapsed();
+        server->thaw();
+        EXPECT_LT(took, (kReadTimeout + 1) * 1000) << said.toStdString();
+        EXPECT_TRUE(said.contains("not run again") || said.contains("not carried out")) << said.toStdString();
+        EXPECT_EQ(admin().Query("SHOW GLOBAL STATUS LIKE 'Connections'").Fields(1).toInt(), connectsBefore)
+            << "no new session tried while it was frozen";
+        conn.allowTries();
+        EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM rc_patients").Fields(0).toInt(), 0);
+    }
 }

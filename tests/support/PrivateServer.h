@@ -3,8 +3,10 @@
 // socket), for the suites that stop, start or freeze a server under open connections: the shared test
 // server stays up for the other suites.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <arpa/inet.h>
 #include <memory>
 #include <netinet/in.h>
@@ -38,7 +40,16 @@ public:
 
     // The process stops in its tracks (SIGSTOP): its sockets stay open and accept connections, but
     // nothing answers, as a hung server or a dead network looks to a workstation. thaw() goes on.
-    void freeze() { signal(SIGSTOP); }
+    // Returns once every thread of it has stopped: the signal stops them one after another, and a
+    // thread still running could answer a statement sent just after.
+    void freeze() {
+        signal(SIGSTOP);
+        const pid_t pid = serverPid();
+        if (pid <= 0) return;
+        QElapsedTimer waited;
+        waited.start();
+        while (!allStopped(pid) && waited.elapsed() < 5000) QThread::yieldCurrentThread();
+    }
     void thaw() { signal(SIGCONT); }
 
     data::ConnectionParams tcp(const QString& db, int readTimeoutSeconds = 0) const {
@@ -68,11 +79,30 @@ private:
         ::close(fd);
         return ntohs(a.sin_port);
     }
-    void signal(int sig) const {
+    pid_t serverPid() const {
         QFile f(server_->pidPath());
-        if (!f.open(QIODevice::ReadOnly)) return;
-        const pid_t pid = pid_t(QString::fromLatin1(f.readAll()).trimmed().toLongLong());
+        if (!f.open(QIODevice::ReadOnly)) return 0;
+        return pid_t(QString::fromLatin1(f.readAll()).trimmed().toLongLong());
+    }
+    void signal(int sig) const {
+        const pid_t pid = serverPid();
         if (pid > 0) ::kill(pid, sig);
+    }
+    // Every thread of the process in the stopped state ("T" in its stat, after the name).
+    static bool allStopped(pid_t pid) {
+        const QString tasks = "/proc/" + QString::number(pid) + "/task";
+        const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (threads.isEmpty()) return true;  // gone
+        for (const QString& t : threads) {
+            QFile stat(tasks + "/" + t + "/stat");
+            if (!stat.open(QIODevice::ReadOnly)) continue;  // ended meanwhile
+            const QByteArray line = stat.readAll();
+            const qsizetype close = line.lastIndexOf(')');
+            if (close < 0 || close + 2 >= line.size()) continue;
+            const char state = line.at(close + 2);
+            if (state != 'T' && state != 't' && state != 'Z' && state != 'X') return false;  // or ended
+        }
+        return true;
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
