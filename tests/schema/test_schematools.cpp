@@ -835,8 +835,11 @@ TEST_F(SchemaTest, TheMaintenanceGivesOlderKindTablesTheirEmptyPlaceDefault) {
         for (const QString& c : kPlaceColumns) given << QString("Column ") + t + "." + c + " given its default, an empty text.";
     EXPECT_EQ(updatedNoticeLog(), given.join('\n'));
     EXPECT_EQ(testdb::scalar("SELECT COUNT(*) FROM `" + db + "`.ErrorLog").toInt(), 0);
-    for (const TableDef& t : createdTables())
-        if (std::count(std::begin(kKindTables), std::end(kKindTables), QString(t.table))) EXPECT_EQ(columnsOf(db, t.table), t.columns) << t.table;
+    for (const TableDef& t : createdTables()) {
+        if (std::count(std::begin(kKindTables), std::end(kKindTables), QString(t.table))) {
+            EXPECT_EQ(columnsOf(db, t.table), t.columns) << t.table;
+        }
+    }
     for (const char* t : kKindTables) EXPECT_EQ(strictKindRow(db, t), kEmptyPlace) << t;
 
     // Once given, nothing more is asked or sent.
