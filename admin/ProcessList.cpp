@@ -14,12 +14,10 @@
 #include "core/services/ErrorHandler.h"
 #include "admin/ProcessStore.h"
 #include "core/startup/Globals.h"
-#include "platform/data/Transaction.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 
-using core::MainConn;
 using core::OwnerKind;
 using core::Proc;
 
@@ -176,28 +174,21 @@ void ProcessList::Command1_Click() {
     LoadProcessList();
 }
 
-bool ProcessList::confirm(const QString& caption) {
-    return ui::MsgBox("Are You sure to run " + caption + " ?", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
-                      caption) == ui::vbYes;
-}
-
 void ProcessList::Command2_Click() {
-    if (!confirm(Command2->text())) return;
+    // Each statement is committed as it runs: what ran before a failure stays done.
     Proc p("Command2_Click", kForm, OwnerKind::Form);
-    p.run([&] {
-        p.at(10);
-        data::Transaction t(MainConn);
-        p.at(20);
-        admin::ClearWrongReportComments();
-        p.at(30);
-        admin::ClearWrongLineComments();
-        p.at(40);
-        t.commit();
-        p.at(50);
-        core::cEvent("Coments Clearace Done");
-        p.at(60);
-        ui::MsgBox("Done", ui::vbOKOnly);
-    });
+    p.run(
+        [&] {
+            p.at(10);
+            admin::ClearWrongReportComments();
+            p.at(20);
+            admin::ClearWrongLineComments();
+            p.at(30);
+            core::cEvent("Coments Clearace Done");
+            p.at(40);
+            ui::MsgBox("Done", ui::vbOKOnly);
+        },
+        /*rollback=*/false);
 }
 
 void ProcessList::Command3_Click() {
@@ -218,56 +209,48 @@ void ProcessList::Command3_Click() {
 }
 
 void ProcessList::Command5_Click() {
-    if (!confirm(Command5->text())) return;
     Proc p("Command5_Click", kForm, OwnerKind::Form);
-    p.run([&] {
-        p.at(10);
-        data::Transaction t(MainConn);
-        p.at(20);
-        admin::FillEmptyHeadings();
-        p.at(30);
-        t.commit();
-        p.at(40);
-        core::cEvent("Heading Update");
-        p.at(50);
-        ui::MsgBox("Done", ui::vbOKOnly);
-    });
+    p.run(
+        [&] {
+            p.at(10);
+            admin::FillEmptyHeadings();
+            p.at(20);
+            core::cEvent("Heading Update");
+            p.at(30);
+            ui::MsgBox("Done", ui::vbOKOnly);
+        },
+        /*rollback=*/false);
 }
 
 void ProcessList::Command6_Click() {
-    if (!confirm(Command6->text())) return;
     Proc p("Command6_Click", kForm, OwnerKind::Form);
-    p.run([&] {
-        p.at(10);
-        data::Transaction t(MainConn);
-        p.at(20);
-        const QString reports = admin::LabReportCount();
-        p.at(30);
-        admin::CopyLabNumbersToLines();
-        p.at(40);
-        t.commit();
-        p.at(50);
-        lblTotal->setText(reports);
-        ui::MsgBox("Completed", ui::vbOKOnly);
-    });
+    p.run(
+        [&] {
+            p.at(10);
+            const QString reports = admin::LabReportCount();
+            p.at(20);
+            admin::CopyLabNumbersToLines();
+            p.at(30);
+            lblTotal->setText(reports);
+            ui::MsgBox("Completed", ui::vbOKOnly);
+        },
+        /*rollback=*/false);
 }
 
 void ProcessList::Command7_Click() {
-    if (!confirm(Command7->text())) return;
+    // Each statement is committed as it runs: a failure stops the rest, and those before it stay done.
     Proc p("Command7_Click", kForm, OwnerKind::Form);
-    p.run([&] {
-        p.at(10);
-        data::Transaction t(MainConn);
-        int line = 20;
-        for (int i = 0; i < admin::ServiceGroupRepairCount(); ++i) {
-            p.at(line);
-            p.at(line + 10);
-            admin::RunServiceGroupRepair(i);
-            line += 20;
-        }
-        p.at(115);
-        t.commit();
-        p.at(120);
-        core::cEvent("sub group : BLEEDING TIME = 1  : PT/INR = 2 ");
-    });
+    p.run(
+        [&] {
+            int line = 20;
+            for (int i = 0; i < admin::ServiceGroupRepairCount(); ++i) {
+                p.at(line);
+                p.at(line + 10);
+                admin::RunServiceGroupRepair(i);
+                line += 20;
+            }
+            p.at(120);
+            core::cEvent("sub group : BLEEDING TIME = 1  : PT/INR = 2 ");
+        },
+        /*rollback=*/false);
 }

@@ -27,8 +27,6 @@ public:
     void Command7_Click();  // "Temp Update": group and sub-groups of five laboratory services
 
 private:
-    // Repairs change rows of every report: each asks first (No is the default answer).
-    bool confirm(const QString& caption);
     void addRow(const QStringList& cells);
 
     bool listsProcesses_ = false;  // the grid holds the process list (not the comment list)

@@ -1,7 +1,7 @@
 #pragma once
 // The administrator's statements on the database server: its process list and the killing of a
 // process, and the one-off repairs of laboratory report rows and laboratory service groups. All run
-// on core::MainConn; the callers hold the transactions, as each repair is a few steps of one.
+// on core::MainConn, each statement committed as it runs.
 #include <QString>
 #include <vector>
 

@@ -27,6 +27,16 @@ constexpr std::array<Level, 8> kLevels{{
     {"8_AssetType", "TypeCode", "AssetType"},
 }};
 
+// The first kind level (asset category): it and the levels below it name what an asset is, the
+// levels above it where it stands.
+constexpr int kFirstKindLevel = 5;
+
+int levelOf(const QString& table) {
+    for (int level = 0; level < int(kLevels.size()); ++level)
+        if (table.compare(kLevels[level].table, Qt::CaseInsensitive) == 0) return level;
+    return -1;
+}
+
 // The table's own columns, between AID and the three bookkeeping columns.
 QStringList middleColumns(const QString& table) {
     if (table == "0_Location") return {"Location varchar(100) NOT NULL"};
@@ -36,8 +46,12 @@ QStringList middleColumns(const QString& table) {
     for (int level = 1; level < int(kLevels.size()); ++level) {
         if (table != kLevels[level].table) continue;
         QStringList out;
-        for (int l = level; l >= 0; --l)
-            out << QString(kLevels[l].code) + " varchar(10) NOT NULL" << QString(kLevels[l].name) + " varchar(100) NOT NULL";
+        for (int l = level; l >= 0; --l) {
+            // A kind row saved through its form leaves its place out: an empty text, not a refusal.
+            const QString def = level >= kFirstKindLevel && l < kFirstKindLevel ? " default ''" : "";
+            out << QString(kLevels[l].code) + " varchar(10) NOT NULL" + def
+                << QString(kLevels[l].name) + " varchar(100) NOT NULL" + def;
+        }
         return out;
     }
     return {};
@@ -57,6 +71,14 @@ QStringList assetCodeDefinitions(const QString& table) {
     return QStringList{"AID int(11) NOT NULL auto_increment"} + middle +
            QStringList{"Dsable double default '0'", "Eby varchar(50) default NULL", "Edate datetime default NULL",
                        "KEY ID (`AID`)"};
+}
+
+QStringList assetPlaceColumns(const QString& table) {
+    const int level = levelOf(table);
+    if (level < kFirstKindLevel) return {};
+    QStringList out;
+    for (int l = kFirstKindLevel - 1; l >= 0; --l) out << kLevels[l].code << kLevels[l].name;
+    return out;
 }
 
 QString assetCodeTableStatement(const QString& table) {

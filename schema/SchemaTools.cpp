@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/services/ErrorHandler.h"
@@ -25,10 +26,15 @@ using core::Proc;
 // digit or holds a keyword is still one identifier.
 QString ident(const QString& name) { return data::QuoteIdentifier(name); }
 
-// What the maintenance run changed, for its closing notice; collected only while one runs.
-QStringList* runLog = nullptr;
+// The maintenance run under way, if any: what it changed, for its closing notice, and the outcome of
+// the assessment table's creator once the run has called it.
+struct MaintenanceRun {
+    QStringList log;
+    std::optional<bool> patientFreeCreated;
+};
+MaintenanceRun* currentRun = nullptr;
 void note(const QString& line) {
-    if (runLog) *runLog << line;
+    if (currentRun) currentRun->log << line;
 }
 
 // The server refuses a column because the row would exceed its size limit.
@@ -202,15 +208,20 @@ constexpr std::array<const char*, 84> kPatientFreeAnswers{{
     "SonsMarried", "Daughters", "Sons", "Sisters", "Brothers",
 }};
 
-// The three steps every creator takes: ask, build, send. Errors go to the caller's handler.
-void createWhenMissing(Proc* p, const QString& table, const QString& statement) {
-    if (p) p->at(10);
-    if (TableExists(table)) return;
+// The last two steps of a creator whose table is missing: build, send.
+void sendCreate(Proc* p, const QString& table, const QString& statement) {
     if (p) p->at(20);
     const QString sql = statement;
     if (p) p->at(30);
     MainConn.Execute(sql);
     note("Table " + table + " created.");
+}
+
+// The three steps every creator takes: ask, build, send. Errors go to the caller's handler.
+void createWhenMissing(Proc* p, const QString& table, const QString& statement) {
+    if (p) p->at(10);
+    if (TableExists(table)) return;
+    sendCreate(p, table, statement);
 }
 
 // A creator with the standard handler: error row, message, rollback (nothing is open), run goes on.
@@ -219,8 +230,44 @@ bool createStandard(const QString& procedure, const QString& table, const QStrin
     return p.run([&] { createWhenMissing(&p, table, statement); });
 }
 
+// Which of the columns named have no default in the open database's table (names compared without
+// case), or nothing when the table is missing. Like TableExists, no open database or a failing
+// question counts as missing.
+std::optional<QStringList> columnsWithoutDefault(const QString& table, const QStringList& columns) {
+    if (core::session().CurDbName.isEmpty()) return std::nullopt;
+    try {
+        data::Recordset rs = MainConn.Query(
+            "SELECT COLUMN_NAME, COLUMN_DEFAULT IS NULL FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? "
+            "AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION",
+            {core::session().CurDbName, table});
+        if (rs.eof()) return std::nullopt;
+        QStringList lacking;
+        for (; !rs.eof(); rs.MoveNext())
+            if (rs.Fields(1).toInt() == 1 && columns.contains(rs.Fields(0).toString(), Qt::CaseInsensitive))
+                lacking << rs.Fields(0).toString();
+        return lacking;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 bool createAssetCodeTable(const QString& procedure, const QString& table) {
-    return createStandard(procedure, table, assetCodeTableStatement(table));
+    const QStringList place = assetPlaceColumns(table);
+    if (place.isEmpty()) return createStandard(procedure, table, assetCodeTableStatement(table));
+    // A kind table: one question tells whether it is there and whether its place columns have their
+    // empty default yet. Tables made before they had one refused a kind row saved without its place.
+    Proc p(procedure, kModule);
+    return p.run([&] {
+        p.at(10);
+        const std::optional<QStringList> lacking = columnsWithoutDefault(table, place);
+        if (!lacking) return sendCreate(&p, table, assetCodeTableStatement(table));
+        if (lacking->isEmpty()) return;
+        p.at(40);
+        QStringList alters;
+        for (const QString& c : *lacking) alters << "ALTER COLUMN " + ident(c) + " SET DEFAULT ''";
+        MainConn.Execute("ALTER TABLE " + ident(table) + " " + alters.join(", "));
+        for (const QString& c : *lacking) note("Column " + table + "." + c + " given its default, an empty text.");
+    });
 }
 
 }  // namespace
@@ -436,7 +483,12 @@ bool CreateDatabase() {
         step(13, CreateTable1_UNIT);
         step(14, raising(CreateTable_PurOrdMain));
         step(15, raising(CreateTable_PurOrdDetail));
-        step(16, CreateTable_Patient_FREE);
+        // Called already in this maintenance run (ahead of the upgrade list): not made, asked or
+        // reported a second time.
+        step(16, [] {
+            if (currentRun && currentRun->patientFreeCreated) return *currentRun->patientFreeCreated;
+            return CreateTable_Patient_FREE();
+        });
         step(17, raising(CreateTable_Pat_Bill_Mstr));
         step(18, raising(CreateTable_pat_bill_Detail));
         step(19, CreateTable_ac_led_master_Serail);
@@ -448,15 +500,18 @@ bool CreateDatabase() {
 }
 
 bool MaintainYearDatabase() {
-    QStringList log;
-    runLog = &log;
-    struct StopLog {
-        ~StopLog() { runLog = nullptr; }
-    } stopLog;
+    MaintenanceRun run;
+    currentRun = &run;
+    struct EndRun {
+        ~EndRun() { currentRun = nullptr; }
+    } endRun;
+    const QStringList& log = run.log;
     bool ok = true;
     // The upgrade list extends the assessment table that the creation sequence makes; made first, the
-    // table gets its later columns in this same run instead of one error box per column.
-    if (!TableExists("Patient_FREE")) ok = CreateTable_Patient_FREE() && ok;
+    // table gets its later columns in this same run instead of one error box per column. The creation
+    // sequence then leaves it out: the creator runs, and reports, once a run.
+    run.patientFreeCreated = CreateTable_Patient_FREE();
+    ok = *run.patientFreeCreated && ok;
     ok = UpgradeDbColumns() && ok;
     ok = CreateDatabase() && ok;
     if (ok) {

@@ -4,7 +4,8 @@
 // core::MainConn (core::CurDbName names it).
 //
 // Every change is additive and may be repeated: a table is created only when it is missing and a
-// column is added only when it is missing; nothing alters or drops what is there. Each step reports
+// column is added only when it is missing; nothing alters or drops what is there, but for the empty
+// default that the asset kind tables' place columns are given when they lack one. Each step reports
 // its own failure in a message box; the procedures below return false when any of their steps failed,
 // so the maintenance login never reports an update that did not happen.
 #include <QString>
@@ -59,8 +60,9 @@ void CreateTable_Pat_Bill_Mstr();
 void CreateTable_pat_bill_Detail();
 bool CreateTable_ac_led_master_Serail();
 
-// The maintenance login's work on the year database just connected: the assessment table when it is
-// missing (so the upgrade list can extend it in the same run), UpgradeDbColumns, CreateDatabase, then
+// The maintenance login's work on the year database just connected: the assessment table's creator
+// first (so the upgrade list can extend the table in the same run; CreateDatabase then leaves that
+// creator out, so it runs and reports once), UpgradeDbColumns, CreateDatabase, then
 // one notice: "Database is Updated" (information, title "Norvex") when every step succeeded, otherwise
 // a warning that the update is incomplete. The notice's details log every table created and column
 // added (and each column made text instead of its declared varchar), or that there was nothing to do.

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "assets/CodeListForm.h"
+#include "platform/data/Data.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Scheme.h"
@@ -322,6 +323,31 @@ TEST_F(CodeLists, EachButtonOfTheLauncherOpensItsListOverItAndTheListGivesItBack
     launcher->close();
     assetsfx::settle();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The kind tables' place is filled only by the import: a row saved without it takes empty texts from
+// the year database's defaults, also where the server is strict about columns left out.
+TEST_F(CodeLists, AKindRowSentWithoutItsPlaceHoldsEmptyTextsInStrictMode) {
+    data::Connection strict;
+    strict.Open(testdb::serverParams(testdb::suiteDatabase()));
+    strict.Execute("SET SESSION sql_mode = 'STRICT_ALL_TABLES'");
+    const std::pair<const char*, const char*> rows[] = {
+        {"6_assetcategory", "(AssetCategoryCode, AssetCategory) VALUES ('C9', 'Linen')"},
+        {"7_assetclass", "(ClassCode, AssetClass, AssetCategoryCode, AssetCategory) VALUES ('K9', 'Sheets', 'C9', 'LINEN')"},
+        {"8_assettype",
+         "(TypeCode, AssetType, ClassCode, AssetClass, AssetCategoryCode, AssetCategory) "
+         "VALUES ('T9', 'Cotton', 'K9', 'SHEETS', 'C9', 'LINEN')"},
+    };
+    for (const auto& [table, values] : rows) {
+        SCOPED_TRACE(table);
+        EXPECT_NO_THROW(strict.Execute(QString("INSERT INTO ") + table + " " + values));
+        EXPECT_EQ(testdb::scalar(QString("SELECT CONCAT('[', CONCAT_WS('|', RoomCode, RoomName, FloorCode, FloorName, "
+                                         "DeptCode, Department, SiteCode, Site, UnitCode, UnitHospital), ']') FROM %1 "
+                                         "WHERE AID = (SELECT MAX(AID) FROM %1)")
+                                     .arg(table))
+                      .toString(),
+                  "[|||||||||]");
+    }
 }
 
 TEST_F(CodeLists, TheLauncherAndTheListsAreModal) {

@@ -1,5 +1,5 @@
 // The server process list window against the real server: the list, CLEAN with its 200-second limit,
-// and the laboratory repair actions with their confirmation and transaction.
+// and the laboratory repair actions, each statement committed as it runs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -198,7 +198,7 @@ TEST_F(ProcessListTest, CleanNeverTakesReportNumbersOfTheCommentListForProcesses
     EXPECT_GE(rowOf(*f, other.id), 0);  // the process list is back
 }
 
-TEST_F(ProcessListTest, WrongCommentsAreListedAndClearedOnlyAfterConfirmation) {
+TEST_F(ProcessListTest, WrongCommentsAreListedAndClearedWithoutAQuestion) {
     data::Connection& c = core::MainConn;
     c.Execute("INSERT INTO lab_reportsmain (ReportID, LabNo, BillNo, Notes) VALUES "
               "(1, 101, 9001, 'Pus cells significant in uncentrifuged urine'), (2, 102, 9002, 'normal')");
@@ -219,25 +219,15 @@ TEST_F(ProcessListTest, WrongCommentsAreListedAndClearedOnlyAfterConfirmation) {
 
     const QString lines = "SELECT GROUP_CONCAT(CONCAT(ReportID,'/',ServceName,'=',RemarksTest) ORDER BY ReportID, ServceName SEPARATOR '; ') FROM lab_reportdetail";
     const QString notes = "SELECT GROUP_CONCAT(Notes ORDER BY ReportID SEPARATOR '; ') FROM lab_reportsmain";
-    const QString linesBefore = testdb::scalar(lines).toString();
 
+    // No question first: the one message is the notice afterwards.
     ui::script::clear();
-    ui::script::answer(ui::vbNo);
-    click(*f, "Command2");
-    EXPECT_EQ(testdb::scalar(lines).toString(), linesBefore);
-    ASSERT_EQ(ui::script::shown().size(), 1u);
-    EXPECT_EQ(ui::script::shown()[0].buttons(), ui::vbYesNo);
-
-    ui::script::clear();
-    click(*f, "Command2");  // unanswered: the default button is No
-    EXPECT_EQ(testdb::scalar(lines).toString(), linesBefore);
-
-    ui::script::clear();
-    ui::script::answer(ui::vbYes);
     click(*f, "Command2");
     EXPECT_EQ(testdb::scalar(lines).toString(), "1/CBC=; 1/ESR=; 1/URINE C/E=urine remark; 2/LFT=; 2/RFT=keep me");
     EXPECT_EQ(testdb::scalar(notes).toString(), "; normal");
-    EXPECT_EQ(ui::script::texts().last(), "Done");
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+    EXPECT_EQ(ui::script::shown()[0].text, "Done");
+    EXPECT_EQ(ui::script::shown()[0].buttons(), ui::vbOKOnly);
     EXPECT_EQ(activities(), QStringList{"Coments Clearace Done"});
 
     // Nothing left to list.
@@ -251,13 +241,12 @@ TEST_F(ProcessListTest, HeadingUpdateFillsOnlyMissingHeadings) {
     core::MainConn.Execute("INSERT INTO lab_reportdetail (ReportID, ServceName, Heading) VALUES (1, 'A', NULL), (1, 'B', 'Haematology')");
     auto f = openForm();
     for (int run = 0; run < 2; ++run) {
-        ui::script::answer(ui::vbYes);
         click(*f, "Command5");
         EXPECT_EQ(testdb::scalar("SELECT GROUP_CONCAT(CONCAT(ServceName,'=',IFNULL(Heading,'NULL')) ORDER BY ServceName) FROM lab_reportdetail")
                       .toString(),
                   "A=,B=Haematology");
     }
-    EXPECT_EQ(ui::script::texts().filter("Done").size(), 2);
+    EXPECT_EQ(ui::script::texts(), (QStringList{"Done", "Done"}));
     EXPECT_EQ(activities(), (QStringList{"Heading Update", "Heading Update"}));
 }
 
@@ -267,14 +256,13 @@ TEST_F(ProcessListTest, ReportLinesTakeTheirReportsLabAndVoucherNumbers) {
     c.Execute("INSERT INTO lab_reportdetail (ReportID, ServceName, LabNoLD, Vid) VALUES "
               "(1, 'A', NULL, NULL), (1, 'B', 3, 3), (2, 'C', 4, 4), (9, 'orphan', 5, 5)");
     auto f = openForm();
-    ui::script::answer(ui::vbYes);
     click(*f, "Command6");
     EXPECT_EQ(testdb::scalar("SELECT GROUP_CONCAT(CONCAT(ServceName,':',IFNULL(LabNoLD,'-'),':',IFNULL(Vid,'-')) ORDER BY ServceName) "
                              "FROM lab_reportdetail")
                   .toString(),
               "A:11.00:1001.00,B:11.00:1001.00,C:-:1002.00,orphan:5.00:5.00");
     EXPECT_EQ(total(*f), "2");
-    EXPECT_EQ(ui::script::texts().last(), "Completed");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Completed"});
     EXPECT_TRUE(activities().isEmpty());
 }
 
@@ -282,16 +270,15 @@ TEST_F(ProcessListTest, TempUpdateSetsTheFiveServicesThatExist) {
     core::MainConn.Execute("INSERT INTO b_service (S_ID, S_Name) VALUES (1,'ELECTROLYTES'), (2,'BLEEDING TIME'), "
                            "(3,'CLOTTING TIME'), (4,'PT/INR'), (5,'CBC')");
     auto f = openForm();
-    ui::script::answer(ui::vbYes);
     click(*f, "Command7");
     EXPECT_EQ(testdb::scalar("SELECT GROUP_CONCAT(CONCAT(S_Name,':',IFNULL(TestGroup,'-'),':',IFNULL(SubGroup,'-')) ORDER BY S_ID) FROM b_service")
                   .toString(),
               "ELECTROLYTES:ROUTINE CHEMISTRY:-,BLEEDING TIME:-:1,CLOTTING TIME:-:1,PT/INR:-:2,CBC:-:-");
     EXPECT_EQ(activities(), QStringList{"sub group : BLEEDING TIME = 1  : PT/INR = 2 "});
-    EXPECT_EQ(ui::script::shown().size(), 1u);  // the confirmation only
+    EXPECT_TRUE(ui::script::shown().empty());  // no question before, no notice after
 }
 
-TEST_F(ProcessListTest, AFailedRepairIsLoggedAndUndoesItsEarlierStatements) {
+TEST_F(ProcessListTest, AFailedRepairIsLoggedAndKeepsWhatRanBeforeIt) {
     // A year database whose service master has no sub-group yet: the second statement fails.
     const QString db = testdb::suiteDatabase() + "_old";
     data::Connection& root = probe();
@@ -306,14 +293,15 @@ TEST_F(ProcessListTest, AFailedRepairIsLoggedAndUndoesItsEarlierStatements) {
 
     auto f = openForm();
     ui::script::clear();
-    ui::script::answer(ui::vbYes);
     click(*f, "Command7");
-    EXPECT_EQ(testdb::scalar("SELECT TestGroup FROM `" + db + "`.b_service").toString(), "OLD");
-    ASSERT_EQ(ui::script::shown().size(), 2u);
+    // The first statement ran before the second failed, and stays done.
+    EXPECT_EQ(testdb::scalar("SELECT TestGroup FROM `" + db + "`.b_service").toString(), "ROUTINE CHEMISTRY");
+    ASSERT_EQ(ui::script::shown().size(), 1u);
     // The logger has cleaned the server's text of its apostrophes before it is shown.
-    EXPECT_TRUE(ui::script::shown()[1].text.startsWith("Unknown column  SubGroup "));
-    EXPECT_TRUE(ui::script::shown()[1].text.endsWith(" in procedure Command7_Click of Form frmProcessList"))
-        << ui::script::shown()[1].text.toStdString();
+    EXPECT_TRUE(ui::script::shown()[0].text.startsWith("Unknown column  SubGroup "));
+    EXPECT_TRUE(ui::script::shown()[0].text.endsWith(" in procedure Command7_Click of Form frmProcessList"))
+        << ui::script::shown()[0].text.toStdString();
+    EXPECT_EQ(ui::script::shown()[0].buttons(), ui::vbOKOnly);
     EXPECT_EQ(testdb::scalar("SELECT CONCAT(ProcedureName,' ',LNo,' ',FormName) FROM `" + db + "`.ErrorLog").toString(),
               "Command7_Click 50 frmProcessList");
     EXPECT_EQ(testdb::scalar("SELECT COUNT(*) FROM `" + db + "`.loginprofile").toInt(), 0);

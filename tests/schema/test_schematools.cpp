@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -384,8 +385,11 @@ QStringList assetLevelColumns(int level) {
                                            {"RoomCode", "RoomName"},     {"AssetCategoryCode", "AssetCategory"},
                                            {"ClassCode", "AssetClass"},  {"TypeCode", "AssetType"}};
     QStringList out{"AID int(11) NOT NULL auto_increment"};
-    for (int l = level; l >= 0; --l)
-        out << QString(pairs[l][0]) + " varchar(10) NOT NULL" << QString(pairs[l][1]) + " varchar(100) NOT NULL";
+    for (int l = level; l >= 0; --l) {
+        // The place of a kind row (category, class, type) defaults to an empty text.
+        const QString def = level >= 5 && l < 5 ? " DEFAULT ''" : "";
+        out << QString(pairs[l][0]) + " varchar(10) NOT NULL" + def << QString(pairs[l][1]) + " varchar(100) NOT NULL" + def;
+    }
     return out << "Dsable double DEFAULT 0" << "Eby varchar(50)" << "Edate datetime";
 }
 
@@ -513,7 +517,8 @@ TEST_F(SchemaTest, MaintenanceLoginBringsAnOlderDatabaseUpToDateInOneRun) {
     // Again: one question per table and column, nothing sent, nothing changed, the same notice.
     ui::script::clear();
     const QStringList before = snapshot(db);
-    EXPECT_EQ(statementsDuring([] { EXPECT_TRUE(schema::MaintainYearDatabase()); }), 1 + 94 + 19 + 20);
+    // The assessment table is asked about once, ahead of the list.
+    EXPECT_EQ(statementsDuring([] { EXPECT_TRUE(schema::MaintainYearDatabase()); }), 94 + 19 + 20);
     EXPECT_EQ(snapshot(db), before);
     EXPECT_EQ(ui::script::texts(), QStringList{"Database is Updated"});
     EXPECT_EQ(ui::script::shown()[0].details, kNothingToDo);
@@ -619,7 +624,8 @@ TEST_F(SchemaTest, MaintenanceLoginOnANewSchemaToolDatabaseFindsEverythingThere)
     // Nothing but the questions is sent.
     useDatabase(db);
     ui::script::clear();
-    EXPECT_EQ(statementsDuring([] { EXPECT_TRUE(schema::MaintainYearDatabase()); }), 1 + 94 + 19 + 20);
+    // The assessment table is asked about once, ahead of the list.
+    EXPECT_EQ(statementsDuring([] { EXPECT_TRUE(schema::MaintainYearDatabase()); }), 94 + 19 + 20);
 }
 
 TEST_F(SchemaTest, AWideColumnThatAUtf8mb4RowCannotHoldBecomesTextAndTheLogSaysSo) {
@@ -771,6 +777,101 @@ TEST_F(SchemaTest, CreatedTablesKeepTheRulesTheirReadersRelyOn) {
     c.RollbackTrans();
     EXPECT_EQ(testdb::scalar("SELECT COUNT(*) FROM `" + db + "`.purordmain").toInt(), 0);
     EXPECT_EQ(testdb::scalar("SELECT COUNT(*) FROM `" + db + "`.purorddetail").toInt(), 0);
+}
+
+// The three kind tables and the ten place columns each repeats.
+const char* const kKindTables[] = {"6_assetcategory", "7_assetclass", "8_assettype"};
+const QStringList kPlaceColumns{"RoomCode", "RoomName", "FloorCode", "FloorName", "DeptCode",
+                                "Department", "SiteCode", "Site", "UnitCode", "UnitHospital"};
+
+// A kind row as its form saves it, its place left out, sent in the server's strict mode; the row's
+// place afterwards, or the server's refusal.
+QString strictKindRow(const QString& db, const QString& table) {
+    data::Connection strict;
+    strict.Open(testdb::serverParams(db));
+    strict.Execute("SET SESSION sql_mode = 'STRICT_ALL_TABLES'");
+    const QString own = table == "6_assetcategory" ? "AssetCategoryCode, AssetCategory"
+                        : table == "7_assetclass"  ? "ClassCode, AssetClass, AssetCategoryCode, AssetCategory"
+                                                   : "TypeCode, AssetType, ClassCode, AssetClass, AssetCategoryCode, AssetCategory";
+    QStringList marks;
+    for (int i = 0; i < own.count(',') + 1; ++i) marks << "'K'";
+    try {
+        strict.Execute("INSERT INTO `" + table + "` (" + own + ", Dsable, Eby) VALUES (" + marks.join(", ") + ", 0, 'admin')");
+    } catch (const data::DbError& e) {
+        return "refused: " + e.description();
+    }
+    return strict.Query("SELECT CONCAT('[', CONCAT_WS('|', " + kPlaceColumns.join(", ") + "), ']') FROM `" + table +
+                        "` ORDER BY AID DESC LIMIT 1")
+        .Fields(0)
+        .toString();
+}
+
+const QString kEmptyPlace = "[|||||||||]";
+
+TEST_F(SchemaTest, AKindRowWithoutItsPlaceIsTakenInStrictModeInANewYearDatabase) {
+    const QString db = ddlDatabase("kindnew");
+    for (const char* t : kKindTables) EXPECT_EQ(strictKindRow(db, t), kEmptyPlace) << t;
+    root().Execute("DROP DATABASE `" + db + "`");
+}
+
+TEST_F(SchemaTest, TheMaintenanceGivesOlderKindTablesTheirEmptyPlaceDefault) {
+    const QString db = freshDatabase("kindold");
+    createOlderTables(db);
+    useDatabase(db);
+    ASSERT_TRUE(schema::MaintainYearDatabase());
+    // Made by an older build: the place columns had no default, and a kind row saved without its place
+    // was refused.
+    for (const char* t : kKindTables) {
+        QStringList drops;
+        for (const QString& c : kPlaceColumns) drops << "ALTER COLUMN " + c + " DROP DEFAULT";
+        root().Execute("ALTER TABLE `" + db + "`.`" + t + "` " + drops.join(", "));
+        ASSERT_TRUE(strictKindRow(db, t).startsWith("refused: Field 'RoomCode' doesn't have a default value")) << t;
+    }
+
+    ui::script::clear();
+    EXPECT_TRUE(schema::MaintainYearDatabase());
+    QStringList given;
+    for (const char* t : {"8_AssetType", "7_AssetClass", "6_AssetCategory"})
+        for (const QString& c : kPlaceColumns) given << QString("Column ") + t + "." + c + " given its default, an empty text.";
+    EXPECT_EQ(updatedNoticeLog(), given.join('\n'));
+    EXPECT_EQ(testdb::scalar("SELECT COUNT(*) FROM `" + db + "`.ErrorLog").toInt(), 0);
+    for (const TableDef& t : createdTables()) {
+        if (std::count(std::begin(kKindTables), std::end(kKindTables), QString(t.table))) {
+            EXPECT_EQ(columnsOf(db, t.table), t.columns) << t.table;
+        }
+    }
+    for (const char* t : kKindTables) EXPECT_EQ(strictKindRow(db, t), kEmptyPlace) << t;
+
+    // Once given, nothing more is asked or sent.
+    ui::script::clear();
+    const QStringList before = snapshot(db);
+    EXPECT_EQ(statementsDuring([] { EXPECT_TRUE(schema::MaintainYearDatabase()); }), 94 + 19 + 20);
+    EXPECT_EQ(snapshot(db), before);
+    EXPECT_EQ(updatedNoticeLog(), kNothingToDo);
+}
+
+TEST_F(SchemaTest, AnAssessmentTableTheLoginMayNotCreateIsReportedOnceARun) {
+    const QString db = freshDatabase("nofree");
+    createOlderTables(db);
+    QStringList creatable = kOwnTables;
+    creatable.removeAll("patient_free");
+    for (const char* t : kOlderTables) creatable << QString(t).toLower();
+    restrictedLogin(db, "schema_nofree", creatable);
+
+    EXPECT_FALSE(schema::MaintainYearDatabase());
+    const QStringList texts = ui::script::texts();
+    // Its creator's message once, ahead of the list's eleven for the missing table; then the notice.
+    EXPECT_EQ(texts.filter(" in procedure CreateTable_Patient_FREE of Module SchemaTools").size(), 1)
+        << texts.join("\n").toStdString();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts[0].endsWith(" in procedure CreateTable_Patient_FREE of Module SchemaTools")) << texts[0];
+    EXPECT_EQ(texts.filter(QRegularExpression("^ALTER command denied .*patient_free`$")).size(), 11);
+    EXPECT_EQ(texts.size(), 1 + 11 + 1) << texts.join("\n").toStdString();
+    EXPECT_TRUE(texts.last().startsWith("Database is not fully updated"));
+    EXPECT_EQ(errorRows(db), QStringList{"CreateTable_Patient_FREE 30 SchemaTools"});
+    EXPECT_FALSE(hasTable(db, "patient_free"));
+    // The rest of the sequence ran.
+    for (const QString& t : creatable) EXPECT_TRUE(hasTable(db, t)) << t.toStdString();
 }
 
 }  // namespace
