@@ -11,6 +11,7 @@
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreFormKit.h"
+#include "stores/common/StoredDocument.h"
 
 namespace stores {
 
@@ -118,7 +119,7 @@ QList<QStringList> DocumentLineCells(double tmn, const QStringList& columns) {
 }
 
 DocumentNumbers WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, const LineLayout& layout,
-                              std::optional<qlonglong> replacing) {
+                              std::optional<qlonglong> replacing, const std::optional<ShownDocument>& shown) {
     if (lines.isEmpty()) throw data::DbError(1064, "The document has no lines: nothing can be saved");
     QStringList cols{"MnTrans", "SrNo",   "Code",   "ItmTyp", "itemDesc", "Unt",    "PrPck",
                      "SLPRIC",  "PurPrice", "RcQty", "RejQty", "AcpQty",  "ItmSrNo", "Rmrk"};
@@ -163,6 +164,8 @@ DocumentNumbers WriteDocument(const DocumentHeader& h, const QList<DocumentLine>
     DocumentNumbers n{h.tmn, h.tsr};
     data::ServerLock lock(MainConn, DocumentNumberLock());
     data::runTransaction(MainConn, [&] {
+        if (!replacing && shown && !MainConn.Query("select TMN from STR_Transcations where TMN = ?", {shown->tmn}).eof())
+            throw DocumentShownIsStored(shown->kind, shown->tmn);
         if (!replacing) n = {NextDocumentNo(), NextDocumentSerial(h.type, h.store)};
         headValues[0] = n.tmn;
         headValues[1] = n.tsr;
@@ -201,7 +204,7 @@ void showWriteError(const std::exception& e) {
     // A transaction the connection already had open, and a statement that ran out of time (the lock
     // wait, the statement's own limit).
     const bool alone = text == QLatin1String("A transaction is already open on this connection.") || no == 1205 ||
-                       no == 1969 || no == 3024;
+                       no == 1969 || no == 3024 || dynamic_cast<const DocumentShownIsStored*>(&e);
     if (!alone) ui::MsgBox(QString::number(no));
     ui::MsgBox(text, ui::vbInformation, "Velkor");
 }

@@ -74,14 +74,24 @@ struct DocumentNumbers {
     qlonglong tmn = 0, tsr = 0;
 };
 
+// The stored document a form shows while it holds a new one (found by its number or serial), and the
+// word the refusal names its kind by ("return note", "transfer", ...).
+struct ShownDocument {
+    qlonglong tmn = 0;
+    QString kind;
+};
+
 // Writes the document in one transaction: the replaced document (its header of h's type and store,
 // then its lines) deleted first when given, the header, then every line in one insert numbered 1, 2,
 // ... with each line's store item (srno of its code in the store, 0 when none). A replacement keeps
 // h's numbers; a new document takes the next ones (h's are a proposal), read under the number lock
 // inside the transaction, and once more should the server undo it as a deadlock's victim. A document
-// without lines, or with a number cell that holds no number, is refused with a data::DbError.
+// without lines, or with a number cell that holds no number, is refused with a data::DbError. A new
+// document while the form shows a stored one that is still stored would be a second copy of it: it
+// is refused with DocumentShownIsStored, nothing written.
 DocumentNumbers WriteDocument(const DocumentHeader& h, const QList<DocumentLine>& lines, const LineLayout& layout,
-                              std::optional<qlonglong> replacing = std::nullopt);
+                              std::optional<qlonglong> replacing = std::nullopt,
+                              const std::optional<ShownDocument>& shown = std::nullopt);
 
 // The TMN of a store document (any type, any store) whose Sr No column vSrnO holds that value as a
 // number (a text compared by its leading number), "" when none; and of one whose vSrnO is that text,
@@ -89,8 +99,9 @@ DocumentNumbers WriteDocument(const DocumentHeader& h, const QList<DocumentLine>
 QString DocumentWithSrNoValue(double value);
 QString DocumentWithSrNo(const QString& srNo, std::optional<qlonglong> except);
 
-// The writing step's error display: for a transaction already open on the connection and for a
-// statement that timed out the description alone, else the error number and then the description.
+// The writing step's error display: for a transaction already open on the connection, for a
+// statement that timed out and for a refused copy of the document shown the description alone, else
+// the error number and then the description.
 void showWriteError(const std::exception& e);
 
 }  // namespace stores

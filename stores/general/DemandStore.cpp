@@ -8,6 +8,7 @@
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "stores/common/StoreFormKit.h"
+#include "stores/common/StoredDocument.h"
 
 namespace stores {
 
@@ -68,7 +69,7 @@ QList<DemandLine> DemandLines(double number, const QString& store) {
 QString DemandNumberLock() { return MainConn.DefaultDatabase() + ".Str_DmndMstr.DmNo"; }
 
 DemandHeader SaveDemand(DemandHeader h, const QList<DemandLine>& lines, qlonglong replacing, const QString& by,
-                        const QString& store) {
+                        const QString& store, std::optional<qlonglong> shown) {
     // Each line's values: the number cells bound as numbers, the required date in the stored form.
     static const bool numeric[kDemandLineCells] = {false, false, false, false, true,  true,  true,  false, true,
                                                    true,  true,  false, false, false, false, false, true,  true};
@@ -89,6 +90,8 @@ DemandHeader SaveDemand(DemandHeader h, const QList<DemandLine>& lines, qlonglon
     // transaction that writes them: no other save reads the same largest before this commit.
     data::ServerLock lock(MainConn, DemandNumberLock());
     data::runTransaction(MainConn, [&] {
+        if (replacing < 0 && shown && !MainConn.Query("select DmNo from Str_DmndMstr where DmNo = ?", {*shown}).eof())
+            throw DocumentShownIsStored(QStringLiteral("demand"), *shown);
         if (replacing < 0) {
             h.number = NextDemandNo();
             h.serial = NextDemandSerial(store);

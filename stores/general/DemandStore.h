@@ -40,9 +40,11 @@ QList<DemandLine> DemandLines(double number, const QString& store);
 // replacing >= 0), the header inserted, then every line in one insert (with the login store's item
 // srno of its code). lines: the grid's lines, numbered 1, 2, ... in this order. A replacement keeps h's
 // numbers; a new demand takes the next ones at the write (h's are a proposal), under the server lock
-// DemandNumberLock(). Returns the header as written.
+// DemandNumberLock(). Returns the header as written. `shown`: the stored demand the form shows while
+// it holds a new one; a new demand then would be a second copy of it, and is refused with
+// DocumentShownIsStored, nothing written, while that demand is stored.
 QString DemandNumberLock();
 DemandHeader SaveDemand(DemandHeader h, const QList<DemandLine>& lines, qlonglong replacing, const QString& by,
-                        const QString& store);
+                        const QString& store, std::optional<qlonglong> shown = std::nullopt);
 
 }  // namespace stores

@@ -1,7 +1,5 @@
 #include "stores/general/GrnStore.h"
 
-#include <QHash>
-#include <QMap>
 #include <QSet>
 
 #include "core/startup/Globals.h"
@@ -16,9 +14,6 @@
 namespace stores {
 
 using core::MainConn;
-
-namespace {
-}  // namespace
 
 QList<DemandGridRow> DemandForReceipt(double demandNo, const QString& store, double exceptTmn) {
     // The purchased quantity of every line read with it, in one statement.
@@ -102,43 +97,42 @@ QString unionRows(int rows, const QStringList& names) {
 
 void PostGrn(const QList<GrnLine>& lines, const QString& store, const QList<GrnLine>& replaced) {
     if (lines.isEmpty() && replaced.isEmpty()) return;
-    // The rate of the last line of an item counts, as the lines post one after the other.
-    QMap<QStringList, double> mainRates;   // code, description, type -> rate
-    QMap<QStringList, double> stock;       // code, description -> accepted quantity, summed
-    QMap<QString, double> storeRates;      // upper-cased description -> rate
-    QSet<qlonglong> demands;
+    // Each posting hands the server the lines as they stand, numbered in their order, and the server
+    // finds the row each line posts to as it compares texts: lines that reach one row under other
+    // capitals are summed on it and leave the rate of the last of them, as line after line would. A
+    // multi-table update changes a row once, so keys told apart here would lose all but one.
     // The numbers the lines are written with (a cell that holds none is written NULL, and posts 0).
     auto number = [](const QString& cell) { return rt::ReadTypedNumber(cell).value; };
-    for (const GrnLine& l : lines) {
-        const double rate = number(l.value(12));
-        mainRates[{l.value(1), l.value(3), l.value(2)}] = rate;
-        stock[{l.value(1), l.value(3)}] += number(l.value(11));
-        storeRates[l.value(3).toUpper()] = rate;
-        demands << qlonglong(number(l.value(0)));
-    }
-    // The replaced note's quantities come off: the stock counts the note once.
-    for (const GrnLine& l : replaced) stock[{l.value(1), l.value(3)}] -= number(l.value(11));
+    const int n = int(lines.size());
 
     posting("Stock Update", [&] {
-        // An increment in the statement: a posting of another workstation in between is never lost.
         QVariantList v;
-        for (auto it = stock.cbegin(); it != stock.cend(); ++it) v << it.key()[0] << it.key()[1] << it.value();
+        for (const GrnLine& l : lines) v << l.value(1) << l.value(3) << number(l.value(11));
+        // The replaced note's quantities come off: the stock counts the note once.
+        for (const GrnLine& l : replaced) v << l.value(1) << l.value(3) << -number(l.value(11));
         v << store;
-        MainConn.Execute("update str_subitems s inner join (" + unionRows(stock.size(), {"c", "d", "qty"}) +
-                             ") AS q on s.ItmCod = q.c and s.ItmDES = q.d "
-                             "set s.PrcStk = ifnull(s.PrcStk, 0) + q.qty where s.StRType = ?",
+        // An increment in the statement: a posting of another workstation in between is never lost.
+        MainConn.Execute("update str_subitems s inner join (select i.srno, sum(q.qty) AS qty from (" +
+                             unionRows(n + int(replaced.size()), {"c", "d", "qty"}) +
+                             ") AS q inner join str_subitems i on i.ItmCod = q.c and i.ItmDES = q.d and i.StRType = ? "
+                             "group by i.srno) AS p on s.srno = p.srno set s.PrcStk = ifnull(s.PrcStk, 0) + p.qty",
                          v);
     });
     if (lines.isEmpty()) return;
     posting("Rate Update", [&] {
         QVariantList v;
-        for (auto it = mainRates.cbegin(); it != mainRates.cend(); ++it) v << it.key()[0] << it.key()[1] << it.key()[2] << it.value();
-        MainConn.Execute("update str_mianitems m inner join (" + unionRows(mainRates.size(), {"c", "d", "t", "rate"}) +
-                             ") AS r on m.Code = r.c and m.Description = r.d and m.Typ = r.t "
-                             "set m.PurPrice = r.rate",
+        for (int i = 0; i < n; ++i)
+            v << i << lines[i].value(1) << lines[i].value(3) << lines[i].value(2) << number(lines[i].value(12));
+        MainConn.Execute("update str_mianitems m inner join (select i.SrNO, q.rate, row_number() over (partition by "
+                         "i.SrNO order by q.n desc) AS k from (" +
+                             unionRows(n, {"n", "c", "d", "t", "rate"}) +
+                             ") AS q inner join str_mianitems i on i.Code = q.c and i.Description = q.d and i.Typ = q.t) "
+                             "AS r on m.SrNO = r.SrNO and r.k = 1 set m.PurPrice = r.rate",
                          v);
     });
     posting("Rate Update", [&] {
+        QSet<qlonglong> demands;
+        for (const GrnLine& l : lines) demands << qlonglong(number(l.value(0)));
         QVariantList v;
         for (qlonglong d : demands) v << d;
         MainConn.Execute("update str_transcations_detail t inner join str_dmndmstr m on m.DmNo = t.DmndNo "
@@ -147,11 +141,13 @@ void PostGrn(const QList<GrnLine>& lines, const QString& store, const QList<GrnL
     });
     posting("Rate Update", [&] {
         QVariantList v;
-        for (auto it = storeRates.cbegin(); it != storeRates.cend(); ++it) v << it.key() << it.value();
+        for (int i = 0; i < n; ++i) v << i << lines[i].value(3) << number(lines[i].value(12));
         v << store;
-        MainConn.Execute("update str_subitems s inner join (" + unionRows(storeRates.size(), {"d", "rate"}) +
-                             ") AS r on ucase(s.ItmDES) = r.d set s.PurchaseRate = r.rate "
-                             "where ucase(s.StRType) = ucase(?)",
+        MainConn.Execute("update str_subitems s inner join (select i.srno, q.rate, row_number() over (partition by "
+                         "i.srno order by q.n desc) AS k from (" +
+                             unionRows(n, {"n", "d", "rate"}) +
+                             ") AS q inner join str_subitems i on i.ItmDES = q.d and i.StRType = ?) AS r "
+                             "on s.srno = r.srno and r.k = 1 set s.PurchaseRate = r.rate",
                          v);
     });
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "stores/common/StoreFormKit.h"
 #include "stores/common/StoreLines.h"
+#include "stores/common/StoredDocument.h"
 #include "stores/general/DemandStore.h"
 #include "stores/general/PurchaseDemand.h"
 
@@ -47,7 +48,10 @@ void PurchaseDemand::SaveTranscation() {
     // update replaces the demand that was loaded, under its own numbers.
     const bool replacing = isUpdateMode() && loaded_.has_value();
     const qlonglong replaced = replacing ? *loaded_ : -1;
-    if (!replacing) GenID();
+    // A demand loaded by its number while the caption reads "Save" is stored already: a new demand
+    // would be a second copy of it. Its numbers stay on view; the write takes the free ones in any case.
+    const std::optional<qlonglong> shown = replacing ? std::nullopt : loaded_;
+    if (!replacing && !shown) GenID();
 
     stores::DemandHeader h;
     h.number = replacing ? replaced : txtDmndNo->text().toLongLong();
@@ -63,7 +67,12 @@ void PurchaseDemand::SaveTranscation() {
         if (cells.value(16).isEmpty()) cells[16] = "0";  // an empty bill rate is written 0
         lines << cells;
     }
-    h = stores::SaveDemand(h, lines, replaced, core::session().CurUser, store);
+    try {
+        h = stores::SaveDemand(h, lines, replaced, core::session().CurUser, store, shown);
+    } catch (const stores::DocumentShownIsStored& e) {
+        ui::MsgBox(e.description(), ui::vbInformation, "Velkor");
+        return;
+    }
     txtDmndNo->setText(QString::number(h.number));
     txtDemandSr->setText(QString::number(h.serial));
 

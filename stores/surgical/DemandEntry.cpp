@@ -27,7 +27,7 @@
 #include "stores/surgical/DemandStore.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/MedicineStore.h"
-#include "stores/surgical/StoredDocument.h"
+#include "stores/common/StoredDocument.h"
 #include "stores/surgical/SurgicalNotices.h"
 
 using namespace surgical;
@@ -371,7 +371,7 @@ void DemandEntry::cmdSAVE_Click() {
     if (txtRecepitNo->text().isEmpty()) GenerateID();
     try {
         SaveDetial();
-    } catch (const DocumentShownIsStored& e) {
+    } catch (const stores::DocumentShownIsStored& e) {
         notice(e.description());
         return;
     }
@@ -395,7 +395,7 @@ void DemandEntry::SaveDetial() {
     h.shown = shown_ == h.dno;
     try {
         txtRecepitNo->setText(QString::number(SaveDemand(h, lines_->all())));
-    } catch (const DocumentShownIsStored&) {
+    } catch (const stores::DocumentShownIsStored&) {
         throw;
     } catch (...) {
         // Another workstation saved this number first: the box offers the next free one, so Save

@@ -5,7 +5,7 @@
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Numbers.h"
-#include "stores/surgical/StoredDocument.h"
+#include "stores/common/StoredDocument.h"
 #include "stores/surgical/SurgicalValues.h"
 
 namespace surgical {
@@ -64,7 +64,8 @@ qint64 SaveDemand(DemandHeader h, const QList<QStringList>& lines) {
     data::runTransaction(core::MainConn, [&] {
         // Another workstation's demand under the offered number moves this one on; the demand the form
         // shows is not saved a second time.
-        if (h.shown && FindDemand(double(h.dno))) throw DocumentShownIsStored(QStringLiteral("demand"), h.dno);
+        if (h.shown && FindDemand(double(h.dno)))
+            throw stores::DocumentShownIsStored(QStringLiteral("demand"), h.dno);
         h.dno = NextDemandNo();
         core::MainConn.Execute(
             "insert into demandmaster (Dno,Frm,Bill_Amount,Discount,Net_Amount,Cash,Credit,Cmnents,Entery_By,"

@@ -6,6 +6,7 @@
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Numbers.h"
+#include "stores/common/StoredDocument.h"
 #include "stores/surgical/SurgicalValues.h"
 
 namespace surgical {
@@ -56,6 +57,8 @@ qint64 SaveNewGrn(GrnHeader h, const QList<QStringList>& lines) {
     // writes it: no other save reads the same largest before this commit.
     data::ServerLock lock(core::MainConn, GrnNumberLock());
     data::runTransaction(core::MainConn, [&] {
+        if (h.shown && FindGrn(double(*h.shown)))
+            throw stores::DocumentShownIsStored(QStringLiteral("goods received note"), *h.shown);
         h.recptNo = NextGrnNo();
         detail::insertGrnHeader(h);
         detail::insertGrnLines(h.recptNo, lines);

@@ -17,6 +17,8 @@ struct GrnHeader {
     double billAmount = 0, discount = 0, netAmount = 0, cash = 0, credit = 0, tax = 0;
     QString enteredBy, enteredAt;
     QString postStatus;  // read only
+    // A new note's: the stored note the form shows (loaded by its number), not one offered for a new one.
+    std::optional<qint64> shown;
 };
 
 // The grid's columns of a note line, as GRN_Detail stores them.
@@ -31,7 +33,8 @@ qint64 NextGrnNo();
 // purchase price the line's rate, its current stock up by the accepted quantity), all or nothing.
 // Empty dates are the server's time of the save.
 // The number is the one free at the write (h's is a proposal), taken under the server lock
-// GrnNumberLock(); returns the number written.
+// GrnNumberLock(); returns the number written. While the note h shows is still stored the save would
+// be a second copy of it: it is refused with stores::DocumentShownIsStored, nothing written.
 QString GrnNumberLock();
 qint64 SaveNewGrn(GrnHeader h, const QList<QStringList>& lines);
 // The types the medicines carry, as stored, in the server's order.

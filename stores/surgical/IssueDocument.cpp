@@ -32,7 +32,7 @@
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/IssueStore.h"
 #include "stores/surgical/MedicineStore.h"
-#include "stores/surgical/StoredDocument.h"
+#include "stores/common/StoredDocument.h"
 #include "stores/surgical/SurgicalNotices.h"
 
 using namespace surgical;
@@ -502,7 +502,7 @@ void IssueDocument::cmdSAVE_Click() {
     if (txtRecepitNo->text().isEmpty()) GenerateID();
     try {
         SaveDetial(*disc, *cash);
-    } catch (const DocumentShownIsStored& e) {
+    } catch (const stores::DocumentShownIsStored& e) {
         return notice(e.description());
     }
     const double saved = rt::Val(txtRecepitNo->text());
@@ -534,7 +534,7 @@ void IssueDocument::SaveDetial(double disc, double cash) {
     h.shown = shown_ == h.transId;
     try {
         txtRecepitNo->setText(QString::number(SaveIssue(h, lines_->all())));
-    } catch (const DocumentShownIsStored&) {
+    } catch (const stores::DocumentShownIsStored&) {
         throw;
     } catch (...) {
         // Another workstation saved this number first: the box offers the next free one.

@@ -6,7 +6,7 @@
 #include "platform/data/Data.h"
 #include "platform/data/Transaction.h"
 #include "platform/runtime/Numbers.h"
-#include "stores/surgical/StoredDocument.h"
+#include "stores/common/StoredDocument.h"
 #include "stores/surgical/SurgicalValues.h"
 
 namespace surgical {
@@ -36,7 +36,7 @@ qint64 SaveIssue(IssueHeader h, const QList<QStringList>& lines) {
             rs.Open("select VRTypes from trancation_master where Trans_ID=?", core::MainConn, {h.transId});
             if (!rs.eof()) {
                 const QString kind = storedText(rs.Fields(0)).toLower();
-                throw DocumentShownIsStored(kind.isEmpty() ? QStringLiteral("document") : kind, h.transId);
+                throw stores::DocumentShownIsStored(kind.isEmpty() ? QStringLiteral("document") : kind, h.transId);
             }
         }
         h.transId = NextIssueNo();

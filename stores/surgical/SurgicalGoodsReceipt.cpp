@@ -303,6 +303,7 @@ void SurgicalGoodsReceipt::Clear() {
 }
 
 void SurgicalGoodsReceipt::ClearSub() {
+    shown_.reset();
     for (QLineEdit* e : {txtDmndNo, txtRecepitNo, txtRecDate, TxtIGPNo, txtDilChallan, txtVehno, txtBillNo, txtUnit,
                          txtRate})
         e->clear();

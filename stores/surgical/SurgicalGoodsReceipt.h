@@ -13,6 +13,7 @@
 //   SurgicalGoodsReceiptLoad.cpp   a saved note brought back, stepping, and a power user's replacement
 #include <QAbstractButton>  // FormBase.h holds a QPointer to one
 #include <QString>
+#include <optional>
 
 #include "platform/ui/FirstGenForm.h"
 
@@ -105,6 +106,7 @@ private:
     surgical::DocumentLines* lines_;
     double pickedDemand_ = -1;
     double loadedNo_ = 0;
+    std::optional<qint64> shown_;  // the number of the stored note the form shows
 
     QFrame* Frame2;
     QLineEdit* txtRecepitNo;

@@ -27,6 +27,7 @@ void SurgicalGoodsReceipt::FndGRNMain(double recptNo) {
     if (h) {
         txtRecepitNo->setText(QString::number(h->recptNo));
         loadedNo_ = double(h->recptNo);
+        shown_ = h->recptNo;
         txtRecDate->setText(h->rdate);
         TxtIGPNo->setText(h->igpNo);
         IGPdate->setText(h->igpDate);

@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NumberBoxes.h"
+#include "stores/common/StoredDocument.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/SurgicalGoodsReceipt.h"
 #include "stores/surgical/GrnStore.h"
@@ -46,9 +47,16 @@ void SurgicalGoodsReceipt::cmdSAVE_Click() {
 }
 
 void SurgicalGoodsReceipt::SaveNew(const GrnAmounts& amounts) {
-    GenerateID();
+    // The note shown keeps its number on the form: the save takes the number free at the write in
+    // any case, and refuses a second copy of that note.
+    if (!shown_) GenerateID();
     if (!core::MsgSave()) return;
-    SaveDetial(amounts);
+    try {
+        SaveDetial(amounts);
+    } catch (const stores::DocumentShownIsStored& e) {
+        notice(e.description());
+        return;
+    }
     const double saved = rt::Val(txtRecepitNo->text());
     core::MsgSaved();
     loadedNo_ = saved;
@@ -59,6 +67,7 @@ void SurgicalGoodsReceipt::SaveNew(const GrnAmounts& amounts) {
 void SurgicalGoodsReceipt::SaveDetial(const GrnAmounts& amounts) {
     GrnHeader h;
     SaveDetialHeader(h, amounts);
+    h.shown = shown_;
     txtRecepitNo->setText(QString::number(SaveNewGrn(h, lines_->all())));
 }
 

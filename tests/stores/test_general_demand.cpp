@@ -387,7 +387,8 @@ TEST_F(Demand, ALoadedDemandSavedAgainKeepsItsNumbersAndTakesTheGridsLines) {
     EXPECT_EQ(lineCount(f), 3);  // the form keeps the demand
     EXPECT_FALSE(core::MainConn.inTransaction());
 
-    // Enter on a saved number keeps "Save": saving stores a copy under new numbers.
+    // Enter on a saved number keeps "Save": saved, the demand was stored a second time under new
+    // numbers. It is refused, nothing written, the form as it was.
     click(f, "AMButton1");
     pressEnter(f, "txtDmndNo");  // the next free number: nothing loaded, the box unlocked
     EXPECT_EQ(lineCount(f), 0);
@@ -395,16 +396,23 @@ TEST_F(Demand, ALoadedDemandSavedAgainKeepsItsNumbersAndTakesTheGridsLines) {
     pressEnter(f, "txtDmndNo");
     EXPECT_EQ(lineCount(f), 2);
     EXPECT_EQ(text(f, "cmdSAVE"), "Save");
+    ui::script::clear();
     save(f);
-    EXPECT_EQ(row("select concat_ws('|',DmNo,DmSr) from Str_DmndMstr where DmNo <> 4"), "5|2");
+    EXPECT_EQ(ui::script::texts().last(),
+              "The demand shown, number 4, is already saved; press Clear to enter a new one");
+    EXPECT_EQ(ui::script::shown().back().title, "Velkor");
+    EXPECT_EQ(testdb::count("Str_DmndMstr"), 1);
     EXPECT_EQ(testdb::count("str_dmnddetail", "MnDNo = 4"), 2);
-    // An update with nothing loaded is a new demand too.
+    EXPECT_EQ(text(f, "txtDmndNo"), "4");
+    EXPECT_EQ(text(f, "txtDemandSr"), "1");
+    EXPECT_EQ(lineCount(f), 2);
+    // An update with nothing loaded is a new demand.
     click(f, "AMButton3");  // past the last: 0, no demand
     ASSERT_EQ(text(f, "cmdSAVE"), "Update");
     addLine(f, "STN-0001", "1");
     header(f);
     save(f);
-    EXPECT_EQ(row("select concat_ws('|',DmNo,DmSr) from Str_DmndMstr where DmNo > 5"), "6|3");
+    EXPECT_EQ(row("select concat_ws('|',DmNo,DmSr) from Str_DmndMstr where DmNo <> 4"), "5|2");
 }
 
 TEST_F(Demand, AFailedNewSaveWritesNothingAndTwoWorkstationsNeverShareANumber) {

@@ -496,6 +496,56 @@ TEST_F(Grn, ASavedNoteHoldsEveryColumnAndPostsStockAndRates) {
     EXPECT_EQ(testdb::count("STR_Transcations", "BlNo = '0'"), 3);
 }
 
+// Two demands may spell one store item in other capitals: the server takes both lines for the same
+// item, so the stock takes both quantities, in either order, and the rates are the last line's.
+TEST_F(Grn, LinesOfOneItemInOtherCapitalsPostEveryQuantityAndTheLastRate) {
+    sideExec("update str_dmnddetail set ItmD = 'A4 PAPER', ItmType = 'Stationery', DQty = 10 where MnDNo = 4");
+    const struct {
+        bool capitalsFirst;
+        const char* lastRate;
+    } cases[] = {{false, "9"}, {true, "7"}};
+    QWidget* f = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.capitalsFirst ? "A4 PAPER first" : "A4 Paper first");
+        sideExec("delete from str_transcations_detail where MnTrans > 7");
+        sideExec("delete from STR_Transcations where TMN > 7");
+        sideExec("update str_subitems set PrcStk = 20, PurchaseRate = 800 where srno = 0");
+        sideExec("update str_mianitems set PurPrice = 800 where SrNO = 0");
+        storefx::closeAll();
+        f = open();
+        if (c.capitalsFirst) {
+            enter(f, "4", 1, "6", "0", "9");
+            enter(f, "3", 1, "4", "0", "7");
+        } else {
+            enter(f, "3", 1, "4", "0", "7");
+            enter(f, "4", 1, "6", "0", "9");
+        }
+        ASSERT_EQ(lineCount(f), 2);
+        header(f);
+        ui::script::clear();
+        save(f);
+        ASSERT_EQ(ui::script::texts().last(), "Record is Saved");
+        EXPECT_EQ(stock(0), 30);
+        EXPECT_EQ(row("select PurPrice from str_mianitems where SrNO = 0"), c.lastRate);
+        EXPECT_EQ(row("select PurchaseRate from str_subitems where srno = 0"), c.lastRate);
+        EXPECT_EQ(stock(5), 7);  // the other store's paper untouched
+        EXPECT_EQ(row("select PurchaseRate from str_subitems where srno = 5"), "800");
+    }
+    // The "A4 Paper" line (the second) corrected from 4 to 1: the stock falls by 3.
+    pressEnter(f, "txtRecepitNo");  // unlocks the number boxes
+    type(f, "txtRecepitNo", "8");
+    pressEnter(f, "txtRecepitNo");
+    ASSERT_EQ(cell(f, "FGrid", 2, 4), "A4 Paper");
+    dblClickRow(f, "FGrid", 2);
+    type(f, "txtRecvQty", "1");
+    pressEnter(f, "txtRemarks");
+    ui::script::clear();
+    save(f);
+    ASSERT_EQ(ui::script::texts().last(), "Record is Saved");
+    EXPECT_EQ(stock(0), 27);
+    EXPECT_EQ(row("select PurPrice from str_mianitems where SrNO = 0"), "7");
+}
+
 // An empty bill or gate pass number is a number like any other: once used it is refused on every later
 // note, as "0" alone is not. A document that holds no number at all (NULL) holds no empty one.
 TEST_F(Grn, AnEmptyBillOrGatePassNumberOnceUsedIsRefused) {

@@ -265,6 +265,47 @@ TEST_F(SavedRequisitions, FoundByNumberOrSerialWithinTheStoresRequisitions) {
     EXPECT_EQ(lineCount(f), 0);
 }
 
+// The form offers 5 and another workstation saves requisition 5. Enter in the locked box shows it
+// while the caption reads "Save": saved, it was stored a second time, its stock issued twice. A
+// requisition found by its serial on a new document is the model of a new one, and saved as one.
+TEST_F(SavedRequisitions, OneShownByItsNumberForANewOneIsNotSavedAgainOneFoundByItsSerialIs) {
+    QWidget* f = open();
+    ASSERT_EQ(text(f, "txtRecptNo"), "5");
+    ASSERT_TRUE(need<QLineEdit>(f, "txtRecptNo")->isReadOnly());
+    sideExec("insert into STR_Transcations (TMN,TSR,Ttype,Strtyp,TDT,RefNo,Supplier,Descr) values "
+             "(5,3,'SIN',?,'2026-01-08 08:00:00','R-5','WARD 3','fifth')",
+             {storefx::kStore});
+    sideExec("insert into str_transcations_detail (MnTrans,SrNo,Code,ItmTyp,itemDesc,Unt,PrPck,SLPRIC,PurPrice,RcQty,"
+             "RejQty,AcpQty,ItmSrNo,Rmrk,IOT,RATE,Amnt,Unit,UnitCode) values "
+             "(5,1,'STN-0002','STATIONERY','Blue Pen','BOX',10,120,100,0,0,2,'-','-','O',100,200,'','')");
+    pressEnter(f, "txtRecptNo");
+    ASSERT_EQ(text(f, "txtRefrence"), "R-5");
+    ASSERT_EQ(lineCount(f), 1);
+    ASSERT_EQ(text(f, "cmdSAVE"), "Save");
+    const double pens = stock(1);
+    save(f);
+    EXPECT_EQ(ui::script::texts(),
+              QStringList({"         Are You sure to save  record",
+                           "The requisition shown, number 5, is already saved; press Clear to enter a new one"}));
+    EXPECT_EQ(ui::script::shown().back().title, "Velkor");
+    EXPECT_EQ(testdb::count("STR_Transcations"), 6);
+    EXPECT_EQ(testdb::count("str_transcations_detail", "MnTrans = 5"), 1);
+    EXPECT_EQ(stock(1), pens);
+    EXPECT_EQ(text(f, "txtRecptNo"), "5");
+    EXPECT_EQ(text(f, "txtRecSrnO"), "3");
+    EXPECT_EQ(lineCount(f), 1);
+
+    // Found by its serial: saved as a new requisition under fresh numbers, the first as it was.
+    type(f, "txtRecSrnO", "3");
+    pressEnter(f, "txtRecSrnO");
+    ASSERT_EQ(text(f, "txtRecptNo"), "5");
+    save(f);
+    EXPECT_EQ(ui::script::texts(), QStringList({"         Are You sure to save  record", "Record is Saved"}));
+    EXPECT_EQ(row("select concat_ws('|',TSR,RefNo,Supplier) from STR_Transcations where TMN = 6"), "4|R-5|WARD 3");
+    EXPECT_EQ(testdb::count("str_transcations_detail", "MnTrans = 6"), 1);
+    EXPECT_EQ(testdb::count("str_transcations_detail", "MnTrans = 5"), 1);
+}
+
 TEST_F(SavedRequisitions, PreviousAndNextWalkTheStoresRequisitions) {
     struct Case {
         const char* what;

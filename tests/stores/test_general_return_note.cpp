@@ -1,6 +1,6 @@
 // The store return note: its lines with a typed purchase price and a status, the save under fresh
 // numbers with its checks, the recount of the serviceable lines' items, finding and stepping, and a
-// loaded note saved again as a second note.
+// note found or stepped to that is not saved again as a second note.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -261,7 +261,7 @@ protected:
     }
 };
 
-TEST_F(SavedReturnNotes, FoundSteppedAndSavedAgainAsASecondNote) {
+TEST_F(SavedReturnNotes, FoundAndSteppedButNeverSavedAgainAsASecondNote) {
     QWidget* f = open();
     EXPECT_EQ(text(f, "txtRecptNo"), "6");
     // By number: a requisition's number finds nothing and empties the boxes.
@@ -311,19 +311,41 @@ TEST_F(SavedReturnNotes, FoundSteppedAndSavedAgainAsASecondNote) {
     }
     EXPECT_FALSE(need<QLineEdit>(f, "txtRecptNo")->isReadOnly());
 
-    // Saved again: a second note under new numbers, the first as it was, its serviceable line counted
-    // once more; the caption stays "Update" after the save and after "Clear".
+    // Saved again it was a second note under new numbers, its serviceable line counted once more: the
+    // note shown is refused, nothing written, the form as it was.
+    save(f);
+    EXPECT_EQ(ui::script::texts(),
+              QStringList({"         Are You sure to save  record",
+                           "The return note shown, number 5, is already saved; press Clear to enter a new one"}));
+    EXPECT_EQ(ui::script::shown().back().title, "Velkor");
+    EXPECT_EQ(testdb::count("STR_Transcations"), 4);
+    EXPECT_EQ(testdb::count("str_transcations_detail"), 5);
+    EXPECT_EQ(stock(1), 0);
+    EXPECT_EQ(text(f, "txtRecptNo"), "5");
+    EXPECT_EQ(text(f, "txtRecSrnO"), "1");
+    EXPECT_EQ(lineCount(f), 2);
+    // Found by number or serial, the same.
+    for (const char* box : {"txtRecptNo", "txtRecSrnO"}) {
+        SCOPED_TRACE(box);
+        type(f, box, QString(box) == "txtRecptNo" ? "2" : "0");
+        pressEnter(f, box);
+        ASSERT_EQ(text(f, "txtRefrence"), "R-2");
+        save(f);
+        EXPECT_EQ(ui::script::texts().last(),
+                  "The return note shown, number 2, is already saved; press Clear to enter a new one");
+        EXPECT_EQ(testdb::count("STR_Transcations"), 4);
+    }
+    // Cleared, the lines typed are a note of their own; the caption stays "Update" after "Clear" and
+    // after the save.
+    click(f, "AMButton1");
+    EXPECT_EQ(text(f, "cmdSAVE"), "Update");
+    addLine(f, "STN-0002", "3", "Serviceable");
+    pick(f, "CmbDepts", "WARD 3");
     save(f);
     EXPECT_EQ(ui::script::texts(), QStringList({"         Are You sure to save  record", "Record is Saved"}));
-    EXPECT_EQ(row("select concat_ws('|',TMN,TSR,Supplier,RefNo) from STR_Transcations where Eby = 'storekeeper'"),
-              "6|2|CLOSED WARD|R-5");
-    EXPECT_EQ(testdb::count("str_transcations_detail", "MnTrans = 5"), 2);
-    EXPECT_EQ(row("select group_concat(concat(SrNo,':',Code,':',Status,':',IOT) order by SrNo) from "
-                  "str_transcations_detail where MnTrans = 6"),
-              "1:STN-0002:Serviceable:I,2:STN-0001:NonServiceable:N");
+    EXPECT_EQ(row("select concat_ws('|',TMN,TSR,Supplier) from STR_Transcations where Eby = 'storekeeper'"),
+              "6|2|WARD 3");
     EXPECT_EQ(stock(1), 6);
-    EXPECT_EQ(text(f, "cmdSAVE"), "Update");
-    click(f, "AMButton1");
     EXPECT_EQ(text(f, "cmdSAVE"), "Update");
 }
 

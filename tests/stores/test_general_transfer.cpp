@@ -1,6 +1,6 @@
 // Store transfers: the serial of each transfer type, lines checked against the stock only when stock
 // goes out, the save with every stored value, the recount and the activity line, the refusals, and
-// finding a transfer within the chosen type.
+// finding a transfer within the chosen type, which is not saved a second time.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -247,7 +247,7 @@ TEST_F(Transfer, TheSaveRefusesInOrderAndWritesNothing) {
     core::session().RightViewOnly = false;
 }
 
-TEST_F(Transfer, AFindLooksWithinTheChosenTypeAndAFoundTransferSavesAsASecondOne) {
+TEST_F(Transfer, AFindLooksWithinTheChosenTypeAndAFoundTransferIsNotSavedAgain) {
     sideExec("insert into STR_Transcations (TMN,TSR,Ttype,Strtyp,TDT,RefNo,Supplier,Descr,TransCat) values "
              "(10,5,'In',?,'2025-03-04 10:11:12','R-1','ACCOUNTS OFFICE','in','LOAN RETURN'),"
              "(11,5,'Out',?,'2025-03-05 00:00:00','R-2','ACCOUNTS OFFICE','out','LOAN RETURN'),"
@@ -288,18 +288,33 @@ TEST_F(Transfer, AFindLooksWithinTheChosenTypeAndAFoundTransferSavesAsASecondOne
         EXPECT_EQ(text(f, "CmbDepts"), "WARD 3");
         EXPECT_EQ(text(f, "CmbTransType"), c.type);
     }
-    // The "Out" transfer found and saved again: a second one under new numbers, the first untouched.
+    // The "Out" transfer found and saved again was a second one under new numbers, its stock moved
+    // twice: it is refused, nothing written, the form as it was.
     click(f, "AMButton1");
     chooseType(f, "Out");
     type(f, "txtRecSrnO", "5");
     pressEnter(f, "txtRecSrnO");
     pick(f, "CmbTransCat", kCategory);
+    const double pens = stock(1);
     save(f);
-    EXPECT_EQ(row("select concat_ws('|',TSR,TDT,RefNo,Supplier,Descr,TransCat) from STR_Transcations where TMN = 13"),
-              "6|2025-03-05 00:00:00|R-2|WARD 3|out|INTER STORE TRANSFER");
-    EXPECT_EQ(row("select group_concat(concat_ws('|',SrNo,Code,AcpQty,IOT) order by SrNo) from str_transcations_detail "
-                  "where MnTrans = 13"),
-              "1|STN-0002|4|O,2|STN-0001|1|O");
+    EXPECT_EQ(ui::script::texts(),
+              QStringList({"         Are You sure to save  record",
+                           "The transfer shown, number 11, is already saved; press Clear to enter a new one"}));
+    EXPECT_EQ(ui::script::shown().back().title, "Velkor");
+    EXPECT_EQ(testdb::count("STR_Transcations"), 3);
+    EXPECT_EQ(testdb::count("str_transcations_detail"), 3);
+    EXPECT_EQ(stock(1), pens);
+    EXPECT_EQ(text(f, "txtRecptNo"), "11");
+    EXPECT_EQ(text(f, "txtRecSrnO"), "5");
+    EXPECT_EQ(lineCount(f), 2);
+    // Cleared, the lines entered are a transfer of their own.
+    click(f, "AMButton1");
+    chooseType(f, "Out");
+    addLine(f, "STN-0002", "4");
+    save(f);
+    EXPECT_EQ(ui::script::texts().last(), "Record is Saved");
+    EXPECT_EQ(row("select concat_ws('|',TSR,RefNo,Supplier,TransCat) from STR_Transcations where TMN = 13"),
+              "6|-|WARD 3|INTER STORE TRANSFER");
     EXPECT_EQ(row("select concat_ws('|',TSR,RefNo,Supplier,TransCat) from STR_Transcations where TMN = 11"),
               "5|R-2|ACCOUNTS OFFICE|LOAN RETURN");
     EXPECT_EQ(row("select count(*) from str_transcations_detail where MnTrans = 11"), "2");

@@ -98,6 +98,54 @@ TEST_F(SurgicalGrnTest, NumberingStartsAt1000AndIsTakenAgainAtTheSave) {
     EXPECT_EQ(text(f, "txtRecepitNo"), "1002");
 }
 
+// The form offers 1000 and another workstation saves note 1000. Enter in the locked box shows that
+// note while the caption still reads "Save"; saved, it was stored again as 1001, its stock twice.
+TEST_F(SurgicalGrnTest, AStoredNoteShownForANewOneIsNotStoredAgain) {
+    QWidget* f = open();
+    ASSERT_EQ(text(f, "txtRecepitNo"), "1000");
+    sideExec("INSERT INTO grn_master (RecptNo,Rdate,IGP_No,IGP_Date,Supplier,Bill_Amount,Discount,Net_Amount,Cash,"
+             "Credit,TaxAmnt) VALUES (1000,'2026-03-01 10:00:00','IGP-1','2026-03-01','MEDI TRADERS',16,0,16,0,16,0)");
+    sideExec("INSERT INTO GRN_Detail (GRN_MainID,SrNo,ItemType,ItemDesc,ItemUnit,BatchNo,ItemExpiry,ItemRate,ItemQty,"
+             "Amount,ItemCode,DemandNo,RejQty,Rmark) VALUES (1000,1,'TABLETS',?,'STRIP','B1','2027-01-31',2,8,16,1000,"
+             "3,0,'ok')",
+             {kPanadol});
+    sideExec("UPDATE items SET Item_CurStock=8 WHERE Item_Code=1000");
+    pressEnter(f, "txtRecepitNo");
+    ASSERT_EQ(lines()->count(), 1);
+    ASSERT_EQ(text(f, "cmdSAVE"), "Save");
+    ASSERT_EQ(text(f, "TxtIGPNo"), "IGP-1");
+    type(f, "txtComments", "again");
+    for (int answer : {ui::vbNo, ui::vbYes}) {
+        SCOPED_TRACE(answer == ui::vbYes ? "Yes" : "No");
+        ui::script::clear();
+        save(answer);
+        const QStringList expected =
+            answer == ui::vbNo ? QStringList{kSaveQ}
+                               : QStringList{kSaveQ, "The goods received note shown, number 1000, is already saved; "
+                                                     "press Clear to enter a new one"};
+        EXPECT_EQ(ui::script::texts(), expected);
+        EXPECT_EQ(ui::script::shown().back().title, answer == ui::vbNo ? "Save" : "Velkor");
+        EXPECT_EQ(testdb::count("grn_master"), 1);
+        EXPECT_EQ(testdb::count("GRN_Detail"), 1);
+        EXPECT_EQ(row("SELECT Item_CurStock FROM items WHERE Item_Code=1000"), "8") << "no stock moved";
+        // The form keeps the note and what was typed over it, under the note's own number.
+        EXPECT_EQ(text(f, "txtRecepitNo"), "1000");
+        EXPECT_EQ(text(f, "txtComments"), "again");
+        EXPECT_EQ(lines()->count(), 1);
+        EXPECT_EQ(text(f, "cmdSAVE"), "Save");
+    }
+    // Cleared, the form offers the next number and saves a note of its own.
+    click(f, "cmdClear");
+    EXPECT_EQ(text(f, "txtRecepitNo"), "1001");
+    lines()->append(line(kPanadol, "2", "3", "1000"));
+    header();
+    ui::script::clear();
+    save();
+    EXPECT_EQ(ui::script::texts().mid(0, 2), QStringList({kSaveQ, kSaved}));
+    EXPECT_EQ(testdb::count("GRN_Detail", "GRN_MainID=1001"), 1);
+    EXPECT_EQ(row("SELECT Item_CurStock FROM items WHERE Item_Code=1000"), "11");
+}
+
 TEST_F(SurgicalGrnTest, ASaveIsRefusedUntilTheNoteIsCompleteAndWritesNothing) {
     struct Case {
         const char* what;

@@ -108,6 +108,7 @@ void StoreRequisition::Clear() {
     CmbDepts->setCurrentIndex(-1);
     txtDate->setValue(core::FndServerTime(core::FndServerNow()));
     loaded_.reset();
+    shown_.reset();
 }
 
 void StoreRequisition::ClearSub() {
@@ -118,6 +119,7 @@ void StoreRequisition::ClearSub() {
     GridHead();
     // What was loaded is no longer shown: a save now is a new requisition.
     loaded_.reset();
+    shown_.reset();
 }
 
 void StoreRequisition::GenID() {
@@ -145,6 +147,7 @@ void StoreRequisition::FndMain(bool byNumber) {
     txtComnts->setText(h->comments);
     AddGridRows(double(h->tmn));
     if (isUpdateMode()) loaded_ = h->tmn;
+    else if (byNumber) shown_ = h->tmn;
 }
 
 void StoreRequisition::Step(bool previous) {

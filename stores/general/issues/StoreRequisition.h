@@ -63,6 +63,9 @@ private:
 
     // The requisition the form holds from a load (in update mode); a new one has none.
     std::optional<qlonglong> loaded_;
+    // The stored requisition a new one shows, found by its number (the locked box still takes Enter).
+    // One found by its serial is a model for a new requisition and counts as none.
+    std::optional<qlonglong> shown_;
 
     QLineEdit* FrmHead;
     QLineEdit* txtRecptNo;

@@ -54,7 +54,9 @@ void StoreRequisition::cmdSAVE_Click() {
 
 void StoreRequisition::SaveEntery(bool update) {
     const QString store = core::session().CurLoginTo;
-    if (!update) GenID();
+    // The numbers of a requisition shown stay on view: its save is refused, and the write takes the
+    // numbers free then in any case.
+    if (!update && !shown_) GenID();
     if (txtRefrence->text().isEmpty()) txtRefrence->setText("-");
     if (txtComnts->text().isEmpty()) txtComnts->setText("-");
 
@@ -83,13 +85,16 @@ void StoreRequisition::SaveEntery(bool update) {
         codes << l.code;
     }
     std::optional<qlonglong> replacing;
+    std::optional<stores::ShownDocument> shown;
+    if (!update && shown_) shown = stores::ShownDocument{*shown_, QStringLiteral("requisition")};
     if (update) {
         replacing = *loaded_;
         // The replaced lines' items get their stock back when they leave the requisition.
         for (const QStringList& l : stores::DocumentLineCells(double(*loaded_), {"Code"})) codes << l.value(0);
     }
     try {
-        stores::showNumbers(txtRecptNo, txtRecSrnO, stores::WriteDocument(h, lines, {false, true, false}, replacing));
+        stores::showNumbers(txtRecptNo, txtRecSrnO,
+                            stores::WriteDocument(h, lines, {false, true, false}, replacing, shown));
     } catch (const std::exception& e) {
         stores::showWriteError(e);
         return;

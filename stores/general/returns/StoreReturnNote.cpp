@@ -131,6 +131,7 @@ void StoreReturnNote::Clear() {
 }
 
 void StoreReturnNote::ClearSub() {
+    shown_.reset();
     txtRecSrnO->clear();
     txtDate->setText(core::FndServerTime(core::FndServerNow()));
     for (QLineEdit* e : {txtRefrence, txtComnts, picker_->boxes().txtitmcode, picker_->boxes().txtCurStk, txtQty})
@@ -145,6 +146,7 @@ void StoreReturnNote::GenID() {
 
 void StoreReturnNote::FndMain(bool byNumber) {
     const QString typed = (byNumber ? txtRecptNo : txtRecSrnO)->text();
+    shown_.reset();
     txtRecptNo->clear();
     txtRecSrnO->clear();
     txtDate->setText(QDate::currentDate().toString("yyyy-MM-dd") + " 00:00:00");
@@ -163,6 +165,7 @@ void StoreReturnNote::FndMain(bool byNumber) {
     txtComnts->setText(h->comments);
     stores::showStoredEntry(CmbDepts, h->supplier);
     AddGridRows(double(h->tmn));
+    shown_ = h->tmn;
 }
 
 void StoreReturnNote::Step(bool previous) {
@@ -189,6 +192,7 @@ void StoreReturnNote::FndNavMain() {
             txtRefrence->setText(h->reference);
             stores::showStoredEntry(CmbDepts, h->supplier);
             txtComnts->setText(h->comments);
+            shown_ = h->tmn;
         }
     } catch (const std::exception&) {
     }

@@ -3,10 +3,13 @@
 // login store. A note is a header and one line per item with its typed purchase price and its status;
 // a "Serviceable" line comes back into stock, any other is not counted. Every save writes a new note
 // under fresh numbers: a stored note is never changed (a correction is a further note). Notes of the
-// store are found by number or serial and stepped through with "<<" and ">>".
+// store are found by number or serial and stepped through with "<<" and ">>"; a note shown so is not
+// saved a second time.
 //
 // Split by job: StoreReturnNote.cpp (the form, clearing, numbering, finding, loading, stepping and
 // the lines) and StoreReturnNoteSave.cpp (the checks and the save).
+#include <optional>
+
 #include "platform/ui/FirstGenForm.h"
 
 class QComboBox;
@@ -56,4 +59,5 @@ private:
     QLineEdit* txtRemark;
     stores::ItemPicker* picker_;
     stores::StoreLines* lines_;
+    std::optional<qlonglong> shown_;  // the number of the stored note the form shows
 };

@@ -43,8 +43,9 @@ void StoreReturnNote::SaveEntery() {
     const QString store = core::session().CurLoginTo;
     // The typed purchase price is written as a number: one that is none is refused naming its line.
     if (!stores::linesHoldNumbers(*lines_, {{7, QStringLiteral("Pur Price")}})) return;
-    // Every save is a new note: the numbers are taken afresh.
-    GenID();
+    // Every save is a new note: the numbers are taken afresh (at the write in any case; the numbers of
+    // a note shown stay on view, for its save is refused).
+    if (!shown_) GenID();
     stores::DocumentHeader h;
     h.tmn = txtRecptNo->text().toLongLong();
     h.tsr = txtRecSrnO->text().toLongLong();
@@ -67,7 +68,11 @@ void StoreReturnNote::SaveEntery() {
         if (l.iot == "I") serviceable << l.code;
     }
     try {
-        stores::showNumbers(txtRecptNo, txtRecSrnO, stores::WriteDocument(h, lines, {true, false, true}));
+        // A note found and shown is stored already: saved again it would come back into stock twice.
+        std::optional<stores::ShownDocument> shown;
+        if (shown_) shown = stores::ShownDocument{*shown_, QStringLiteral("return note")};
+        stores::showNumbers(txtRecptNo, txtRecSrnO,
+                            stores::WriteDocument(h, lines, {true, false, true}, std::nullopt, shown));
     } catch (const std::exception& e) {
         stores::showWriteError(e);
         return;

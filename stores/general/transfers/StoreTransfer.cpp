@@ -120,6 +120,7 @@ void StoreTransfer::Form_Load() {
 
 // The document's own boxes emptied and the date set to today, as a clearing and a find begin.
 void StoreTransfer::emptyDocument() {
+    shown_.reset();
     txtRecptNo->clear();
     txtRecSrnO->clear();
     txtDate->setText(core::FndServerTime(QDate::currentDate().toString("yyyy-MM-dd")));
@@ -164,6 +165,7 @@ void StoreTransfer::FndMain(bool byNumber) {
     txtRefrence->setText(h->reference);
     txtComnts->setText(h->comments);
     AddGridRows(double(h->tmn));
+    shown_ = h->tmn;
 }
 
 void StoreTransfer::AddGridRows(double number) {

@@ -7,6 +7,8 @@
 //
 // Split by job: StoreTransfer.cpp (the form, clearing, numbering, finding and the lines) and
 // StoreTransferSave.cpp (the checks and the save).
+#include <optional>
+
 #include "platform/ui/FirstGenForm.h"
 
 class QComboBox;
@@ -55,4 +57,5 @@ private:
     QLineEdit* txtRemark;
     stores::ItemPicker* picker_;
     stores::StoreLines* lines_;
+    std::optional<qlonglong> shown_;  // the number of the stored transfer the form shows
 };

@@ -33,8 +33,9 @@ void StoreTransfer::cmdSAVE_Click() {
 
 void StoreTransfer::SaveEntery() {
     const QString store = core::session().CurLoginTo;
-    // Every save is a new transfer: fresh numbers of the type chosen now.
-    GenID();
+    // Every save is a new transfer: fresh numbers of the type chosen now (at the write in any case;
+    // the numbers of a transfer shown stay on view, for its save is refused).
+    if (!shown_) GenID();
     const QString type = ui::ComboText(CmbTransType);
     stores::DocumentHeader h;
     h.tmn = txtRecptNo->text().toLongLong();
@@ -60,7 +61,10 @@ void StoreTransfer::SaveEntery() {
     stores::LineLayout layout;
     layout.rate = false;
     try {
-        stores::showNumbers(txtRecptNo, txtRecSrnO, stores::WriteDocument(h, lines, layout));
+        // A transfer found and shown is stored already: saved again its stock would move twice.
+        std::optional<stores::ShownDocument> shown;
+        if (shown_) shown = stores::ShownDocument{*shown_, QStringLiteral("transfer")};
+        stores::showNumbers(txtRecptNo, txtRecSrnO, stores::WriteDocument(h, lines, layout, std::nullopt, shown));
     } catch (const std::exception& e) {
         stores::showWriteError(e);
         return;

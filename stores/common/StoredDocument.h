@@ -5,14 +5,14 @@
 
 #include "platform/runtime/Error.h"
 
-namespace surgical {
+namespace stores {
 
 class DocumentShownIsStored : public rt::RuntimeError {
 public:
-    // kind: "voucher", "requisition", "demand".
+    // kind: "voucher", "requisition", "demand", "goods received note", "return note", "transfer".
     DocumentShownIsStored(const QString& kind, qint64 number)
         : rt::RuntimeError(rt::err::InvalidCall, "The " + kind + " shown, number " + QString::number(number) +
                                                      ", is already saved; press Clear to enter a new one") {}
 };
 
-}  // namespace surgical
+}  // namespace stores
