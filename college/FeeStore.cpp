@@ -19,8 +19,7 @@ QVariant text(const QString& s) { return s.isNull() ? QVariant(QStringLiteral(""
 double NextVoucherTypeKey() { return core::FndMaxValue("atid", "ac_vouchertypes", QString()) + 1; }
 
 bool FeeHeadExists(const QString& description) {
-    return core::FndValue("VDESC", "ac_vouchertypes", "  where VDESC = ? AND Vtp = 'ChallanPay'", {description}) !=
-           QLatin1String("0");
+    return core::RowExists("ac_vouchertypes", "  where VDESC = ? AND Vtp = 'ChallanPay'", {description});
 }
 
 void InsertFeeHead(qint64 key, const QString& description, double rate, const QString& category) {

@@ -55,11 +55,11 @@ const std::vector<MasterDef>& oneTableMasters() {
         {"B_Srg_MedTypes", "Medicine Types", "b_medicinetype", "b_medicinetype",
          {"CodeID", "txtCode", "Code", false, 0},
          {{"Item_Types", "txtName", "Type", true, 100}},
-         MasterList::ListBox, "LstSpecial", "Please Enter all Information", "", "Enterydate", "LoginName", ""},
+         MasterList::ListBox, "LstSpecial", "Please Enter all Information", "", "Enterydate", "LoginName", "", true},
         {"Srg_MedUnit", "Packing Units", "b_unit", "b_unit",
          {"Unit_ID", "txtCode", "Code", false, 0},
          {{"Unit_Name", "txtName", "Type", true, 100}},
-         MasterList::ListBox, "LstSpecial", "Please Enter all Information", "", "Enterydate", "LoginName", ""},
+         MasterList::ListBox, "LstSpecial", "Please Enter all Information", "", "Enterydate", "LoginName", "", true},
     };
     return defs;
 }
@@ -146,7 +146,8 @@ void OneTableMaster::cmdSAVE_Click() {
         }
     }
 
-    // The row is the boxes as they stand when Save is pressed.
+    // The row is the boxes as they stand when Save is pressed; the key too, unless the form takes
+    // it at the insert.
     QStringList columns{def_.key.column};
     QVariantList values{keyBox_->text().toLongLong()};
     for (size_t i = 0; i < boxes_.size(); ++i) {
@@ -162,11 +163,13 @@ void OneTableMaster::cmdSAVE_Click() {
 
     if (!core::MsgSave()) return;
     try {
-        // The box shows the key a further save would take, should this insert fail.
+        // Read again now: the row takes it (keyAtSave), else the box shows the key a further save
+        // would take, should this insert fail.
         GenerateID();
     } catch (const std::exception& e) {
         return showError(e);
     }
+    if (def_.keyAtSave) values[0] = keyBox_->text().toLongLong();
     try {
         InsertMasterRow(def_, columns, values);
     } catch (const std::exception& e) {

@@ -40,6 +40,9 @@ struct MasterDef {
     const char* stampDate = "Edate";
     const char* stampBy = "Eby";
     const char* listCondition = " where Dsable= 0";
+    // The row takes the key read again just before its insert, not the one shown when Save was
+    // pressed: the number another workstation saved meanwhile is passed over.
+    bool keyAtSave = false;
 };
 
 const std::vector<MasterDef>& oneTableMasters();

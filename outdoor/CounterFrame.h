@@ -152,6 +152,13 @@ protected:
     static QString storedCell(const QVariant& v);
     // The voucherdetail columns the grid is written to, in the grid's order, then MnVcDisc.
     QStringList detailColumns() const;
+    // A line's amount as the counter charges it: rate x quantity less the rupee discount, or with a
+    // percent (read strictly; "0", empty or no number is none) less that percent, the rupee discount
+    // then not applied. Not rounded.
+    static double lineCharge(double rate, double qty, double rupeeDisc, const QString& percent);
+    // The return's line: what the sale charged for its return quantity, its discount as the sale
+    // took it (the percent on the returned part, the rupee discount in proportion to the quantity).
+    double returnedAmount(int row) const;
     // The grid's lines as the saves write them: the written columns of each line, names as text and
     // the rest as numbers (a cell that is no number is raised), then the line's share of the voucher
     // discount. An empty percent cell first becomes "0" in the grid.

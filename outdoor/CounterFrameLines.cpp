@@ -114,15 +114,25 @@ void CounterFrame::ServiceCharges() {
     });
 }
 
+double CounterFrame::lineCharge(double rate, double qty, double rupeeDisc, const QString& percent) {
+    if (!isNumber(percent) || strictValue(percent) == 0) return rate * qty - rupeeDisc;
+    return rate * qty - strictValue(percent) / 100 * rate * qty;
+}
+
+double CounterFrame::returnedAmount(int row) const {
+    const double qty = rt::Val(lines_->cell(row, columnOf(LineSource::ReturnQuantity)));
+    const double sold = rt::Val(lines_->cell(row, columnOf(LineSource::Quantity)));
+    double rupeeDisc = rt::Val(lines_->cell(row, columnOf(LineSource::RupeeDisc)));
+    // The sale's rupee discount was for all it sold: a part gives back its share of it.
+    if (qty != sold) rupeeDisc = sold != 0 ? rupeeDisc * qty / sold : 0;
+    return lineCharge(rt::Val(lines_->cell(row, columnOf(LineSource::Rate))), qty, rupeeDisc,
+                      lines_->cell(row, columnOf(LineSource::PercentDisc)));
+}
+
 void CounterFrame::FndAmount() {
     core::resumeNext([&] {
-        const double rate = rt::Val(txtServiceRate->text());
-        const double qty = rt::Val(txtTrails->text());
-        const QString pct = TxtServiceDisc->text();
-        double amount;
-        // With a percent the rupee discount is not applied.
-        if (!isNumber(pct) || strictValue(pct) == 0) amount = rate * qty - rt::Val(txtTrlDisc->text());
-        else amount = rate * qty - strictValue(pct) / 100 * rate * qty;
+        const double amount = lineCharge(rt::Val(txtServiceRate->text()), rt::Val(txtTrails->text()),
+                                         rt::Val(txtTrlDisc->text()), TxtServiceDisc->text());
         if (!std::isfinite(amount)) rt::raise(rt::err::Overflow);
         setBox(txtTotalAmount, amountText(amount));
     });
@@ -312,14 +322,11 @@ QStringList CounterFrame::lineAmounts() const {
 
 void CounterFrame::beforeTotals() {
     if (!variant_.returnLines) return;
-    // The return's amounts are what comes back: rate x return quantity on each line.
+    // The return's amounts are what comes back: what the sale charged for each line's return quantity.
     setBox(txtVCDisc, "0");
     const int amountCol = columnOf(LineSource::Amount);
-    const int rate = columnOf(LineSource::Rate), qty = columnOf(LineSource::ReturnQuantity);
     for (int r = 1; r <= lines_->count(); ++r)
-        core::resumeNext([&] {
-            lines_->setCell(r, amountCol, amountText(rt::Val(lines_->cell(r, rate)) * rt::Val(lines_->cell(r, qty))));
-        });
+        core::resumeNext([&] { lines_->setCell(r, amountCol, amountText(returnedAmount(r))); });
 }
 
 void CounterFrame::afterGrandTotal(const Totals& t) {

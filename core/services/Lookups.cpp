@@ -52,6 +52,12 @@ QString FndValue(const QString& field, const QString& table, const QString& cond
     return v.isNull() ? QStringLiteral("0") : valueText(v);
 }
 
+bool RowExists(const QString& table, const QString& condition, const QVariantList& params) {
+    data::Recordset rs;
+    rs.Open("select 1 from " + table + condition + " limit 1", MainConn, params);
+    return !rs.eof();
+}
+
 void UpdTable(const QString& table, const QString& setList, const QString& condition,
               const QVariantList& params) {
     try {

@@ -26,6 +26,9 @@ double FndMinValue(const QString& field, const QString& table, const QString& co
 // the caller's handler: a rate or a right that could not be read is never taken for "0".
 QString FndValue(const QString& field, const QString& table, const QString& condition,
                  const QVariantList& params = {});
+// Whether table holds a row under condition (empty or beginning with a blank). For an exists-test:
+// FndValue's "0" is also a stored value. A failed statement is raised, as above.
+bool RowExists(const QString& table, const QString& condition, const QVariantList& params = {});
 // One UPDATE; a failure shows the server's text and the caller goes on.
 void UpdTable(const QString& table, const QString& setList, const QString& condition,
               const QVariantList& params = {});

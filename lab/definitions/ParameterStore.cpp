@@ -84,8 +84,8 @@ namespace ParameterStore {
 double MaxTestId() { return core::FndMaxValue("TestID", "lab_Parameters", QString()); }
 
 bool Exists(const QString& test, const QString& particulars, const QString& heading) {
-    return core::FndValue("Service", "lab_Parameters", " where service = ? and PARTICULARS = ? AND Heading = ?",
-                          {test, particulars, heading}) != QLatin1String("0");
+    return core::RowExists("lab_Parameters", " where service = ? and PARTICULARS = ? AND Heading = ?",
+                           {test, particulars, heading});
 }
 
 void Insert(const TestParameter& p) {

@@ -203,7 +203,7 @@ QString MedicineReturn::returnRefusal(int row, double qty, const QMap<int, doubl
 void MedicineReturn::FndRetAmount() {
     double total = 0;
     for (int r = 1; r <= lines()->count(); ++r) {
-        const double amount = rt::Val(lines()->cell(r, kRetQty)) * rt::Val(lines()->cell(r, kRate));
+        const double amount = returnedAmount(r);
         lines()->setCell(r, kRetAmount, amount == 0 ? QString() : plainNumber(amount));
         total += rt::Val(lines()->cell(r, kRetAmount));
     }

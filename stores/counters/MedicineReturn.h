@@ -32,7 +32,8 @@ public:
     void AddGridRows();
     // A key typed in the grid: into the selected line's return quantity.
     void FGrid_KeyPress(int KeyAscii);
-    // Each line's return amount (rate x return quantity, empty for none) and their sum.
+    // Each line's return amount (what the sale charged for the return quantity, its line discount
+    // taken off; empty for none) and their sum.
     void FndRetAmount();
     void CmdSave_Click();
     short ChkVoucherEntry();

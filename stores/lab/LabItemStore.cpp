@@ -13,7 +13,7 @@ using core::MainConn;
 qlonglong NextItemNo() { return qlonglong(core::FndMaxValue("itmID", "items", "")) + 1; }
 
 bool ItemValueTaken(const QString& column, const QString& value) {
-    return core::FndValue(column, "Items", " Where " + column + " = ?", {value}) != "0";
+    return core::RowExists("Items", " Where " + column + " = ?", {value});
 }
 
 void AddItem(const QString& name, const QString& by) {

@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(FeeHeadsTest, RefusalsInOrder) {
-    sideExec("INSERT INTO ac_vouchertypes (atid, VDESC, Vtp, Rate, Cata) VALUES (20,'Hostel Fee','ChallanPay',5000,'Hostel')");
+    sideExec("INSERT INTO ac_vouchertypes (atid, VDESC, Vtp, Rate, Cata) VALUES (20,'Hostel Fee','ChallanPay',5000,'Hostel'),"
+             "(21,'0','ChallanPay',0,'College')");
     struct Case {
         const char *desc, *amount, *category;
         const char* text;
@@ -48,6 +49,7 @@ TEST_F(FeeHeadsTest, RefusalsInOrder) {
         {"Lab Fee", "", "College", "Invalid Entery", "Velkor"},
         {"Lab Fee", "abc", "College", "Invalid Amount", "Velkr"},
         {"Hostel Fee", "100", "College", "Hostel Fee is already entered", "Velkor"},  // filed under the other
+        {"0", "100", "College", "0 is already entered", "Velkor"},  // whatever its text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -59,7 +61,7 @@ TEST_F(FeeHeadsTest, RefusalsInOrder) {
         EXPECT_EQ(ui::script::shown().front().style, ui::vbInformation);
         EXPECT_EQ(text(f, "txtDesc"), c.desc);  // kept
     }
-    EXPECT_EQ(testdb::count("ac_vouchertypes", "Vtp = 'ChallanPay'"), 1);
+    EXPECT_EQ(testdb::count("ac_vouchertypes", "Vtp = 'ChallanPay'"), 2);
     EXPECT_EQ(need<QLineEdit>(f, "txtDesc")->maxLength(), 40);
     EXPECT_EQ(need<QLineEdit>(f, "txtAmnt")->maxLength(), 40);
 }

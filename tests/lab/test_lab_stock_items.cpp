@@ -111,10 +111,12 @@ TEST_F(ItemsTest, EachDuplicateCheckRefusesWithItsText) {
         const char* column;
         const char* stored;
         const char* said;
+        const char* typed = "Gloves";
     } cases[] = {
         {"BarCode", "5", " Bar Code 5 already exits"},
         {"ItmCod", "5", " Item Code 5 already exits"},
         {"ItmName", "Gloves", " Item  Gloves already exits"},
+        {"ItmName", "0", " Item  0 already exits", "0"},  // a stored "0" is a row found
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
@@ -122,14 +124,14 @@ TEST_F(ItemsTest, EachDuplicateCheckRefusesWithItsText) {
         sideExec(QString("INSERT INTO items (itmID, ItemName, %1) VALUES (4, 'old', ?)").arg(c.column), {c.stored});
         QWidget* f = open();
         ui::script::clear();
-        type(f, "txtItem", "Gloves");
+        type(f, "txtItem", c.typed);
         click(f, "AMButton(1)");
         ASSERT_EQ(ui::script::shown().size(), 1u);
         EXPECT_EQ(ui::script::shown()[0].text, c.said);
         EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbCritical);
         EXPECT_EQ(ui::script::shown()[0].title, "Norvex");
         EXPECT_EQ(itemRows(), 1);
-        EXPECT_EQ(text(f, "txtItem"), "Gloves");
+        EXPECT_EQ(text(f, "txtItem"), c.typed);
         ui::FormRegistry::closeAll();
         labfx::settle();
     }

@@ -117,6 +117,8 @@ TEST_F(TestParameterForm, ANewParameterTakesTheDefaultsOfEmptyBoxesAndCarriesOve
 }
 
 TEST_F(TestParameterForm, ANameIsRefusedTwiceOnlyWithinOneTestAndSubHeading) {
+    // A test named "0" holds its lines like any other.
+    labfx::sideExec("INSERT INTO b_service (S_ID, S_Name, SrvType, Dsable) VALUES (90,'0','LABORATORY',0)");
     QWidget* f = open();
     struct Case {
         const char* test;
@@ -131,6 +133,8 @@ TEST_F(TestParameterForm, ANameIsRefusedTwiceOnlyWithinOneTestAndSubHeading) {
         {"CBC", "O'Hara index", "", "O'Hara index is already exist in CBC"},
         {"CBC", "   ", "", "Record is Saved"},  // blanks are a name
         {"CBC", "", "", "Invalid Parameter"},
+        {"0", "Haemoglobin", "", "Record is Saved"},
+        {"0", "Haemoglobin", "", "Haemoglobin is already exist in 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -235,6 +235,55 @@ TEST_F(MedicineReturnTest, ASavedReturnIsMarkedNamesTheSoldVoucherAndPrintsTwice
     EXPECT_EQ(text(f, "TxtVoucherAmount"), "47.5");
 }
 
+// A discounted sale is paid back what it took for the quantity returned: the line's percent on the
+// returned part, a rupee discount in proportion; a line sold without one at rate x quantity.
+TEST_F(MedicineReturnTest, AReturnPaysBackWhatTheSaleChargedForThatQuantity) {
+    sideExec(QString(kHeaderColumns) + ") values (1700,'TKN-1700','OPD-1000','NON','Fever','Normal','Zeta Insurance',"
+                                       "124.75,124,124,0.75,0,0,'Tavk')");
+    sideExec(QString(kLineColumns) + ") values (1700,1,'TABLETS','PANADOL 500MG',5,3,0,15,12.75,0,1),"
+                                     "(1700,2,'TABLETS','AMOXIL 250MG',12.5,4,0,20,40,0,10),"
+                                     "(1700,3,'TABLETS','COUGH DROPS',3,5,0,0,15,0,14),"
+                                     "(1700,4,'TABLETS','CREPE BANDAGE',10,6,3,0,57,0,15)");
+    MedicineReturn* f = open();
+    f->show();
+    find(f, "1700");
+    ASSERT_EQ(rows(f, "FGrid"), 5);
+    returnQty(f, 1, "3");
+    returnQty(f, 2, "2");
+    EXPECT_EQ(cell(f, "FGrid", 1, 11), "12.75");
+    EXPECT_EQ(cell(f, "FGrid", 2, 11), "20");
+    EXPECT_EQ(text(f, "TxtVoucherAmount"), "32.75");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    ASSERT_EQ(ui::script::texts(), (QStringList{kPrompt, kSaved}));
+    data::Recordset h = core::MainConn.Query("select TtlAmount,VcDis,GrandTtl,T_Cash,T_Cred,NumtoText from vouchermaster "
+                                             "where T_SrNo=1701");
+    ASSERT_EQ(h.RecordCount(), 1);
+    // The whole-rupee grand total is paid in cash; the paise it drops stay in the credit.
+    EXPECT_EQ(QStringList({rt::CStr(h.Fields(0)), rt::CStr(h.Fields(1)), rt::CStr(h.Fields(2)), rt::CStr(h.Fields(3)),
+                           rt::CStr(h.Fields(4))}),
+              QStringList({"32.75", "0", "32", "32", "0.75"}));
+    EXPECT_EQ(h.Fields("NumtoText").toString(), core::NumToWords(32));
+    EXPECT_EQ(testdb::scalar("select group_concat(concat_ws('|',SrNo,Rate,Trail,Disc,Amount) order by SrNo separator ' ') "
+                             "from voucherdetail where Vocher_Mianid=1701").toString(),
+              "1|5|3|15|12.75 2|12.5|2|20|20");
+
+    // What is left of the sale, line by line; the two returns of a line add up to what it took.
+    find(f, "1700");
+    struct Case {
+        int row;
+        const char* qty;
+        QString amount;
+    } const cases[] = {{2, "2", "20"}, {3, "1", "3"}, {4, "2", "19"}, {4, "6", "57"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " x " + c.qty);
+        returnQty(f, c.row, " ");
+        returnQty(f, c.row, c.qty);
+        EXPECT_EQ(cell(f, "FGrid", c.row, 11), c.amount);
+    }
+    EXPECT_EQ(text(f, "TxtVoucherAmount"), "80");
+}
+
 // A sold voucher whose patient this year's register does not hold (registered in another year, or
 // under a number since removed): the return is found with an empty patient frame; its save says
 // "Please select Patient" and goes on, and once confirmed the return is written with no registration id.

@@ -160,6 +160,29 @@ TEST_F(SurgicalListsTest, OneNumberCannotBeStoredTwiceAndARefusedInsertKeepsTheE
     EXPECT_EQ(row("SELECT Item_Types FROM b_medicinetype WHERE CodeID=1001"), "Ours");
 }
 
+// The number shown was saved by another workstation after this form read it: the row takes the
+// number read just before its insert.
+TEST_F(SurgicalListsTest, TheRowTakesTheNextFreeNumberAtTheMomentOfSaving) {
+    for (const ListCase& c : kLists) {
+        SCOPED_TRACE(c.form);
+        ui::script::clear();
+        sideExec(QString("INSERT INTO %1 (%2,%3) VALUES (1000,'One'),(1001,'Two')").arg(c.table, c.keyColumn, c.nameColumn));
+        QWidget* f = open(c);
+        ASSERT_EQ(text(f, "txtCode"), "1002");
+        sideExec(QString("INSERT INTO %1 (%2,%3) VALUES (1002,'Elsewhere')").arg(c.table, c.keyColumn, c.nameColumn));
+        type(f, "txtName", "Ours");
+        ui::script::answer(ui::vbYes);
+        click(f, "cmdSAVE");
+        EXPECT_EQ(ui::script::texts(), QStringList({kSaveQ, kSaved}));
+        EXPECT_EQ(row(QString("SELECT GROUP_CONCAT(CONCAT(%1,'=',%2) ORDER BY %1) FROM %3 WHERE %1 >= 1002")
+                          .arg(c.keyColumn, c.nameColumn, c.table)),
+                  "1002=Elsewhere,1003=Ours");
+        EXPECT_EQ(text(f, "txtCode"), "1004");
+        EXPECT_EQ(text(f, "txtName"), "");
+        form.reset();
+    }
+}
+
 TEST_F(SurgicalListsTest, AFailedReadOfTheLargestNumberIsReportedAndSavesNothing) {
     QWidget* f = open(kLists[1]);
     type(f, "txtName", "Box");
