@@ -275,7 +275,7 @@ QString Right(const QString& s, int n)
 QString Mid(const QString& s, int start, int length)
 {
     if (start < 1 || length < -1) raise(err::InvalidCall);
-    if (start > s.size()) return QString();
+    if (start > s.size()) return QStringLiteral("");  // "" as the old Mid gave, never a null string
     return length == -1 ? s.mid(start - 1) : s.mid(start - 1, length);
 }
 

@@ -699,6 +699,7 @@ TEST_F(Runtime, TextHelpersAreOneBased)
     for (const auto& c : texts) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.got, QString::fromUtf8(c.expected));
+        EXPECT_FALSE(c.got.isNull()) << "a null string is bound as NULL";
     }
 
     const struct {
