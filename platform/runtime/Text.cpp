@@ -206,7 +206,11 @@ QString CStr(const QVariant& value)
     case Kind::Float: return numberText(double(value.toFloat()), 7);
     case Kind::Double: return numberText(value.toDouble(), 15);
     case Kind::Date: return dateText(variantDate(value));
-    case Kind::Text: return textOf(value);
+    case Kind::Text: {
+        // An empty text is "", never a null string (which a statement would bind as NULL).
+        const QString text = textOf(value);
+        return text.isNull() ? QStringLiteral("") : text;
+    }
     default: return value.toString();
     }
 }

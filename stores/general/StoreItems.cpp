@@ -184,9 +184,12 @@ void StoreItems::cmdSAVE_Click() {
     }
     // One stock alone that is no number passes the test above, and the server would store it as 0:
     // refused naming its box.
-    const std::optional<double> opStock = ui::SavedNumber(txtOpStock, "Opening Stock", rt::kDoubleColumn, {}, "Velkor");
+    const auto stock = [](QLineEdit* box, const char* caption) {
+        return ui::SavedNumber(box, caption, rt::kDoubleColumn, std::nullopt, "Velkor");
+    };
+    const std::optional<double> opStock = stock(txtOpStock, "Opening Stock");
     if (!opStock) return;
-    const std::optional<double> minStock = ui::SavedNumber(txtMinStock, "Minimum Stock", rt::kDoubleColumn, {}, "Velkor");
+    const std::optional<double> minStock = stock(txtMinStock, "Minimum Stock");
     if (!minStock) return;
     stores::StoreItem s;
     s.mainSrNo = txtSrNo->text().toLongLong();
@@ -224,11 +227,12 @@ void StoreItems::UpdateItem(Update which) {
     // The server would store a rate that is no number as 0: the minimum stock has its own refusal, a
     // rate is refused naming its box.
     if (which == Update::MinStock && !rt::IsTypedNumber(value)) return refuse("Invalid Min Stock");
-    if (which == Update::SaleRate && !ui::SavedNumber(txtSaleRateUpd, "New Sale Rate", rt::kDoubleColumn, {}, "Velkor"))
-        return;
-    if (which == Update::PurchaseRate && !ui::SavedNumber(txtPurcashe, "Purchase Rate", rt::kDoubleColumn, {}, "Velkor"))
-        return;
-    if (which == Update::OpeningRate && !ui::SavedNumber(txtOpRate, "Opening Rate", rt::kDoubleColumn, {}, "Velkor"))
+    const auto rate = [](QLineEdit* box, const char* caption) {
+        return ui::SavedNumber(box, caption, rt::kDoubleColumn, std::nullopt, "Velkor").has_value();
+    };
+    if ((which == Update::SaleRate && !rate(txtSaleRateUpd, "New Sale Rate")) ||
+        (which == Update::PurchaseRate && !rate(txtPurcashe, "Purchase Rate")) ||
+        (which == Update::OpeningRate && !rate(txtOpRate, "Opening Rate")))
         return;
 
     int found = 0;

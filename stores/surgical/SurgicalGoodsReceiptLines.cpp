@@ -154,15 +154,19 @@ void SurgicalGoodsReceipt::GridEntery() {
     // The quantity is received less rejected, read as their leading numbers while typing: a received
     // "1,000" would show and store 1. No check above covers the two boxes, so each that is not empty
     // must be a typed number, or it is refused naming its box.
-    const std::optional<double> received = ui::EnteredNumber(txtRcvdQty, "Recvied Qty", rt::kDoubleColumn, 0.0, "Velkor");
+    const auto typed = [](QLineEdit* box, const char* caption) {
+        return ui::EnteredNumber(box, caption, rt::kDoubleColumn, 0.0, "Velkor");
+    };
+    const std::optional<double> received = typed(txtRcvdQty, "Recvied Qty");
     if (!received) return;
-    const std::optional<double> rejected = ui::EnteredNumber(txtRejQty, "Rejected Qty", rt::kDoubleColumn, 0.0, "Velkor");
+    const std::optional<double> rejected = typed(txtRejQty, "Rejected Qty");
     if (!rejected) return;
     // The stock takes in what was accepted: never less than nothing received, nor more rejected than
     // received (the accepted quantity would lower the stock).
     if (*received < 0) return refuseQuantity(txtRcvdQty, "Recvied Qty", "not below 0");
     if (*rejected < 0 || *rejected > *received)
-        return refuseQuantity(txtRejQty, "Rejected Qty", "from 0 to " + rt::CStr(*received) + ", the quantity received");
+        return refuseQuantity(txtRejQty, "Rejected Qty",
+                              "from 0 to " + rt::CStr(*received) + ", the quantity received");
     if (qty.value < 0) return refuseQuantity(txtQty, "Total Qty", "not below 0");
     txtBalQty->clear();
     if (!lines_->editing()) Add2Grid();
