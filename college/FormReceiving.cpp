@@ -26,6 +26,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "reports/college/FormReceivingSlip.h"
 
 namespace {
@@ -217,13 +218,17 @@ void FormReceiving::SaveEntery() {
         if (ui::ListIndex(CmbSource) < 0) return refuse("Please select a Source");
         if (txtPhone->text().isEmpty()) return refuse("Enter Phone No ");
         if (ui::ListIndex(CmbPayMode) < 0) return refuse("Please select a Mode");
+        // The balance shown below 0: a payment above the amount due.
+        if (rt::Val(txtBalance->text()) < 0) return refuse(" Invalid Receive Amount");
         // The amounts are stored as typed, and the balance as their difference, so the row never
-        // disagrees with itself: an empty or non-numeric amount ("1,5", "1e400") is refused before
-        // anything is written, and so is a payment above the amount due.
-        const rt::TypedNumber paid = rt::ReadTypedNumber(txtPaid->text());
-        const rt::TypedNumber due = rt::ReadTypedNumber(txtDue->text());
-        const double balance = due.value - paid.value;
-        if (!paid.ok() || !due.ok() || !std::isfinite(balance) || balance < 0) return refuse(" Invalid Receive Amount");
+        // disagrees with itself. An empty or non-numeric amount ("1,5", "1e400"), which the test above
+        // lets through, is refused naming its box before anything is written.
+        const std::optional<double> paid = ui::SavedNumber(txtPaid, "Paid", rt::kDoubleColumn, {}, "Velkor");
+        if (!paid) return;
+        const std::optional<double> due = ui::SavedNumber(txtDue, "Due Amont", rt::kDoubleColumn, {}, "Velkor");
+        if (!due) return;
+        const double balance = *due - *paid;
+        if (!std::isfinite(balance) || balance < 0) return refuse(" Invalid Receive Amount");
         TxtRecNo->setText(rt::CStr(college::NextReceivedNo()));
         college::ReceivedFormRow r;
         r.srNo = qint64(rt::Val(TxtRecNo->text()));
@@ -231,13 +236,13 @@ void FormReceiving::SaveEntery() {
         r.name = txtName->text();
         r.program = ui::ComboText(CmbProgram);
         r.venue = core::session().DefCollegeSect;
-        r.paid = paid.value;
+        r.paid = *paid;
         r.eby = core::session().CurUser;
         r.phone = txtPhone->text();
         r.source = ui::ComboText(CmbSource);
         r.mode = ui::ComboText(CmbPayMode);
         r.chqNo = txtChqNo->text();
-        r.due = due.value;
+        r.due = *due;
         r.balance = balance;
         college::InsertReceivedForm(r);
         ui::MsgBox("Record is Saved", ui::vbInformation);

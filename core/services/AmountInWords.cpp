@@ -39,7 +39,7 @@ QString NumToWords(double amount) {
         const int p = rt::CInt((a - whole) * 100);
         if (n < 0 || n > 999999999) {
             ui::MsgBox("Convertible range is 0.00 to 999999999.99 only\nSorry for the inconvenience...", ui::vbOKOnly);
-            return QString();
+            return QStringLiteral("");
         }
         QString w;
         if (n == 0) {
@@ -69,7 +69,7 @@ QString NumToWords(double amount) {
         return rt::Trim(w) + " Only";
     } catch (const std::exception&) {
         ui::MsgBox("value out of scope", ui::vbOKOnly);
-        return QString();
+        return QStringLiteral("");
     }
 }
 

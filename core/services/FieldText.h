@@ -25,6 +25,6 @@ inline QVariant numberParam(double d) {
 }
 
 // A joined text where NULL counts as empty.
-inline QString textOrEmpty(const QVariant& v) { return v.isNull() ? QString() : rt::CStr(v); }
+inline QString textOrEmpty(const QVariant& v) { return v.isNull() ? QStringLiteral("") : rt::CStr(v); }
 
 }  // namespace core::detail

@@ -36,7 +36,7 @@ short ChkDateInPeriod(const QVariant& d) {
 }
 
 QString KeepDigits(const QString& text) {
-    QString out;
+    QString out = QStringLiteral("");  // a text without digits gives "", never a null string
     for (QChar c : text)
         if (c >= '0' && c <= '9') out += c;
     return out;

@@ -206,7 +206,11 @@ QString CStr(const QVariant& value)
     case Kind::Float: return numberText(double(value.toFloat()), 7);
     case Kind::Double: return numberText(value.toDouble(), 15);
     case Kind::Date: return dateText(variantDate(value));
-    case Kind::Text: return textOf(value);
+    case Kind::Text: {
+        // An empty text is "", never a null string (which a statement would bind as NULL).
+        const QString text = textOf(value);
+        return text.isNull() ? QStringLiteral("") : text;
+    }
     default: return value.toString();
     }
 }
@@ -275,7 +279,7 @@ QString Right(const QString& s, int n)
 QString Mid(const QString& s, int start, int length)
 {
     if (start < 1 || length < -1) raise(err::InvalidCall);
-    if (start > s.size()) return QString();
+    if (start > s.size()) return QStringLiteral("");  // "" as the old Mid gave, never a null string
     return length == -1 ? s.mid(start - 1) : s.mid(start - 1, length);
 }
 

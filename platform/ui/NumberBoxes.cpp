@@ -21,4 +21,13 @@ std::optional<double> SavedNumber(QLineEdit* box, const QString& caption, const 
     return SavedNumber(box->text(), box, caption, column, emptyAs, title);
 }
 
+std::optional<double> EnteredNumber(QLineEdit* box, const QString& caption, const rt::NumberColumn& column,
+                                    std::optional<double> emptyAs, const QString& title) {
+    const rt::TypedNumber n = rt::ReadTypedNumber(box->text(), column, emptyAs);
+    if (n.ok()) return n.value;
+    MsgBox(rt::TypedNumberRefusal(caption, box->text(), n, column), vbInformation, title);
+    box->setFocus(Qt::OtherFocusReason);
+    return std::nullopt;
+}
+
 }  // namespace ui

@@ -22,4 +22,11 @@ std::optional<double> SavedNumber(const QString& text, QWidget* focus, const QSt
                                   const rt::NumberColumn& column = rt::kDoubleColumn,
                                   std::optional<double> emptyAs = std::nullopt, const QString& title = QString());
 
+// The same for a box of a line about to be placed in a grid (nothing is saved yet): the refusal names
+// the box and why ("Qty Required must be a number; it is empty."), the focus goes back to the box, and
+// the line is not placed.
+std::optional<double> EnteredNumber(QLineEdit* box, const QString& caption,
+                                    const rt::NumberColumn& column = rt::kDoubleColumn,
+                                    std::optional<double> emptyAs = std::nullopt, const QString& title = QString());
+
 }  // namespace ui

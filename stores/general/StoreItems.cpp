@@ -16,6 +16,7 @@
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/general/MainItemStore.h"
 
 namespace {
@@ -168,10 +169,9 @@ void StoreItems::FndCode() {
 }
 
 void StoreItems::cmdSAVE_Click() {
-    // A stock that is no number would be stored as 0 by the server: it is refused here.
     if (txtItMdES->text().isEmpty() || Text2->text().isEmpty() || txtSrNo->text().isEmpty() ||
-        CmbSTORES->currentIndex() < 0 || !rt::IsTypedNumber(txtOpStock->text()) ||
-        !rt::IsTypedNumber(txtMinStock->text())) {
+        CmbSTORES->currentIndex() < 0 ||
+        (!rt::IsTypedNumber(txtOpStock->text()) && !rt::IsTypedNumber(txtMinStock->text()))) {
         ui::MsgBox("Invalid Entery", ui::vbInformation, "Velkor");
         return;
     }
@@ -182,6 +182,15 @@ void StoreItems::cmdSAVE_Click() {
         ui::MsgBox(description + " a lready exits in " + store);
         return;
     }
+    // One stock alone that is no number passes the test above, and the server would store it as 0:
+    // refused naming its box.
+    const auto stock = [](QLineEdit* box, const char* caption) {
+        return ui::SavedNumber(box, caption, rt::kDoubleColumn, std::nullopt, "Velkor");
+    };
+    const std::optional<double> opStock = stock(txtOpStock, "Opening Stock");
+    if (!opStock) return;
+    const std::optional<double> minStock = stock(txtMinStock, "Minimum Stock");
+    if (!minStock) return;
     stores::StoreItem s;
     s.mainSrNo = txtSrNo->text().toLongLong();
     s.code = Text2->text();
@@ -189,8 +198,8 @@ void StoreItems::cmdSAVE_Click() {
     s.store = store;
     s.type = txtItmType->text();
     s.unit = txtUnit->text();
-    s.opStock = number(txtOpStock->text());
-    s.minStock = number(txtMinStock->text());
+    s.opStock = *opStock;
+    s.minStock = *minStock;
     s.purchaseRate = number(txtPrRate->text());
     s.saleRate = number(txtSalRate->text());
     s.perPack = number(txtPrPack->text());
@@ -215,9 +224,16 @@ void StoreItems::UpdateItem(Update which) {
         case Update::MinStock: value = txtMinStk->text(); break;
         case Update::Unit: value = ui::ComboText(cmbUnit); break;
     }
-    // The server would store a rate that is no number as 0.
-    if (which != Update::Unit && !rt::IsTypedNumber(value))
-        return refuse(which == Update::MinStock ? "Invalid Min Stock" : "Invalid Entery");
+    // The server would store a rate that is no number as 0: the minimum stock has its own refusal, a
+    // rate is refused naming its box.
+    if (which == Update::MinStock && !rt::IsTypedNumber(value)) return refuse("Invalid Min Stock");
+    const auto rate = [](QLineEdit* box, const char* caption) {
+        return ui::SavedNumber(box, caption, rt::kDoubleColumn, std::nullopt, "Velkor").has_value();
+    };
+    if ((which == Update::SaleRate && !rate(txtSaleRateUpd, "New Sale Rate")) ||
+        (which == Update::PurchaseRate && !rate(txtPurcashe, "Purchase Rate")) ||
+        (which == Update::OpeningRate && !rate(txtOpRate, "Opening Rate")))
+        return;
 
     int found = 0;
     QString line;

@@ -24,6 +24,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/surgical/DemandStore.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/MedicineStore.h"
@@ -270,11 +271,9 @@ QStringList DemandEntry::entryLine() const {
 int DemandEntry::ChkDupItem(const QString& name) const { return lines_->find(DmDesc, name) > 0 ? 1 : 0; }
 
 void DemandEntry::GridEntery() {
-    // The required quantity is stored as a number, so a line without one could not be saved; rate
-    // and quantities are written as typed, so a grouped or decimal-comma text is none.
+    // Rate and quantities are written as typed, so a grouped or decimal-comma text is none.
     if (txtUnit->text().isEmpty() || txtRate->text().isEmpty() || txtQty->text().isEmpty() ||
-        !rt::IsTypedNumber(txtRate->text()) || !rt::IsTypedNumber(txtQty->text()) ||
-        !rt::IsTypedNumber(txtDemandQty->text())) {
+        !rt::IsTypedNumber(txtRate->text()) || !rt::IsTypedNumber(txtQty->text())) {
         notice("Invalid Entery", ui::vbCritical);
         return;
     }
@@ -282,6 +281,9 @@ void DemandEntry::GridEntery() {
         notice("Duplicate Entery Found", ui::vbCritical);
         return;
     }
+    // The required quantity is stored as a number, so a line without one could not be saved; no check
+    // above covers it, so it is refused naming its box.
+    if (!ui::EnteredNumber(txtDemandQty, "Qty Required", rt::kDoubleColumn, std::nullopt, "Velkor")) return;
     if (!lines_->editing()) Add2Grid();
     else AddEditedRow();
     CmbItemType->setFocus();

@@ -410,11 +410,9 @@ short IssueDocument::ChkDupItem(const QString& description) const {
 }
 
 void IssueDocument::GridEntery() {
-    // A sale price that is no number could be neither totalled nor stored; the quantity and prices
-    // are written as typed, so "1,5" (neither 1.5 nor 15 for sure) is none.
+    // The quantity and prices are written as typed, so "1,5" (neither 1.5 nor 15 for sure) is none.
     if (txtUnit->text().isEmpty() || txtQty->text().isEmpty() || txtRate->text().isEmpty() ||
-        !rt::IsTypedNumber(txtQty->text()) || !rt::IsTypedNumber(txtRate->text()) ||
-        !rt::IsTypedNumber(txtSalePrice->text())) {
+        !rt::IsTypedNumber(txtQty->text()) || !rt::IsTypedNumber(txtRate->text())) {
         notice("Invalid Entery", ui::vbCritical);
         return;
     }
@@ -422,6 +420,8 @@ void IssueDocument::GridEntery() {
         notice("Duplicate Entery Found", ui::vbCritical);
         return;
     }
+    // A sale price that is no number could be neither totalled nor stored; no check above covers it.
+    if (!ui::EnteredNumber(txtSalePrice, "Sale Price", rt::kDoubleColumn, std::nullopt, "Velkor")) return;
     if (!lines_->editing()) Add2Grid();
     else AddEditedRow();
     CmbItemType->setFocus();

@@ -19,6 +19,7 @@
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/surgical/MedicineStore.h"
 #include "stores/surgical/SurgicalNotices.h"
 #include "stores/surgical/SurgicalValues.h"
@@ -192,12 +193,10 @@ void MedicineMaster::NavigateItem() {
 }
 
 int MedicineMaster::ChkEntry() {
-    // The minimum stock is tested too: the session is not strict, so the server would store a bad
-    // one as 0 instead of refusing it.
     const bool refused = txtName->text().isEmpty() || txtPrice->text().isEmpty() || txtOpStock->text().isEmpty() ||
                          txtSalePrice->text().isEmpty() || ui::ComboText(CmbType).isEmpty() ||
                          ui::ComboText(cmbUnit).isEmpty() || !isNumber(txtPrice) || !isNumber(txtSalePrice) ||
-                         !isNumber(txtOpStock) || !isNumber(TxtRackNo);
+                         !isNumber(txtOpStock);
     if (!refused) return 0;
     surgical::notice("Please Enter all Information");
     return 1;
@@ -212,8 +211,16 @@ void MedicineMaster::cmdSAVE_Click() {
     SaveNew();
 }
 
+// The minimum stock no other check covers: the session is not strict, so the server would store an
+// empty or bad one as 0. Refused naming its box.
+std::optional<double> MedicineMaster::minimumStock() {
+    return ui::SavedNumber(TxtRackNo, "Minimum Stock", rt::kDoubleColumn, std::nullopt, "Velkor");
+}
+
 void MedicineMaster::SaveNew() {
     if (ChkEntry() == 1) return;
+    const std::optional<double> minimum = minimumStock();
+    if (!minimum) return;
     const QString name = txtName->text();
     if (MedicineNameInUse(name)) return refuseNameInUse(name);
     if (!core::MsgSave()) return;
@@ -225,7 +232,7 @@ void MedicineMaster::SaveNew() {
     m.purchasePrice = rt::TypedValue(txtPrice->text());
     m.salePrice = rt::TypedValue(txtSalePrice->text());
     m.openingStock = rt::TypedValue(txtOpStock->text());
-    m.minimumStock = rt::TypedValue(TxtRackNo->text());
+    m.minimumStock = *minimum;
     const std::optional<qint64> code = InsertMedicine(m, core::session().CurUser, workstationTime());
     if (!code) return refuseNameInUse(name);
     txtCode->setText(QString::number(*code));
@@ -239,13 +246,15 @@ void MedicineMaster::UpdateItem() {
     const QString name = ui::ComboText(cmbItems);
     if (name.isEmpty() || txtPrice->text().isEmpty() || txtOpStock->text().isEmpty() ||
         txtSalePrice->text().isEmpty() || ui::ComboText(CmbType).isEmpty() || ui::ComboText(cmbUnit).isEmpty() ||
-        !isNumber(txtPrice) || !isNumber(txtSalePrice) || !isNumber(txtOpStock) || !isNumber(TxtRackNo)) {
+        !isNumber(txtPrice) || !isNumber(txtSalePrice) || !isNumber(txtOpStock)) {
         surgical::notice("Plz Fill all Form");
         return;
     }
+    const std::optional<double> minimum = minimumStock();
+    if (!minimum) return;
     // The type and the unit are chosen but not written: a medicine keeps those it was defined with.
     UpdateMedicineFigures(name, rt::TypedValue(txtPrice->text()), rt::TypedValue(txtSalePrice->text()),
-                          rt::TypedValue(txtOpStock->text()), rt::TypedValue(TxtRackNo->text()));
+                          rt::TypedValue(txtOpStock->text()), *minimum);
     core::cEvent("Item Updated -  " + name + " PURPr " + txtPrice->text() + " VcPr " + txtSalePrice->text() +
                  " OpStk " + txtOpStock->text() + " Lgn " + core::session().CurUser);
     surgical::notice("Record is Updated");

@@ -6,6 +6,7 @@
 // table and in the note and voucher lines. Enter acts only in the rename panel's number box.
 #include <QAbstractButton>  // FormBase.h holds a QPointer to one
 #include <QString>
+#include <optional>
 
 #include "platform/ui/FirstGenForm.h"
 
@@ -37,6 +38,8 @@ private:
     void ChkNavigation_Toggled(bool on);
     void FillLists();
     void SaveNew();
+    // The minimum stock to write, or nothing after its refusal naming the box.
+    std::optional<double> minimumStock();
     void txtFndCode_Enter();
     void AMButton1_Click();
     // A name in use refuses a second medicine of it: every stock and price update goes by name.

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/SurgicalGoodsReceipt.h"
 #include "stores/surgical/GrnStore.h"
@@ -136,13 +137,10 @@ QStringList SurgicalGoodsReceipt::entryLine() const {
 void SurgicalGoodsReceipt::GridEntery() {
     FndAmnt();
     const QString rate = txtRate->text();
-    // The quantity is received less rejected, read as their leading numbers while typing: a received
-    // "1,000" would show and store 1, so each must be a typed number when it is not empty.
     const rt::TypedNumber qty = rt::ReadTypedNumber(txtQty->text());
-    const rt::TypedNumber received = quantity(txtRcvdQty->text()), rejected = quantity(txtRejQty->text());
     const rt::TypedNumber demand = rt::ReadTypedNumber(txtDmndNo->text());
     if (txtUnit->text().isEmpty() || !qty.ok() || rate.isEmpty() || !rt::IsTypedNumber(rate) || !demand.ok() ||
-        qty.value == 0 || demand.value == 0 || !received.ok() || !rejected.ok()) {
+        qty.value == 0 || demand.value == 0) {
         notice("Invalid Entery", ui::vbCritical);
         return;
     }
@@ -153,12 +151,22 @@ void SurgicalGoodsReceipt::GridEntery() {
         return;
     }
     if (ChkPurcQty(txtitmcode->text(), pickedDemand_, qty.value) == 1) return;
+    // The quantity is received less rejected, read as their leading numbers while typing: a received
+    // "1,000" would show and store 1. No check above covers the two boxes, so each that is not empty
+    // must be a typed number, or it is refused naming its box.
+    const auto typed = [](QLineEdit* box, const char* caption) {
+        return ui::EnteredNumber(box, caption, rt::kDoubleColumn, 0.0, "Velkor");
+    };
+    const std::optional<double> received = typed(txtRcvdQty, "Recvied Qty");
+    if (!received) return;
+    const std::optional<double> rejected = typed(txtRejQty, "Rejected Qty");
+    if (!rejected) return;
     // The stock takes in what was accepted: never less than nothing received, nor more rejected than
     // received (the accepted quantity would lower the stock).
-    if (received.value < 0) return refuseQuantity(txtRcvdQty, "Recvied Qty", "not below 0");
-    if (rejected.value < 0 || rejected.value > received.value)
+    if (*received < 0) return refuseQuantity(txtRcvdQty, "Recvied Qty", "not below 0");
+    if (*rejected < 0 || *rejected > *received)
         return refuseQuantity(txtRejQty, "Rejected Qty",
-                              "from 0 to " + rt::CStr(received.value) + ", the quantity received");
+                              "from 0 to " + rt::CStr(*received) + ", the quantity received");
     if (qty.value < 0) return refuseQuantity(txtQty, "Total Qty", "not below 0");
     txtBalQty->clear();
     if (!lines_->editing()) Add2Grid();

@@ -82,7 +82,8 @@ TEST_F(Receiving, SourcesAndAmounts) {
         {"online, paid in full", "Online", "3000", false, "3000", "0", "Online", "", "Record is Saved"},
         {"online, in part", "Online", "2000", false, "3000", "1000", "Online", "", "Record is Saved"},
         {"online, too much", "Online", "3500", false, "3000", "-500", "Online", "", " Invalid Receive Amount"},
-        {"online, nothing typed", "Online", "", false, "3000", "3000", "Online", "", " Invalid Receive Amount"},
+        {"online, nothing typed", "Online", "", false, "3000", "3000", "Online", "",
+         "Paid must be a number; it is empty. Nothing was saved."},
         {"another source", "Tavk", nullptr, false, "0", "0", "Cash", "0", "Record is Saved"},
         {"another source with an amount", "Bank", "100", false, "0", "-100", "Cash", "0", " Invalid Receive Amount"},
         {"cash by hand for an online form", "Online", "3000", true, "3000", "0", "Cash", "0", "Record is Saved"},
@@ -113,16 +114,19 @@ TEST_F(Receiving, SourcesAndAmounts) {
 }
 
 TEST_F(Receiving, ThePaidAmountIsReadAsTypedAtTheSaveAndTheBalanceIsTheirDifference) {
+    // The balance shown is not below 0, so the form's own test lets these through: refused naming the box.
     struct Case {
         const char* paid;     // typed key by key into an online form (3000 due)
         const char* balance;  // shown while typing
         const char* stored;   // Amnt|Due|Bal, nullptr: refused
+        QString refusal;
     } cases[] = {
-        {"1e400", "0", nullptr},  // once an overflow out of the change handler ended the program
-        {"1,5", "2999", nullptr},
-        {"3,000", "2997", nullptr},
-        {"2999.5", "0.5", "2999.5|3000|0.5"},
-        {" 3000 ", "0", "3000|3000|0"},
+        // once an overflow out of the change handler ended the program
+        {"1e400", "0", nullptr, "Paid must be a number it can hold: \"1e400\" is past its range. Nothing was saved."},
+        {"1,5", "2999", nullptr, "Paid must be a number: \"1,5\" is not one. Nothing was saved."},
+        {"3,000", "2997", nullptr, "Paid must be a number: \"3,000\" is not one. Nothing was saved."},
+        {"2999.5", "0.5", "2999.5|3000|0.5", {}},
+        {" 3000 ", "0", "3000|3000|0", {}},
     };
     int saved = 0;
     for (const Case& c : cases) {
@@ -142,7 +146,8 @@ TEST_F(Receiving, ThePaidAmountIsReadAsTypedAtTheSaveAndTheBalanceIsTheirDiffere
                           .toString(),
                       c.stored);
         } else {
-            EXPECT_EQ(ui::script::texts(), QStringList{" Invalid Receive Amount"});
+            EXPECT_EQ(ui::script::texts(), QStringList{c.refusal});
+            EXPECT_EQ(ui::script::shown().front().title, "Velkor");
             EXPECT_EQ(text(f, "txtPaid"), c.paid) << "the form stays as it stood";
         }
         EXPECT_EQ(testdb::count("Clg_ProspSale", "SR = 'R'"), saved);
@@ -164,6 +169,7 @@ TEST_F(Receiving, RefusalsStoredRowReceiptAndFind) {
         {"Please select a Source", [&] { pick(f, "CmbSource", "Online"); }},
         {"Enter Phone No ", [&] { type(f, "txtPhone", "0300-1"); }},
         {"Please select a Mode", [&] { pick(f, "CmbPayMode", "Online"); }},
+        {"Paid must be a number; it is empty. Nothing was saved.", [&] { type(f, "txtPaid", "3500"); }},
         {" Invalid Receive Amount", [&] { type(f, "txtPaid", "3000"); }},
     };
     type(f, "txtName", "Zara O'Hara");

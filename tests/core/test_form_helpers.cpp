@@ -95,6 +95,7 @@ TEST_F(Helpers, DateTexts) {
     EXPECT_EQ(KeepDigits("A-12/3"), "123");
     EXPECT_EQ(KeepDigits("0300-12"), "030012");
     EXPECT_EQ(KeepDigits("none"), "");
+    EXPECT_FALSE(KeepDigits("none").isNull());
 }
 
 TEST_F(Helpers, CurrentTimeAtTheEpochIsRepaired) {

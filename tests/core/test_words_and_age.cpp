@@ -53,7 +53,9 @@ TEST(AmountInWords, OutsideTheRangeShowsWhyAndGivesNothing) {
     };
     for (const Case& c : cases) {
         ui::script::clear();
-        EXPECT_EQ(NumToWords(c.amount), "") << c.amount;
+        const QString words = NumToWords(c.amount);
+        EXPECT_EQ(words, "") << c.amount;
+        EXPECT_FALSE(words.isNull()) << c.amount << ": a null string would be stored as NULL";
         EXPECT_EQ(ui::script::texts(), QStringList{c.message}) << c.amount;
     }
 }

@@ -484,10 +484,12 @@ TEST_F(Runtime, CStr)
         {QTime(14, 7), "14:07:00"},
         {QDateTime(QDate(1899, 12, 30), QTime(14, 7)), "14:07:00"},
         {QStringLiteral("x y"), "x y"},
+        {QString(), ""},  // an empty box's text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(show(c.value).toStdString());
         EXPECT_EQ(rt::CStr(c.value), QString::fromUtf8(c.expected));
+        EXPECT_FALSE(rt::CStr(c.value).isNull()) << "a null string is bound as NULL";
     }
     EXPECT_EQ(errorOf([] { rt::CStr(kNull); }), 94);
 }
@@ -699,6 +701,7 @@ TEST_F(Runtime, TextHelpersAreOneBased)
     for (const auto& c : texts) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.got, QString::fromUtf8(c.expected));
+        EXPECT_FALSE(c.got.isNull()) << "a null string is bound as NULL";
     }
 
     const struct {

@@ -1,7 +1,8 @@
 // The miscellaneous-charge voucher driven as a cashier would, against the real server: the patient
 // look-up, the save's four refusals in order with nothing written, a saved voucher's header and line
-// with its activity line and two copies, a charge of 0 without a service, the serial on an empty
-// table and after other vouchers, and No at the prompt and a failed insert leaving everything as it was.
+// with its activity line and two copies, a charge of 0 without a service, a negative charge stored
+// with empty words, the serial on an empty table and after other vouchers, and No at the prompt and a
+// failed insert leaving everything as it was.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -183,6 +184,21 @@ TEST_F(MiscChargeTest, ASaveWritesOneCashVoucherOfOneLineLogsItPrintsTwoCopiesAn
                   "where T_SrNo=2043"),
               (QStringList{"MSC-2043", "OPD-1001", "", "0", "0", "0", "0"}));
     EXPECT_EQ(row("select Srvice,Rate,Amount from voucherdetail where Vocher_Mianid=2043"), (QStringList{"", "0", "0"}));
+}
+
+TEST_F(MiscChargeTest, AChargeItsWordsCannotSayIsSavedWithAnEmptyTextForThem) {
+    MiscChargeVoucher* f = open();
+    charge(f, "-50", "Overcharge returned");
+    ui::script::answer(ui::vbYes);
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(),
+              (QStringList{kPrompt, "Convertible range is 0.00 to 999999999.99 only\nSorry for the inconvenience..."}));
+    // The words are an empty text, not NULL: the voucher lists and the slip read the column as text.
+    EXPECT_EQ(row("select TtlAmount,GrandTtl,T_Cash,NumtoText from vouchermaster where T_SrNo=0"),
+              (QStringList{"-50", "-50", "-50", ""}));
+    EXPECT_EQ(testdb::count("vouchermaster", "NumtoText is null"), 0);
+    EXPECT_EQ(row("select Rate,Amount from voucherdetail where Vocher_Mianid=0"), (QStringList{"-50", "-50"}));
+    EXPECT_EQ(report::printLog().size(), 2);
 }
 
 TEST_F(MiscChargeTest, NoAtThePromptAndAFailedInsertLeaveTheFormAndTheLogAsTheyWere) {

@@ -320,21 +320,29 @@ TEST_F(StoreItemsTest, LooksItemsUpByDescriptionOrCodeAndDefinesThemPerStore) {
     EXPECT_EQ(row("select concat_ws('|',srno,StRType) from str_subitems where srno = 1"), "1|CIVIL STORE");
 }
 
+// Both stocks no number is the form's own refusal; one alone, which that test lets through, is
+// refused naming its box once the save is confirmed and the store does not hold the item yet.
 TEST_F(StoreItemsTest, SaveRefusalsWriteNothing) {
+    const QString invalid = "Invalid Entery", prompt = "         Are You sure to save  record";
     struct Case {
         const char* what;
         const char* item;  // "" for none looked up
         const char* store;
         const char* op;
         const char* min;
-        bool prompted;
+        QString message;
     } cases[] = {
-        {"no item", "", "GENERAL STORE", "1", "1", false},
-        {"no store", "A4 PAPER", "", "1", "1", false},
-        {"empty opening stock with minimum 0", "A4 PAPER", "GENERAL STORE", "", "0", false},
-        {"opening stock no number", "A4 PAPER", "GENERAL STORE", "x", "0", false},
-        {"both empty", "A4 PAPER", "GENERAL STORE", "", "", false},
-        {"No at the prompt", "A4 PAPER", "GENERAL STORE", "1", "1", true},
+        {"no item", "", "GENERAL STORE", "1", "1", invalid},
+        {"no store", "A4 PAPER", "", "1", "1", invalid},
+        {"both empty", "A4 PAPER", "GENERAL STORE", "", "", invalid},
+        {"both no number", "A4 PAPER", "GENERAL STORE", "x", "1,5", invalid},
+        {"empty opening stock with minimum 0", "A4 PAPER", "GENERAL STORE", "", "0",
+         "Opening Stock must be a number; it is empty. Nothing was saved."},
+        {"opening stock no number", "A4 PAPER", "GENERAL STORE", "x", "0",
+         "Opening Stock must be a number: \"x\" is not one. Nothing was saved."},
+        {"minimum stock no number", "A4 PAPER", "GENERAL STORE", "1", "1,5",
+         "Minimum Stock must be a number: \"1,5\" is not one. Nothing was saved."},
+        {"No at the prompt", "A4 PAPER", "GENERAL STORE", "1", "1", prompt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -348,17 +356,29 @@ TEST_F(StoreItemsTest, SaveRefusalsWriteNothing) {
         else static_cast<QComboBox*>(need<QComboBox>(f(), "CmbSTORES"))->setCurrentIndex(-1);
         type(f(), "txtOpStock", c.op);
         type(f(), "txtMinStock", c.min);
-        ui::script::answer(ui::vbNo);
+        const bool named = c.message.contains("must be");
+        ui::script::answer(named ? ui::vbYes : ui::vbNo);
         click(f(), "cmdSAVE");
-        ASSERT_EQ(ui::script::shown().size(), 1u);
-        if (c.prompted) {
-            EXPECT_EQ(ui::script::shown()[0].text, "         Are You sure to save  record");
-        } else {
-            EXPECT_EQ(ui::script::shown()[0].text, "Invalid Entery");
-            EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbInformation);
+        ASSERT_EQ(ui::script::texts(), named ? QStringList({prompt, c.message}) : QStringList({c.message}));
+        if (c.message != prompt) {
+            EXPECT_EQ(ui::script::shown().back().icon(), ui::vbInformation);
+            EXPECT_EQ(ui::script::shown().back().title, "Velkor");
         }
         EXPECT_EQ(testdb::count("str_subitems"), 0);
     }
+    // A store that holds the item already says so first, whatever the stock holds.
+    sideExec("insert into str_subitems (srno,MnSrNo,ItmCod,ItmDES,StRType) values (5,0,'STN-0001','A4 Paper','GENERAL STORE')");
+    click(f(), "AMButton1");
+    pick(f(), "ComboItems", "A4 PAPER");
+    pressEnter(f(), "ComboItems");
+    pick(f(), "CmbSTORES", "GENERAL STORE");
+    type(f(), "txtOpStock", "x");
+    type(f(), "txtMinStock", "0");
+    ui::script::clear();
+    ui::script::answer(ui::vbYes);
+    click(f(), "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList({prompt, "A4 Paper a lready exits in GENERAL STORE"}));
+    EXPECT_EQ(testdb::count("str_subitems"), 1);
 }
 
 TEST_F(StoreItemsTest, UpdatesChangeTheirScopeAndSayOnlyWhatTheyDid) {
@@ -392,13 +412,15 @@ TEST_F(StoreItemsTest, UpdatesChangeTheirScopeAndSayOnlyWhatTheyDid) {
          "Rate updated _ STN-0001_A4 Paper_OldRate_900_New_900"},
         {"sale rate without an item", "", "txtSaleRateUpd", "950", "AMButton2", "Invalid Item Selection",
          "select group_concat(SaleRate order by srno) from str_subitems", "900,900,120", ""},
-        {"sale rate no number", "STN-0001", "txtSaleRateUpd", "9x", "AMButton2", "Invalid Entery",
+        {"sale rate no number", "STN-0001", "txtSaleRateUpd", "9x", "AMButton2",
+         "New Sale Rate must be a number: \"9x\" is not one. Nothing was saved.",
          "select group_concat(SaleRate order by srno) from str_subitems", "900,900,120", ""},
         {"purchase rate", "STN-0001", "txtPurcashe", "810.5", "AMButton3", "Done",
          "select concat_ws('|',group_concat(PurchaseRate order by srno),(select PurPrice from str_mianitems where SrNO=0)) "
          "from str_subitems",
          "810.5,810.5,100|810.5", "Update Purchase Rate of STN-0001 - 810.5 By storekeeper"},
-        {"purchase rate empty", "STN-0001", "txtPurcashe", "", "AMButton3", "Invalid Entery",
+        {"purchase rate empty", "STN-0001", "txtPurcashe", "", "AMButton3",
+         "Purchase Rate must be a number; it is empty. Nothing was saved.",
          "select group_concat(PurchaseRate order by srno) from str_subitems", "800,800,100", ""},
         {"unit", "STN-0001", "cmbUnit", "BOX", "AMButton4", "Done",
          "select concat_ws('|',group_concat(Unt order by srno),(select PkUnit from str_mianitems where SrNO=0),"
@@ -413,6 +435,9 @@ TEST_F(StoreItemsTest, UpdatesChangeTheirScopeAndSayOnlyWhatTheyDid) {
         {"opening rate", "STN-0001", "txtOpRate", "7.25", "AMButton6", "Done",
          "select group_concat(ifnull(OpRate,'-') order by srno) from str_subitems", "7.25,-,-",
          "Update OP Rate of STN-0001 - 7.25 By storekeeper"},
+        {"opening rate no number", "STN-0001", "txtOpRate", "1,5", "AMButton6",
+         "Opening Rate must be a number: \"1,5\" is not one. Nothing was saved.",
+         "select group_concat(ifnull(OpRate,'-') order by srno) from str_subitems", "-,-,-", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

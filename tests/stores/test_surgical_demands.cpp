@@ -111,11 +111,14 @@ TEST_F(SurgicalDemandTest, ALineNeedsAUnitARateAndNumbersAndAMedicineOnlyOnce) {
     } const cases[] = {
         {"no balance", "CALPOL SYRUP", "5", "", "Invalid Entery"},
         {"letters in balance", "CALPOL SYRUP", "5", "ten", "Invalid Entery"},
-        {"letters in required", "CALPOL SYRUP", "many", "3", "Invalid Entery"},
-        {"no required quantity", "CALPOL SYRUP", "", "3", "Invalid Entery"},
         {"no rate", "UNPRICED", "1", "1", "Invalid Entery"},
         {"in the first line", "PANADOL 500MG", "1", "1", "Duplicate Entery Found"},
         {"in the second line", "BRUFEN 400MG", "1", "1", "Duplicate Entery Found"},
+        {"in a line, with no required quantity", "BRUFEN 400MG", "", "1", "Duplicate Entery Found"},
+        // No check of the line covers the required quantity: it is refused naming its box.
+        {"letters in required", "CALPOL SYRUP", "many", "3", "Qty Required must be a number: \"many\" is not one."},
+        {"no required quantity", "CALPOL SYRUP", "", "3", "Qty Required must be a number; it is empty."},
+        {"required 1,5", "CALPOL SYRUP", "1,5", "3", "Qty Required must be a number: \"1,5\" is not one."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,7 +126,10 @@ TEST_F(SurgicalDemandTest, ALineNeedsAUnitARateAndNumbersAndAMedicineOnlyOnce) {
         const bool syrup = QString(c.medicine) == "CALPOL SYRUP";
         addLine(syrup ? "SYRUPS" : "TABLETS", c.medicine, c.required, c.balance);
         EXPECT_EQ(ui::script::texts(), QStringList({c.message}));
-        EXPECT_EQ(ui::script::shown().back().icon(), ui::vbCritical);
+        const bool named = QString(c.message).startsWith("Qty Required");
+        EXPECT_EQ(ui::script::shown().back().icon(), named ? ui::vbInformation : ui::vbCritical);
+        EXPECT_EQ(ui::script::shown().back().title, "Velkor");
+        if (named) EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(f, "txtDemandQty"));
         EXPECT_EQ(state("LineCount"), 2);
     }
     // The line's cells: the rate is the purchase price, the stock in hand current plus opening.

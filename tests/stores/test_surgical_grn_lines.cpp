@@ -149,10 +149,7 @@ TEST_F(SurgicalGrnLinesTest, TheEntryChecksTheFieldsAndTheDemandLinesBalance) {
     } const checks[] = {
         {"no rate", "txtRate", ""},          {"letters in rate", "txtRate", "abc"},
         {"zero quantity", "txtRcvdQty", "0"}, {"letters in the demand", "txtDmndNo", "3x"},
-        {"zero demand", "txtDmndNo", "0"},
-        // Received less rejected is read by leading numbers while typing: "1,000" would store 1.
-        {"a grouped received quantity", "txtRcvdQty", "1,000"}, {"a decimal-comma rejection", "txtRejQty", "0,5"},
-        {"a decimal-comma rate", "txtRate", "2,5"},
+        {"zero demand", "txtDmndNo", "0"}, {"a decimal-comma rate", "txtRate", "2,5"},
     };
     for (const Case& c : checks) {
         SCOPED_TRACE(c.what);
@@ -194,7 +191,9 @@ TEST_F(SurgicalGrnLinesTest, TheEntryChecksTheFieldsAndTheDemandLinesBalance) {
 
 // The accepted quantity is received less rejected, and the stock takes it in: more rejected than
 // received (" 12 " of 10 was stored as -2 and lowered the stock by 2), or less than nothing
-// received, contradicts the stock and is refused naming the box; no line, nothing stored.
+// received, contradicts the stock and is refused naming the box; so is a received or rejected
+// quantity that is no number, which the line's checks do not cover ("1,000" was read as 1 while
+// typing, and stored so); no line, nothing stored.
 TEST_F(SurgicalGrnLinesTest, AQuantityThatContradictsTheStockIsRefusedNamingItsBox) {
     const struct {
         const char* what;
@@ -216,6 +215,10 @@ TEST_F(SurgicalGrnLinesTest, AQuantityThatContradictsTheStockIsRefusedNamingItsB
          "Recvied Qty must be a number not below 0: \"-1\" is not one."},
         {"a quantity typed below 0", "", "", "-3", "txtQty", "Total Qty must be a number not below 0: \"-3\" is not one."},
         {"all of it rejected", "4", "4", nullptr, "txtRejQty", "Invalid Entery"},
+        {"a grouped received quantity", "1,000", "0", nullptr, "txtRcvdQty",
+         "Recvied Qty must be a number: \"1,000\" is not one."},
+        {"a decimal-comma rejection", "10", "0,5", nullptr, "txtRejQty",
+         "Rejected Qty must be a number: \"0,5\" is not one."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

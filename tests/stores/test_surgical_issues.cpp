@@ -234,7 +234,11 @@ TEST_F(SurgicalIssueTest, ATypedNumberThatIsNoPlainNumberIsRefusedAndMovesNoStoc
     } cases[] = {
         {IssueKind::Voucher, "1,000", "3", "0", "Invalid Entery", "Please enter all information"},
         {IssueKind::Voucher, "1,5", "3", "0", "Invalid Entery", "Please enter all information"},
-        {IssueKind::Voucher, "2", "3,5", "0", "Invalid Entery", "Please enter all information"},
+        // No check of the line covers the sale price: refused naming its box.
+        {IssueKind::Voucher, "2", "3,5", "0", "Sale Price must be a number: \"3,5\" is not one.",
+         "Please enter all information"},
+        {IssueKind::Voucher, "2", "3e", "0", "Sale Price must be a number: \"3e\" is not one.",
+         "Please enter all information"},
         {IssueKind::Voucher, "2", "3", "1,0", "", "Please enter all information"},
         {IssueKind::Voucher, "2", "3", "1e400", "", "Please enter all information"},
         {IssueKind::Requisition, "1,000", "", "0", "Invalid Entery", "Please enter all information"},
@@ -251,6 +255,10 @@ TEST_F(SurgicalIssueTest, ATypedNumberThatIsNoPlainNumberIsRefusedAndMovesNoStoc
         addLine("TABLETS", "PANADOL 500MG", c.qty, c.sale);
         EXPECT_EQ(ui::script::texts(), *c.atLine ? QStringList({c.atLine}) : QStringList());
         EXPECT_EQ(state("LineCount"), *c.atLine ? 0 : 1);
+        if (QString(c.atLine).startsWith("Sale Price")) {
+            EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
+            EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(f, "txtSalePrice"));
+        }
         money();
         if (voucher()) ui::drive::type(f, "txtCash", c.cash);
         ui::drive::type(f, "txtSrNo", "S-1");

@@ -2,6 +2,7 @@
 // master, driven as a storekeeper would against the real server.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <memory>
@@ -358,8 +359,7 @@ TEST_F(SurgicalMedicineTest, AnIncompleteEntryIsRefusedBeforeThePrompt) {
         {"no name", "txtName", ""},         {"no price", "txtPrice", ""},
         {"letters in price", "txtPrice", "12a"}, {"no voucher price", "txtSalePrice", ""},
         {"letters in voucher price", "txtSalePrice", "x"}, {"no opening stock", "txtOpStock", ""},
-        {"letters in opening stock", "txtOpStock", "lots"}, {"no minimum stock", "TxtRackNo", ""},
-        {"letters in minimum stock", "TxtRackNo", "ten"},  {"no type", "CmbType", nullptr},
+        {"letters in opening stock", "txtOpStock", "lots"}, {"no type", "CmbType", nullptr},
         {"no unit", "cmbUnit", nullptr},
     };
     QWidget* f = open();
@@ -380,6 +380,62 @@ TEST_F(SurgicalMedicineTest, AnIncompleteEntryIsRefusedBeforeThePrompt) {
     save(ui::vbNo);
     EXPECT_EQ(text(f, "txtName"), "Amoxil 250mg");
     EXPECT_EQ(testdb::count("items", "Item_Name='Amoxil 250mg'"), 0);
+}
+
+// No check of the form covers the minimum stock: a text that is no number is refused naming the box,
+// before the prompt of a new medicine and before anything of an update is written; a box another check
+// covers still speaks first.
+TEST_F(SurgicalMedicineTest, AMinimumStockThatIsNoNumberIsRefusedNamingItsBoxAtTheSaveAndTheUpdate) {
+    loadMasters();
+    const struct {
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {"", "Minimum Stock must be a number; it is empty. Nothing was saved."},
+        {"ten", "Minimum Stock must be a number: \"ten\" is not one. Nothing was saved."},
+        {"1,5", "Minimum Stock must be a number: \"1,5\" is not one. Nothing was saved."},
+    };
+    QWidget* f = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fill();
+        type(f, "TxtRackNo", c.typed);
+        ui::script::clear();
+        click(f, "cmdSAVE");
+        ASSERT_EQ(ui::script::texts(), QStringList({c.message}));
+        EXPECT_EQ(lastShown().title, "Velkor");
+        EXPECT_EQ(QApplication::focusWidget(), need<QWidget>(f, "TxtRackNo"));
+        EXPECT_EQ(text(f, "txtName"), "Amoxil 250mg");
+    }
+    // A missing price is the form's own refusal, whatever the minimum stock holds.
+    fill();
+    type(f, "txtPrice", "");
+    type(f, "TxtRackNo", "ten");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList({kAllInfo}));
+    EXPECT_EQ(testdb::count("items", "Item_Name='Amoxil 250mg'"), 0);
+
+    tick(f, "ChkNavigation", true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        pick(f, "cmbItems", "PANADOL 500MG");
+        type(f, "txtPrice", "9");
+        type(f, "TxtRackNo", c.typed);
+        ui::script::clear();
+        click(f, "cmdSAVE");
+        ASSERT_EQ(ui::script::texts(), QStringList({c.message}));
+        EXPECT_EQ(lastShown().title, "Velkor");
+    }
+    pick(f, "cmbItems", "PANADOL 500MG");
+    type(f, "txtSalePrice", "");
+    type(f, "TxtRackNo", "ten");
+    ui::script::clear();
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList({"Plz Fill all Form"}));
+    EXPECT_EQ(row("SELECT CONCAT_WS('|',Pur_Price,Sale_Price,Item_OpStock,MinStock) FROM items WHERE Item_Code=1000"),
+              "2|2.5|100|10");
+    EXPECT_EQ(testdb::count("loginprofile"), 0);
 }
 
 TEST_F(SurgicalMedicineTest, ANameInUseInAnyLetterCaseIsRefusedAtTheSaveAndTheRename) {
@@ -434,7 +490,7 @@ TEST_F(SurgicalMedicineTest, NavigationShowsAMedicineAndUpdatesItsFourFiguresOnl
     EXPECT_EQ(text(f, "txtPrice"), "2.25");
 
     // "Plz Fill all Form", nothing written.
-    for (const auto& [box, value] : {std::pair{"txtPrice", ""}, {"txtSalePrice", "abc"}, {"TxtRackNo", ""}}) {
+    for (const auto& [box, value] : {std::pair{"txtPrice", ""}, {"txtSalePrice", "abc"}, {"txtOpStock", "lots"}}) {
         SCOPED_TRACE(box);
         ui::script::clear();
         pick(f, "cmbItems", "PANADOL 500MG");
