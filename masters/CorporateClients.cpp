@@ -256,9 +256,12 @@ void CorporateClients::FndMainDetail() {
         GridHead();
         throw;
     }
-    // Each column on its own: a value that cannot be read leaves its box as it was.
+    // The row found fills every box: a NULL, or a value that cannot be read, empties its box, so that
+    // nothing of the corporate shown before stays to be written into this one by an update. With no
+    // row the boxes keep what they showed.
     for (; !rs.eof(); rs.MoveNext()) {
         for (const auto& [box, column] : map) {
+            box->clear();
             resumeNext([&] {
                 const QVariant v = rs.Fields(column);
                 if (!v.isNull()) box->setText(rt::CStr(v));

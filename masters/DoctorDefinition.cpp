@@ -101,8 +101,10 @@ void DoctorDefinition::Clear() {
 void DoctorDefinition::ClearSub() {
     for (QLineEdit* b : {txtDrId, txtdrname, txtFName, txtAdress, txtPhone1, txtPhone2, txtconsultionFee, txtComission})
         b->clear();
-    ui::setListIndex(cmbDrSpecilization, -1);
-    ui::setListIndex(CmbDrDept, -1);
+    for (QComboBox* c : {cmbDrSpecilization, CmbDrDept}) {
+        ui::DropStoredTexts(c);  // a loaded doctor's own texts are no choice for another one
+        ui::setListIndex(c, -1);
+    }
     chkdisable->setChecked(false);
 }
 
@@ -165,8 +167,9 @@ void DoctorDefinition::FndDetail() {
             txtPhone2->setText(t.phone2);
             txtconsultionFee->setText(t.consultationFee);
             txtComission->setText(t.commission);
-            ui::SelectText(cmbDrSpecilization, t.specialization);
-            ui::SelectText(CmbDrDept, t.department);
+            // As stored, listed or not (disabled since): an update writes them back as they stand.
+            ui::ShowStoredText(cmbDrSpecilization, t.specialization);
+            ui::ShowStoredText(CmbDrDept, t.department);
             line = 40;
             OldValues = t.name + "_" + t.commission + "_" + t.department;
         }

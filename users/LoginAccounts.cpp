@@ -227,8 +227,7 @@ LoginAccounts::LoginAccounts(QWidget* parent) : ui::FirstGenForm(parent, 0) {
     connect(AMButton2, &QPushButton::clicked, this, guarded([this] { Selection(0); }));
     connect(OptMenu, &QRadioButton::toggled, this, [this](bool on) { if (on) run([this] { ShowMenuPage(); }); });
     connect(OptRpt, &QRadioButton::toggled, this, [this](bool on) { if (on) run([this] { ShowReportPage(); }); });
-    connect(CmbLogin, &QComboBox::currentIndexChanged, this, guarded([this] { FndLogDetail(); }));
-    connect(CmbLogin, &QComboBox::activated, this, guarded([this] { FndLogDetail(); }));
+    users::OnLoginPicked(this, CmbLogin, [this] { FndLogDetail(); });
 }
 
 void LoginAccounts::Form_Load() {
@@ -353,8 +352,9 @@ QCheckBox* LoginAccounts::addBox(QFrame* page, const QString& array, int index, 
 
 void LoginAccounts::LoadChkBox() {
     try {
-        for (const QString& caption : users::MenuCaptions("Menu"))
-            addBox(frameMenu, "chkmenu", chkmenu_.size() + 1, caption, false);
+        // Row by row: a caption that cannot be shown ends the page there, the boxes before it stay.
+        for (const QVariant& caption : users::MenuCaptions("Menu"))
+            addBox(frameMenu, "chkmenu", chkmenu_.size() + 1, rt::CStr(caption), false);
     } catch (const rt::RuntimeError& e) {
         showError(e);
         return;
@@ -364,8 +364,8 @@ void LoginAccounts::LoadChkBox() {
 
 void LoginAccounts::LoadChkBoxREPORT() {
     try {
-        for (const QString& caption : users::MenuCaptions("Reports"))
-            addBox(frameReport, "ChkReport", ChkReport_.size() + 1, caption, true);
+        for (const QVariant& caption : users::MenuCaptions("Reports"))
+            addBox(frameReport, "ChkReport", ChkReport_.size() + 1, rt::CStr(caption), true);
     } catch (const rt::RuntimeError& e) {
         showError(e);
     }

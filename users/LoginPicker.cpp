@@ -3,8 +3,12 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QTimer>
+#include <memory>
+#include <utility>
 
 #include "core/services/Lists.h"
+#include "platform/ui/FormBase.h"
 
 namespace users {
 
@@ -19,5 +23,19 @@ QComboBox* AddLoginPicker(QWidget* form, QBoxLayout* row, int stretch) {
 }
 
 void FillLoginPicker(QWidget* form) { core::FillCombo(form, "CmbLogin", "login", "LoginName", 0, ""); }
+
+void OnLoginPicked(ui::FormBase* form, QComboBox* picker, std::function<void()> load) {
+    // The entry a change has just loaded, until the pick that made it (if a pick did) has been told.
+    auto changedTo = std::make_shared<int>(-2);
+    form->connect(picker, &QComboBox::currentIndexChanged, form, [form, picker, changedTo, load](int index) {
+        *changedTo = index;
+        QTimer::singleShot(0, picker, [changedTo] { *changedTo = -2; });
+        form->run(load);
+    });
+    form->connect(picker, &QComboBox::activated, form, [form, changedTo, load](int index) {
+        if (std::exchange(*changedTo, -2) == index) return;
+        form->run(load);
+    });
+}
 
 }  // namespace users

@@ -58,8 +58,7 @@ LoginSpecialRights::LoginSpecialRights(QWidget* parent) : ui::FormBase(parent) {
     foot->addWidget(UpdLogin);
     outer->addLayout(foot);
 
-    connect(CmbLogin, &QComboBox::currentIndexChanged, this, guarded([this] { LoadSpRights(ui::ComboText(CmbLogin)); }));
-    connect(CmbLogin, &QComboBox::activated, this, guarded([this] { LoadSpRights(ui::ComboText(CmbLogin)); }));
+    users::OnLoginPicked(this, CmbLogin, [this] { LoadSpRights(ui::ComboText(CmbLogin)); });
     connect(UpdLogin, &QPushButton::clicked, this, guarded([this] { UpdLogin_Click(); }));
 }
 
@@ -87,8 +86,8 @@ void LoginSpecialRights::UntickSpRights() {
 
 void LoginSpecialRights::LoadSpRights(const QString& login) {
     UntickSpRights();
-    for (const QString& key : users::ActiveSpecialRights(login))
-        if (QCheckBox* box = boxOf(key)) box->setChecked(true);
+    for (const QVariant& key : users::ActiveSpecialRights(login))
+        if (QCheckBox* box = key.isNull() ? nullptr : boxOf(rt::CStr(key))) box->setChecked(true);  // NULL is no key
 }
 
 void LoginSpecialRights::InsSpRight(const QString& key, const QString& login, const QString& when) {

@@ -76,11 +76,11 @@ void LoginStore::SetMarks(const QString& name, const LoginMarks& m) {
                      {m.disabled, m.vcBilled, m.vcBilledMultiple, m.vcCash, name});
 }
 
-QStringList LoginStore::ActiveVenues() {
-    QStringList out;
+QVariantList LoginStore::ActiveVenues() {
+    QVariantList out;
     data::Recordset rs;
     rs.Open("select * from loginto where Dsable=0", MainConn);
-    for (; !rs.eof(); rs.MoveNext()) out << rt::CStr(rs.Fields("vENU"));
+    for (; !rs.eof(); rs.MoveNext()) out << rs.Fields("vENU");
     return out;
 }
 
@@ -88,11 +88,11 @@ void LoginStore::FillActiveVenues(QWidget* form, const QString& list) {
     core::FillCombo(form, list, "loginto", "vENU", 0, " where Dsable= 0");
 }
 
-QStringList LoginStore::VenuesOf(const QString& name) {
-    QStringList out;
+QVariantList LoginStore::VenuesOf(const QString& name) {
+    QVariantList out;
     data::Recordset rs;
     rs.Open("select * from logintovrfy where ucase(LoginName)=?", MainConn, {name.toUpper()});
-    for (; !rs.eof(); rs.MoveNext()) out << rt::CStr(rs.Fields("LoginTo")).toUpper();
+    for (; !rs.eof(); rs.MoveNext()) out << rs.Fields("LoginTo");
     return out;
 }
 

@@ -60,13 +60,15 @@ public:
     static std::optional<LoginAccount> Account(const QString& name);
     static void SetMarks(const QString& name, const LoginMarks& marks);
 
-    // The active venues (loginto, Dsable 0), as stored.
-    static QStringList ActiveVenues();
+    // The names (vENU) of the active venues (loginto, Dsable 0) in the order read, as stored: a NULL
+    // name stays NULL, so that the form meets it at its own row, after the rows before it.
+    static QVariantList ActiveVenues();
     // Fills the list with the active venues through core::FillCombo (a failure stops the filling
     // silently).
     static void FillActiveVenues(QWidget* form, const QString& list);
-    // The venues a login may sign in to, upper-cased.
-    static QStringList VenuesOf(const QString& name);
+    // The venues (LoginTo) stored for a login, its name compared upper-cased, in the order read, as
+    // stored (a NULL stays NULL).
+    static QVariantList VenuesOf(const QString& name);
     static void AddVenue(const QString& name, const QString& venue);
     static void RemoveVenues(const QString& name);
     // One row per venue, all under save number srNo; one statement.

@@ -64,14 +64,10 @@ LoginVenues::LoginVenues(QWidget* parent) : ui::FormBase(parent) {
     foot->addWidget(Command1);
     outer->addLayout(foot);
 
-    connect(CmbLogin, &QComboBox::currentIndexChanged, this, guarded([this] {
-                ClearChkBoxes();
-                LdLoginTo();
-            }));
-    connect(CmbLogin, &QComboBox::activated, this, guarded([this] {
-                ClearChkBoxes();
-                LdLoginTo();
-            }));
+    users::OnLoginPicked(this, CmbLogin, [this] {
+        ClearChkBoxes();
+        LdLoginTo();
+    });
     connect(CmdFind, &QPushButton::clicked, this, guarded([this] { LdLoginTo(); }));
     connect(Command1, &QPushButton::clicked, this, guarded([this] { SaveLoginTo(); }));
 }
@@ -84,7 +80,10 @@ void LoginVenues::Form_Load() {
 
 void LoginVenues::LoadChkBox() {
     try {
-        for (const QString& venue : users::LoginStore::ActiveVenues()) {
+        // Row by row: a venue that cannot be shown (no name) ends the building there, and the boxes
+        // built before it stay.
+        for (const QVariant& stored : users::LoginStore::ActiveVenues()) {
+            const QString venue = rt::CStr(stored);
             int left = kTemplateLeft, top = kTemplateTop + kStep;
             if (!chkmenu_.isEmpty()) {
                 const QRect before = chkmenu_.last()->property("twips").toRect();
@@ -119,9 +118,12 @@ void LoginVenues::ClearChkBoxes() {
 void LoginVenues::LdLoginTo() {
     const QString login = ui::ComboText(CmbLogin);
     Label1->setText("Search Result of " + login);
-    for (const QString& venue : users::LoginStore::VenuesOf(login))
+    for (const QVariant& stored : users::LoginStore::VenuesOf(login)) {
+        if (stored.isNull()) continue;  // equals no caption; the venues beside it still tick
+        const QString venue = rt::CStr(stored).toUpper();
         for (QCheckBox* box : chkmenu_)
             if (box->text().toUpper() == venue) box->setChecked(true);
+    }
 }
 
 void LoginVenues::SaveLoginTo() {

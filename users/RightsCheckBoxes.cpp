@@ -5,14 +5,16 @@
 
 #include "core/services/ErrorHandler.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Runtime.h"
 #include "users/RightsStore.h"
 
 namespace users {
 
 QVariant TickLoginRights(const QString& login, QWidget* form) {
-    core::resumeNext([&] {
-        for (const QString& caption : LoginRightCaptions(login)) TickRightCheckBox(caption, form);
-    });
+    QVariantList captions;
+    core::resumeNext([&] { captions = LoginRightCaptions(login); });
+    // Each row on its own: a row that fails (a NULL caption) is skipped and the next one still ticks.
+    for (const QVariant& caption : captions) core::resumeNext([&] { TickRightCheckBox(rt::CStr(caption), form); });
     return QVariant();
 }
 

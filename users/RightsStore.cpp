@@ -36,26 +36,22 @@ void InsertLoginRights(const QString& login, const QStringList& captions, int sr
                            params);
 }
 
-QStringList MenuCaptions(const QString& type) {
-    QStringList out;
+QVariantList MenuCaptions(const QString& type) {
+    QVariantList out;
     data::Recordset rs;
     if (type == "Menu")
         rs.Open("select * from menuname where MnuType='Menu' and DispName<>'-' order by DispName asc", core::MainConn);
     else
         rs.Open("select * from menuname where MnuType='Reports' order by DispName asc", core::MainConn);
-    for (; !rs.eof(); rs.MoveNext()) out << rt::CStr(rs.Fields("DispName"));
+    for (; !rs.eof(); rs.MoveNext()) out << rs.Fields("DispName");
     return out;
 }
 
-QStringList LoginRightCaptions(const QString& login) {
-    QStringList captions;
+QVariantList LoginRightCaptions(const QString& login) {
+    QVariantList captions;
     data::Recordset rs;
     rs.Open("select * from loginrights where updLogin=?", core::MainConn, {login});
-    while (!rs.eof()) {
-        captions << rt::CStr(rs.Fields("DisplayMnu"));
-        rs.MoveNext();
-    }
-    rs.Close();
+    for (; !rs.eof(); rs.MoveNext()) captions << rs.Fields("DisplayMnu");
     return captions;
 }
 
@@ -63,11 +59,11 @@ void RemoveLoginRights(const QString& login) {
     core::MainConn.Execute("delete from loginrights where updLogin= ?", {login});
 }
 
-QStringList ActiveSpecialRights(const QString& login) {
-    QStringList out;
+QVariantList ActiveSpecialRights(const QString& login) {
+    QVariantList out;
     data::Recordset rs;
     rs.Open("SELECT * FrOM loginrightSPR WHERE IFNULL(Dsable,0) = 0  AND updLogin = ?", core::MainConn, {login});
-    for (; !rs.eof(); rs.MoveNext()) out << rt::CStr(rs.Fields("DisplayMnu"));
+    for (; !rs.eof(); rs.MoveNext()) out << rs.Fields("DisplayMnu");
     return out;
 }
 

@@ -7,6 +7,7 @@
 // MainConn (data::Transaction), so a failure half-way leaves the rows as they were before the save.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace users {
 
@@ -26,17 +27,18 @@ QString WorkstationNow();
 
 // "Menu" for a control name beginning "MNU", "Reports" for "RPT" (letter case ignored), else empty.
 QString MenuTypeOf(const QString& controlName);
-// The captions menuname holds for rights of one kind ("Menu" without separators, or "Reports"), by
-// caption.
-QStringList MenuCaptions(const QString& type);
+// The captions (DispName) menuname holds for rights of one kind ("Menu" without separators, or
+// "Reports"), by caption, as stored: a NULL stays NULL, so that the form meets it at its own row.
+QVariantList MenuCaptions(const QString& type);
 
-// The DisplayMnu of each LoginRights row of a login, in the order read.
-QStringList LoginRightCaptions(const QString& login);
+// The DisplayMnu of each LoginRights row of a login, in the order read, as stored (a NULL stays NULL).
+QVariantList LoginRightCaptions(const QString& login);
 // Removes every LoginRights row of a login.
 void RemoveLoginRights(const QString& login);
 
-// The keys of a login's active special rights (loginrightSPR, Dsable empty or 0).
-QStringList ActiveSpecialRights(const QString& login);
+// The keys (DisplayMnu) of a login's active special rights (loginrightSPR, Dsable empty or 0), as
+// stored (a NULL stays NULL).
+QVariantList ActiveSpecialRights(const QString& login);
 // Marks every special right of a login withdrawn (Dsable 1).
 void WithdrawSpecialRights(const QString& login);
 void AddSpecialRight(const QString& key, const QString& login, const QString& when);

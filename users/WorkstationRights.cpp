@@ -157,9 +157,11 @@ void WorkstationRights::FindRights() {
     core::Proc p("FindRights", "L_LoginsComputer", core::OwnerKind::Form);
     p.run([&] {
         p.at(10);
-        const QStringList services = users::WorkstationStore::RightsOf(core::EncodePwd(txtComputerID->text()));
+        const QVariantList services = users::WorkstationStore::RightsOf(core::EncodePwd(txtComputerID->text()));
         p.at(20);
-        for (const QString& service : services) TickService(service);
+        // Row by row: a service that cannot be read (NULL) ends the ticking there; the ticks set
+        // before it stay.
+        for (const QVariant& service : services) TickService(rt::CStr(service));
     }, false);
 }
 

@@ -39,11 +39,11 @@ QStringList WorkstationStore::Services(const QString& filter) {
     return out;
 }
 
-QStringList WorkstationStore::RightsOf(const QString& storedId) {
-    QStringList out;
+QVariantList WorkstationStore::RightsOf(const QString& storedId) {
+    QVariantList out;
     data::Recordset rs;
     rs.Open("SELECT * FROM Login_System_Rights WHERE COMPUTERID = ?", MainConn, {storedId});
-    for (; !rs.eof(); rs.MoveNext()) out << rt::CStr(rs.Fields("Service"));
+    for (; !rs.eof(); rs.MoveNext()) out << rs.Fields("Service");
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace users {
 
@@ -31,7 +32,9 @@ public:
     // The captions of menuname a right can be given for (no separators), by caption; filter, when
     // given, is a part of the caption.
     static QStringList Services(const QString& filter);
-    static QStringList RightsOf(const QString& storedId);
+    // The services stored for the workstation, in the order read, as stored: a NULL stays NULL, so
+    // that the form meets it at its own row, after the rows before it.
+    static QVariantList RightsOf(const QString& storedId);
     // Removes the workstation's rows: all of them, or only those of the services named.
     static void RemoveRights(const QString& storedId, const QStringList& onlyServices = {});
     // One statement for all rows.

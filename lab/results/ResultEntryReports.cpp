@@ -90,9 +90,10 @@ void ResultEntry::FndNavMain(double reportId, const QString& test) {
                 txtBillNo->setText(CellText(h->billNo));
                 txtIndoorOUT->setText(CellText(h->inOutDoor));
                 txtPatientInfo->setText(CellText(h->patInfo));
-                // A letter the list does not hold leaves it without a choice.
-                if (!h->source.isEmpty())
-                    ui::setListIndex(CmbReferedBy, CmbReferedBy->findText(h->source, Qt::MatchFixedString));
+                // The report's own letter, none when it has none (or one the list does not hold): the
+                // choice of the report shown before must not be saved into this one.
+                ui::setListIndex(CmbReferedBy,
+                                 h->source.isEmpty() ? -1 : CmbReferedBy->findText(h->source, Qt::MatchFixedString));
                 txtRemarksTest->setPlainText(h->notes);
             }
             p.at(40);

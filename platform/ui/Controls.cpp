@@ -322,6 +322,28 @@ bool SetComboText(QComboBox* c, const QString& text) {
     return false;
 }
 
+namespace {
+// Marks the entries that hold a stored text rather than one of the list's own.
+constexpr int kStoredTextRole = Qt::UserRole + 71;
+}  // namespace
+
+void ShowStoredText(QComboBox* c, const QString& text) {
+    if (text.isEmpty()) {
+        c->setCurrentIndex(-1);
+        return;
+    }
+    if (SelectText(c, text)) return;  // an entry of the list (an editable list shows any text)
+    c->addItem(text);
+    const int i = c->count() - 1;
+    c->setItemData(i, true, kStoredTextRole);
+    c->setCurrentIndex(i);
+}
+
+void DropStoredTexts(QComboBox* c) {
+    for (int i = c->count() - 1; i >= 0; --i)
+        if (c->itemData(i, kStoredTextRole).toBool()) c->removeItem(i);
+}
+
 void SortItems(QComboBox* c) {
     struct Entry {
         QString text;

@@ -145,6 +145,14 @@ QString ComboText(const QComboBox* c);
 // standing: a pick-only list selects the entry of that text (true) or is left with no choice
 // (false); an editable list behaves as SelectText.
 bool SetComboText(QComboBox* c, const QString& text);
+// A stored text that a pick-only list shows though it may be no entry of it (a name disabled since
+// it was stored), so that what was stored can be written back as it stands: the entry of that text
+// is chosen when there is one (as SelectText); otherwise the text becomes an entry of its own, last,
+// marked as the stored one, and is chosen. An empty text leaves no choice. The user's picking is
+// unchanged.
+void ShowStoredText(QComboBox* c, const QString& text);
+// Takes out the entries ShowStoredText added, leaving the list's own; a choice of one goes with it.
+void DropStoredTexts(QComboBox* c);
 // Sorts the entries alphabetically without regard to case, as a sorted list shows them; each entry
 // keeps its item data and the chosen entry stays chosen. Fires no change.
 void SortItems(QComboBox* c);

@@ -161,7 +161,7 @@ TEST_F(ReportsTest, AReopenFillsTheBoxesTheSheetAndTheUpdateState) {
         int id;
         QVariant source;
         const char* shows;  // after "P" was chosen
-    } sources[] = {{20, QVariant(), "P"}, {21, "", "P"}, {22, "X", ""}, {23, "S", "S"}};
+    } sources[] = {{20, QVariant(), ""}, {21, "", ""}, {22, "X", ""}, {23, "S", "S"}};
     for (const auto& s : sources)
         sideExec("INSERT INTO lab_reportsmain (ReportID, LabNo, BillNo, Patid, PatInfo, Source, Notes) "
                  "VALUES (?, 0, 0, ?, 'Amina Bibi', ?, '  only notes ')",
@@ -241,7 +241,8 @@ TEST_F(ReportsTest, AReopenFillsTheBoxesTheSheetAndTheUpdateState) {
         EXPECT_EQ(text(form_, "cmdSAVE"), "Update");
     }
 
-    // The referred-by list: an empty Source keeps the choice, a letter it lacks leaves no choice.
+    // The referred-by list shows the report's own letter: none for an empty Source or a letter it
+    // lacks, never the choice of the report shown before.
     for (const auto& s : sources) {
         SCOPED_TRACE(s.id);
         pick(form_, "CmbReferedBy", "P");

@@ -438,6 +438,39 @@ TEST_F(CorporateForm, ReadsThatFailAreReportedAndLeaveNothingToWrite) {
     EXPECT_EQ(rows(form, "FGrid"), 1);
 }
 
+TEST_F(CorporateForm, ACorporateLoadedAfterAnotherShowsOnlyItsOwnParticulars) {
+    core::MainConn.Execute(
+        "insert into b_corprates (SrN, Name, Address, Telephone, Fax, Authrty01, AuthrtyDsg01, Phone, OpeningBalance) "
+        "values (0, 'Alpha', 'Canal Road', '042111', '042222', 'Mr. Khan', 'Manager', '0300111', 2500), "
+        "(1, 'Beta', 'Mall Road', NULL, NULL, NULL, NULL, NULL, 100)");
+    click(form, "AMButton1");
+    openCorporate("ALPHA");
+    ASSERT_EQ(text(form, "txtCPperson"), "Mr. Khan");
+    pick(form, "cmbCorName", "BETA");
+    EXPECT_EQ(text(form, "txtCorpID"), "1");
+    EXPECT_EQ(text(form, "txtAddress"), "Mall Road");
+    EXPECT_EQ(text(form, "txtOpBal"), "100");
+    for (const char* box : {"txtPhone", "txtFax", "txtCPperson", "txtDesignation", "txtCPphone"})
+        EXPECT_EQ(text(form, box), "") << box;
+
+    // The update stores Beta's particulars as the boxes show them: empty, not Alpha's.
+    ui::script::clear();
+    click(form, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Record is Updated "});
+    EXPECT_EQ(testdb::scalar("select concat_ws('|', Address, Telephone, Fax, Authrty01, AuthrtyDsg01, Phone, "
+                             "OpeningBalance) from b_corprates where Name = 'Beta'")
+                  .toString(),
+              "Mall Road||||||100");
+    EXPECT_EQ(testdb::scalar("select concat_ws('|', Telephone, Authrty01) from b_corprates where Name = 'Alpha'").toString(),
+              "042111|Mr. Khan");
+
+    // A name that no row has any more keeps the boxes as they were.
+    core::MainConn.Execute("delete from b_corprates where Name = 'Alpha'");
+    openCorporate("BETA");
+    pick(form, "cmbCorName", "ALPHA");
+    EXPECT_EQ(text(form, "txtAddress"), "Mall Road");
+}
+
 TEST_F(CorporateForm, NamesWithApostrophesAndSmallLettersAreFoundAgain) {
     particulars("st. mary's trust", "O'Neil Street", "0");
     line("SCALING", "40");

@@ -214,6 +214,38 @@ TEST_F(DoctorTest, UpdateWritesEveryColumnIncludingTheCommission) {
     EXPECT_EQ(testdb::count("b_doctors", "Dr_Id = 1004"), 1);
 }
 
+TEST_F(DoctorTest, ADoctorOfADisabledDepartmentShowsItAndIsUpdatedWithItKept) {
+    side().Execute("INSERT INTO b_doctors (Dr_Id,Dr_Name,Dr_Phone1,Dr_Special,Dr_Dept,Dr_ConsltFee,Dr_Comission,"
+                   "Dr_Edate,Dr_Eby,Dsable) VALUES (1005,'Doc C','111','Old','Closed',300,10,'2025-01-01 00:00:00','admin',0)");
+    seedDoctor(1006, "Doc D", "ENT", 5);
+    open();
+    pick(form.get(), "lstDesc", "DOC C");
+    EXPECT_EQ(text(form.get(), "CmbDrDept"), "Closed");
+    EXPECT_EQ(text(form.get(), "cmbDrSpecilization"), "Old");
+    type(form.get(), "txtconsultionFee", "400");
+    ui::script::clear();
+    click(form.get(), "cmdSAVE");
+    ASSERT_FALSE(ui::script::texts().isEmpty());
+    EXPECT_EQ(ui::script::texts()[0], "Record is Updated");
+    EXPECT_EQ(testdb::scalar("SELECT CONCAT_WS('|',Dr_Special,Dr_Dept,Dr_ConsltFee,Dsable) FROM b_doctors WHERE Dr_Id = 1005")
+                  .toString(),
+              "Old|Closed|400|0");
+
+    // The stored texts are offered to no other doctor; picking stays as it was.
+    EXPECT_EQ(entries(form.get(), "CmbDrDept"), QStringList({"ENT", "EYE"}));
+    pick(form.get(), "lstDesc", "DOC C");
+    ASSERT_EQ(text(form.get(), "CmbDrDept"), "Closed");
+    pick(form.get(), "lstDesc", "DOC D");
+    EXPECT_EQ(text(form.get(), "CmbDrDept"), "ENT");
+    EXPECT_EQ(entries(form.get(), "CmbDrDept"), QStringList({"ENT", "EYE"}));
+    EXPECT_EQ(entries(form.get(), "cmbDrSpecilization"), QStringList({"SURGEON"}));
+    pick(form.get(), "lstDesc", "DOC C");
+    pick(form.get(), "CmbDrDept", "EYE");
+    click(form.get(), "cmdSAVE");
+    EXPECT_EQ(testdb::scalar("SELECT CONCAT_WS('|',Dr_Special,Dr_Dept) FROM b_doctors WHERE Dr_Id = 1005").toString(),
+              "Old|EYE");
+}
+
 TEST_F(DoctorTest, ADisabledDoctorLeavesEveryList) {
     seedDoctor(1001, "Doc A", "ENT", 5);
     seedDoctor(1002, "Doc B", "ENT", 5);

@@ -208,6 +208,20 @@ TEST_F(AccountsTest, ChoosingALoginTicksItsRightsAndPermissionsButNeverShowsItsP
     EXPECT_FALSE(ui::drive::checked(&*f, "ChkCashVc"));  // an empty permission is none
 }
 
+TEST_F(AccountsTest, ARightWithoutACaptionIsSkippedAndTheRightsBesideItAreTickedAndKept) {
+    addLogin("Clerk", EncodePwd("old1"), {"HOSPITAL"});
+    exec("insert into LoginRights(SrNo,DisplayMnu,updLogin,Edate,Eby) values"
+         "(4,'Services','Clerk',now(),'x'),(4,NULL,'Clerk',now(),'x'),(4,'Doctors','Clerk',now(),'x')");
+    auto f = openForm();
+    drive::pick(f.get(), "CmbLogin", "CLERK");
+    EXPECT_TRUE(ui::script::shown().empty());
+    EXPECT_EQ(ticked(*f), (QStringList{"ChkReport:Doctors", "chkmenu:Doctors", "chkmenu:Services"}));
+    ui::script::answer(ui::vbYes);
+    drive::click(f.get(), "UpdLogin");
+    EXPECT_EQ(ui::script::texts(), (QStringList{"         Are You sure to save  record", "Record is Updated"}));
+    EXPECT_EQ(rightsOf("Clerk"), (QStringList{"Doctors", "Doctors", "Services"}));
+}
+
 TEST_F(AccountsTest, AnUpdateReplacesTheRightsAndWritesMarkAndPermissions) {
     seedClerk();
     exec("insert into LoginRights(SrNo,DisplayMnu,updLogin) values(9,'Doctors','Other')");

@@ -99,6 +99,43 @@ TEST_F(VenuesTest, AFailureInTheMiddleLeavesTheOldVenues) {
     EXPECT_EQ(tickedVenues(), (QStringList{"Hospital", "College"}));
 }
 
+TEST_F(VenuesTest, AVenueWithoutANameStopsTheBoxesThereAndIsToldOnce) {
+    exec("insert into loginto(VnuID,vENU,Dsable) values(4,NULL,0),(5,'Annexe',0)");
+    form = std::make_unique<LoginVenues>();
+    form->Load();
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invalid use of Null"});
+    QStringList captions;
+    for (QCheckBox* b : boxes(&*form, "chkmenu")) captions << b->text();
+    EXPECT_EQ(captions, (QStringList{"Hospital", "College"}));  // the boxes built before it stay
+    drive::pick(form.get(), "CmbLogin", "CLERK");
+    EXPECT_EQ(tickedVenues(), QStringList{"Hospital"});
+}
+
+TEST_F(VenuesTest, AStoredVenueWithoutANameTicksNothingAndTheVenuesBesideItStillTick) {
+    exec("insert into logintovrfy(SrNo,LoginName,LoginTo) values(6,'Clerk',NULL),(6,'Clerk','college')");
+    drive::pick(form.get(), "CmbLogin", "CLERK");
+    EXPECT_EQ(tickedVenues(), (QStringList{"Hospital", "College"}));
+    EXPECT_TRUE(ui::script::shown().empty());
+    drive::click(form.get(), "Command1");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Login is Updated"});
+    EXPECT_EQ(column("select LoginTo from logintovrfy where LoginName='Clerk' order by LoginTo"),
+              (QStringList{"College", "Hospital"}));
+}
+
+TEST_F(VenuesTest, AFailedReadOfALoginsVenuesIsToldOncePerPick) {
+    {
+        testdb::Renamed away("logintovrfy");
+        drive::pick(form.get(), "CmbLogin", "CLERK");
+    }
+    ASSERT_EQ(ui::script::shown().size(), 1u);
+    EXPECT_TRUE(ui::script::texts()[0].contains("logintovrfy", Qt::CaseInsensitive)) << ui::script::texts()[0].toStdString();
+    EXPECT_TRUE(tickedVenues().isEmpty());
+    ui::script::clear();
+    drive::pick(form.get(), "CmbLogin", "CLERK");  // the same login again loads it again
+    EXPECT_TRUE(ui::script::shown().empty());
+    EXPECT_EQ(tickedVenues(), QStringList{"Hospital"});
+}
+
 // ---- Special rights --------------------------------------------------------------------------
 
 class SpecialRightsTest : public LoginAdminTest {
@@ -132,6 +169,14 @@ TEST_F(SpecialRightsTest, ChoosingALoginTicksItsActiveRightsByExactKey) {
     EXPECT_EQ(ui::drive::need<QGroupBox>(&*form, "fraLab")->title(), "LAB");
     drive::pick(form.get(), "CmbLogin", "CLERK");
     EXPECT_EQ(tickedKeys(), QStringList{"LabPrintButton"});
+}
+
+TEST_F(SpecialRightsTest, ARightWithoutAKeyTicksNothingAndTheOthersStillTick) {
+    exec("insert into loginrightspr(SrNo,DisplayMnu,updLogin,Edate,Eby,Dsable) values"
+         "('',NULL,'CLERK','2017-01-01','x',0),('','LabExportButton','CLERK','2017-01-01','x',0)");
+    drive::pick(form.get(), "CmbLogin", "CLERK");
+    EXPECT_EQ(tickedKeys(), (QStringList{"LabExportButton", "LabPrintButton"}));
+    EXPECT_TRUE(ui::script::shown().empty());
 }
 
 TEST_F(SpecialRightsTest, SaveWithdrawsTheOldRowsAndInsertsTheTickedOnes) {
@@ -264,6 +309,18 @@ TEST_F(ComputerRightsTest, AnIdentifierShowsItsComputerNameAndExactlyItsStoredRi
     EXPECT_TRUE(tickedRows().isEmpty());
     chooseComputer("WS-NOBODY");
     EXPECT_EQ(ui::drive::text(&*form, "txtComputerName"), "0");
+}
+
+TEST_F(ComputerRightsTest, AStoredRightWithoutAServiceIsToldOnceAndTheTicksBeforeItStay) {
+    store("WS-WARD", "Patient");
+    exec("insert into Login_System_Rights(ComputerID,ComputerName,Service,Eby,Edate,Catagory) "
+         "values(?,'WARD-PC',NULL,'x',now(),'Services')",
+         {EncodePwd("WS-WARD")});
+    store("WS-WARD", "Vouchers");
+    chooseComputer("WS-WARD");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Invalid use of Null in procedure FindRights of Form L_LoginsComputer"});
+    EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName='FindRights' AND FormName='L_LoginsComputer'"), 1);
+    EXPECT_EQ(tickedRows(), QStringList{"Patient"});
 }
 
 TEST_F(ComputerRightsTest, AWorkstationThatSignedInIsListedAndNamed) {

@@ -41,6 +41,11 @@ TEST_F(RightsBoxes, TickedByExactCaption) {
     EXPECT_EQ(ticked, (QList<bool>{true, true, false, false, true, false}));
     TickRightCheckBox("No such caption", &form);
     EXPECT_EQ(boxes[2]->isChecked(), false);
+    // A row that cannot tick (no caption) is skipped; the rows after it still tick.
+    core::MainConn.Execute("insert into LoginRights (DisplayMnu, updLogin) values (NULL, 'o''neil'), ('Reports', 'o''neil')");
+    TickLoginRights("o'neil", &form);
+    EXPECT_TRUE(boxes[5]->isChecked());
+    EXPECT_TRUE(ui::script::shown().empty());
     core::MainConn.Close();
     TickLoginRights("o'neil", &form);  // ignores the failure
     EXPECT_TRUE(ui::script::shown().empty());
