@@ -183,11 +183,23 @@ TEST_F(VoucherReportsTest, AVoucherBySerialIsPreviewedOrViewedAndLogged) {
     EXPECT_EQ(ui::FormRegistry::instance("Rpt_Voucher"), nullptr);
     click(f, "AMButton1");
     EXPECT_NE(ui::FormRegistry::instance("Rpt_CashDpst"), nullptr);
-    // No whole number: nothing.
-    type(f, "txtVcNO", "1x");
-    click(f, "AMButton1");
-    click(f, "AMButton5");
-    EXPECT_EQ(ui::FormRegistry::instance("Rpt_Voucher"), nullptr);
+    // No whole number: refused naming the box, by either button; nothing shown or logged.
+    for (const char* typed : {"20x", "2,002", "1.5"}) {
+        for (const char* button : {"AMButton1", "AMButton5"}) {
+            SCOPED_TRACE(std::string(typed) + " " + button);
+            ui::script::clear();
+            type(f, "txtVcNO", typed);
+            click(f, button);
+            EXPECT_EQ(ui::script::texts(),
+                      QStringList{QString("Vocuher No must be a whole number: \"%1\" is not one.").arg(typed)});
+            ASSERT_FALSE(ui::script::shown().empty());
+            EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbInformation);
+            EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
+            EXPECT_EQ(ui::FormRegistry::instance("Rpt_Voucher"), nullptr);
+        }
+    }
+    EXPECT_TRUE(activity().isEmpty());
+    ui::script::clear();
 
     type(f, "txtVcNO", "1");
     click(f, "AMButton1");
