@@ -232,14 +232,21 @@ TEST_F(ReportsTest, AReopenFillsTheBoxesTheSheetAndTheUpdateState) {
     EXPECT_EQ(text(form_, "lblReportID"), "20");
     EXPECT_EQ(text(form_, "txtLabNo"), "0");
     EXPECT_EQ(text(form_, "cmdSAVE"), "Update");
-    for (const char* none : {"99", "20.5"}) {
+    // An id that is no whole number is refused naming the box, and opens no report as one without a
+    // report.
+    for (const char* none : {"99", "20.5", "2x"}) {
+        ui::script::clear();
         enterReportId(none);
+        EXPECT_EQ(ui::script::texts(),
+                  QString(none) == "99" ? QStringList()
+                                        : QStringList{QString("ID must be a whole number: \"%1\" is not one.").arg(none)});
         EXPECT_EQ(text(form_, "txtReportID"), none);
         EXPECT_EQ(text(form_, "lblReportID"), "");
         EXPECT_EQ(text(form_, "txtRemarksTest"), "only notes") << "the boxes keep the report shown before";
         EXPECT_EQ(rows(form_, "FGrid"), 1);
         EXPECT_EQ(text(form_, "cmdSAVE"), "Update");
     }
+    ui::script::clear();
 
     // The referred-by list: an empty Source keeps the choice, a letter it lacks leaves no choice.
     for (const auto& s : sources) {

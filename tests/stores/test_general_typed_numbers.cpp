@@ -213,7 +213,8 @@ TEST_F(TypedNumbers, ATypedPriceOrRateThatIsNoPlainNumberIsRefusedNamingItsBoxOr
 }
 
 // A document's number or serial typed to find it is a key: a text that is no whole number finds no
-// document. The old reading took "2," and "0,002" as 2 (a thousands separator) and "1,5" as 15.
+// document, and is refused naming the box. The old reading took "2," and "0,002" as 2 (a thousands
+// separator) and "1,5" as 15.
 TEST_F(TypedNumbers, ADocumentNumberThatIsNoWholeNumberFindsNoDocument) {
     const struct {
         const char* form;
@@ -231,11 +232,17 @@ TEST_F(TypedNumbers, ADocumentNumberThatIsNoWholeNumberFindsNoDocument) {
         QWidget* f = openForm(StoreForm{d.form, {}, {}});
         for (const char* typed : {"2,", "0,002", "2.5", "2,0", "1e400", "2x"}) {
             SCOPED_TRACE(typed);
+            ui::script::clear();
             type(f, "txtRecSrnO", typed);
             pressEnter(f, "txtRecSrnO");
             EXPECT_EQ(lineCount(f), 0);
             EXPECT_EQ(text(f, "txtRefrence"), "");
+            const QString why = QString(typed) == "1e400" ? " from -2147483648 to 2147483647" : "";
+            EXPECT_EQ(ui::script::texts(),
+                      QStringList{"Receipt serial must be a whole number" + why + ": \"" + typed + "\" is not one."});
+            EXPECT_EQ(text(f, "txtRecSrnO"), typed) << "kept for a correction";
         }
+        ui::script::clear();
         for (const char* typed : {"2", " 2 ", "2.0"}) {
             SCOPED_TRACE(typed);
             type(f, "txtRecSrnO", typed);
