@@ -222,7 +222,7 @@ void FormReceiving::SaveEntery() {
         // anything is written, and so is a payment above the amount due.
         const rt::TypedNumber paid = rt::ReadTypedNumber(txtPaid->text());
         const rt::TypedNumber due = rt::ReadTypedNumber(txtDue->text());
-        const double balance = due.value - paid.value;
+        const double balance = rt::Rounded15(due.value - paid.value);  // as the balance box shows it
         if (!paid.ok() || !due.ok() || !std::isfinite(balance) || balance < 0) return refuse(" Invalid Receive Amount");
         TxtRecNo->setText(rt::CStr(college::NextReceivedNo()));
         college::ReceivedFormRow r;

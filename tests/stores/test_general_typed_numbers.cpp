@@ -172,6 +172,29 @@ TEST_F(TypedNumbers, APlainQuantityIsWrittenAsTypedAndTheStockTestReadsThatNumbe
     }
 }
 
+// A line's amount is its rate times its quantity as the form shows it: 0.1 x 3 shows 0.3 and is
+// stored 0.3, never 0.30000000000000004, so a sum over the column is that of the shown amounts.
+TEST_F(TypedNumbers, ALinesAmountIsStoredAsTheFormShowsIt) {
+    // The requisition's rate is the item's purchase rate; the sale voucher's may not be below it.
+    sideExec("update str_subitems set PurchaseRate = 0.1 where srno = 1");
+    for (const StoreForm& s : {kForms[0], kForms[2], kForms[3]}) {
+        SCOPED_TRACE(s.form);
+        testdb::truncate({"STR_Transcations", "str_transcations_detail"});
+        sideExec("update str_subitems set PrcStk = 0 where srno = 1");
+        storefx::closeAll();
+        QWidget* f = openForm(s);
+        ui::script::clear();
+        s.line(f, "3", "0.1");
+        ASSERT_EQ(lineCount(f), 1) << ui::script::texts().join(" / ").toStdString();
+        if (QString(s.form) == "Frm_STR_Vouchers") {
+            EXPECT_EQ(text(f, "txtTotalAmnt"), "0.3");
+        }
+        s.header(f);
+        save(f);
+        EXPECT_EQ(row("select concat_ws('|', RATE, Amnt, Amnt = 0.3) from str_transcations_detail"), "0.1|0.3|1");
+    }
+}
+
 // The sale voucher's rate passed the purchase-rate test as its leading 150, and the return note's price
 // is not tested at entry; both were stored as 1505 and 75, and later refused by the data layer in its
 // own words. The rate is now refused at the line, naming its box; the price at the save, naming the
