@@ -31,7 +31,8 @@ std::optional<double> SavedNumber(QLineEdit* box, const QString& caption, const 
 }
 
 std::optional<double> LookupNumber(const QString& text, QWidget* focus, const QString& caption,
-                                   const rt::NumberColumn& column, std::optional<double> emptyAs, const QString& title) {
+                                   const rt::NumberColumn& column, std::optional<double> emptyAs,
+                                   const QString& title) {
     return typedNumber(text, focus, caption, column, emptyAs, title, QString());
 }
 

@@ -39,7 +39,8 @@ GoodsReceipt::GoodsReceipt(QWidget* parent) : ui::FirstGenForm(parent, SaveButto
         GridHead();
     }));
     onEnter(txtRecepitNo, [this] {
-        if (!stores::keyRefused(txtRecepitNo->text(), txtRecepitNo, "GRN NO")) FndNavMain(typedNoteNumber());
+        stores::keyRefused(txtRecepitNo->text(), txtRecepitNo, "GRN NO");
+        FndNavMain(typedNoteNumber());
     });
     onEnter(txtGRNSerail, [this] { FndMainID(); });
 

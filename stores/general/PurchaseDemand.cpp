@@ -51,7 +51,7 @@ PurchaseDemand::PurchaseDemand(QWidget* parent) : ui::FirstGenForm(parent, SaveB
     // naming the box; an empty box is 0.
     onEnter(txtDmndNo, [this] {
         const QString typed = txtDmndNo->text();
-        if (stores::keyRefused(typed, txtDmndNo, "Demand No")) return;
+        stores::keyRefused(typed, txtDmndNo, "Demand No");
         const std::optional<qlonglong> key = typed.trimmed().isEmpty() ? 0 : stores::typedKey(typed);
         FndDmndMaster(key ? std::optional<double>(double(*key)) : std::nullopt);
     });

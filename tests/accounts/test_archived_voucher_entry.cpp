@@ -209,7 +209,8 @@ TEST_F(ArchivedVoucherEntryTest, LinesAreAddedTakenBackWrittenBackAndRemoved) {
         {"0", "1e400", "Credit must be a number it can hold: \"1e400\" is past its range."},
         {"12.345", "0",
          "Debit must be an amount from 0 to 9999999999999.99 with at most two decimals: \"12.345\" is not one."},
-        {"0", "-5", "Credit must be an amount from 0 to 9999999999999.99 with at most two decimals: \"-5\" is not one."},
+        {"0", "-5",
+         "Credit must be an amount from 0 to 9999999999999.99 with at most two decimals: \"-5\" is not one."},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(std::string(r.debit) + " / " + r.credit);

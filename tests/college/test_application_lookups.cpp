@@ -109,8 +109,8 @@ TEST_F(Lookups, BySerial) {
         const char* serial;
         const char* candidate;
         int lines;
-    } cases[] = {{"1", "", 1} /* an excluded row: its lines only */, {"9", "", 0}, {"0", "Zara", 0}, {"2", "New Name", 1},
-                 {"2.0", "New Name", 1}};
+    } cases[] = {{"1", "", 1} /* an excluded row: its lines only */, {"9", "", 0}, {"0", "Zara", 0},
+                 {"2", "New Name", 1}, {"2.0", "New Name", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.serial);
         findSerial(c.serial);
@@ -124,7 +124,8 @@ TEST_F(Lookups, BySerial) {
         SCOPED_TRACE(typed);
         ui::script::clear();
         findSerial(typed);
-        EXPECT_EQ(ui::script::texts(), QStringList{QString("Sr No must be a whole number: \"%1\" is not one.").arg(typed)});
+        EXPECT_EQ(ui::script::texts(),
+                  QStringList{QString("Sr No must be a whole number: \"%1\" is not one.").arg(typed)});
         EXPECT_EQ(text(f, "Text2"), "");
         EXPECT_EQ(rows(f, "FGrid"), 1);
         EXPECT_TRUE(shown(f, "fraNotInclude"));

@@ -237,9 +237,8 @@ TEST_F(ReportsTest, AReopenFillsTheBoxesTheSheetAndTheUpdateState) {
     for (const char* none : {"99", "20.5", "2x"}) {
         ui::script::clear();
         enterReportId(none);
-        EXPECT_EQ(ui::script::texts(),
-                  QString(none) == "99" ? QStringList()
-                                        : QStringList{QString("ID must be a whole number: \"%1\" is not one.").arg(none)});
+        const QString refusal = QString("ID must be a whole number: \"%1\" is not one.").arg(none);
+        EXPECT_EQ(ui::script::texts(), QString(none) == "99" ? QStringList() : QStringList{refusal});
         EXPECT_EQ(text(form_, "txtReportID"), none);
         EXPECT_EQ(text(form_, "lblReportID"), "");
         EXPECT_EQ(text(form_, "txtRemarksTest"), "only notes") << "the boxes keep the report shown before";

@@ -342,9 +342,8 @@ TEST_F(Demand, SteppingVisitsTheLoginStoresDemandsOnly) {
         EXPECT_EQ(text(f, "txtDemandSr"), "");
         EXPECT_EQ(text(f, "txtDmndNo"), typed);
         EXPECT_EQ(text(f, "cmdSAVE"), "Update");
-        EXPECT_EQ(ui::script::texts(),
-                  QString(typed) == "3" ? QStringList()
-                                        : QStringList{QString("Demand No must be a whole number: \"%1\" is not one.").arg(typed)});
+        const QString refusal = QString("Demand No must be a whole number: \"%1\" is not one.").arg(typed);
+        EXPECT_EQ(ui::script::texts(), QString(typed) == "3" ? QStringList() : QStringList{refusal});
     }
     ui::script::clear();
     type(f, "txtDmndNo", " 5 ");

@@ -658,10 +658,11 @@ TEST_F(GrnSaved, NotesOfTheStoreLoadByNumberSerialAndStep) {
         ui::script::clear();
         type(f, "txtRecepitNo", n);
         pressEnter(f, "txtRecepitNo");
-        EXPECT_EQ(ui::script::texts(), QStringList{QString("GRN NO must be a whole number: \"%1\" is not one.").arg(n)});
+        EXPECT_EQ(ui::script::texts(),
+                  QStringList{QString("GRN NO must be a whole number: \"%1\" is not one.").arg(n)});
         EXPECT_EQ(lineCount(f), 0);
         EXPECT_EQ(text(f, "txtBillNo"), "");
-        EXPECT_EQ(text(f, "txtRecepitNo"), n);
+        EXPECT_EQ(text(f, "txtRecepitNo"), "");
     }
     ui::script::clear();
     // Another store's note, an issue, no note, and 0 load nothing.

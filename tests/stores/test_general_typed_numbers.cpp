@@ -263,7 +263,6 @@ TEST_F(TypedNumbers, ADocumentNumberThatIsNoWholeNumberFindsNoDocument) {
             const QString why = QString(typed) == "1e400" ? " from -2147483648 to 2147483647" : "";
             EXPECT_EQ(ui::script::texts(),
                       QStringList{"Receipt serial must be a whole number" + why + ": \"" + typed + "\" is not one."});
-            EXPECT_EQ(text(f, "txtRecSrnO"), typed) << "kept for a correction";
         }
         ui::script::clear();
         for (const char* typed : {"2", " 2 ", "2.0"}) {

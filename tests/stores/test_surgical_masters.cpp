@@ -452,8 +452,8 @@ TEST_F(SurgicalMedicineTest, TheRenameRewritesTheMedicineAndItsNoteAndVoucherLin
         EXPECT_EQ(text(f, "txtNewDesc"), "");
         // A code that is no whole number is refused naming the box.
         const bool number = QString(code) == "4711" || !*code;
-        EXPECT_EQ(ui::script::texts(),
-                  number ? QStringList() : QStringList{QString("Code must be a whole number: \"%1\" is not one.").arg(code)});
+        const QString refusal = QString("Code must be a whole number: \"%1\" is not one.").arg(code);
+        EXPECT_EQ(ui::script::texts(), number ? QStringList() : QStringList{refusal});
     }
     ui::script::clear();
 

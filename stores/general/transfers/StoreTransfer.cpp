@@ -150,12 +150,12 @@ void StoreTransfer::GenID() {
 void StoreTransfer::FndMain(bool byNumber) {
     QLineEdit* box = byNumber ? txtRecptNo : txtRecSrnO;
     const QString typed = box->text();
-    // One that holds no whole number ("1,5") is refused naming it, the form left as it is.
-    if (stores::keyRefused(typed, box, byNumber ? "Receipt No" : "Receipt serial")) return;
+    // One that holds no whole number ("1,5") is refused naming it, and finds nothing.
+    stores::keyRefused(typed, box, byNumber ? "Receipt No" : "Receipt serial");
     emptyDocument();
     GridHead();
     const QString type = ui::ComboText(CmbTransType);
-    // No type chosen or an empty box: nothing is found.
+    // No type chosen, an empty box or one that holds no whole number: nothing is found.
     const std::optional<qlonglong> key = stores::typedKey(typed);
     if (type.isEmpty() || !key) return;
     const auto h = stores::FindDocument(type, core::session().CurLoginTo, byNumber, double(*key));
