@@ -164,10 +164,15 @@ void ApplicationEntry::FndForms(const QString& serial) {
 
 void ApplicationEntry::Text1_KeyPress(int KeyAscii) {
     ClearSub();
-    if (KeyAscii == 13) FndForms(Text1->text());
+    if (KeyAscii != 13) return;
+    // A serial that is no whole number ("1,5") finds no application, and says so.
+    ui::NumberRefused(Text1, "Sr No", rt::kBigIntColumn, "Velkor");
+    FndForms(Text1->text());
 }
 
 void ApplicationEntry::Text26_Enter() {
+    // A form number that is no whole number finds none, and says so.
+    ui::NumberRefused(Text26, "Form No", rt::kBigIntColumn, "Velkor");
     Text1->setText(rt::CStr(college::NewestSerialOfForm(Text26->text())));
     FndForms(Text1->text());
     Text26->setFocus(Qt::OtherFocusReason);

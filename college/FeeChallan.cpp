@@ -311,6 +311,7 @@ void FeeChallan::SaveEntery() {
     // The total of the lines as they are stored, so the header never disagrees with them.
     h.total = 0;
     for (const ChallanLine& l : lines_) h.total += rt::TypedValue(l.amount);
+    h.total = rt::Rounded15(h.total);  // as the total box shows it: 0.1 + 0.2 is 0.3
     h.words = core::NumToWords(h.total);
     college::SaveChallan(h, lines_);
     core::cEvent("Challan Form Saved # " + txtChalNo->text() + " Bank A/c " + h.bank + " --> " + h.name + " --> " +

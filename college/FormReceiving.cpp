@@ -227,7 +227,7 @@ void FormReceiving::SaveEntery() {
         if (!paid) return;
         const std::optional<double> due = ui::SavedNumber(txtDue, "Due Amont", rt::kDoubleColumn, {}, "Velkor");
         if (!due) return;
-        const double balance = *due - *paid;
+        const double balance = rt::Rounded15(*due - *paid);  // as the balance box shows it
         if (!std::isfinite(balance) || balance < 0) return refuse(" Invalid Receive Amount");
         TxtRecNo->setText(rt::CStr(college::NextReceivedNo()));
         college::ReceivedFormRow r;

@@ -11,6 +11,7 @@
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
 FormSeriesForm::FormSeriesForm(QWidget* parent) : ui::FirstGenForm(parent, SaveButton) {
     setObjectName("Clg_FormSeries");
@@ -60,17 +61,15 @@ void FormSeriesForm::Clear() {
 
 void FormSeriesForm::cmdSAVE_Click() {
     try {
-        // Whole form numbers as typed: "1,000" is none (never the 1 it begins with).
-        const std::optional<qint64> from = rt::TypedWholeNumber(txtFrom->text());
-        const std::optional<qint64> to = rt::TypedWholeNumber(txtTo->text());
-        if (!from || !to) {
-            ui::MsgBox("Invalid Entery", ui::vbInformation, "Velkor");
-            return;
-        }
+        // Whole form numbers as typed: "1,000" is none (never the 1 it begins with), refused naming its box.
+        const std::optional<double> from = ui::SavedNumber(txtFrom, "From", rt::kBigIntColumn, std::nullopt, "Velkor");
+        if (!from) return;
+        const std::optional<double> to = ui::SavedNumber(txtTo, "To", rt::kBigIntColumn, std::nullopt, "Velkor");
+        if (!to) return;
         college::FormSeries s;
         s.srNo = qint64(college::NextSeriesNo());
-        s.from = *from;
-        s.to = *to;
+        s.from = qint64(*from);
+        s.to = qint64(*to);
         s.session = ui::ComboText(CmbSession);
         s.program = ui::ComboText(CmbProgram);
         s.eby = core::session().CurUser;

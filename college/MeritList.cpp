@@ -17,6 +17,7 @@
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "reports/college/MeritList.h"
 
 namespace {
@@ -125,6 +126,11 @@ void MeritList::LdLogin() {
 }
 
 void MeritList::ShwReport() {
+    // A bound typed that is no number is refused naming its box, the report left as it was; an empty
+    // one leaves the range out.
+    if (ui::NumberRefused(txtFrm1, "From", rt::kDoubleColumn, "Velkor") ||
+        ui::NumberRefused(txtFrm2, "To", rt::kDoubleColumn, "Velkor"))
+        return;
     try {
         college::MeritFilter f;
         f.program = ui::ComboText(CmbCat);

@@ -20,6 +20,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
 PhotoBox::PhotoBox(QWidget* parent) : QLabel(parent) {
     setFrameShape(QFrame::Box);
@@ -220,8 +221,9 @@ bool EmployeeRegister::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void EmployeeRegister::txtEmpIDS_Enter() {
-    // A box without a whole number as typed has no employee to show ("1,5" is not employee 1); the key
-    // press has emptied the form already.
+    // A box without a whole number as typed has no employee to show ("1,5" is not employee 1), and is
+    // refused naming it; the key press has emptied the form already.
+    if (ui::NumberRefused(keyBox, "Emp ID", rt::kBigIntColumn, "Velkor")) return;
     const std::optional<qint64> key = rt::TypedWholeNumber(keyBox->text());
     if (!key) return;
     FndNavMain(qlonglong(*key));

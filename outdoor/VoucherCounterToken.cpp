@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ void VoucherCounter::frmAutoVc_Click() {
 void VoucherCounter::txtATokenNo_KeyPress(int KeyAscii) {
     if (KeyAscii != 13) return;
     AGridHead();
+    // A serial that is no whole number (a token typed with its "TKN-", "1,5") is refused naming the
+    // box; an empty box lists nothing.
+    if (ui::NumberRefused(txtATokenNo, "Token No", rt::kIntColumn, "Velkor")) return;
     FndTokenItems();
 }
 
@@ -88,7 +92,7 @@ void VoucherCounter::FndTokenItems() {
         p.at(10);
         // The serial as typed, a whole number: a token typed with its "TKN-", or "1,5", finds nothing
         // (never the voucher of its leading digits).
-        const std::optional<qint64> serial = rt::TypedWholeNumber(txtATokenNo->text());
+        const std::optional<qint64> serial = rt::TypedWholeNumber(txtATokenNo->text(), rt::kIntColumn);
         std::optional<outdoor::VoucherChoices> choices;
         if (serial) choices = outdoor::ChoicesOfVoucher(*serial);
         p.at(20);
@@ -124,6 +128,8 @@ void VoucherCounter::cmdAMake_Click() {
             return;
         }
         p.at(10);
+        // A serial refused makes no voucher.
+        if (ui::NumberRefused(txtATokenNo, "Token No", rt::kIntColumn, "Velkor")) return;
         txtATokenNo_KeyPress(13);
         p.at(20);
         // Chosen as a cashier chooses them: the type refills the services, the service takes its

@@ -26,6 +26,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "reports/outdoor/VoucherServiceDetail.h"
 
 namespace {
@@ -228,10 +229,10 @@ void VoucherReports::serviceDetail() {
 }
 
 bool VoucherReports::serial(double* out) const {
-    bool ok = false;
-    const qlonglong n = txtVcNO->text().trimmed().toLongLong(&ok);
-    if (ok) *out = double(n);
-    return ok;
+    // The serial as typed: "20x" or "2,002" names no voucher, and says so rather than showing nothing.
+    const std::optional<double> n = ui::LookupNumber(txtVcNO, "Vocuher No", rt::kIntColumn, std::nullopt, "Velkor");
+    if (n) *out = *n;
+    return n.has_value();
 }
 
 void VoucherReports::showReport() {

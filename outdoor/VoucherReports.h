@@ -41,7 +41,7 @@ private:
     void viewVoucher();    // AMButton5
     void fillServices();
     void open(const char* form, bool toFront = false);
-    // The serial typed, when the box holds a whole number.
+    // The serial typed; false after the refusal naming the box when it holds no whole number.
     bool serial(double* out) const;
 
     // The service detail's choices.

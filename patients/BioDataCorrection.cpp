@@ -20,6 +20,7 @@
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
 namespace {
 
@@ -289,8 +290,10 @@ void BioDataCorrection::InsrtUpdTable() {
 
 void BioDataCorrection::txtTokenNo_KeyPress() {
     try {
-        // A serial that is no whole number finds no voucher (never the one of its leading digits).
-        const std::optional<qint64> serial = rt::TypedWholeNumber(txtTokenNo->text());
+        // A serial that is no whole number finds no voucher (never the one of its leading digits): it
+        // is refused as the block button refuses it. An empty box looks nothing up.
+        if (ui::NumberRefused(txtTokenNo, "Token No", rt::kIntColumn, "Velkor")) return;
+        const std::optional<qint64> serial = rt::TypedWholeNumber(txtTokenNo->text(), rt::kIntColumn);
         if (!serial) return;
         const std::optional<patients::TokenVoucher> v = patients::FindTokenVoucher(double(*serial));
         if (!v) return;

@@ -14,6 +14,7 @@
 #include "core/services/ServerTime.h"
 #include "core/startup/Session.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
@@ -32,6 +33,16 @@ bool cents(const QString& text, qint64* out) {
     if (!m.hasMatch() || (text.contains('.') && m.captured(1).isEmpty() && m.captured(2).isEmpty())) return false;
     *out = m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, '0').toLongLong();
     return true;
+}
+
+// The refusal of an amount that cents() takes for none, naming its box and why.
+void refuseAmount(QLineEdit* box, const QString& caption) {
+    const QString typed = box->text();
+    const rt::TypedNumber n = rt::ReadTypedNumber(typed);
+    tell(n.ok() ? caption + " must be an amount from 0 to 9999999999999.99 with at most two decimals: \"" + typed +
+                      "\" is not one."
+                : rt::TypedNumberRefusal(caption, typed, n));
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 // Cents as a plain number: "12", "12.5", "0.05".
@@ -249,9 +260,10 @@ void ArchivedVoucherEntry::GridEntery() {
     if (txtChqNo->text().isEmpty()) txtChqNo->setText("-");
     if (ui::ComboText(CmbVcTyp).isEmpty()) return tell("select voucher type");
     if (txtNarration->text().isEmpty()) txtNarration->setText("-");
-    for (ui::TextBox* a : {txtDbAmnt, txtCrAmnt}) {
+    const std::pair<ui::TextBox*, const char*> amounts[] = {{txtDbAmnt, "Debit"}, {txtCrAmnt, "Credit"}};
+    for (const auto& [a, caption] : amounts) {
         qint64 c = 0;
-        if (!cents(a->text(), &c)) return tell("Invalid Amount");
+        if (!cents(a->text(), &c)) return refuseAmount(a, caption);
         a->setText(c == 0 ? QStringLiteral("0") : a->text());
     }
     if (editFlag_ == 0) Add2Grid();

@@ -11,6 +11,7 @@
 #include "platform/runtime/TypedNumber.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
 namespace core {
 
@@ -76,8 +77,9 @@ void PlaceholderForm::addPatientFrame(QGridLayout* grid, int& row) {
     grid->addWidget(label(body(), "Patient No"), row, 0);
     grid->addWidget(txtPatid, row++, 1);
     // The patient's number and Enter show the registered patient, as on the counter.
-    // A number as typed: "1,5" finds nobody (never patient 1).
+    // A number as typed: "1,5" finds nobody (never patient 1), and is refused naming the box.
     onEnter(txtPatid, [this] {
+        if (ui::NumberRefused(txtPatid, "Patient No")) return core::ClearPatInfo(this);
         const rt::TypedNumber n = rt::ReadTypedNumber(txtPatid->text());
         if (n.ok()) core::FndPatInfo(this, n.value);
         else core::ClearPatInfo(this);

@@ -27,6 +27,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 
 namespace {
 
@@ -387,7 +388,9 @@ void ResultEntry::ChangeColor(const QString& controlName) {
 
 void ResultEntry::txtReportID_KeyPress() {
     BillGrid();
-    // A typed id that is no whole number opens no report (reports are numbered from 1).
+    // A typed id that is no whole number opens no report (reports are numbered from 1), and is refused
+    // naming the box.
+    ui::NumberRefused(txtReportID, "ID", rt::kIntColumn, "Velkor");
     FndNavMain(lab::KeyOrNone(txtReportID->text()), QString());
 }
 

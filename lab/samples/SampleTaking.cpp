@@ -25,6 +25,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/TypedNumber.h"
 
@@ -145,7 +146,9 @@ SampleTaking::SampleTaking(QWidget* parent) : ui::SecondGenForm(parent) {
 
     onEnter(txtBillNo, [this] { txtBillNo_KeyPress(); });
     onEnter(txtitemid, [this] {
-        // "1,000" is no number here: never laboratory number 1.
+        // "1,000" is no number here: never laboratory number 1. It is refused naming the box; an empty
+        // box does nothing.
+        if (ui::NumberRefused(txtitemid, "Lab No", rt::kDoubleColumn, "Velkor")) return;
         if (!rt::IsTypedNumber(txtitemid->text())) return;
         FndNavMain(rt::TypedValue(txtitemid->text()));
     });
@@ -199,6 +202,8 @@ void SampleTaking::GridHead() {
 }
 
 void SampleTaking::txtBillNo_KeyPress() {
+    // A token that is no whole number ("TKN-1000", "1000,5") is refused naming the box.
+    if (ui::NumberRefused(txtBillNo, "Bill No", rt::kIntColumn, "Velkor")) return;
     const std::optional<qint64> token = lab::TypedKey(txtBillNo->text());
     if (!token) return;
     FndPatDetail(Optoutdoor->isChecked() ? 1 : 0, *token);
@@ -367,7 +372,8 @@ void SampleTaking::FndNavMain(double labNo) {
 }
 
 void SampleTaking::AMButton4_Click() {
-    // Nothing to show for a box without a number.
+    // Nothing to show for an empty box; one that holds no number is refused naming it.
+    if (ui::NumberRefused(txtitemid, "Lab No", rt::kDoubleColumn, "Velkor")) return;
     if (!rt::IsTypedNumber(txtitemid->text())) return;
     const double labNo = rt::TypedValue(txtitemid->text());
     ReceptionWorksheet* slip = ReceptionWorksheet::open();

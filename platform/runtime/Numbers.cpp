@@ -722,6 +722,13 @@ QString Digits15(double value)
     return QString::number(value, 'g', 15);
 }
 
+double Rounded15(double value)
+{
+    if (!std::isfinite(value) || value == 0) return value;
+    const double r = QString::number(value, 'g', 15).toDouble();
+    return r == 0 ? 0.0 : r;
+}
+
 std::optional<qint64> wholeNumber(const QString& text)
 {
     // The key as typed, whole: never the key of its leading digits ("1,000") or of a grouping.

@@ -16,5 +16,9 @@ qint32 CLng(const QVariant& value);       // rounds halves to even; throws 6 out
 double Round(double value, int digits = 0);  // halves to the even digit, as the old run time
 // QString::number(value, 'g', 15), a whole number of up to 15 digits written without the long way round.
 QString Digits15(double value);
+// The value rounded to 15 significant digits: the number its text above reads back as. An amount
+// computed from typed figures is stored so, as the form shows it: 0.1 * 3 is 0.3, not
+// 0.30000000000000004, and a sum over the column carries no such noise.
+double Rounded15(double value);
 
 }  // namespace rt

@@ -6,14 +6,23 @@
 
 namespace ui {
 
-std::optional<double> SavedNumber(const QString& text, QWidget* focus, const QString& caption,
-                                  const rt::NumberColumn& column, std::optional<double> emptyAs, const QString& title) {
+namespace {
+
+std::optional<double> typedNumber(const QString& text, QWidget* focus, const QString& caption,
+                                  const rt::NumberColumn& column, std::optional<double> emptyAs, const QString& title,
+                                  const QString& after) {
     const rt::TypedNumber n = rt::ReadTypedNumber(text, column, emptyAs);
     if (n.ok()) return n.value;
-    MsgBox(rt::TypedNumberRefusal(caption, text, n, column) + QStringLiteral(" Nothing was saved."), vbInformation,
-           title);
+    MsgBox(rt::TypedNumberRefusal(caption, text, n, column) + after, vbInformation, title);
     if (focus) focus->setFocus(Qt::OtherFocusReason);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> SavedNumber(const QString& text, QWidget* focus, const QString& caption,
+                                  const rt::NumberColumn& column, std::optional<double> emptyAs, const QString& title) {
+    return typedNumber(text, focus, caption, column, emptyAs, title, QStringLiteral(" Nothing was saved."));
 }
 
 std::optional<double> SavedNumber(QLineEdit* box, const QString& caption, const rt::NumberColumn& column,
@@ -21,13 +30,24 @@ std::optional<double> SavedNumber(QLineEdit* box, const QString& caption, const 
     return SavedNumber(box->text(), box, caption, column, emptyAs, title);
 }
 
-std::optional<double> EnteredNumber(QLineEdit* box, const QString& caption, const rt::NumberColumn& column,
-                                    std::optional<double> emptyAs, const QString& title) {
-    const rt::TypedNumber n = rt::ReadTypedNumber(box->text(), column, emptyAs);
-    if (n.ok()) return n.value;
-    MsgBox(rt::TypedNumberRefusal(caption, box->text(), n, column), vbInformation, title);
-    box->setFocus(Qt::OtherFocusReason);
-    return std::nullopt;
+std::optional<double> LookupNumber(const QString& text, QWidget* focus, const QString& caption,
+                                   const rt::NumberColumn& column, std::optional<double> emptyAs,
+                                   const QString& title) {
+    return typedNumber(text, focus, caption, column, emptyAs, title, QString());
+}
+
+std::optional<double> LookupNumber(QLineEdit* box, const QString& caption, const rt::NumberColumn& column,
+                                   std::optional<double> emptyAs, const QString& title) {
+    return LookupNumber(box->text(), box, caption, column, emptyAs, title);
+}
+
+bool NumberRefused(const QString& text, QWidget* focus, const QString& caption, const rt::NumberColumn& column,
+                   const QString& title) {
+    return !typedNumber(text, focus, caption, column, 0.0, title, QString());
+}
+
+bool NumberRefused(QLineEdit* box, const QString& caption, const rt::NumberColumn& column, const QString& title) {
+    return NumberRefused(box->text(), box, caption, column, title);
 }
 
 }  // namespace ui

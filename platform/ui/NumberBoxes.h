@@ -1,7 +1,9 @@
 #pragma once
-// The one way a save asks for a typed number it writes: the number in box X, or the refusal naming
-// X (shown once, the focus put back in the box), after which the save stops with nothing written.
-// The checks of the save are made on the number returned, so they test what is stored.
+// The one way a form asks for a typed number: the number in box X, or the refusal naming X and why
+// (shown once, the focus put back in the box), after which the step stops. A save stops with nothing
+// written and its checks are made on the number returned, so they test what is stored; a look-up, a
+// filter, a step through the records or a report stops with nothing looked up, never guessing at the
+// row of the text's leading digits.
 #include <QString>
 #include <optional>
 
@@ -22,11 +24,22 @@ std::optional<double> SavedNumber(const QString& text, QWidget* focus, const QSt
                                   const rt::NumberColumn& column = rt::kDoubleColumn,
                                   std::optional<double> emptyAs = std::nullopt, const QString& title = QString());
 
-// The same for a box of a line about to be placed in a grid (nothing is saved yet): the refusal names
-// the box and why ("Qty Required must be a number; it is empty."), the focus goes back to the box, and
-// the line is not placed.
-std::optional<double> EnteredNumber(QLineEdit* box, const QString& caption,
-                                    const rt::NumberColumn& column = rt::kDoubleColumn,
-                                    std::optional<double> emptyAs = std::nullopt, const QString& title = QString());
+// The number a look-up, a filter, a step, a report or a line about to be placed in a grid reads from
+// the box; nothing was saved, so nothing follows the refusal
+// ("<caption> must be a whole number: "1,5" is not one.").
+std::optional<double> LookupNumber(QLineEdit* box, const QString& caption,
+                                   const rt::NumberColumn& column = rt::kDoubleColumn,
+                                   std::optional<double> emptyAs = std::nullopt, const QString& title = QString());
+std::optional<double> LookupNumber(const QString& text, QWidget* focus, const QString& caption,
+                                   const rt::NumberColumn& column = rt::kDoubleColumn,
+                                   std::optional<double> emptyAs = std::nullopt, const QString& title = QString());
+
+// True after that refusal when the box holds a text that is no number for the column. An empty box
+// (blanks only) is no refusal: what it stands for (nothing typed, the first or the last record) is
+// the caller's.
+bool NumberRefused(QLineEdit* box, const QString& caption, const rt::NumberColumn& column = rt::kDoubleColumn,
+                   const QString& title = QString());
+bool NumberRefused(const QString& text, QWidget* focus, const QString& caption,
+                   const rt::NumberColumn& column = rt::kDoubleColumn, const QString& title = QString());
 
 }  // namespace ui

@@ -10,6 +10,8 @@ using report::Context;
 using listlayout::text;
 
 constexpr double kWidth = 277;
+// Money with its paise: the total must be the sum of the printed lines.
+constexpr const char* kMoney = "#,##0.00";
 
 struct Column {
     double x, w;
@@ -21,10 +23,10 @@ struct Column {
 constexpr Column kColumns[] = {
     {0, 24, "Date", "T_Date", "dd/MM/yy hh:mm", false}, {24, 16, "Voucher", "T_SrNo", "", false},
     {40, 50, "Patient", "P_Name", "", false},          {90, 40, "Doctor", "T_RefDr", "", false},
-    {130, 30, "Type", "SrvType", "", false},           {160, 45, "Service", "Srvice", "", false},
-    {205, 16, "Rate", "Rate", "#,##0", true},          {221, 10, "Trials", "Trail", "0", true},
-    {231, 14, "Disc", "Disc", "#,##0", true},          {245, 16, "Amount", "Amount", "#,##0", true},
-    {261, 16, "Status", "VcStatus", "", false},
+    {130, 30, "Type", "SrvType", "", false},           {160, 41, "Service", "Srvice", "", false},
+    {201, 18, "Rate", "Rate", kMoney, true},           {219, 10, "Trials", "Trail", "0", true},
+    {229, 12, "Disc", "Disc", "#,##0", true},          {241, 18, "Amount", "Amount", kMoney, true},
+    {263, 14, "Status", "VcStatus", "", false},
 };
 
 }  // namespace
@@ -63,7 +65,7 @@ std::unique_ptr<report::Document> make_VoucherServiceDetail() {
     f.addLine(0, 0.5, kWidth, 0.5);
     f.addText(0, 2, 20, 5, "Lines:").setBold();
     f.addSummary(20, 2, 20, 5, report::SummaryOp::Count).setName("LineCount");
-    f.addSummary(225, 2, 36, 5, report::SummaryOp::Sum, "Amount").setName("AmountTotal").setFormat("#,##0")
+    f.addSummary(223, 2, 36, 5, report::SummaryOp::Sum, "Amount").setName("AmountTotal").setFormat(kMoney)
         .setAlign(Qt::AlignRight).setBold();
     d->pageFooter().setName("PageFoot").setHeight(6).addPageNumber(0, 1, kWidth, 5).setAlign(Qt::AlignRight);
     return d;

@@ -148,7 +148,8 @@ DocumentNumbers WriteDocument(const DocumentHeader& h, const QList<DocumentLine>
                << text(l.serialNo) << text(l.remark);
         if (layout.status) values << text(l.status);
         values << l.iot << srno.value(l.code.toUpper(), 0);
-        if (layout.rate) values << rate << rate.toDouble() * qty.toDouble();
+        // The amount as the form shows it: 0.1 x 3 is 0.3.
+        if (layout.rate) values << rate << rt::Rounded15(rate.toDouble() * qty.toDouble());
         if (layout.location)
             for (int c = 0; c < 10; ++c) values << text(l.location.value(c));
     }

@@ -56,6 +56,10 @@ QVariant boundNumber(const QString& text) {
 
 std::optional<qlonglong> typedKey(const QString& text) { return rt::TypedWholeNumber(text, rt::kIntColumn); }
 
+bool keyRefused(const QString& text, QLineEdit* box, const QString& caption) {
+    return ui::NumberRefused(text, box, caption, rt::kIntColumn, "Velkor");
+}
+
 std::optional<qlonglong> documentSerial(QLineEdit* box, const QString& caption, bool replacing) {
     if (!replacing) return box->text().toLongLong();
     const std::optional<double> tsr = ui::SavedNumber(box, caption, rt::kIntColumn);

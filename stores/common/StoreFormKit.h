@@ -36,6 +36,9 @@ QVariant boundNumber(const QString& text);
 // for an empty box or any other text ("1,000", "1,5", "2.5"), which then names no row at all, never
 // the row of its leading digits.
 std::optional<qlonglong> typedKey(const QString& text);
+// True after the refusal naming the box (caption) when the text typed into it to find or step from a
+// document, a demand or a batch is no whole number ("1,5", "2x"); an empty box is no refusal.
+bool keyRefused(const QString& text, QLineEdit* box, const QString& caption);
 // The serial a document is written under. A replaced document keeps the one its box shows, which may
 // have been typed over: a whole number, else refused naming the box (caption) and nothing comes back.
 // A new one takes the serial the form proposed into the box.

@@ -22,6 +22,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/common/StoreFormKit.h"
 #include "stores/counters/DoctorVoucherStore.h"
 
@@ -56,14 +57,21 @@ ConsultationVoucher::ConsultationVoucher(QWidget* parent) : ui::FirstGenForm(par
     build();
     setSaveButton(cmdSAVE, "&Save");
 
-    onEnter(txtPatid, [this] { FndPatDetail(txtPatid->text()); });
+    // A typed id that is no whole number ("1,000") is refused naming the box, and finds nobody.
+    onEnter(txtPatid, [this] {
+        ui::NumberRefused(txtPatid, "Patient ID", rt::kBigIntColumn, "Velkor");
+        FndPatDetail(txtPatid->text());
+    });
     onEnter(cmbPatName, [this] {
         const int i = ui::FindItem(cmbPatName, ui::ComboText(cmbPatName));
         if (i >= 0) FndPatDetail(QString::number(core::ListItemData(cmbPatName, i)));
     });
     connect(CmbDrChkNo, &QComboBox::activated, this, guarded([this] { ClearNav(); }));
     connect(CmbDrChkNo, &QComboBox::currentIndexChanged, this, guarded([this] { ClearNav(); }));
-    onEnter(CmbDrChkNo, [this] { FndChkupBasic(); });
+    onEnter(CmbDrChkNo, [this] {
+        ui::NumberRefused(ui::ComboText(CmbDrChkNo), CmbDrChkNo, "Reference", rt::kBigIntColumn, "Velkor");
+        FndChkupBasic();
+    });
     connect(Option1, &QRadioButton::clicked, this, [this] { mode_ = "Med"; });
     connect(Option2, &QRadioButton::clicked, this, [this] { mode_ = "Tests"; });
     connect(AMButton1, &QPushButton::clicked, this, guarded([this] { refresh(); }));

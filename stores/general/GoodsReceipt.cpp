@@ -38,7 +38,10 @@ GoodsReceipt::GoodsReceipt(QWidget* parent) : ui::FirstGenForm(parent, SaveButto
         ClearSub();
         GridHead();
     }));
-    onEnter(txtRecepitNo, [this] { FndNavMain(typedNoteNumber()); });
+    onEnter(txtRecepitNo, [this] {
+        stores::keyRefused(txtRecepitNo->text(), txtRecepitNo, "GRN NO");
+        FndNavMain(typedNoteNumber());
+    });
     onEnter(txtGRNSerail, [this] { FndMainID(); });
 
     // Enter moves through the header in its order; the date boxes are rewritten when left.

@@ -61,7 +61,8 @@ void GoodsReceipt::AddGridRows(double number) {
 }
 
 void GoodsReceipt::FndMainID() {
-    // The serial typed is a key: "1,5" names no note's serial.
+    // The serial typed is a key: "1,5" names no note's serial, and is refused naming the box.
+    stores::keyRefused(txtGRNSerail->text(), txtGRNSerail, "GRN serial");
     if (const std::optional<qlonglong> serial = stores::typedKey(txtGRNSerail->text()))
         if (const auto tmn = stores::GrnOfSerial(double(*serial), core::session().CurLoginTo))
             txtRecepitNo->setText(QString::number(*tmn));

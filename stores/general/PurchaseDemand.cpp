@@ -47,9 +47,11 @@ PurchaseDemand::PurchaseDemand(QWidget* parent) : ui::FirstGenForm(parent, SaveB
     connect(AMButton2, &QPushButton::clicked, this, guarded([this] { Step(true); }));
     connect(AMButton3, &QPushButton::clicked, this, guarded([this] { Step(false); }));
 
-    // The number typed is a key: "1,000" or "1,5" finds no demand (never demand 1); an empty box is 0.
+    // The number typed is a key: "1,000" or "1,5" finds no demand (never demand 1) and is refused
+    // naming the box; an empty box is 0.
     onEnter(txtDmndNo, [this] {
         const QString typed = txtDmndNo->text();
+        stores::keyRefused(typed, txtDmndNo, "Demand No");
         const std::optional<qlonglong> key = typed.trimmed().isEmpty() ? 0 : stores::typedKey(typed);
         FndDmndMaster(key ? std::optional<double>(double(*key)) : std::nullopt);
     });

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/orders/PurchaseOrder.h"
 #include "stores/orders/PurchaseOrderLines.h"
 #include "stores/orders/PurchaseOrderPrint.h"
@@ -128,7 +129,8 @@ void PurchaseOrder::NextRecord() { step(false); }
 
 void PurchaseOrder::txtBillNo_Enter() {
     // A box that holds no order number, or a load that fails, leaves the form as it is: "1,5" or
-    // "1.5" is none (never order 15 or 1).
+    // "1.5" is none (never order 15 or 1), refused naming the box.
+    if (ui::NumberRefused(txtBillNo, "Pur order #", rt::kBigIntColumn, "Norvex")) return;
     const std::optional<qint64> n = rt::TypedWholeNumber(txtBillNo->text());
     if (!n) return;
     try {
@@ -138,7 +140,8 @@ void PurchaseOrder::txtBillNo_Enter() {
 }
 
 void PurchaseOrder::PrintPur() {
-    // An empty box, or one that holds no order number, prints nothing.
+    // An empty box prints nothing; one that holds no order number is refused naming it.
+    if (ui::NumberRefused(txtBillNo, "Pur order #", rt::kBigIntColumn, "Norvex")) return;
     const std::optional<qint64> whole = rt::TypedWholeNumber(txtBillNo->text());
     if (!whole) return;
     const double n = double(*whole);

@@ -283,7 +283,7 @@ void DemandEntry::GridEntery() {
     }
     // The required quantity is stored as a number, so a line without one could not be saved; no check
     // above covers it, so it is refused naming its box.
-    if (!ui::EnteredNumber(txtDemandQty, "Qty Required", rt::kDoubleColumn, std::nullopt, "Velkor")) return;
+    if (!ui::LookupNumber(txtDemandQty, "Qty Required", rt::kDoubleColumn, std::nullopt, "Velkor")) return;
     if (!lines_->editing()) Add2Grid();
     else AddEditedRow();
     CmbItemType->setFocus();

@@ -421,7 +421,7 @@ void IssueDocument::GridEntery() {
         return;
     }
     // A sale price that is no number could be neither totalled nor stored; no check above covers it.
-    if (!ui::EnteredNumber(txtSalePrice, "Sale Price", rt::kDoubleColumn, std::nullopt, "Velkor")) return;
+    if (!ui::LookupNumber(txtSalePrice, "Sale Price", rt::kDoubleColumn, std::nullopt, "Velkor")) return;
     if (!lines_->editing()) Add2Grid();
     else AddEditedRow();
     CmbItemType->setFocus();
@@ -601,10 +601,11 @@ void IssueDocument::FndGRNMain(double number) { FndTransMain(number); }
 
 void IssueDocument::FndTypedTrans() {
     // A document number is whole: "1000,5" or "1000.5" is none, never document 1000 (the server may
-    // match a fraction to the whole number it starts with).
-    if (const std::optional<qint64> n = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn))
-        return FndTransMain(double(*n));
-    // The form empties as for a number without a document.
+    // match a fraction to the whole number it starts with); it is refused naming the box, and the form
+    // empties as for a number without a document.
+    if (!ui::NumberRefused(txtRecepitNo, "Receipt No", rt::kIntColumn, "Velkor"))
+        if (const std::optional<qint64> n = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn))
+            return FndTransMain(double(*n));
     ClearSub();
 }
 

@@ -264,7 +264,9 @@ void MedicineMaster::UpdateItem() {
 void MedicineMaster::txtFndCode_Enter() {
     TxtOldDesc->clear();
     txtNewDesc->clear();
-    // Only a whole number is a code: "1,5" finds no medicine (never medicine 1, to be renamed).
+    // Only a whole number is a code: "1,5" finds no medicine (never medicine 1, to be renamed), and is
+    // refused naming the box.
+    if (ui::NumberRefused(txtFndCode, "Code", rt::kIntColumn, "Velkor")) return;
     const std::optional<qint64> code = rt::TypedWholeNumber(txtFndCode->text(), rt::kIntColumn);
     if (!code) return;
     QString name;

@@ -155,7 +155,7 @@ void SurgicalGoodsReceipt::GridEntery() {
     // "1,000" would show and store 1. No check above covers the two boxes, so each that is not empty
     // must be a typed number, or it is refused naming its box.
     const auto typed = [](QLineEdit* box, const char* caption) {
-        return ui::EnteredNumber(box, caption, rt::kDoubleColumn, 0.0, "Velkor");
+        return ui::LookupNumber(box, caption, rt::kDoubleColumn, 0.0, "Velkor");
     };
     const std::optional<double> received = typed(txtRcvdQty, "Recvied Qty");
     if (!received) return;

@@ -13,6 +13,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NumberBoxes.h"
 #include "stores/surgical/DocumentLines.h"
 #include "stores/surgical/SurgicalGoodsReceipt.h"
 #include "stores/surgical/GrnStore.h"
@@ -53,10 +54,11 @@ void SurgicalGoodsReceipt::FndGRNMain(double recptNo) {
 
 void SurgicalGoodsReceipt::FndTypedGrn() {
     // A note number is whole: "1000,5" or "1000.5" is none, never note 1000 (the server may match a
-    // fraction to the whole number it starts with).
-    if (const std::optional<qint64> n = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn))
-        return FndGRNMain(double(*n));
-    // The form empties as for a number without a note.
+    // fraction to the whole number it starts with); it is refused naming the box, and the form empties
+    // as for a number without a note.
+    if (!ui::NumberRefused(txtRecepitNo, "Receipt No", rt::kIntColumn, "Velkor"))
+        if (const std::optional<qint64> n = rt::TypedWholeNumber(txtRecepitNo->text(), rt::kIntColumn))
+            return FndGRNMain(double(*n));
     ClearSub();
     core::session().PrintTransNo = 0;
 }

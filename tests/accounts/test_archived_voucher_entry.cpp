@@ -192,8 +192,38 @@ TEST_F(ArchivedVoucherEntryTest, LinesAreAddedTakenBackWrittenBackAndRemoved) {
         EXPECT_EQ(ui::script::shown()[i].icon(), ui::vbInformation);
         EXPECT_EQ(ui::script::shown()[i].title, "Velkor");
     }
-    EXPECT_EQ(ui::script::texts(), (QStringList{"Invalid Account Selection", "select voucher type", "Invalid Amount"}));
+    EXPECT_EQ(ui::script::texts(), (QStringList{"Invalid Account Selection", "select voucher type",
+                                                "Debit must be a number: \"12,5\" is not one."}));
     EXPECT_EQ(rows(f, "FGrid"), 1);
+    ui::script::clear();
+
+    // An amount that is none is refused naming its box and why; no line is added.
+    const struct {
+        const char *debit, *credit, *refusal;
+    } refused[] = {
+        {"12abc", "0", "Debit must be a number: \"12abc\" is not one."},
+        {"1,000", "0", "Debit must be a number: \"1,000\" is not one."},
+        {"1e400", "0", "Debit must be a number it can hold: \"1e400\" is past its range."},
+        {"0", "12abc", "Credit must be a number: \"12abc\" is not one."},
+        {"0", "1,000", "Credit must be a number: \"1,000\" is not one."},
+        {"0", "1e400", "Credit must be a number it can hold: \"1e400\" is past its range."},
+        {"12.345", "0",
+         "Debit must be an amount from 0 to 9999999999999.99 with at most two decimals: \"12.345\" is not one."},
+        {"0", "-5",
+         "Credit must be an amount from 0 to 9999999999999.99 with at most two decimals: \"-5\" is not one."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(std::string(r.debit) + " / " + r.credit);
+        ui::script::clear();
+        type(f, "txtDbAmnt", r.debit);
+        type(f, "txtCrAmnt", r.credit);
+        click(f, "Command1");
+        EXPECT_EQ(ui::script::texts(), QStringList{r.refusal});
+        ASSERT_FALSE(ui::script::shown().empty());
+        EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbInformation);
+        EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
+        EXPECT_EQ(rows(f, "FGrid"), 1);
+    }
     ui::script::clear();
 
     addLine(f, "17", "1", "1", "0.00", "", "", "");  // the defaults; "0.00" is kept as "0"

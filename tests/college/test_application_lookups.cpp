@@ -109,13 +109,25 @@ TEST_F(Lookups, BySerial) {
         const char* serial;
         const char* candidate;
         int lines;
-    } cases[] = {{"1", "", 1} /* an excluded row: its lines only */, {"9", "", 0}, {"abc", "", 0}, {"0", "Zara", 0}, {"2", "New Name", 1},
-                 /* as typed: never serial 2 for "2,0" */ {"2,0", "", 0}, {"2.0", "New Name", 1}};
+    } cases[] = {{"1", "", 1} /* an excluded row: its lines only */, {"9", "", 0}, {"0", "Zara", 0},
+                 {"2", "New Name", 1}, {"2.0", "New Name", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.serial);
         findSerial(c.serial);
         EXPECT_EQ(text(f, "Text2"), c.candidate);
         EXPECT_EQ(rows(f, "FGrid") - 1, c.lines);
+        EXPECT_TRUE(shown(f, "fraNotInclude"));
+    }
+    // A serial that is no whole number as typed (never serial 2 for "2,0") finds nothing and is
+    // refused naming the box.
+    for (const char* typed : {"abc", "2,0", "2.5"}) {
+        SCOPED_TRACE(typed);
+        ui::script::clear();
+        findSerial(typed);
+        EXPECT_EQ(ui::script::texts(),
+                  QStringList{QString("Sr No must be a whole number: \"%1\" is not one.").arg(typed)});
+        EXPECT_EQ(text(f, "Text2"), "");
+        EXPECT_EQ(rows(f, "FGrid"), 1);
         EXPECT_TRUE(shown(f, "fraNotInclude"));
     }
 }
@@ -127,7 +139,6 @@ TEST_F(Lookups, ByFormNumber) {
         const char* candidate;  // "" for an empty form
         const char* formBox;
     } cases[] = {{"500", "2", "New Name", "500"}, {"800", "4", "", ""}, {"999", "-1", "", ""},
-                 {"5x", "-1", "", ""},            {"500,5", "-1", "", ""} /* never form 500 */,
                  {"600", "3", "Sana Tariq", "600"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formNo);
@@ -138,6 +149,22 @@ TEST_F(Lookups, ByFormNumber) {
         EXPECT_EQ(text(f, "Text26"), c.formBox);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text26");
     }
+    // A form number that is no whole number (never form 500 for "500,5") finds none, as a number no
+    // row carries, and is refused naming the box.
+    for (const char* typed : {"5x", "500,5"}) {
+        SCOPED_TRACE(typed);
+        ui::script::clear();
+        type(f, "Text26", typed);
+        pressEnter(f, "Text26");
+        EXPECT_EQ(ui::script::texts(),
+                  QStringList{QString("Form No must be a whole number: \"%1\" is not one.").arg(typed)});
+        EXPECT_EQ(text(f, "Text1"), "-1");
+        EXPECT_EQ(text(f, "Text2"), "");
+        EXPECT_EQ(text(f, "Text26"), "");
+    }
+    type(f, "Text26", "600");
+    pressEnter(f, "Text26");
+    ui::script::clear();
     // Saving a looked-up application unchanged is refused.
     click(f, "cmdSAVE");
     EXPECT_EQ(ui::script::texts(), QStringList{"Form is already entered"});

@@ -128,10 +128,7 @@ TEST_F(Merit, AggregateRange) {
         {"60", "80", {"Amna", "Bilal"}},  // both bounds exclusive
         {"60", "", {"Dua", "Amna", "Bilal", "Chand"}},
         {"", "80", {"Dua", "Amna", "Bilal", "Chand"}},
-        {"sixty", "80", {"Dua", "Amna", "Bilal", "Chand"}},
         {"62.5", "79.5", {"Amna", "Bilal"}},
-        // No bound as typed ("1,5" was 1 under a title of 1): the whole list.
-        {"60", "8,0", {"Dua", "Amna", "Bilal", "Chand"}},
         {"", "", {"Dua", "Amna", "Bilal", "Chand"}},
     };
     for (const Case& c : cases) {
@@ -141,6 +138,22 @@ TEST_F(Merit, AggregateRange) {
         click(f, "AMButton6");
         EXPECT_EQ(listed(), c.names);
     }
+    // A bound that is no number as typed ("8,0" was 8 under a title of 8) is refused naming its box;
+    // the list shown stays as it was.
+    const struct {
+        const char *from, *to, *refusal;
+    } refused[] = {{"sixty", "80", "From must be a number: \"sixty\" is not one."},
+                   {"60", "8,0", "To must be a number: \"8,0\" is not one."}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(std::string(r.from) + " to " + r.to);
+        ui::script::clear();
+        type(f, "txtFrm1", r.from);
+        type(f, "txtFrm2", r.to);
+        click(f, "AMButton6");
+        EXPECT_EQ(ui::script::texts(), QStringList{r.refusal});
+        EXPECT_EQ(listed(), (QStringList{"Dua", "Amna", "Bilal", "Chand"}));
+    }
+    ui::script::clear();
     type(f, "txtFrm1", "60");
     type(f, "txtFrm2", "80");
     pick(f, "CmbCat", "MBBS");

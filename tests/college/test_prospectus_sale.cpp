@@ -73,8 +73,15 @@ TEST_F(Prospectus, FormSeries) {
         {"1000", "1999", "2017-2018", "MBBS", "Record is Saved"},
         {"900", "500", "2018-2019", "BDS", "Record is Saved"},  // saved as typed
         {"1", "2", "", "", "Record is Saved"},                  // no session or programme
-        {"abc", "2", "", "MBBS", "Invalid Entery"},
-        {"", "2", "", "MBBS", "Invalid Entery"},
+        // Refused naming the box that holds no whole form number, the first box first.
+        {"abc", "2", "", "MBBS", "From must be a whole number: \"abc\" is not one. Nothing was saved."},
+        {"", "2", "", "MBBS", "From must be a whole number; it is empty. Nothing was saved."},
+        {"1,000", "1,999", "", "MBBS", "From must be a whole number: \"1,000\" is not one. Nothing was saved."},
+        {"1000", "1999.5", "", "MBBS", "To must be a whole number: \"1999.5\" is not one. Nothing was saved."},
+        {"1000", "", "", "MBBS", "To must be a whole number; it is empty. Nothing was saved."},
+        {"1000", "1e400", "", "MBBS",
+         "To must be a whole number from -9000000000000000 to 9000000000000000: \"1e400\" is not one. Nothing was "
+         "saved."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);

@@ -300,14 +300,20 @@ TEST_F(EmployeeRegisterTest, EnterInTheKeyBox) {
     EXPECT_EQ(text(f(), "txtEname"), "Zero");
 
     // Letters or nothing: the key press empties the form, Enter looks nothing up, the form stays usable.
-    // So does a key that is no whole number as typed: "3,0" and "3.5" are not employee 3.
+    // So does a key that is no whole number as typed: "3,0" and "3.5" are not employee 3. Any text
+    // but nothing is refused naming the box.
     for (const char* box : {"abc", "", "3,0", "3.5"}) {
+        SCOPED_TRACE(box);
+        ui::script::clear();
         type(f(), "txtEmpIDS", box);
         pressEnter(f(), "txtEmpIDS");
         EXPECT_EQ(text(f(), "txtEname"), "");
         EXPECT_EQ(text(f(), "AMButton1"), "Save");
-        EXPECT_TRUE(ui::script::shown().empty());
+        EXPECT_EQ(ui::script::texts(),
+                  *box ? QStringList{QString("Emp ID must be a whole number: \"%1\" is not one.").arg(box)}
+                       : QStringList());
     }
+    ui::script::clear();
     fillMinimal("Typed After");
     EXPECT_EQ(save().back(), "Record is Saved");
     EXPECT_EQ(rowOf(4, "EmpName"), "Typed After");

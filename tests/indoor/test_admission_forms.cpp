@@ -105,6 +105,12 @@ TEST_F(AdmissionForms, ThePatientsNumberAndEnterFillTheFrameAsOnTheCounterAndCle
         EXPECT_EQ(frame(f), counterFrame);
         enterPatient(f, "4242");  // no such patient
         EXPECT_EQ(frame(f), empty);
+        // No number as typed (never patient 1 for "1,000"): refused naming the box, the frame empty.
+        enterPatient(f, "1000");
+        enterPatient(f, "1,000");
+        EXPECT_EQ(ui::script::texts(), QStringList{"Patient No must be a number: \"1,000\" is not one."});
+        EXPECT_EQ(frame(f), empty);
+        ui::script::clear();
 
         enterPatient(f, "1000");
         ASSERT_TRUE(QMetaObject::invokeMethod(f, "Clear"));

@@ -232,14 +232,20 @@ TEST_F(ReportsTest, AReopenFillsTheBoxesTheSheetAndTheUpdateState) {
     EXPECT_EQ(text(form_, "lblReportID"), "20");
     EXPECT_EQ(text(form_, "txtLabNo"), "0");
     EXPECT_EQ(text(form_, "cmdSAVE"), "Update");
-    for (const char* none : {"99", "20.5"}) {
+    // An id that is no whole number is refused naming the box, and opens no report as one without a
+    // report.
+    for (const char* none : {"99", "20.5", "2x"}) {
+        ui::script::clear();
         enterReportId(none);
+        const QString refusal = QString("ID must be a whole number: \"%1\" is not one.").arg(none);
+        EXPECT_EQ(ui::script::texts(), QString(none) == "99" ? QStringList() : QStringList{refusal});
         EXPECT_EQ(text(form_, "txtReportID"), none);
         EXPECT_EQ(text(form_, "lblReportID"), "");
         EXPECT_EQ(text(form_, "txtRemarksTest"), "only notes") << "the boxes keep the report shown before";
         EXPECT_EQ(rows(form_, "FGrid"), 1);
         EXPECT_EQ(text(form_, "cmdSAVE"), "Update");
     }
+    ui::script::clear();
 
     // The referred-by list shows the report's own letter: none for an empty Source or a letter it
     // lacks, never the choice of the report shown before.

@@ -176,6 +176,24 @@ TEST_F(SampleTakingTest, TicksUnsampledTestsSavedUnderOneNumberAndTheRestLater) 
     EXPECT_EQ(spooled().size(), 2);
 }
 
+TEST_F(SampleTakingTest, ATokenThatIsNoWholeNumberIsRefusedNamingTheBox) {
+    const qint64 token = labfx::issueToken({"CBC"});
+    const QString t = QString::number(token);
+    for (const QString& typed : {"TKN-" + t, t + ",5", t + "abc", t + ".5"}) {
+        SCOPED_TRACE(typed.toStdString());
+        ui::script::clear();
+        type(form_, "txtBillNo", typed);
+        pressEnter(form_, "txtBillNo");
+        EXPECT_EQ(ui::script::texts(), QStringList{"Bill No must be a whole number: \"" + typed + "\" is not one."});
+        EXPECT_TRUE(listed().isEmpty()) << "never the token of its leading digits";
+        EXPECT_EQ(text(form_, "txtPatName"), "");
+    }
+    ui::script::clear();
+    load(token);
+    EXPECT_EQ(listed(), QStringList{"CBC+"});
+    EXPECT_TRUE(ui::script::texts().isEmpty());
+}
+
 TEST_F(SampleTakingTest, RefusalsComeInOrderAndWriteNothing) {
     const qint64 token = labfx::issueToken({"CBC", "LFT"});
     struct Case {

@@ -174,12 +174,16 @@ TEST_F(SavedSamplesTest, ANumberShowsItsTestsFromOneItsWardAndTheSaveRefuses) {
     EXPECT_EQ(tests(), (QStringList{"1:CBC"}));
     EXPECT_EQ(text(form_, "CmbWards"), "");
     EXPECT_EQ(text(form_, "cmdSAVE"), "&Update");
-    // a number that is none as typed opens nothing, never the number of its leading digits
+    // a number that is none as typed opens nothing, never the number of its leading digits, and is
+    // refused naming the box
     for (const char* typed : {"2,0", "2,5", "2 0"}) {
+        ui::script::clear();
         type(form_, "txtitemid", typed);
         pressEnter(form_, "txtitemid");
         EXPECT_EQ(tests(), (QStringList{"1:CBC"})) << typed;
+        EXPECT_EQ(ui::script::texts(), QStringList{QString("Lab No must be a number: \"%1\" is not one.").arg(typed)});
     }
+    ui::script::clear();
     click(form_, "AMButton1");
     EXPECT_EQ(text(form_, "cmdSAVE"), "&Save");
     EXPECT_EQ(text(form_, "txtitemid"), "9");
@@ -188,11 +192,16 @@ TEST_F(SavedSamplesTest, ANumberShowsItsTestsFromOneItsWardAndTheSaveRefuses) {
 
 TEST_F(SavedSamplesTest, PrintPreviewsTheWorksheetOfTheNumberInTheBox) {
     labfx::sampleTwoTokens();
+    // Nothing for an empty box; one that holds no number is refused naming it.
     for (const char* box : {"", "2x", "3,0"}) {
+        ui::script::clear();
         setNumber(box);
         click(form_, "AMButton4");
         EXPECT_EQ(ui::FormRegistry::instance("rpt_LabDept"), nullptr) << box;
+        EXPECT_EQ(ui::script::texts(),
+                  *box ? QStringList{QString("Lab No must be a number: \"%1\" is not one.").arg(box)} : QStringList());
     }
+    ui::script::clear();
     setNumber("3");
     click(form_, "AMButton4");
     auto* w = qobject_cast<ReceptionWorksheet*>(ui::FormRegistry::instance("rpt_LabDept"));

@@ -369,11 +369,14 @@ TEST_F(CounterExtras, ATokenThatLoadsNothingLeavesTheHeaderAndTheGridWithItsHead
     };
     const Case cases[] = {
         {"a serial that does not exist", "2999", {}, 0, "None"},
-        {"a token typed with its prefix", "TKN-2000", {}, 0, "None"},
-        // Never the voucher of the leading digits.
-        {"a serial with a decimal comma", "2000,5", {}, 0, "None"},
-        {"a serial with a fraction", "2000.5", {}, 0, "None"},
-        {"a serial followed by letters", "2000abc", {}, 0, "None"},
+        // Never the voucher of the leading digits: refused naming the box.
+        {"a token typed with its prefix", "TKN-2000", {"Token No must be a whole number: \"TKN-2000\" is not one."}, 0,
+         "None"},
+        {"a serial with a decimal comma", "2000,5", {"Token No must be a whole number: \"2000,5\" is not one."}, 0,
+         "None"},
+        {"a serial with a fraction", "2000.5", {"Token No must be a whole number: \"2000.5\" is not one."}, 0, "None"},
+        {"a serial followed by letters", "2000abc", {"Token No must be a whole number: \"2000abc\" is not one."}, 0,
+         "None"},
         {"nothing typed", "", {}, 0, "None"},
         {"a corporate client disabled since ends the load",
          "2001",
@@ -414,6 +417,14 @@ TEST_F(CounterExtras, ATokenThatLoadsNothingLeavesTheHeaderAndTheGridWithItsHead
     EXPECT_EQ(text(f, "cmbMarketingOff"), "NON");
     EXPECT_EQ(text(f, "cmbPatCondition"), "Emergency");
     EXPECT_EQ(text(f, "cmbLocation"), "City Branch");
+
+    // "&Make" on a serial that is no whole number makes no voucher: the refusal alone.
+    ui::script::clear();
+    const int before = testdb::count("vouchermaster");
+    type(f, "txtATokenNo", "2003abc");
+    click(f, "cmdAMake");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Token No must be a whole number: \"2003abc\" is not one."});
+    EXPECT_EQ(testdb::count("vouchermaster"), before);
 }
 
 TEST_F(CounterExtras, TheAutoVoucherFrameCollapsesAndOpensOnAClick) {

@@ -8,6 +8,7 @@
 #include "lab/reports/LabCountReport.h"
 #include "outdoor/VoucherPrint.h"
 #include "platform/data/Data.h"
+#include "platform/report/Page.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/FormRegistry.h"
@@ -152,6 +153,29 @@ TEST_F(VoucherReportsTest, ServiceDetailByEachChoiceWithItsTitlePieces) {
     EXPECT_TRUE(ui::script::texts().isEmpty()) << ui::script::texts().join("\n").toStdString();
 }
 
+TEST_F(VoucherReportsTest, TheServiceDetailPrintsMoneyWithItsPaiseAndATotalOfItsLines) {
+    sideExec("INSERT INTO vouchermaster (T_SrNo, T_PRegNo, T_Date, T_RefDr, VcStatus, CACancel, DaCancl) VALUES "
+             "(6,'OPD-1','2017-05-06 09:00:00','Dr Amna','Posted','-','-')");
+    sideExec("INSERT INTO voucherdetail (Vocher_Mianid, SrNo, Srvice, SrvType, Rate, Trail, Disc, Amount) VALUES "
+             "(6,1,'CBC','LABORATORY',393.75,1,0,393.75),(6,2,'CBC','LABORATORY',1085,2,0,2170)");
+    QWidget* f = desk();
+    type(f, "DD1", "2017-05-06");
+    type(f, "DD2", "2017-05-06");
+    click(f, "AMButton6");
+    ASSERT_NE(shown(f), nullptr);
+    QStringList rates, amounts, totals;
+    for (const report::Page& p : shown(f)->layout()) {
+        for (const report::PlacedItem& i : p.named("Rate")) rates << i.text;
+        for (const report::PlacedItem& i : p.named("Amount")) amounts << i.text;
+        for (const report::PlacedItem& i : p.named("AmountTotal")) totals << i.text;
+    }
+    rates.sort();
+    amounts.sort();
+    EXPECT_EQ(rates, (QStringList{"1,085.00", "393.75"}));
+    EXPECT_EQ(amounts, (QStringList{"2,170.00", "393.75"}));
+    EXPECT_EQ(totals, QStringList{"2,563.75"});
+}
+
 TEST_F(VoucherReportsTest, AnAmountNeedsANumberAndTheExaminationFee) {
     const struct {
         const char* type;
@@ -183,11 +207,23 @@ TEST_F(VoucherReportsTest, AVoucherBySerialIsPreviewedOrViewedAndLogged) {
     EXPECT_EQ(ui::FormRegistry::instance("Rpt_Voucher"), nullptr);
     click(f, "AMButton1");
     EXPECT_NE(ui::FormRegistry::instance("Rpt_CashDpst"), nullptr);
-    // No whole number: nothing.
-    type(f, "txtVcNO", "1x");
-    click(f, "AMButton1");
-    click(f, "AMButton5");
-    EXPECT_EQ(ui::FormRegistry::instance("Rpt_Voucher"), nullptr);
+    // No whole number: refused naming the box, by either button; nothing shown or logged.
+    for (const char* typed : {"20x", "2,002", "1.5"}) {
+        for (const char* button : {"AMButton1", "AMButton5"}) {
+            SCOPED_TRACE(std::string(typed) + " " + button);
+            ui::script::clear();
+            type(f, "txtVcNO", typed);
+            click(f, button);
+            EXPECT_EQ(ui::script::texts(),
+                      QStringList{QString("Vocuher No must be a whole number: \"%1\" is not one.").arg(typed)});
+            ASSERT_FALSE(ui::script::shown().empty());
+            EXPECT_EQ(ui::script::shown()[0].icon(), ui::vbInformation);
+            EXPECT_EQ(ui::script::shown()[0].title, "Velkor");
+            EXPECT_EQ(ui::FormRegistry::instance("Rpt_Voucher"), nullptr);
+        }
+    }
+    EXPECT_TRUE(activity().isEmpty());
+    ui::script::clear();
 
     type(f, "txtVcNO", "1");
     click(f, "AMButton1");

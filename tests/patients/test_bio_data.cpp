@@ -389,12 +389,16 @@ TEST_F(TokenBlock, TheLookUpShowsTheIssuerDateAndTotalAndRefusesABlockedToken) {
     } cases[] = {
         {"1000", {}, "recep   05-Dec-16", "350.5"},
         {"1001", {"Voucher is Already Updated for Lab"}, "", ""},
-        {"TKN-1000", {}, "", ""},
         {"4242", {}, "", ""},
         {"", {}, "", ""},
-        // No whole number as typed: never voucher 1000 for "1000,5" or "1000.5".
-        {"1000,5", {}, "", ""},
-        {"1000.5", {}, "", ""},
+        // No whole number as typed: never voucher 1000 for "1000,5" or "1000abc", refused naming the
+        // box as the block button refuses it.
+        {"TKN-1000", {"Token No must be a whole number: \"TKN-1000\" is not one."}, "", ""},
+        {"1000,5", {"Token No must be a whole number: \"1000,5\" is not one."}, "", ""},
+        {"1000abc", {"Token No must be a whole number: \"1000abc\" is not one."}, "", ""},
+        {"1000.5", {"Token No must be a whole number: \"1000.5\" is not one."}, "", ""},
+        {"99999999999", {"Token No must be a whole number from -2147483648 to 2147483647: \"99999999999\" is not one."},
+         "", ""},
         {" 1000 ", {}, "recep   05-Dec-16", "350.5"},
     };
     QWidget* f = open(kAdmin);
@@ -403,6 +407,11 @@ TEST_F(TokenBlock, TheLookUpShowsTheIssuerDateAndTotalAndRefusesABlockedToken) {
         type(f, "txtTokenNo", c.typed);
         pressEnter(f, "txtTokenNo");
         EXPECT_EQ(ui::script::texts(), c.message);
+        for (const auto& m : ui::script::shown()) {
+            if (m.text.startsWith("Token No")) {
+                EXPECT_EQ(m.icon(), ui::vbInformation);
+            }
+        }
         EXPECT_EQ(text(f, "txtName"), c.name);
         EXPECT_EQ(text(f, "txtAmount"), c.amount);
         ui::script::clear();

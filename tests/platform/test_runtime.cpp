@@ -1,6 +1,7 @@
 // The run-time conversions against the results of the old language run time (en-US number
 // conventions; the workstation's short date is "dd/MM/yyyy" unless a test sets another).
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -117,6 +118,19 @@ TEST_F(Runtime, Digits15WritesAsTheGeneralFormatWithFifteenDigits)
 {
     for (double v : {0.0, -0.0, 1.0, -12.0, 0.1, 2.5, 1e15 - 1, 1e15, -1e15, 1e16, 123456789012345.0, 1e300, -3.75})
         EXPECT_EQ(rt::Digits15(v), QString::number(v, 'g', 15)) << v;
+}
+
+TEST_F(Runtime, Rounded15IsTheNumberItsFifteenDigitTextReadsBackAs)
+{
+    EXPECT_EQ(rt::Rounded15(0.1 * 3), 0.3);
+    EXPECT_NE(0.1 * 3, 0.3) << "the product itself carries the noise";
+    EXPECT_EQ(rt::Rounded15(0.1 + 0.2), 0.3);
+    EXPECT_EQ(rt::Rounded15(1.005 * 1000), 1005);
+    EXPECT_EQ(rt::Rounded15(393.75), 393.75);
+    EXPECT_EQ(rt::Rounded15(123456789012345.6), 123456789012346.0);
+    EXPECT_TRUE(std::isinf(rt::Rounded15(std::numeric_limits<double>::infinity())));
+    for (double v : {0.1 * 3, 2.675 * 3, 1e300 * 1.1, -7.1 * 0.3})
+        EXPECT_EQ(rt::Digits15(rt::Rounded15(v)), rt::Digits15(v)) << "shown as before";
 }
 
 TEST_F(Runtime, IsNumeric)

@@ -125,14 +125,24 @@ TEST_F(DoctorVoucherTest, ThePatientAndHisConsultationsAreFoundAndLoaded) {
     EXPECT_EQ(text(f, "txtPatRegID"), "");
     EXPECT_TRUE(items(f, "CmbDrChkNo").isEmpty());
     // A patient number is a key: "500,0" or "5,00" is no number (the old reading found patient 500 by
-    // its thousands separator), nor is "500.5".
-    for (const char* typed : {"5o0", "500,0", "5,00", "500.5", "1e400"}) {
+    // its thousands separator), nor is "500.5": refused naming the box.
+    const std::pair<const char*, const char*> refused[] = {
+        {"5o0", "Patient ID must be a whole number: \"5o0\" is not one."},
+        {"500,0", "Patient ID must be a whole number: \"500,0\" is not one."},
+        {"5,00", "Patient ID must be a whole number: \"5,00\" is not one."},
+        {"500.5", "Patient ID must be a whole number: \"500.5\" is not one."},
+        {"1e400", "Patient ID must be a whole number from -9000000000000000 to 9000000000000000: \"1e400\" is not "
+                  "one."}};
+    for (const auto& [typed, refusal] : refused) {
         SCOPED_TRACE(typed);
+        ui::script::clear();
         type(f, "txtPatid", typed);
         pressEnter(f, "txtPatid");
+        EXPECT_EQ(ui::script::texts(), QStringList{refusal});
         EXPECT_EQ(text(f, "txtPatRegID"), "");
         EXPECT_TRUE(items(f, "CmbDrChkNo").isEmpty());
     }
+    ui::script::clear();
     type(f, "txtPatid", " 500 ");
     pressEnter(f, "txtPatid");
     EXPECT_EQ(text(f, "txtPatRegID"), "OPD-500");

@@ -332,16 +332,20 @@ TEST_F(Demand, SteppingVisitsTheLoginStoresDemandsOnly) {
     click(f, "AMButton3");
     EXPECT_EQ(text(f, "txtDmndNo"), "2");
     // Another store's number loads nothing; nor does a text that is no whole number, which the old
-    // reading took for demand 5 or 8 by its leading digit.
+    // reading took for demand 5 or 8 by its leading digit: that is refused naming the box.
     for (const char* typed : {"3", "5,5", "8,000", "5.5", "8x"}) {
         SCOPED_TRACE(typed);
+        ui::script::clear();
         type(f, "txtDmndNo", typed);
         pressEnter(f, "txtDmndNo");
         EXPECT_EQ(lineCount(f), 0);
         EXPECT_EQ(text(f, "txtDemandSr"), "");
         EXPECT_EQ(text(f, "txtDmndNo"), typed);
         EXPECT_EQ(text(f, "cmdSAVE"), "Update");
+        const QString refusal = QString("Demand No must be a whole number: \"%1\" is not one.").arg(typed);
+        EXPECT_EQ(ui::script::texts(), QString(typed) == "3" ? QStringList() : QStringList{refusal});
     }
+    ui::script::clear();
     type(f, "txtDmndNo", " 5 ");
     pressEnter(f, "txtDmndNo");
     EXPECT_EQ(lineCount(f), 2);

@@ -701,9 +701,22 @@ TEST_F(GrnSaved, NotesOfTheStoreLoadByNumberSerialAndStep) {
     type(f, "txtRecepitNo", "9");
     EXPECT_EQ(lineCount(f), 0);
     EXPECT_EQ(text(f, "txtBillNo"), "");
+    // A number box that holds no whole number finds no note, never note 8 by its leading digit: it is
+    // refused naming the box.
+    for (const char* n : {"8,5", "8,000", "8.5"}) {
+        SCOPED_TRACE(n);
+        ui::script::clear();
+        type(f, "txtRecepitNo", n);
+        pressEnter(f, "txtRecepitNo");
+        EXPECT_EQ(ui::script::texts(),
+                  QStringList{QString("GRN NO must be a whole number: \"%1\" is not one.").arg(n)});
+        EXPECT_EQ(lineCount(f), 0);
+        EXPECT_EQ(text(f, "txtBillNo"), "");
+        EXPECT_EQ(text(f, "txtRecepitNo"), "");
+    }
+    ui::script::clear();
     // Another store's note, an issue, no note, and 0 load nothing.
-    // A number box that holds no whole number finds no note, never note 8 by its leading digit.
-    for (const char* n : {"10", "11", "55", "8,5", "8,000", "8.5", "0"}) {
+    for (const char* n : {"10", "11", "55", "0"}) {
         SCOPED_TRACE(n);
         type(f, "txtRecepitNo", n);
         pressEnter(f, "txtRecepitNo");
@@ -712,9 +725,11 @@ TEST_F(GrnSaved, NotesOfTheStoreLoadByNumberSerialAndStep) {
         EXPECT_EQ(text(f, "txtBillNo"), "");
     }
     EXPECT_EQ(text(f, "txtRecepitNo"), "");
-    // By serial; a serial that is no whole number names none (not serial 2).
+    // By serial; a serial that is no whole number names none (not serial 2), and is refused naming it.
     type(f, "txtGRNSerail", "2,5");
     pressEnter(f, "txtGRNSerail");
+    EXPECT_EQ(ui::script::texts(), QStringList{"GRN serial must be a whole number: \"2,5\" is not one."});
+    ui::script::clear();
     EXPECT_EQ(text(f, "txtRecepitNo"), "");
     EXPECT_EQ(text(f, "txtBillNo"), "");
     EXPECT_EQ(lineCount(f), 0);

@@ -172,6 +172,29 @@ TEST_F(TypedNumbers, APlainQuantityIsWrittenAsTypedAndTheStockTestReadsThatNumbe
     }
 }
 
+// A line's amount is its rate times its quantity as the form shows it: 0.1 x 3 shows 0.3 and is
+// stored 0.3, never 0.30000000000000004, so a sum over the column is that of the shown amounts.
+TEST_F(TypedNumbers, ALinesAmountIsStoredAsTheFormShowsIt) {
+    // The requisition's rate is the item's purchase rate; the sale voucher's may not be below it.
+    sideExec("update str_subitems set PurchaseRate = 0.1 where srno = 1");
+    for (const StoreForm& s : {kForms[0], kForms[2], kForms[3]}) {
+        SCOPED_TRACE(s.form);
+        testdb::truncate({"STR_Transcations", "str_transcations_detail"});
+        sideExec("update str_subitems set PrcStk = 0 where srno = 1");
+        storefx::closeAll();
+        QWidget* f = openForm(s);
+        ui::script::clear();
+        s.line(f, "3", "0.1");
+        ASSERT_EQ(lineCount(f), 1) << ui::script::texts().join(" / ").toStdString();
+        if (QString(s.form) == "Frm_STR_Vouchers") {
+            EXPECT_EQ(text(f, "txtTotalAmnt"), "0.3");
+        }
+        s.header(f);
+        save(f);
+        EXPECT_EQ(row("select concat_ws('|', RATE, Amnt, Amnt = 0.3) from str_transcations_detail"), "0.1|0.3|1");
+    }
+}
+
 // The sale voucher's rate passed the purchase-rate test as its leading 150, and the return note's price
 // is not tested at entry; both were stored as 1505 and 75, and later refused by the data layer in its
 // own words. The rate is now refused at the line, naming its box; the price at the save, naming the
@@ -213,7 +236,8 @@ TEST_F(TypedNumbers, ATypedPriceOrRateThatIsNoPlainNumberIsRefusedNamingItsBoxOr
 }
 
 // A document's number or serial typed to find it is a key: a text that is no whole number finds no
-// document. The old reading took "2," and "0,002" as 2 (a thousands separator) and "1,5" as 15.
+// document, and is refused naming the box. The old reading took "2," and "0,002" as 2 (a thousands
+// separator) and "1,5" as 15.
 TEST_F(TypedNumbers, ADocumentNumberThatIsNoWholeNumberFindsNoDocument) {
     const struct {
         const char* form;
@@ -231,11 +255,16 @@ TEST_F(TypedNumbers, ADocumentNumberThatIsNoWholeNumberFindsNoDocument) {
         QWidget* f = openForm(StoreForm{d.form, {}, {}});
         for (const char* typed : {"2,", "0,002", "2.5", "2,0", "1e400", "2x"}) {
             SCOPED_TRACE(typed);
+            ui::script::clear();
             type(f, "txtRecSrnO", typed);
             pressEnter(f, "txtRecSrnO");
             EXPECT_EQ(lineCount(f), 0);
             EXPECT_EQ(text(f, "txtRefrence"), "");
+            const QString why = QString(typed) == "1e400" ? " from -2147483648 to 2147483647" : "";
+            EXPECT_EQ(ui::script::texts(),
+                      QStringList{"Receipt serial must be a whole number" + why + ": \"" + typed + "\" is not one."});
         }
+        ui::script::clear();
         for (const char* typed : {"2", " 2 ", "2.0"}) {
             SCOPED_TRACE(typed);
             type(f, "txtRecSrnO", typed);

@@ -90,15 +90,28 @@ TEST_F(PurchaseOrderLoad, PrvFromANewOrderLoadsTheLastWithItsLinesAndTotalsInUpd
     EXPECT_EQ(text(f, "txtSubject"), "");
     EXPECT_EQ(text(f, "txtDate"), "04-Mar-2026") << "the date stays as it was";
     EXPECT_EQ(text(f, "AMButton(1)"), "Update");
-    // Text that is no order number does nothing: nor does "2,5" or "2.5", never order 2 (or 25).
+    // Text that is no order number loads nothing: nor does "2,5" or "2.5", never order 2 (or 25). It
+    // is refused naming the box, and so is the print of it.
     type(f, "txtSubject", "kept");
-    for (const char* none : {"x7", "2,5", "2.5", "1e400"}) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"x7", "Pur order # must be a whole number: \"x7\" is not one."},
+        {"2,5", "Pur order # must be a whole number: \"2,5\" is not one."},
+        {"2.5", "Pur order # must be a whole number: \"2.5\" is not one."},
+        {"1e400", "Pur order # must be a whole number from -9000000000000000 to 9000000000000000: \"1e400\" is not "
+                  "one."}};
+    for (const auto& [none, refusal] : refused) {
         SCOPED_TRACE(none);
-        type(f, "txtBillNo", none);
-        pressEnter(f, "txtBillNo");
-        EXPECT_EQ(text(f, "txtSubject"), "kept");
-        EXPECT_TRUE(ui::script::texts().isEmpty());
+        for (const char* road : {"Enter", "AMButton(5)"}) {
+            ui::script::clear();
+            type(f, "txtBillNo", none);
+            if (QString(road) == "Enter") pressEnter(f, "txtBillNo");
+            else click(f, road);
+            EXPECT_EQ(text(f, "txtSubject"), "kept");
+            EXPECT_EQ(ui::script::texts(), QStringList{refusal}) << road;
+            EXPECT_EQ(ui::script::shown().empty() ? QString() : ui::script::shown()[0].title, "Norvex");
+        }
     }
+    EXPECT_EQ(ui::FormRegistry::instance("rpt_PurPrint"), nullptr) << "nothing printed";
 }
 
 TEST_F(PurchaseOrderLoad, AStoredLineWithoutADescriptionIsToldOnceAndTheOthersLoad) {

@@ -131,13 +131,18 @@ TEST_F(SurgicalGrnReopenTest, ALoadedNoteShowsItsHeaderLinesAndTotals) {
 }
 
 // The number box read as typed: a number that is none ("1000,5", whose leading digits name note
-// 1000) loads no note, steps as an empty box and names no note to the update's check.
+// 1000) loads no note and is refused naming the box, steps as an empty box and names no note to the
+// update's check.
 TEST_F(SurgicalGrnReopenTest, ANumberThatIsNoneNamesNoNoteNeverThatOfItsLeadingDigits) {
     QWidget* f = open();
     for (const char* typed : {"1000,5", "1000.5", "1e400", "1,000"}) {
         SCOPED_TRACE(typed);
         load("1010");
+        ui::script::clear();
         load(typed);
+        const QString range = QString(typed) == "1e400" ? " from -2147483648 to 2147483647" : "";
+        EXPECT_EQ(ui::script::texts(),
+                  QStringList{"Receipt No must be a whole number" + range + ": \"" + typed + "\" is not one."});
         EXPECT_EQ(text(f, "TxtIGPNo"), "");
         EXPECT_EQ(rows(f, "FGrid"), 1);
         EXPECT_EQ(core::session().PrintTransNo, 0);

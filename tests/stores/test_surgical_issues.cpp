@@ -437,8 +437,17 @@ TEST_F(SurgicalIssueTest, ADocumentIsFoundByItsNumberOrSerialOnEitherForm) {
         SCOPED_TRACE(c.what);
         f = open(c.kind);
         if (QString(c.box) == "txtRecepitNo") tick(f, "ChkNavigation", true);
+        ui::script::clear();
         ui::drive::type(f, c.box, c.value);
         pressEnter(f, c.box);
+        // A number that is none is refused naming the box; the form empties as for no document.
+        const QString value = c.value;
+        QStringList refusal;
+        if (value == "1000,5" || value == "1000.5")
+            refusal << "Receipt No must be a whole number: \"" + value + "\" is not one.";
+        else if (value == "1e400")
+            refusal << "Receipt No must be a whole number from -2147483648 to 2147483647: \"1e400\" is not one.";
+        EXPECT_EQ(ui::script::texts(), refusal);
         EXPECT_EQ(text(f, "txtRecepitNo"), c.number);
         EXPECT_EQ(state("LineCount"), c.lines);
         if (QString(c.number) == "1000") {

@@ -524,11 +524,17 @@ TEST_F(SurgicalMedicineTest, TheRenameRewritesTheMedicineAndItsNoteAndVoucherLin
     EXPECT_EQ(ui::script::texts(), QStringList({kAllInfo}));
     for (const char* code : {"4711", "", "abc", "1000,5", "1000.5", "1,000"}) {
         SCOPED_TRACE(code);
+        ui::script::clear();
         type(f, "txtFndCode", code);
         pressEnter(f, "txtFndCode");
         EXPECT_EQ(text(f, "TxtOldDesc"), "");
         EXPECT_EQ(text(f, "txtNewDesc"), "");
+        // A code that is no whole number is refused naming the box.
+        const bool number = QString(code) == "4711" || !*code;
+        const QString refusal = QString("Code must be a whole number: \"%1\" is not one.").arg(code);
+        EXPECT_EQ(ui::script::texts(), number ? QStringList() : QStringList{refusal});
     }
+    ui::script::clear();
 
     type(f, "txtFndCode", "1000");
     pressEnter(f, "txtFndCode");

@@ -208,6 +208,12 @@ TEST_F(SurgicalReportTest, LedgerOfNoItemOrAnItemWithoutLinesIsEmptyAndAnEmptyOp
     EXPECT_TRUE(named(f, "fldSrNo").isEmpty());
     EXPECT_EQ(testdb::count("item_ledger", "ItmID=''"), 0);
     EXPECT_TRUE(ui::script::texts().isEmpty());
+
+    // A code typed that is no code is refused naming the box, never the ledger of its leading digits.
+    type(f, "txtitmcode", "1002abc");
+    click(f, "cmdSAVE");
+    EXPECT_EQ(ui::script::texts(), QStringList{"Code must be a whole number: \"1002abc\" is not one."});
+    EXPECT_EQ(testdb::count("item_ledger", "ItmID='1002abc'"), 0);
 }
 
 // Vouchers 3000 (two lines) and 3001 on 1 March, requisition 3002 on the 2nd, voucher 3003 of a party

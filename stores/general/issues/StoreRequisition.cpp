@@ -132,9 +132,12 @@ void StoreRequisition::unLckNo() { txtRecptNo->setReadOnly(false); }
 
 void StoreRequisition::FndMain(bool byNumber) {
     // The box's text as it was when Enter was pressed: the clearing empties the serial box.
-    const QString typed = (byNumber ? txtRecptNo : txtRecSrnO)->text();
+    QLineEdit* box = byNumber ? txtRecptNo : txtRecSrnO;
+    const QString typed = box->text();
+    // One that holds no whole number ("1,5") is refused naming it, and finds nothing.
+    stores::keyRefused(typed, box, byNumber ? "Receipt No" : "Receipt serial");
     ClearSub();
-    // An empty box, or one that holds no whole number ("1,5"), finds nothing.
+    // An empty box, or one that holds no whole number, finds nothing.
     const std::optional<qlonglong> key = stores::typedKey(typed);
     if (!key) return;
     const auto h = stores::FindDocument(stores::kRequisitionType, core::session().CurLoginTo, byNumber, double(*key));

@@ -145,15 +145,18 @@ void StoreReturnNote::GenID() {
 }
 
 void StoreReturnNote::FndMain(bool byNumber) {
-    const QString typed = (byNumber ? txtRecptNo : txtRecSrnO)->text();
+    QLineEdit* box = byNumber ? txtRecptNo : txtRecSrnO;
+    const QString typed = box->text();
     shown_.reset();
+    // One that holds no whole number ("1,5") is refused naming it, and finds nothing.
+    stores::keyRefused(typed, box, byNumber ? "Receipt No" : "Receipt serial");
     txtRecptNo->clear();
     txtRecSrnO->clear();
     txtDate->setText(QDate::currentDate().toString("yyyy-MM-dd") + " 00:00:00");
     for (QLineEdit* e : {txtRefrence, txtComnts, picker_->boxes().txtitmcode, picker_->boxes().txtCurStk, txtQty})
         e->clear();
     GridHead();
-    // An empty box, or one that holds no whole number ("1,5"), finds nothing.
+    // An empty box, or one that holds no whole number, finds nothing.
     const std::optional<qlonglong> key = stores::typedKey(typed);
     if (!key) return;
     const auto h = stores::FindDocument(stores::kReturnNoteType, core::session().CurLoginTo, byNumber, double(*key));

@@ -172,7 +172,10 @@ void StoreSaleVoucher::GenID() {
 }
 
 void StoreSaleVoucher::FndMain(bool byNumber) {
-    const QString typed = (byNumber ? txtRecptNo : txtRecSrnO)->text();
+    QLineEdit* box = byNumber ? txtRecptNo : txtRecSrnO;
+    const QString typed = box->text();
+    // One that holds no whole number ("1,5") is refused naming it, and finds nothing.
+    stores::keyRefused(typed, box, byNumber ? "Receipt No" : "Receipt serial");
     const stores::PickerBoxes& b = picker_->boxes();
     for (QLineEdit* e : {txtRecptNo, txtRecSrnO, txtRefrence, txtComnts, txtSrNo, txtBedNo, TxtWardNo, txtHistoryNo,
                          b.txtitmcode, b.txtCurStk, b.txtQty, txtRate})
@@ -181,7 +184,7 @@ void StoreSaleVoucher::FndMain(bool byNumber) {
     GridHead();
     loaded_.reset();
     std::optional<stores::DocumentHeader> h;
-    // A box that holds no whole number ("1,5") finds nothing.
+    // An empty box, or one that holds no whole number, finds nothing.
     if (const std::optional<qlonglong> key = stores::typedKey(typed))
         h = stores::FindDocument(stores::kSaleVoucherType, core::session().CurLoginTo, byNumber, double(*key));
     // Nothing found: a new voucher again, never "&Update" on empty numbers.

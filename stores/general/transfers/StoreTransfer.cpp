@@ -149,11 +149,14 @@ void StoreTransfer::GenID() {
 }
 
 void StoreTransfer::FndMain(bool byNumber) {
-    const QString typed = (byNumber ? txtRecptNo : txtRecSrnO)->text();
+    QLineEdit* box = byNumber ? txtRecptNo : txtRecSrnO;
+    const QString typed = box->text();
+    // One that holds no whole number ("1,5") is refused naming it, and finds nothing.
+    stores::keyRefused(typed, box, byNumber ? "Receipt No" : "Receipt serial");
     emptyDocument();
     GridHead();
     const QString type = ui::ComboText(CmbTransType);
-    // No type chosen, an empty box or one that holds no whole number ("1,5"): nothing is found.
+    // No type chosen, an empty box or one that holds no whole number: nothing is found.
     const std::optional<qlonglong> key = stores::typedKey(typed);
     if (type.isEmpty() || !key) return;
     const auto h = stores::FindDocument(type, core::session().CurLoginTo, byNumber, double(*key));

@@ -15,6 +15,7 @@
 #include "platform/report/Registry.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/NumberBoxes.h"
 #include "reports/stores/SurgicalStore.h"
 #include "stores/surgical/reports/ItemLedgerStore.h"
 
@@ -81,6 +82,8 @@ void ItemLedger::CmbItemType_Change() {
 }
 
 void ItemLedger::ShowLedger() {
+    // The ledger is of the item whose code the box holds: a text that is no code is refused naming it.
+    if (ui::NumberRefused(txtitmcode, "Code", rt::kIntColumn, "Velkor")) return;
     try {
         BuildLedger();
     } catch (const std::exception& e) {
