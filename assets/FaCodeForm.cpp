@@ -187,7 +187,7 @@ void FaCodeForm::fillUnitsOrCategories() {
     core::FillCombo(this, def_.listName, "fa_codes", "Name", 1000, " where Dsable= 0 AND CodeType = ?", false,
                     {def_.listKind});
     const QSignalBlocker hold(list_);
-    list_->model()->sort(0);
+    ui::SortItems(list_);
     list_->setCurrentIndex(-1);
 }
 
@@ -213,7 +213,7 @@ void FaCodeForm::categoryChosen() {
                     {ui::ComboText(list_)});
     {
         const QSignalBlocker hold(cmbClass);
-        cmbClass->model()->sort(0);
+        ui::SortItems(cmbClass);
         cmbClass->setCurrentIndex(-1);
     }
     listChosen();

@@ -333,7 +333,7 @@ void MainWindow::Timer1_Timer() {
 }
 
 void MainWindow::ExitCommand() {
-    if (core::MsgExit() == 1) close();
+    if (core::MsgExit() == 1) core::EndProgram(0);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -33,7 +33,8 @@ public:
     void LoadRights();
     // Gives the toolbar's buttons (objectName "AMButton...") the scheme's button style.
     void SetSchemeMDI();
-    // The "Exit" command of the File menu: asks MsgExit and, on Yes, closes the window.
+    // The "Exit" command of the File menu: asks MsgExit and, on Yes, ends the program at once,
+    // without the closing steps of the window.
     void ExitCommand();
 
     QMdiArea* mdiArea() const { return mdi_; }

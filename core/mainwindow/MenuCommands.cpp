@@ -1,7 +1,6 @@
 #include "core/mainwindow/MenuCommands.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -13,11 +12,13 @@
 #include <vector>
 
 #include "core/services/ErrorHandler.h"
+#include "core/services/ErrorLog.h"
 #include "core/services/Lookups.h"
 #include "core/mainwindow/MenuTable.h"
 #include "core/services/Messages.h"
 #include "core/startup/Session.h"
 #include "core/mainwindow/UpdateDownload.h"
+#include "core/mainwindow/WindowHelpers.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Guard.h"
@@ -88,13 +89,8 @@ void perform(QMainWindow* window, const MenuEntry& e) {
         case MenuAction::None: break;
         case MenuAction::OpenForm: openForm(e); break;
         case MenuAction::Exit:
-            // Through the window's closing, so the session is ended and logged like any close.
-            if (MsgExit()) {
-                if (window)
-                    window->close();
-                else
-                    QCoreApplication::exit(0);
-            }
+            // The program ends at once: none of the window's closing steps runs.
+            if (MsgExit()) EndProgram(0);
             break;
         case MenuAction::GetUpdate: getUpdate_Click(window); break;
         case MenuAction::ToggleToolbar: ToolBaR_Click(window); break;
@@ -150,10 +146,18 @@ QAction* menuItem(QWidget* window, const QString& control) {
 }
 
 bool ChkServiceRight(const QString& caption) {
-    // The caption must match exactly (case and blanks): the collation alone would let "patient" or a
-    // trailing blank pass.
-    const QString srNo = FndValue("SrNo", "login_system_rights",
-                                  " WHERE ComputerID = ? AND BINARY Service = ?", {session().WorkstationID, caption});
+    // The caption as the database compares texts (letter case aside). A look-up that fails (the
+    // server gone, the table missing) is no right: it refuses like a missing row, and only its error
+    // row tells of it.
+    QString srNo = QStringLiteral("0");
+    try {
+        srNo = FndValue("SrNo", "login_system_rights", " WHERE ComputerID = ? AND Service = ?",
+                        {session().WorkstationID, caption});
+    } catch (const std::exception& e) {
+        const auto* re = dynamic_cast<const rt::RuntimeError*>(&e);
+        SaveErrorLogQuietly(re ? re->description() : QString::fromLocal8Bit(e.what()), "ChkServiceRight", "0",
+                            "MDIForm1");
+    }
     if (rt::Val(srNo) != 0) return true;
     ui::MsgBox(noServiceRightText(), ui::vbOKOnly | ui::vbInformation, noServiceRightTitle());
     return false;

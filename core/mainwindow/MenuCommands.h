@@ -20,18 +20,19 @@ void buildMenusFromTable(QMainWindow* window);
 // The menu item (action) of a control name on the window, or nullptr.
 QAction* menuItem(QWidget* window, const QString& control);
 
-// The workstation's service right for a service (a menu caption, compared exactly): true when a row
-// of login_system_rights for WorkstationID and the caption has a non-zero SrNo; otherwise it shows
-// the refusal (title "Norvex") and answers false. A failed lookup is raised to the command's handler,
-// which reports it; nothing opens.
+// The workstation's service right for a service (a menu caption, compared as the database compares
+// texts): true when a row of login_system_rights for WorkstationID and the caption has a non-zero
+// SrNo; otherwise it shows the refusal (title "Norvex") and answers false. A failed look-up refuses
+// the same way, its error written to the error log only.
 bool ChkServiceRight(const QString& caption);
 bool ChkServiceRight(const QAction* item);
 
 // Runs the command of a control name as choosing its item would: guards in order (service right, then
 // the item's Enabled state), then the form's opening style or the window action. Forms are opened by
 // name through ui::FormRegistry; a form not registered shows one message naming it. Forms opened with
-// a Clear step must offer Clear() as a slot or Q_INVOKABLE. "Exit" asks MsgExit and on Yes closes the
-// window, whose closing steps (END Session, the sign-in mark, temporary files) end the program.
+// a Clear step must offer Clear() as a slot or Q_INVOKABLE. "Exit" asks MsgExit and on Yes ends the
+// program at once (EndProgram), without the window's closing steps (END Session, the sign-in mark,
+// temporary files, unloading the forms).
 void runMenuCommand(QMainWindow* window, const QString& control);
 
 // "Toolbar" command: hides the toolbar strip "Picture1" when it is shown and shows it when hidden.

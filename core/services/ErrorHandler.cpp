@@ -35,11 +35,14 @@ bool Proc::isOutage(const rt::RuntimeError& e) {
     return isLinkFailure(e) && e.number() != data::ErrClosed && MainConn.isOpen();
 }
 
-bool Proc::shownOnce(const rt::RuntimeError& e) {
-    if (!isLinkFailure(e)) return false;
-    if (t_linkShown) return true;
-    t_linkShown = true;
-    return false;
+bool Proc::alreadyShown(const rt::RuntimeError& e) { return isLinkFailure(e) && t_linkShown; }
+
+bool Proc::tellOnce(const rt::RuntimeError& e) {
+    if (!isLinkFailure(e)) return true;
+    if (t_linkShown) return false;
+    // Outside any procedure there is no action for the mark to last through.
+    if (t_depth > 0) t_linkShown = true;
+    return true;
 }
 
 bool Proc::inCallersTransaction() { return MainConn.transactionPending(); }
@@ -57,22 +60,25 @@ void Proc::standard(const rt::RuntimeError& e, bool rollback) {
     // back, or the row could not be written at all. Nothing is rolled back after the message: while it
     // is shown other work may have begun a transaction of its own.
     if (MainConn.transactionPending() && (rollback || MainConn.transactionLost())) RollbackCn();
+    // Judged before the logger, whose own box of the same outage comes first.
+    const bool quiet = alreadyShown(e);
     SaveErrorLog(description, name_, QString::number(line), owner_);
-    if (!shownOnce(e)) ui::MsgBox(description + words(), ui::vbOKOnly);
+    if (quiet) return;
+    tellOnce(e);
+    ui::MsgBox(description + words(), ui::vbOKOnly);
 }
 
 void Proc::numbered(const rt::RuntimeError& e) {
-    if (isLinkFailure(e) && t_linkShown) {
-        QString description = e.description();
-        SaveErrorLog(description, name_, QString::number(line_), owner_);
-        return;
-    }
-    shownOnce(e);
-    logAndShow(e, name_, line_, owner_, "Line No " + QString::number(line_) + "  %1" + words());
+    const bool quiet = alreadyShown(e);
+    QString description = e.description();
+    SaveErrorLog(description, name_, QString::number(line_), owner_);
+    if (quiet) return;
+    tellOnce(e);
+    ui::MsgBox("Line No " + QString::number(line_) + "  " + description + words(), ui::vbOKOnly);
 }
 
 void Proc::shortMessage(const rt::RuntimeError& e) {
-    if (shownOnce(e)) return;
+    if (!tellOnce(e)) return;
     ui::MsgBox("Error " + QString::number(e.number()) + " (" + e.description() + ")" + words(), ui::vbOKOnly);
 }
 

@@ -107,6 +107,9 @@ public:
     // A link failure of the open main connection: the server is out of reach (not a connection the
     // program never opened or has closed).
     static bool isOutage(const rt::RuntimeError& e);
+    // Whether a box about to tell of this failure is to be shown: not for a link failure that the
+    // current action has shown already; one shown now counts as shown for the rest of the action.
+    static bool tellOnce(const rt::RuntimeError& e);
 
 private:
     // The procedures running on this thread, the outermost first; the mark of a link failure shown
@@ -115,8 +118,8 @@ private:
         Depth();
         ~Depth();
     };
-    // True when this link failure was already shown in the current action (and is now only logged).
-    static bool shownOnce(const rt::RuntimeError& e);
+    // A link failure already shown in the current action (to be logged only); nothing is marked.
+    static bool alreadyShown(const rt::RuntimeError& e);
     // A transaction of the main connection is open (or lost and not yet rolled back) on entry.
     static bool inCallersTransaction();
     // Whether a failure inside the caller's transaction is the caller's to handle.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "core/services/ErrorHandler.h"
 #include "core/startup/Globals.h"
 #include "core/services/ServerTime.h"
 #include "platform/runtime/Error.h"
@@ -14,8 +15,10 @@
 
 namespace core {
 
-void SaveErrorLog(QString& description, const QString& procedureName, const QString& lineNo,
-                  const QString& formName) {
+namespace {
+// The row itself; false, with the server's words in why, when it could not be written.
+bool writeErrorRow(QString& description, const QString& procedureName, const QString& lineNo,
+                   const QString& formName, rt::RuntimeError* why) {
     try {
         // The row must not hold the user up beyond the failure it records: with no session up (a
         // statement has just lost it) one short try at most, and the local log when that fails.
@@ -29,11 +32,29 @@ void SaveErrorLog(QString& description, const QString& procedureName, const QStr
             "values(?,?,?,?,?,?,?,?,?)",
             {comp, user, when, description, QString::number(qlonglong(session().SessionLogID)), QString(""), procedureName,
              lineNo, formName});
+        return true;
     } catch (const rt::RuntimeError& e) {
-        // The failure itself is shown by the caller, once; the row that could not be written goes to
-        // this workstation's own log, so nothing of it is lost.
+        // The row that could not be written goes to this workstation's own log, so nothing of it is lost.
         WriteLocalErrorLog(description, procedureName, lineNo, formName, e.description());
+        *why = e;
+        return false;
     }
+}
+}  // namespace
+
+void SaveErrorLog(QString& description, const QString& procedureName, const QString& lineNo,
+                  const QString& formName) {
+    rt::RuntimeError why(0, QString());
+    // The logger's own failure, alone, before the caller's message. A server out of reach that this
+    // action has already shown is not shown again.
+    if (!writeErrorRow(description, procedureName, lineNo, formName, &why) && Proc::tellOnce(why))
+        ui::MsgBox(why.description(), ui::vbOKOnly);
+}
+
+void SaveErrorLogQuietly(QString description, const QString& procedureName, const QString& lineNo,
+                         const QString& formName) {
+    rt::RuntimeError why(0, QString());
+    writeErrorRow(description, procedureName, lineNo, formName, &why);
 }
 
 namespace {

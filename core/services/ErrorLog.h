@@ -9,10 +9,15 @@ class RuntimeError;
 namespace core {
 
 // One ErrorLog row; the description is cleaned for it (the caller's text too). A failure to write
-// the row is never shown nor raised (the caller shows the failure once): the row goes to the local
-// error log instead.
+// the row is never raised: its description is shown alone in a box of its own (the caller's message
+// follows), unless it is a server out of reach already shown in this action, and the row goes to the
+// local error log instead.
 void SaveErrorLog(QString& description, const QString& procedureName, const QString& lineNo,
                   const QString& formName);
+// The same row for a failure the caller answers without a message: its own failure is not shown
+// either (the local error log takes the row).
+void SaveErrorLogQuietly(QString description, const QString& procedureName, const QString& lineNo,
+                         const QString& formName);
 // This workstation's own error log, which takes the rows the server could not.
 QString LocalErrorLogPath();
 void WriteLocalErrorLog(const QString& description, const QString& procedureName, const QString& lineNo,

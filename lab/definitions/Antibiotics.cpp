@@ -72,7 +72,7 @@ void Antibiotics::LoadOrgansim() {
         const QStringList names = OrganismNamesInUse();
         line = 50;
         ui::AddItems(cmbOrg1, names);
-        cmbOrg1->model()->sort(0);  // a sorted list
+        ui::SortItems(cmbOrg1);  // a sorted list: letter case aside
         cmbOrg1->setCurrentIndex(-1);
         line = 90;
     } catch (const rt::RuntimeError& e) {

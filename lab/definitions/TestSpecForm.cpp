@@ -149,7 +149,7 @@ void TestSpecForm::ClearSub() {
     chkEmergencySlip->setChecked(false);
     if (CmbTestCat) {
         core::FillLabSpecTypes(this, "CmbTestCat");
-        CmbTestCat->model()->sort(0);  // a sorted list
+        ui::SortItems(CmbTestCat);  // a sorted list: letter case aside
         CmbTestCat->setCurrentIndex(-1);
     }
 }

@@ -28,7 +28,7 @@ constexpr const char* kForm = "rpt_Lab_SampleTaken";
 const QString kEol = QStringLiteral("\r\n");
 
 void sortList(QComboBox* c) {
-    c->model()->sort(0);
+    ui::SortItems(c);
     ui::setListIndex(c, -1);
 }
 

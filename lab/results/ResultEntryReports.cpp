@@ -214,9 +214,9 @@ void ResultEntry::LabDetail(double labNo, int index) {
         const std::optional<qint64> patient = lab::TypedKey(txtPatientID->text());
         if (!patient || FGrid->Rows() <= 1) return;
         line = 20;
-        // Only the earlier lines of the sheet's own test: another test's parameter of the same name is
-        // no history of this one.
-        lab::ResultStore::EarlierResults(labNo, *patient, FGrid->TextMatrix(1, ColTest), [&](const lab::EarlierResult& r) {
+        // Every report under that number takes part: a line of another test (or of a culture) named as a
+        // sheet parameter fills its value columns too.
+        lab::ResultStore::EarlierResults(labNo, *patient, [&](const lab::EarlierResult& r) {
             PutValueInGrid(r.particular, r.results, index, r.reportId, rt::CStr(r.edate));
         });
     });

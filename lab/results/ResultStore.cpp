@@ -223,13 +223,12 @@ std::vector<double> EarlierLabNos(double labNo, qint64 patientId, const QString&
     return out;
 }
 
-void EarlierResults(double labNo, qint64 patientId, const QString& test,
-                    const std::function<void(const EarlierResult&)>& result) {
+void EarlierResults(double labNo, qint64 patientId, const std::function<void(const EarlierResult&)>& result) {
     data::Recordset rs;
     rs.Open(" SELECT \r\n M.ReportID , M.LabNo, M.PatID,M.Edate, D.Particular, D.Results\r\n"
             " FROM lab_reportsmain M INNER JOIN lab_reportdetail D ON M.ReportID = D.ReportID \r\n WHERE \r\n"
-            " M.LABNO = ?\r\n AND M.Patid = ?\r\n AND M.TestLM = ?\r\n Order By LabNo Desc \r\n",
-            core::MainConn, {labNo, patientId, test});
+            " M.LABNO = ?\r\n AND M.Patid = ?\r\n Order By LabNo Desc \r\n",
+            core::MainConn, {labNo, patientId});
     for (; !rs.eof(); rs.MoveNext())
         result({rs["ReportID"].toDouble(), rs["Edate"], textOf(rs["Particular"]), textOf(rs["Results"])});
 }

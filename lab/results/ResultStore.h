@@ -109,10 +109,9 @@ double NextReportId(std::optional<qint64> above);
 // The laboratory numbers of the patient's two latest reports of the test under a lower number than
 // labNo, the highest first.
 std::vector<double> EarlierLabNos(double labNo, qint64 patientId, const QString& test);
-// The patient's results of the test under that laboratory number (only the lines of the reports of
-// that test), in the server's order.
-void EarlierResults(double labNo, qint64 patientId, const QString& test,
-                    const std::function<void(const EarlierResult&)>& result);
+// The patient's results under that laboratory number: the lines of every report there (another
+// test's, a culture's), not only those of the sheet's test, in the server's order.
+void EarlierResults(double labNo, qint64 patientId, const std::function<void(const EarlierResult&)>& result);
 
 }  // namespace ResultStore
 

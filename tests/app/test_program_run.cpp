@@ -1,6 +1,6 @@
-// The program started as a user starts it: without a desktop session it says what it needs, and a
-// signal from outside (a logout, a shutdown, a kill) ends it as closing its main window does, leaving
-// no private server behind.
+// The program started as a user starts it: without a desktop session it says what it needs, a signal
+// from outside (a logout, a shutdown, a kill) ends it as closing its main window does, and File > Exit
+// ends it at once without those steps; neither leaves a private server behind.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -179,4 +179,52 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndOnSignal,
                                            EndCase{"InterruptAtTheLogin", SIGINT, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+
+// File > Exit answered Yes ends the program there and then: none of the closing steps of the main
+// window runs (no "END Session", the sign-in mark stays), and the private server stops all the same.
+TEST_F(ProgramEnd, ExitEndsAtOnceWithoutTheClosingStepsAndStopsTheServer) {
+    const QString endLines = "SELECT COUNT(*) FROM loginprofile WHERE Operations = 'END Session' AND LoginName = 'Admin'";
+    const QString mark = "SELECT LoginOn FROM login WHERE LoginName = 'Admin'";
+    QProcessEnvironment env = programEnv();
+    env.insert("TAVK_PROBE_LOGIN", "Admin/admin/HOSPITAL/2017-2018");
+    env.insert("TAVK_PROBE_EXIT", "1");
+    QProcess p;
+    Leftovers leftovers{p};
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(TAVK_PROBE, {});
+    QString said;
+    while (!said.contains('\n') && p.waitForReadyRead(180000)) said += QString::fromLocal8Bit(p.readAllStandardOutput());
+    ASSERT_EQ(said.trimmed(), "signed in");
+
+    const qint64 server = QString::fromLatin1([&] {
+        QFile f(serverFile("mariadb.pid"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+    }()).toLongLong();
+    leftovers.server = server;
+    ASSERT_TRUE(alive(server));
+    int endsBefore = 0;
+    {
+        data::Connection db;
+        data::ConnectionParams params;
+        params.socket = serverFile("mariadb.sock");
+        params.password = settings::Site().password;
+        params.database = "hos1718";
+        db.Open(params);
+        endsBefore = db.Query(endLines).Fields(0).toInt();
+        ASSERT_EQ(db.Query(mark).Fields(0).toString(), "ENDPC");
+    }
+
+    p.write("exit\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_FALSE(alive(server)) << "the private server outlived the program";
+
+    const QVariantList after = afterwards({endLines, mark});
+    ASSERT_EQ(after.size(), 2) << after.value(0).toString().toStdString();
+    EXPECT_EQ(after[0].toInt(), endsBefore) << "no END Session line";
+    EXPECT_EQ(after[1].toString(), "ENDPC") << "the sign-in mark stays";
+}
 }  // namespace

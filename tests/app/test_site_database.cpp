@@ -267,14 +267,16 @@ TEST(CaseSensitiveServer, TheCommandAndTheSignInRefuseItAndSayWhatToSet) {
     EXPECT_TRUE(err.contains("lower_case_table_names=1 under [mysqld]")) << err.toStdString();
     EXPECT_EQ(databases(), "");
 
-    // The sign-in's connect: one message that says what to set, and no connection left open.
+    // The sign-in's connect: the error logger's box (there is no connection for its row), then the
+    // connect's message that says what to set, and no connection left open.
     c.Execute("CREATE DATABASE hos1718");
     ui::script::clear();
     core::resetSession();
     core::DbConct("hos1718");
     const QStringList said = ui::script::texts();
-    ASSERT_EQ(said.size(), 1) << said.join("|").toStdString();
-    EXPECT_TRUE(said[0].contains("lower_case_table_names=1 under [mysqld]")) << said[0].toStdString();
+    ASSERT_EQ(said.size(), 2) << said.join("|").toStdString();
+    EXPECT_EQ(said[0], "Operation is not allowed when the object is closed.");
+    EXPECT_TRUE(said[1].contains("lower_case_table_names=1 under [mysqld]")) << said[1].toStdString();
     EXPECT_FALSE(core::MainConn.isOpen());
     EXPECT_FALSE(core::OldConn0708.isOpen());
     EXPECT_EQ(databases(), "hos1718");

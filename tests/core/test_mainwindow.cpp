@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 #include <QToolBar>
 
 #include "core/services/ColorScheme.h"
@@ -504,17 +505,38 @@ TEST_F(MainWindowTest, ClosingEndsTheSessionAndTheProgram) {
     EXPECT_TRUE(ui::script::shown().empty()) << ui::script::texts().join("|").toStdString();
 }
 
-TEST_F(MainWindowTest, ExitAsksFirst) {
+// "Exit" asks; on Yes the program ends there and then: no "END Session", the sign-in mark stays, the
+// temporary files and the open forms are left as they are.
+TEST_F(MainWindowTest, ExitAsksFirstAndOnYesEndsAtOnceWithoutTheClosingSteps) {
+    ui::FormRegistry::add("TestChild", [] { return new QWidget; });
     open();
     window->show();
+    ASSERT_NE(ui::FormRegistry::open("TestChild"), nullptr);
+    const QString tmp = QDir(sys::programFolder()).filePath(QUuid::createUuid().toString(QUuid::Id128) + ".tmp");
+    {
+        QFile f(tmp);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     ui::script::answer(ui::vbNo);
     window->findChild<QAction*>("mnuExit")->trigger();
     EXPECT_TRUE(endCodes.empty());
     EXPECT_EQ(ui::script::texts(), QStringList{"         Are You sure to Exit"});
+    EXPECT_EQ(ui::script::shown()[0].title, "Exit");
+    EXPECT_TRUE(window->isVisible());
+
+    ui::script::clear();
     ui::script::answer(ui::vbYes);
     window->findChild<QAction*>("mnuExit")->trigger();
     EXPECT_EQ(endCodes, std::vector<int>{0});
-    EXPECT_EQ(testdb::count("loginprofile", "Operations='END Session'"), 1);
+    EXPECT_EQ(ui::script::texts(), QStringList{"         Are You sure to Exit"});
+    EXPECT_EQ(testdb::count("loginprofile", "Operations='END Session'"), 0);
+    EXPECT_EQ(testdb::scalar("select LoginOn from login where Logid=1000").toString(), "TESTPC");
+    EXPECT_TRUE(QFile::exists(tmp));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::FormRegistry::openForms(), QStringList{"TestChild"});
+    EXPECT_TRUE(MainConn.isOpen());
+    QFile::remove(tmp);
+    ui::FormRegistry::closeAll();
 }
 
 TEST_F(MainWindowTest, ShowMakesOneWindow) {

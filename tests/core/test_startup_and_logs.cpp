@@ -243,20 +243,44 @@ static QStringList localLogSince(qint64 from) {
     return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
-TEST_F(CoreTest, LostConnectionShowsOneBoxAndTheRowGoesToTheLocalLog) {
+const QString kClosed = "Operation is not allowed when the object is closed.";
+
+// The logger tells of its own failure first, alone; then the procedure's own box. No row, but the
+// workstation's own log keeps it.
+TEST_F(CoreTest, LostConnectionShowsTheLoggersBoxThenTheProceduresAndTheRowGoesToTheLocalLog) {
     const qint64 before = QFileInfo(LocalErrorLogPath()).size();
     MainConn.Close();
     Proc p("FillGird", "B_Service", OwnerKind::Form);
     p.run([] { MainConn.Execute("select 1"); });
-    EXPECT_EQ(ui::script::texts(),
-              QStringList{"Operation is not allowed when the object is closed. in procedure FillGird of Form B_Service"});
+    EXPECT_EQ(ui::script::texts(), (QStringList{kClosed, kClosed + " in procedure FillGird of Form B_Service"}));
+    for (const ui::ShownMessage& m : ui::script::shown()) {
+        EXPECT_EQ(m.title, "Velkor");
+        EXPECT_EQ(m.buttons(), ui::vbOKOnly);
+    }
     const QStringList logged = localLogSince(before);
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].contains("\tB_Service\tFillGird\t0\tOperation is not allowed")) << logged[0].toStdString();
+    testdb::openMain();
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }
 
-// One action of the user meets the lost server in many procedures: it is shown once, each
-// procedure's row going to the local log; the next action shows it again, and other failures show.
+// A logger that fails for a reason of its own (the table refuses the row) says so before the
+// procedure's message, which shows the description as cleaned for the row.
+TEST_F(CoreTest, AnErrorRowTheServerRefusesIsShownAloneBeforeTheProceduresMessage) {
+    FailingInserts failing("ErrorLog");
+    Proc p("CmdSave_Click", "Form1", OwnerKind::Form);
+    p.run([&] {
+        p.at(10);
+        throw rt::RuntimeError(13, "Type mismatch, again");
+    });
+    EXPECT_EQ(ui::script::texts(),
+              (QStringList{"injected failure", "Type mismatch- again in procedure CmdSave_Click of Form Form1"}));
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
+}
+
+// One action of the user meets the lost server in many procedures: it is shown once (the logger's
+// box, then the first procedure's), each procedure's row going to the local log; the next action
+// shows it again, and other failures show.
 TEST_F(CoreTest, AnOutageIsShownOncePerActionHoweverManyProceduresMeetIt) {
     const qint64 before = QFileInfo(LocalErrorLogPath()).size();
     MainConn.Close();
@@ -275,13 +299,23 @@ TEST_F(CoreTest, AnOutageIsShownOncePerActionHoweverManyProceduresMeetIt) {
         });
     };
     action();
-    const QStringList once{"Operation is not allowed when the object is closed. in procedure FndCredit of Form Form1",
+    const QStringList once{kClosed, kClosed + " in procedure FndCredit of Form Form1",
                            "Type mismatch in procedure IsBilledOk of Form Form1"};
     EXPECT_EQ(ui::script::texts(), once);
     EXPECT_EQ(localLogSince(before).size(), 4) << localLogSince(before).join('\n').toStdString();
     ui::script::clear();
     action();
     EXPECT_EQ(ui::script::texts(), once);
+
+    // The numbered handler meeting it first: the logger's box, then its own.
+    ui::script::clear();
+    Proc n("CmdPrint_Click", "frmLabReport", OwnerKind::Form);
+    n.runNumbered([&] {
+        n.at(30);
+        MainConn.Execute("select 1");
+    });
+    EXPECT_EQ(ui::script::texts(),
+              (QStringList{kClosed, "Line No 30  " + kClosed + " in procedure CmdPrint_Click of Form frmLabReport"}));
 }
 
 TEST_F(CoreTest, ActivityLinesCarryTheSixDigitSessionAndTheTextAsTyped) {
@@ -459,26 +493,47 @@ TEST_F(CoreTest, TheSecondBookOpensWhereTheSiteSaysAndFailsAlone) {
     admin.Execute("DROP DATABASE `" + book + "`");
 }
 
-TEST_F(CoreTest, FailedConnectShowsOneBoxAndStartUpGoesOn) {
-    settings::Site s = settings::site();
-    s.password = "wrong";
-    s.startDatabase = testdb::suiteDatabase();
-    settings::setSite(s);
-    bool loginShown = false;
-    setLoginFormLauncher([&] { loginShown = true; });
-    const qint64 before = QFileInfo(LocalErrorLogPath()).size();
-    Main();
-    const QStringList texts = ui::script::texts();
-    ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
-    EXPECT_TRUE(texts[0].endsWith(" in procedure DbConct of Module BasicMod")) << texts[0].toStdString();
-    EXPECT_TRUE(texts[0].contains("Access denied")) << texts[0].toStdString();
-    EXPECT_FALSE(texts[0].contains("wrong"));
-    const QStringList logged = localLogSince(before);
-    ASSERT_FALSE(logged.isEmpty());
-    EXPECT_TRUE(logged[0].contains("DbConct")) << logged[0].toStdString();
-    EXPECT_FALSE(logged.join('\n').contains("wrong"));
-    EXPECT_TRUE(loginShown);
-    EXPECT_EQ(session().LastClosedMonth, 0);
+// A failed connect at start: the logger's raw box (it cannot read the server's time), then the
+// message of DbConct; the login form opens all the same.
+TEST_F(CoreTest, FailedConnectShowsTheLoggersBoxThenItsOwnAndStartUpGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(settings::Site&)> set;
+        const char* said;  // in DbConct's message
+    };
+    const Case cases[] = {
+        {"a refused password", [](settings::Site& s) { s.password = "wrong"; }, "Access denied"},
+        {"the server down", [](settings::Site& s) { s.socket = "/nonexistent/tavk-test.sock"; },
+         "Can't connect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::script::clear();
+        MainConn.Close();
+        settings::Site s = saved;
+        s.startDatabase = testdb::suiteDatabase();
+        c.set(s);
+        settings::setSite(s);
+        bool loginShown = false;
+        setLoginFormLauncher([&] { loginShown = true; });
+        const qint64 before = QFileInfo(LocalErrorLogPath()).size();
+        Main();
+        const QStringList texts = ui::script::texts();
+        ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+        EXPECT_EQ(texts[0], kClosed);
+        EXPECT_TRUE(texts[1].endsWith(" in procedure DbConct of Module BasicMod")) << texts[1].toStdString();
+        EXPECT_TRUE(texts[1].contains(c.said)) << texts[1].toStdString();
+        EXPECT_FALSE(texts.join('|').contains("wrong"));
+        const QStringList logged = localLogSince(before);
+        ASSERT_FALSE(logged.isEmpty());
+        EXPECT_TRUE(logged[0].contains("DbConct")) << logged[0].toStdString();
+        EXPECT_FALSE(logged.join('\n').contains("wrong"));
+        EXPECT_TRUE(loginShown);
+        EXPECT_EQ(session().LastClosedMonth, 0);
+    }
+    settings::setSite(saved);
+    testdb::openMain();
+    EXPECT_EQ(testdb::count("ErrorLog"), 0);
 }
 
 TEST_F(CoreTest, MainSetsTheStartValuesAndHandsOverToTheLogin) {

@@ -124,7 +124,7 @@ protected:
 
 const QString kRefusal = "Your system has no right for this service \r\n Please contact to accounts dept";
 
-TEST_F(GuardTest, ServiceRightGrantsOnlyARowOfThisWorkstationWithTheExactCaptionAndANonZeroSrNo) {
+TEST_F(GuardTest, ServiceRightGrantsARowOfThisWorkstationWithTheCaptionAsTheDatabaseComparesItAndANonZeroSrNo) {
     struct Case {
         const char* name;
         const char* control;
@@ -139,8 +139,8 @@ TEST_F(GuardTest, ServiceRightGrantsOnlyARowOfThisWorkstationWithTheExactCaption
         {"row of this workstation", "mnuMedVc", "MedVoucherRep", "Medicine Voucher", "TESTPC", -1, true},
         {"row of another workstation", "mnuMedVc", "MedVoucherRep", "Medicine Voucher", "OTHERPC", -1, false},
         {"row with SrNo 0", "mnuMedVc", "MedVoucherRep", "Medicine Voucher", "TESTPC", 0, false},
-        {"caption in other letter case", "mnuMedVc", "MedVoucherRep", "medicine voucher", "TESTPC", -1, false},
-        {"caption with a trailing blank", "mnuMedVc", "MedVoucherRep", "Medicine Voucher ", "TESTPC", -1, false},
+        {"caption in other letter case", "mnuMedVc", "MedVoucherRep", "medicine voucher", "TESTPC", -1, true},
+        {"caption with a trailing blank", "mnuMedVc", "MedVoucherRep", "Medicine Voucher ", "TESTPC", -1, true},
         {"a Patient row is not Patient Information", "mnuPatientInformation", "Pat_BioDataAdmin", "Patient",
          "TESTPC", -1, false},
         {"one blank in Advance  Summary", "RptPateAdv", "Indr_Rpt_CashSmry", "Advance Summary", "TESTPC", -1, false},
@@ -148,6 +148,8 @@ TEST_F(GuardTest, ServiceRightGrantsOnlyARowOfThisWorkstationWithTheExactCaption
          true},
         {"Vouchers RPT without its row", "RptToken", "RptVouchers", "Vouchers", "TESTPC", -1, false},
         {"Logins", "mnuNewLogin", "L_Logins", "Logins", "TESTPC", -1, true},
+        {"LOGINS in capitals", "mnuNewLogin", "L_Logins", "LOGINS", "TESTPC", -1, true},
+        {"another caption", "mnuNewLogin", "L_Logins", "Login", "TESTPC", -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,8 +180,8 @@ TEST_F(GuardTest, ServiceRightReachesTheStatementAsValuesAndRefusesWhenTheLookup
     EXPECT_EQ(created("Form3_DrVc"), 1);
     EXPECT_TRUE(ui::script::shown().empty());
 
-    // A right that could not be read is neither granted nor refused as missing: the command's
-    // handler reports the failure and nothing opens.
+    // A right that could not be read is refused like a missing one, with the refusal alone; the
+    // failure is written to the error log where the server takes the row.
     for (const bool connectionGone : {false, true}) {
         SCOPED_TRACE(connectionGone ? "connection gone" : "table away");
         ui::FormRegistry::closeAll();
@@ -188,14 +190,15 @@ TEST_F(GuardTest, ServiceRightReachesTheStatementAsValuesAndRefusesWhenTheLookup
             std::unique_ptr<testdb::Renamed> away;
             if (connectionGone) core::MainConn.Close();
             else away = std::make_unique<testdb::Renamed>("login_system_rights");
-            core::runMenuCommand(&window, "mnuDrVc");
+            core::runMenuCommand(&window, "mnuDrVc");  // granted while the right can be read
         }
         EXPECT_EQ(created("Form3_DrVc"), 1);
-        ASSERT_EQ(ui::script::shown().size(), 1u);
-        EXPECT_TRUE(ui::script::shown()[0].text.startsWith("Error ")) << ui::script::shown()[0].text.toStdString();
-        EXPECT_TRUE(ui::script::shown()[0].text.endsWith(") in procedure mnuDrVc_Click of Form MDIForm1"))
-            << ui::script::shown()[0].text.toStdString();
+        ASSERT_EQ(ui::script::shown().size(), 1u) << ui::script::texts().join(" / ").toStdString();
+        EXPECT_EQ(ui::script::shown()[0].text, kRefusal);
+        EXPECT_EQ(ui::script::shown()[0].title, "Norvex");
         testdb::openMain();
+        // One row, the table's: with the connection gone the row goes to the local log.
+        EXPECT_EQ(testdb::count("ErrorLog", "ProcedureName = 'ChkServiceRight' AND FormName = 'MDIForm1'"), 1);
     }
 }
 

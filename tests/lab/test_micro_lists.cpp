@@ -157,6 +157,23 @@ TEST_F(MicroLists, AntibioticsListByOrganismOrByAPartOfTheName) {
     EXPECT_TRUE(ui::script::shown().empty());
 }
 
+// The organism list is a sorted list: letter case aside, as the grid above it orders the names.
+TEST_F(MicroLists, TheOrganismListSortsItsNamesLetterCaseAside) {
+    labfx::loadOrganisms();
+    int id = 50;
+    for (const char* name : {"acinetobacter baumannii", "Enterococcus", "candida albicans"})
+        labfx::sideExec("INSERT INTO Lab_List (ID, Descrp, DType, Dsable, Eby, Edate) "
+                        "VALUES (?, ?, 'Organism', 0, 'setup', '2017-01-01 08:00:00')",
+                        {id++, name});
+    QWidget* w = open<Antibiotics>();
+    EXPECT_EQ(items(w, "cmbOrg1"), QStringList({"acinetobacter baumannii", "candida albicans", "E. coli", "Enterococcus",
+                                                "Klebsiella", "Staphylococcus aureus"}));
+    EXPECT_EQ(text(w, "cmbOrg1"), "");
+    pick(w, "cmbOrg1", "candida albicans");
+    EXPECT_EQ(text(w, "cmbOrg1"), "candida albicans");
+    EXPECT_TRUE(ui::script::shown().empty());
+}
+
 // Another workstation took the key meanwhile: the trigger gives the insert the key of a stored row.
 TEST_F(MicroLists, AKeyTakenMeanwhileIsRefusedWithTheServersTextAndTheFieldsKept) {
     labfx::loadOrganisms();

@@ -315,9 +315,12 @@ TEST_F(ReportsTest, AFreshSheetShowsThePatientsTwoEarlierResultsOfTheSameTest) {
     const int labNo = takeSamples(token, {"CBC"});
     ASSERT_EQ(labNo, 4);
     const QString march = rt::CStr(labfx::earlierSaved(14)), february = rt::CStr(labfx::earlierSaved(13));
+    const QString december = rt::CStr(labfx::earlierSaved(18));
     const QStringList none{"", "", "", "", "", ""};
     // Report 14 (number 3) is the nearer, 13 (number 2) the older; 11 (number 1) is the third and 16
-    // (number 7) a higher number; the LFT of number 3 and the boy's CBC are no history of this sheet.
+    // (number 7) a higher number; the boy's CBC is no history of this sheet. Every line under the two
+    // numbers takes part: the LFT's Platelets under 3 (report 15) and the culture's line under 2
+    // (report 18), which itself is no earlier report of the CBC.
     const struct {
         const char* particular;
         QStringList values;
@@ -325,9 +328,9 @@ TEST_F(ReportsTest, AFreshSheetShowsThePatientsTwoEarlierResultsOfTheSameTest) {
         {"Blood Group", none},
         {"WBC", {"7000", "14", march, "", "", ""}},  // an empty earlier result changes nothing
         {"Haemoglobin", {"12.5", "14", march, "11.5", "13", february}},  // the name matched whatever its case
-        {"Platelets", {"", "", "", "210", "13", february}},
+        {"Platelets", {"999", "15", march, "210", "13", february}},
         {"Neutrophils", {"", "", "", "55", "13", february}},  // "Neutrophils " with its blank is another name
-        {"Lymphocytes", none},
+        {"Lymphocytes", {"", "", "", "S", "18", december}},
         {"-", none},
     };
     openLabNo(labNo);
@@ -378,7 +381,7 @@ TEST_F(ReportsTest, TheEarlierResultsAreStoredWithTheSaveAndShownAsStoredOnAReop
             .toString();
     };
     EXPECT_EQ(stored("Haemoglobin"), QStringList({"12.5", "14", march, "11.5", "13", february}).join('|'));
-    EXPECT_EQ(stored("Platelets"), QStringList({"", "", "", "210", "13", february}).join('|'));
+    EXPECT_EQ(stored("Platelets"), QStringList({"999", "15", march, "210", "13", february}).join('|'));
     EXPECT_EQ(stored("Blood Group"), "|||||");
 
     // An earlier result corrected since: the reopened report shows what was stored with it.

@@ -309,11 +309,14 @@ TEST_F(CounterOutage, AServerFrozenDuringASaveFailsItInTimeAndTheNextSaveGoesThr
         const QStringList texts = ui::script::texts();
         ASSERT_GE(shownAfter, 0) << texts.join(" / ").toStdString();
         EXPECT_LT(shownAfter, (kReadTimeout + 2) * 1000) << texts.join(" / ").toStdString();
-        ASSERT_EQ(texts.size(), 2) << texts.join(" / ").toStdString();
+        // The question; the error logger's own failure, alone; then the save's message.
+        ASSERT_EQ(texts.size(), 3) << texts.join(" / ").toStdString();
         EXPECT_EQ(texts[0], kPrompt);
-        EXPECT_TRUE(std::any_of(c.says.begin(), c.says.end(), [&](const QString& s) { return texts[1].contains(s); }) &&
-                    texts[1].endsWith(" in procedure CmdSave_Click of Form Form1"))
+        EXPECT_TRUE(texts[1].contains("database server") && !texts[1].contains(" in procedure "))
             << texts[1].toStdString();
+        EXPECT_TRUE(std::any_of(c.says.begin(), c.says.end(), [&](const QString& s) { return texts[2].contains(s); }) &&
+                    texts[2].endsWith(" in procedure CmdSave_Click of Form Form1"))
+            << texts[2].toStdString();
         EXPECT_EQ(count("vouchermaster"), patient - 1000);
         EXPECT_EQ(count("voucherdetail"), patient - 1000);
         EXPECT_TRUE(localLog(core::LocalErrorLogPath()).contains("\tCmdSave_Click\t")) << "the row is kept locally";

@@ -174,13 +174,14 @@ TEST_F(RestartTest, WithTheServerStillDownAStatementFailsClearlyAndTheOneAfterIt
     EXPECT_TRUE(conn.isOpen());
     EXPECT_EQ(waits, (QList<bool>{true, false}));  // a busy cursor while it tried
 
-    // Through the program: the procedure's box alone says what happened (its error row, which the
-    // server cannot take, goes to the local log).
+    // Through the program: the error logger's box says why its row could not be written (the row goes
+    // to the local log), then the procedure's box says what happened.
     core::cEvent("Saved - Patient - Form 2 OPD-2");
     const QStringList texts = ui::script::texts();
-    ASSERT_EQ(texts.size(), 1) << texts.join("\n").toStdString();
-    EXPECT_TRUE(texts[0].contains("cannot be made again") && texts[0].endsWith(" in procedure cEvent of Module BasicMod"))
-        << texts[0].toStdString();
+    ASSERT_EQ(texts.size(), 2) << texts.join("\n").toStdString();
+    EXPECT_TRUE(texts[0].contains("cannot be made again") && !texts[0].contains(" in procedure ")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].contains("cannot be made again") && texts[1].endsWith(" in procedure cEvent of Module BasicMod"))
+        << texts[1].toStdString();
 
     start();
     ui::script::clear();

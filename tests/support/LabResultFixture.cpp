@@ -83,9 +83,14 @@ void loadEarlierReports() {
                  "TestLM) VALUES (?, ?, ?, 'outdoor', ?, 'earlier', 'labtech', ?, 'Post', ?)",
                  {r.report, r.labNo, 900 + r.labNo, r.patient, saved, r.test});
     }
+    // A culture's header names no test.
+    sideExec("INSERT INTO lab_reportsmain (ReportID, LabNo, BillNo, InOutDoor, Patid, PatInfo, Eby, Edate, Status) "
+             "VALUES (18, 2, 902, 'outdoor', ?, 'earlier', 'labtech', ?, 'Post')",
+             {kPatientId, earlierSaved(18)});
     for (const EarlierLine& l : kEarlierLines)
         sideExec("INSERT INTO lab_reportdetail (ReportID, Test, ServceName, Service, Particular, Results) "
-                 "SELECT ReportID, TestLM, TestLM, TestLM, ?, ? FROM lab_reportsmain WHERE ReportID = ?",
+                 "SELECT ReportID, IFNULL(TestLM, 'Urine Culture'), IFNULL(TestLM, 'Urine Culture'), "
+                 "IFNULL(TestLM, 'Urine Culture'), ?, ? FROM lab_reportsmain WHERE ReportID = ?",
                  {l.particular, l.results, l.report});
 }
 

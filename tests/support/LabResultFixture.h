@@ -27,9 +27,10 @@ void giveToBoy(qint64 token);
 
 // The woman's earlier results, straight in the report tables, and sample rows of laboratory numbers
 // 1 to 3 (so the next number taken is 4). CBC under 1, 2 and 3 (reports 11, 13 and 14, saved on 10
-// January, February and March 2017), an LFT under 3 (report 15) with Haemoglobin and Platelets lines
-// of its own, a CBC under the higher number 7 saved before all of them (report 16) and the boy's CBC
-// under 2 (report 17). What each line holds: kEarlierLines.
+// January, February and March 2017), an LFT under 3 (report 15, saved with 14) with a Platelets line
+// of its own, a CBC under the higher number 7 saved before all of them (report 16), the boy's CBC
+// under 2 (report 17) and a culture under 2 (report 18, no TestLM, saved in December 2017) whose one
+// line is named as the CBC's Lymphocytes. What each line holds: kEarlierLines.
 struct EarlierLine {
     int report;
     const char* particular;
@@ -39,9 +40,10 @@ inline constexpr EarlierLine kEarlierLines[] = {
     {11, "Haemoglobin", "10.5"}, {11, "WBC", "5000"},
     {13, "Haemoglobin", "11.5"}, {13, "WBC", ""}, {13, "Platelets", "210"}, {13, "Neutrophils", "55"},
     {14, "HAEMOGLOBIN", "12.5"}, {14, "WBC", "7000"}, {14, "Neutrophils ", "60"},
-    {15, "Haemoglobin", "99"}, {15, "Platelets", "999"}, {15, "Bilirubin", "0.8"},
+    {15, "Platelets", "999"}, {15, "Bilirubin", "0.8"},
     {16, "Haemoglobin", "1.0"}, {16, "WBC", "1"},
     {17, "Haemoglobin", "77"},
+    {18, "Lymphocytes", "S"},
 };
 void loadEarlierReports();
 // The save time of an earlier report (11, 13, 14: 10 January, February, March 2017 at 09:00).
