@@ -219,7 +219,8 @@ void FormReceiving::SaveEntery() {
         if (txtPhone->text().isEmpty()) return refuse("Enter Phone No ");
         if (ui::ListIndex(CmbPayMode) < 0) return refuse("Please select a Mode");
         // The balance shown below 0: a payment above the amount due.
-        if (rt::Val(txtBalance->text()) < 0) return refuse(" Invalid Receive Amount");
+        if (const rt::TypedNumber shown = rt::ReadTypedNumber(txtBalance->text()); shown.ok() && shown.value < 0)
+            return refuse(" Invalid Receive Amount");
         // The amounts are stored as typed, and the balance as their difference, so the row never
         // disagrees with itself. An empty or non-numeric amount ("1,5", "1e400"), which the test above
         // lets through, is refused naming its box before anything is written.

@@ -13,6 +13,7 @@
 #include "outdoor/VoucherStore.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/system/System.h"
 #include "platform/ui/MsgBox.h"
 
@@ -120,12 +121,17 @@ double CounterFrame::lineCharge(double rate, double qty, double rupeeDisc, const
 }
 
 double CounterFrame::returnedAmount(int row) const {
-    const double qty = rt::Val(lines_->cell(row, columnOf(LineSource::ReturnQuantity)));
-    const double sold = rt::Val(lines_->cell(row, columnOf(LineSource::Quantity)));
-    double rupeeDisc = rt::Val(lines_->cell(row, columnOf(LineSource::RupeeDisc)));
+    // The cells hold the sale's stored numbers and the quantity taken back; an empty one is none.
+    auto number = [&](LineSource s) {
+        const QString text = lines_->cell(row, columnOf(s));
+        return text.trimmed().isEmpty() ? 0.0 : rt::TypedValue(text);
+    };
+    const double qty = number(LineSource::ReturnQuantity);
+    const double sold = number(LineSource::Quantity);
+    double rupeeDisc = number(LineSource::RupeeDisc);
     // The sale's rupee discount was for all it sold: a part gives back its share of it.
     if (qty != sold) rupeeDisc = sold != 0 ? rupeeDisc * qty / sold : 0;
-    return lineCharge(rt::Val(lines_->cell(row, columnOf(LineSource::Rate))), qty, rupeeDisc,
+    return lineCharge(number(LineSource::Rate), qty, rupeeDisc,
                       lines_->cell(row, columnOf(LineSource::PercentDisc)));
 }
 

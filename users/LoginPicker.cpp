@@ -25,7 +25,9 @@ QComboBox* AddLoginPicker(QWidget* form, QBoxLayout* row, int stretch) {
 void FillLoginPicker(QWidget* form) { core::FillCombo(form, "CmbLogin", "login", "LoginName", 0, ""); }
 
 void OnLoginPicked(ui::FormBase* form, QComboBox* picker, std::function<void()> load) {
-    // The entry a change has just loaded, until the pick that made it (if a pick did) has been told.
+    // Both slots run under the form's guard (its connect), and load as a guarded step of its own: a
+    // failed load is told there and never stops the handler that changed the list. The entry a change
+    // has just loaded, until the pick that made it (if a pick did) has been told.
     auto changedTo = std::make_shared<int>(-2);
     form->connect(picker, &QComboBox::currentIndexChanged, form, [form, picker, changedTo, load](int index) {
         *changedTo = index;
