@@ -79,6 +79,32 @@ protected:
         QDirIterator it(dir_->path() + "/xdg_runtime_dir", {name}, QDir::Files | QDir::System, QDirIterator::Subdirectories);
         return it.hasNext() ? it.next() : QString();
     }
+    // Starts the program (the probe) and returns the first line it prints.
+    static QString startProgram(QProcess& p, const QProcessEnvironment& env) {
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(TAVK_PROBE, {});
+        QString said;
+        while (!said.contains('\n') && p.waitForReadyRead(180000)) said += QString::fromLocal8Bit(p.readAllStandardOutput());
+        return said.trimmed();
+    }
+    // The process id of the private server the running program started.
+    static qint64 runningServer() {
+        QFile f(serverFile("mariadb.pid"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().trimmed()).toLongLong() : 0;
+    }
+    // The running program's data, read on its own server.
+    static QVariantList whileRunning(const QStringList& sqls) {
+        data::Connection db;
+        data::ConnectionParams params;
+        params.socket = serverFile("mariadb.sock");
+        params.password = settings::Site().password;
+        params.database = "hos1718";
+        db.Open(params);
+        QVariantList v;
+        for (const QString& sql : sqls) v << db.Query(sql).Fields(0);
+        return v;
+    }
     // The private server's data, read with a server of the test's own on the same folder.
     static QVariantList afterwards(const QStringList& sqls) {
         localdb::Options o;
@@ -134,31 +160,14 @@ TEST_P(ProgramEndOnSignal, RunsTheClosingStepsAndStopsTheServer) {
     if (c.signedIn) env.insert("TAVK_PROBE_LOGIN", "Admin/admin/HOSPITAL/2017-2018");
     QProcess p;
     Leftovers leftovers{p};
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(TAVK_PROBE, {});
-    QString said;
-    while (!said.contains('\n') && p.waitForReadyRead(180000)) said += QString::fromLocal8Bit(p.readAllStandardOutput());
-    ASSERT_EQ(said.trimmed(), c.signedIn ? "signed in" : "login shown");
+    ASSERT_EQ(startProgram(p, env), c.signedIn ? "signed in" : "login shown");
 
-    const qint64 server = QString::fromLatin1([&] {
-        QFile f(serverFile("mariadb.pid"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
-    }()).toLongLong();
+    const qint64 server = runningServer();
     leftovers.server = server;
     ASSERT_TRUE(alive(server));
-    int endsBefore = 0;
-    {
-        data::Connection db;
-        data::ConnectionParams params;
-        params.socket = serverFile("mariadb.sock");
-        params.password = settings::Site().password;
-        params.database = "hos1718";
-        db.Open(params);
-        endsBefore = db.Query(endLines).Fields(0).toInt();
-        EXPECT_EQ(db.Query("SELECT LoginOn FROM login WHERE LoginName = 'Admin'").Fields(0).toString(),
-                  c.signedIn ? "ENDPC" : "-");
-    }
+    const QVariantList before = whileRunning({endLines, "SELECT LoginOn FROM login WHERE LoginName = 'Admin'"});
+    const int endsBefore = before[0].toInt();
+    EXPECT_EQ(before[1].toString(), c.signedIn ? "ENDPC" : "-");
 
     ASSERT_EQ(::kill(pid_t(p.processId()), c.signal), 0);
     ASSERT_TRUE(p.waitForFinished(120000));
@@ -190,30 +199,14 @@ TEST_F(ProgramEnd, ExitEndsAtOnceWithoutTheClosingStepsAndStopsTheServer) {
     env.insert("TAVK_PROBE_EXIT", "1");
     QProcess p;
     Leftovers leftovers{p};
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(TAVK_PROBE, {});
-    QString said;
-    while (!said.contains('\n') && p.waitForReadyRead(180000)) said += QString::fromLocal8Bit(p.readAllStandardOutput());
-    ASSERT_EQ(said.trimmed(), "signed in");
+    ASSERT_EQ(startProgram(p, env), "signed in");
 
-    const qint64 server = QString::fromLatin1([&] {
-        QFile f(serverFile("mariadb.pid"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
-    }()).toLongLong();
+    const qint64 server = runningServer();
     leftovers.server = server;
     ASSERT_TRUE(alive(server));
-    int endsBefore = 0;
-    {
-        data::Connection db;
-        data::ConnectionParams params;
-        params.socket = serverFile("mariadb.sock");
-        params.password = settings::Site().password;
-        params.database = "hos1718";
-        db.Open(params);
-        endsBefore = db.Query(endLines).Fields(0).toInt();
-        ASSERT_EQ(db.Query(mark).Fields(0).toString(), "ENDPC");
-    }
+    const QVariantList before = whileRunning({endLines, mark});
+    const int endsBefore = before[0].toInt();
+    ASSERT_EQ(before[1].toString(), "ENDPC");
 
     p.write("exit\n");
     p.closeWriteChannel();
